@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs what the build needs on a Debian 12 machine and unpacks the fonts and
+# icons from the npm registry into build/deps. Safe to run again: it installs
+# only what is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PACKAGES=(
+  cmake g++ make pkg-config python3
+  qtbase5-dev libqt5svg5-dev
+  libxlsxwriter-dev libfmt-dev libgsl-dev libqcustomplot-dev
+  libgtest-dev libbenchmark-dev
+  xvfb xauth
+)
+# node and npm may come from another packaging of Node.js; only ask Debian for
+# them when the commands are missing.
+command -v npm >/dev/null 2>&1 || PACKAGES+=(nodejs npm)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Fonts and icons, pinned. Only the files the program uses are kept.
+VAZIRMATN_VERSION=33.0.3
+FONTAWESOME_VERSION=5.15.4
+ICONS=(info-circle sun moon folder-open cogs arrow-left home times)
+DEPS=build/deps
+stamp="$DEPS/.stamp-$VAZIRMATN_VERSION-$FONTAWESOME_VERSION"
+if [ ! -f "$stamp" ]; then
+  rm -rf "$DEPS"
+  mkdir -p "$DEPS/fonts" "$DEPS/icons"
+  tmp=$(mktemp -d)
+  trap 'rm -rf "$tmp"' EXIT
+  ( cd "$tmp" && npm pack --silent "vazirmatn@$VAZIRMATN_VERSION" "@fortawesome/fontawesome-free@$FONTAWESOME_VERSION" >/dev/null )
+  tar -xzf "$tmp/vazirmatn-$VAZIRMATN_VERSION.tgz" -C "$tmp" \
+    package/fonts/ttf/Vazirmatn-Regular.ttf package/fonts/ttf/Vazirmatn-Bold.ttf package/OFL.txt
+  cp "$tmp"/package/fonts/ttf/Vazirmatn-Regular.ttf "$tmp"/package/fonts/ttf/Vazirmatn-Bold.ttf "$DEPS/fonts/"
+  cp "$tmp"/package/OFL.txt "$DEPS/fonts/Vazirmatn-OFL.txt"
+  rm -rf "$tmp/package"
+  members=()
+  for i in "${ICONS[@]}"; do members+=("package/svgs/solid/$i.svg"); done
+  tar -xzf "$tmp/fortawesome-fontawesome-free-$FONTAWESOME_VERSION.tgz" -C "$tmp" "${members[@]}" package/LICENSE.txt
+  cp "$tmp"/package/svgs/solid/*.svg "$DEPS/icons/"
+  cp "$tmp"/package/LICENSE.txt "$DEPS/icons/FontAwesome-LICENSE.txt"
+  touch "$stamp"
+fi

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Set-up, build, run every test; then the window walk again under
+# AddressSanitizer and UndefinedBehaviorSanitizer in a build of its own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+jobs=$(nproc)
+bash scripts/build.sh build/app
+(cd build/app && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+BUILD_TYPE=Debug bash scripts/build.sh build/asan -DKELVARON_SANITIZE=ON -DKELVARON_BENCH=OFF
+(cd build/asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" -L sanitize)

@@ -1,0 +1,14 @@
+// The launcher: the dark theme, the card menu over the catalogue, maximised.
+#include <QApplication>
+
+#include "framework/launcher/main_menu.h"
+#include "framework/launcher/theme.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    kelvaron::register_application_fonts();
+    kelvaron::apply_theme(app, kelvaron::Theme::Dark);
+    kelvaron::MainMenu menu;
+    return app.exec();
+}

@@ -1,0 +1,128 @@
+#include "core/common/numbers.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+namespace kelvaron {
+
+namespace {
+
+// Decodes one UTF-8 code point at `i`, advancing it; returns U+FFFD on a
+// malformed sequence so that such text is never a number.
+char32_t next_code_point(std::string_view s, std::size_t& i)
+{
+    const auto b0 = static_cast<unsigned char>(s[i++]);
+    if (b0 < 0x80) return b0;
+    int extra = 0;
+    char32_t cp = 0;
+    if ((b0 & 0xE0) == 0xC0) { extra = 1; cp = b0 & 0x1F; }
+    else if ((b0 & 0xF0) == 0xE0) { extra = 2; cp = b0 & 0x0F; }
+    else if ((b0 & 0xF8) == 0xF0) { extra = 3; cp = b0 & 0x07; }
+    else return 0xFFFD;
+    for (int k = 0; k < extra; ++k) {
+        if (i >= s.size()) return 0xFFFD;
+        const auto b = static_cast<unsigned char>(s[i]);
+        if ((b & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (b & 0x3F);
+        ++i;
+    }
+    return cp;
+}
+
+bool is_space(char32_t c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v' ||
+           c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
+           c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+locale_t c_locale()
+{
+    static const locale_t loc = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    return loc;
+}
+
+}  // namespace
+
+std::optional<double> read_number(std::string_view utf8)
+{
+    // Normalise to ASCII: other scripts' digits become Latin digits, anything
+    // outside the grammar makes the text not a number.
+    std::string ascii;
+    ascii.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const char32_t c = next_code_point(utf8, i);
+        if (c >= 0x06F0 && c <= 0x06F9) ascii.push_back(static_cast<char>('0' + (c - 0x06F0)));
+        else if (c >= 0x0660 && c <= 0x0669) ascii.push_back(static_cast<char>('0' + (c - 0x0660)));
+        else if (is_space(c)) ascii.push_back(' ');
+        else if (c < 0x80) ascii.push_back(static_cast<char>(c));
+        else return std::nullopt;
+    }
+    const auto first = ascii.find_first_not_of(' ');
+    if (first == std::string::npos) return std::nullopt;
+    const auto last = ascii.find_last_not_of(' ');
+    const std::string t = ascii.substr(first, last - first + 1);
+
+    // Grammar: [+-]? (digits [. digits?] | . digits) ([eE] [+-]? digits)?
+    std::size_t p = 0;
+    if (p < t.size() && (t[p] == '+' || t[p] == '-')) ++p;
+    std::size_t int_digits = 0, frac_digits = 0;
+    while (p < t.size() && t[p] >= '0' && t[p] <= '9') { ++p; ++int_digits; }
+    if (p < t.size() && t[p] == '.') {
+        ++p;
+        while (p < t.size() && t[p] >= '0' && t[p] <= '9') { ++p; ++frac_digits; }
+    }
+    if (int_digits + frac_digits == 0) return std::nullopt;
+    if (p < t.size() && (t[p] == 'e' || t[p] == 'E')) {
+        ++p;
+        if (p < t.size() && (t[p] == '+' || t[p] == '-')) ++p;
+        std::size_t exp_digits = 0;
+        while (p < t.size() && t[p] >= '0' && t[p] <= '9') { ++p; ++exp_digits; }
+        if (exp_digits == 0) return std::nullopt;
+    }
+    if (p != t.size()) return std::nullopt;
+
+    errno = 0;
+    char* end = nullptr;
+    const double v = strtod_l(t.c_str(), &end, c_locale());
+    if (end != t.c_str() + t.size()) return std::nullopt;
+    if (!std::isfinite(v)) return std::nullopt;  // overflow gives HUGE_VAL
+    // An underflow (ERANGE with a tiny result) reads as that tiny value or 0.
+    return v;
+}
+
+std::string format_fixed(double value, int decimals)
+{
+    if (!std::isfinite(value)) {
+        throw NonFiniteValue("the result is not a finite number (overflow, division by zero "
+                             "or square root of a negative number)");
+    }
+    return fmt::format("{:.{}f}", value, decimals);
+}
+
+std::string format_shortest(double value)
+{
+    if (!std::isfinite(value)) {
+        throw NonFiniteValue("the result is not a finite number");
+    }
+    std::string s = fmt::format("{}", value);
+    if (s.find_first_of(".eE") == std::string::npos) s += ".0";
+    return s;
+}
+
+double require_finite(double value, std::string_view what)
+{
+    if (!std::isfinite(value)) {
+        throw NonFiniteValue(fmt::format("{} is not a finite number (overflow, division by zero "
+                                         "or square root of a negative number)", what));
+    }
+    return value;
+}
+
+}  // namespace kelvaron

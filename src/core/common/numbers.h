@@ -1,0 +1,38 @@
+#pragma once
+// Reading numbers typed by the user and showing computed numbers.
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace kelvaron {
+
+// Thrown when a value that is about to be shown or held is not finite
+// (an overflow, a division by zero, the square root of a negative number).
+class NonFiniteValue : public std::domain_error {
+public:
+    explicit NonFiniteValue(const std::string& what) : std::domain_error(what) {}
+};
+
+// Reads a typed number: optional sign, digits with an optional decimal point,
+// optional exponent, white space around it ignored. No thousands separators,
+// "." is the only decimal separator; Persian (U+06F0-U+06F9) and Arabic-Indic
+// (U+0660-U+0669) digits read as their values. NaN, infinity and numbers too
+// large for a double are not numbers; a number too small for a double reads
+// as 0. Returns nothing for an empty or malformed text.
+std::optional<double> read_number(std::string_view utf8);
+
+// Fixed point with `decimals` digits, rounded from the exact binary value with
+// exact ties to even, no thousands separators, Latin digits:
+// 0.125 -> "0.12", 2.675 -> "2.67", 1e21 -> "1000000000000000000000.00".
+// Throws NonFiniteValue for inf or NaN, so nothing ever shows "inf" or "nan".
+std::string format_fixed(double value, int decimals = 2);
+
+// The shortest text that reads back as the same double, written as Python
+// writes floats: "200.0", "0.1", "1e+16", "1.5e-05".
+std::string format_shortest(double value);
+
+// Throws NonFiniteValue naming `what` when `value` is not finite; returns it.
+double require_finite(double value, std::string_view what);
+
+}  // namespace kelvaron

@@ -1,0 +1,46 @@
+#pragma once
+// The one seam through which the program shows message boxes and file
+// dialogs. Tests install a handler that answers them without a modal loop.
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace kelvaron::ui {
+
+enum class BoxKind { Information, Warning, Critical, About };
+
+struct MessageRequest {
+    BoxKind kind;
+    QWidget* parent;
+    QString title;
+    QString text;
+    bool rich_text = false;
+};
+
+struct SaveFileRequest {
+    QWidget* parent;
+    QString title;
+    QString proposed_path;  // may be empty: no proposed name
+    QString filter;
+};
+
+// Replaces the modal dialogs. Each function may be empty, which keeps the
+// real dialog for that kind. Returns the previous handler.
+struct DialogHandler {
+    std::function<void(const MessageRequest&)> message;
+    // Returns the chosen path, or an empty text for a cancelled dialog.
+    std::function<QString(const SaveFileRequest&)> save_file;
+};
+DialogHandler set_dialog_handler(DialogHandler handler);
+
+// Modal box with one OK button, parented to `parent`.
+void show_message(QWidget* parent, BoxKind kind, const QString& title, const QString& text);
+// The contact-style box: rich text, standard OK button.
+void show_rich_message(QWidget* parent, const QString& title, const QString& html);
+
+// Save dialog; asks before replacing an existing file. Empty result = cancelled.
+QString get_save_file_name(QWidget* parent, const QString& title, const QString& proposed_path,
+                           const QString& filter);
+
+}  // namespace kelvaron::ui

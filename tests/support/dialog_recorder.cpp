@@ -1,0 +1,24 @@
+#include "support/dialog_recorder.h"
+
+namespace kelvaron::test {
+
+DialogRecorder::DialogRecorder()
+{
+    previous_ = ui::set_dialog_handler(ui::DialogHandler{
+        [this](const ui::MessageRequest& r) { messages.push_back(r); },
+        [this](const ui::SaveFileRequest& r) {
+            save_requests.push_back(r);
+            if (save_answers.isEmpty()) return QString();
+            return save_answers.takeFirst();
+        }});
+}
+
+DialogRecorder::~DialogRecorder() { ui::set_dialog_handler(previous_); }
+
+ui::MessageRequest DialogRecorder::last() const
+{
+    if (messages.empty()) return ui::MessageRequest{ui::BoxKind::Information, nullptr, {}, {}, false};
+    return messages.back();
+}
+
+}  // namespace kelvaron::test
