@@ -121,3 +121,44 @@ TEST(SingleAngleSlenderness, SwappedLegsAndBadLengthsAreRefused)
     EXPECT_THROW(single_angle_effective_slenderness(2000, 21.9, NAN, 100, 75, AngleConnection::ShorterLeg),
                  std::invalid_argument);
 }
+
+// Strength of the 100 x 75 x 10 angle, E 200000, Fy 240, branch limit
+// 4.71·√(200000/240) = 135.97:
+//   planar L 2000: KL/r 146.17 > 135.97: Fe = π²·200000/146.17² = 1973921/21365.4 = 92.39,
+//     Fcr = 0.877·92.39 = 81.02, Pn = 81.02·1650/1000 = 133.69
+//   space L 2000: KL/r 136.34 > 135.97: Fe = 1973921/18587.3 = 106.20, Fcr = 93.13, Pn 153.67
+//   shorter leg L 2000: KL/r 115.47: Fe = 1973921/13333.7 = 148.04,
+//     Fcr = 0.658^(240/148.04)·240 = e^(-0.41855·1.62118)·240 = 0.50735·240 = 121.76, Pn 200.91
+//   shorter leg L 2800: KL/r 142.88 (0.82·L/rz): Fe = 1973921/20415.1 = 96.69,
+//     Fcr = 84.80, Pn 139.91
+//   space L 3000: KL/r 182.00: Fe = 1973921/33125 = 59.59, Fcr 52.26, Pn 86.23
+//   planar L 3000: KL/r 203.25 > 200: no strength
+TEST(SingleAngleStrength, ColumnCurveWithTheEffectiveSlenderness)
+{
+    using S = kelvaron::compression::BucklingState;
+    struct Case { AngleConnection c; double L; const char *klr, *fe, *fcr, *pn; S state; };
+    const Case cases[] = {
+        {AngleConnection::LongerLegPlanarTruss, 2000, "146.17", "92.39", "81.02", "133.69", S::Elastic},
+        {AngleConnection::LongerLegBoxOrSpaceTruss, 2000, "136.34", "106.20", "93.13", "153.67", S::Elastic},
+        {AngleConnection::ShorterLeg, 2000, "115.47", "148.04", "121.76", "200.91", S::Inelastic},
+        {AngleConnection::ShorterLeg, 2800, "142.88", "96.69", "84.80", "139.91", S::Elastic},
+        {AngleConnection::LongerLegBoxOrSpaceTruss, 3000, "182.00", "59.59", "52.26", "86.23", S::Elastic},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.klr);
+        const auto p = single_angle_properties(100, 75, 10, c.c);
+        const auto s = single_angle_compressive_strength(p, c.L, 100, 75, 200000, 240, c.c);
+        ASSERT_TRUE(s.valid());
+        EXPECT_EQ(f2(s.slenderness), c.klr);
+        EXPECT_EQ(f2(*s.fe), c.fe);
+        EXPECT_EQ(f2(*s.fcr), c.fcr);
+        EXPECT_EQ(f2(*s.pn), c.pn);
+        EXPECT_EQ(s.state, c.state);
+    }
+    const auto p = single_angle_properties(100, 75, 10, AngleConnection::LongerLegPlanarTruss);
+    const auto too_slender =
+        single_angle_compressive_strength(p, 3000, 100, 75, 200000, 240, AngleConnection::LongerLegPlanarTruss);
+    EXPECT_FALSE(too_slender.valid());
+    EXPECT_EQ(f2(too_slender.slenderness), "203.25");
+    EXPECT_FALSE(too_slender.pn);
+}

@@ -199,23 +199,23 @@ struct StrengthCase {
     double L;
     const char *Fex, *Fey, *Fez, *Fe, *Fcr, *Pn;
     BucklingMode mode;
-    BucklingRegime regime;
+    BucklingState regime;
 };
 
 const StrengthCase kStrengthCases[] = {
     {"symmetric I L 3000", OpenShape::SymmetricI, i_dims(300, 150, 10, 7), 3000, "3356.43", "249.08",
-     "443.11", "443.11", "191.32", "948.94", BucklingMode::Torsional, BucklingRegime::Inelastic},
+     "443.11", "443.11", "191.32", "948.94", BucklingMode::Torsional, BucklingState::Inelastic},
     {"symmetric I L 5000", OpenShape::SymmetricI, i_dims(300, 150, 10, 7), 5000, "1208.32", "89.67",
-     "239.23", "239.23", "157.71", "782.22", BucklingMode::Torsional, BucklingRegime::Inelastic},
+     "239.23", "239.23", "157.71", "782.22", BucklingMode::Torsional, BucklingState::Inelastic},
     {"unequal-flange I", OpenShape::AsymmetricI, asym_dims(8, 200, 120, 12, 10, 300), 3000, "3631.99",
      "345.54", "288.96", "209.38", "148.54", "891.26", BucklingMode::FlexuralTorsional,
-     BucklingRegime::Inelastic},
+     BucklingState::Inelastic},
     {"double angle", OpenShape::DoubleAngle, i_dims(100, 75, 10, 0), 3000, "267.70", "180.42", "845.97",
-     "167.03", "131.53", "460.35", BucklingMode::FlexuralTorsional, BucklingRegime::Inelastic},
+     "167.03", "131.53", "460.35", BucklingMode::FlexuralTorsional, BucklingState::Inelastic},
     {"tee", OpenShape::Tee, i_dims(150, 150, 10, 8), 3000, "456.12", "235.94", "518.61", "203.60",
-     "146.54", "383.92", BucklingMode::FlexuralTorsional, BucklingRegime::Inelastic},
+     "146.54", "383.92", BucklingMode::FlexuralTorsional, BucklingState::Inelastic},
     {"channel", OpenShape::Channel, channel_dims(80, 10, 8, 180), 3000, "1257.10", "165.22", "222.96",
-     "209.83", "148.70", "475.83", BucklingMode::FlexuralTorsional, BucklingRegime::Inelastic},
+     "209.83", "148.70", "475.83", BucklingMode::FlexuralTorsional, BucklingState::Inelastic},
 };
 
 }  // namespace
@@ -279,15 +279,15 @@ TEST(TorsionalCriticalStress, RegimeFollowsTheStressRatio)
     // Fy/Fe = 225/100 = 2.25 exactly stays inelastic: 0.658^2.25·225 = e^(-0.94174)·225
     // = 0.38995·225 = 87.74.
     const auto at = torsional_critical_stress(100.0, 225);
-    EXPECT_EQ(at.regime, BucklingRegime::Inelastic);
+    EXPECT_EQ(at.regime, BucklingState::Inelastic);
     EXPECT_EQ(f2(at.Fcr), "87.74");
     // Just beyond: 0.877·99.99 = 87.69.
     const auto beyond = torsional_critical_stress(99.99, 225);
-    EXPECT_EQ(beyond.regime, BucklingRegime::Elastic);
+    EXPECT_EQ(beyond.regime, BucklingState::Elastic);
     EXPECT_EQ(f2(beyond.Fcr), "87.69");
     // An unbounded Fe (a factor of 0) gives the yield stress.
     const auto unbounded = torsional_critical_stress(std::nullopt, 240);
-    EXPECT_EQ(unbounded.regime, BucklingRegime::Inelastic);
+    EXPECT_EQ(unbounded.regime, BucklingState::Inelastic);
     EXPECT_DOUBLE_EQ(unbounded.Fcr, 240);
 }
 
@@ -300,7 +300,7 @@ TEST(TorsionalBucklingStrength, ZeroFactorsOutsideTheInteractionAreUnbounded)
     EXPECT_FALSE(r.Fe);
     EXPECT_EQ(f2(r.Fcr), "240.00");
     EXPECT_EQ(f2(r.Pn), "1190.40");
-    EXPECT_EQ(r.regime, BucklingRegime::Inelastic);
+    EXPECT_EQ(r.regime, BucklingState::Inelastic);
 
     // A zero factor about the uncoupled axis leaves the flexural-torsional Fe alone.
     struct Case { const char* name; OpenShape shape; OpenShapeDimensions dims; EffectiveLengths k; bool fex_empty; const char* Fe; };

@@ -75,4 +75,12 @@ double single_angle_effective_slenderness(double L, double ra, double rz, double
     return klr;
 }
 
+CompressiveStrength single_angle_compressive_strength(const SingleAngleProperties& p, double L,
+                                                      double bl, double bs, double E, double Fy,
+                                                      AngleConnection connection)
+{
+    const double klr = single_angle_effective_slenderness(L, p.ra, p.rz, bl, bs, connection);
+    return compressive_strength_from_slenderness(klr, p.Ag, E, Fy);
+}
+
 }  // namespace kelvaron::compression

@@ -8,6 +8,8 @@
 // square t x t is counted once. x_c and y_c are the centroid's distances from
 // those outer faces; Ix is about the horizontal centroidal axis (parallel to
 // the shorter leg), Iy about the vertical one (parallel to the longer leg).
+#include "core/compression/flexural_buckling.h"
+
 namespace kelvaron::compression {
 
 // How the angle is connected, in the order of the window's selector.
@@ -49,5 +51,13 @@ SingleAngleProperties single_angle_properties(double bl, double bs, double t, An
 // added slenderness would turn negative).
 double single_angle_effective_slenderness(double L, double ra, double rz, double bl, double bs,
                                           AngleConnection connection);
+
+// Nominal strength of the single angle: the effective slenderness above, then
+// the flexural column curve of clause 10-2-4-3 (compressive_strength_from_slenderness)
+// with it; above 200 the state is Invalid and there is no strength. K takes no
+// part: the effective slenderness replaces K·L/r.
+CompressiveStrength single_angle_compressive_strength(const SingleAngleProperties& p, double L,
+                                                      double bl, double bs, double E, double Fy,
+                                                      AngleConnection connection);
 
 }  // namespace kelvaron::compression

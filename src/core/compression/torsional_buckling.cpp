@@ -195,7 +195,7 @@ std::optional<double> flexural_elastic_buckling_stress(double E, double K, doubl
     require_positive(r, "r");
     const double slenderness = K * L / r;
     if (slenderness == 0) return std::nullopt;
-    return kPi * kPi * E / (slenderness * slenderness);
+    return elastic_buckling_stress(slenderness, E);
 }
 
 std::optional<double> torsional_elastic_buckling_stress(double E, double G, double Cw, double J,
@@ -282,11 +282,10 @@ double general_flexural_torsional_stress(double Fex, double Fey, double Fez, dou
 CriticalStress torsional_critical_stress(std::optional<double> Fe, double Fy)
 {
     require_positive(Fy, "Fy");
-    if (!Fe) return {Fy, BucklingRegime::Inelastic};
+    if (!Fe) return {Fy, BucklingState::Inelastic};
     require_positive(*Fe, "Fe");
-    const double ratio = Fy / *Fe;
-    if (ratio <= 2.25) return {std::pow(0.658, ratio) * Fy, BucklingRegime::Inelastic};
-    return {0.877 * *Fe, BucklingRegime::Elastic};
+    if (Fy / *Fe <= 2.25) return {inelastic_critical_stress(*Fe, Fy), BucklingState::Inelastic};
+    return {elastic_critical_stress(*Fe), BucklingState::Elastic};
 }
 
 ZeroEffectiveLengthFactor::ZeroEffectiveLengthFactor(std::string factor)
@@ -339,7 +338,7 @@ TorsionalBucklingResult torsional_buckling_strength(OpenShape shape, const OpenS
     }
 
     r.slenderness = std::max({k.Kx * k.Lx / p.rx, k.Ky * k.Ly / p.ry, k.Kz * k.Lz / p.r0});
-    r.valid = r.slenderness <= kTorsionalSlendernessLimit;
+    r.valid = r.slenderness <= kMaxSlenderness;
     if (!r.valid) return r;
 
     const CriticalStress c = torsional_critical_stress(r.Fe, Fy);

@@ -7,6 +7,8 @@
 //
 // Axes: x horizontal, y vertical; Ix is about the horizontal centroidal axis,
 // Iy about the vertical one. Lengths in mm, stresses in MPa, forces in kN.
+#include "core/compression/flexural_buckling.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -132,11 +134,11 @@ double general_flexural_torsional_stress(double Fex, double Fey, double Fez, dou
                                          double r0);
 
 enum class BucklingMode { Torsional, FlexuralTorsional };
-enum class BucklingRegime { Inelastic, Elastic };
 
+// Critical stress and its branch (Inelastic or Elastic).
 struct CriticalStress {
     double Fcr = 0;
-    BucklingRegime regime = BucklingRegime::Inelastic;
+    BucklingState regime = BucklingState::Inelastic;
 };
 
 // Critical stress from a torsional or flexural-torsional Fe: the regime
@@ -156,20 +158,16 @@ private:
     std::string factor_;
 };
 
-// Slenderness limit: a member whose largest slenderness exceeds it gets no
-// strength (200 itself is allowed).
-inline constexpr double kTorsionalSlendernessLimit = 200.0;
-
 struct TorsionalBucklingResult {
     // Elastic stresses; empty where an effective-length factor of 0 makes the
     // stress unbounded.
     std::optional<double> Fex, Fey, Fez, Fe;
     double slenderness = 0;  // the largest of Kx·Lx/rx, Ky·Ly/ry, Kz·Lz/r0
-    bool valid = false;      // false when the slenderness exceeds 200
+    bool valid = false;      // false when the slenderness exceeds kMaxSlenderness (200)
     double Fcr = 0;          // MPa, only when valid
     double Pn = 0;           // kN, only when valid
     BucklingMode mode = BucklingMode::Torsional;
-    BucklingRegime regime = BucklingRegime::Inelastic;
+    BucklingState regime = BucklingState::Inelastic;  // Inelastic or Elastic when valid
 };
 
 // Torsional (doubly symmetric I: Fe = Fez) or flexural-torsional (the other
