@@ -185,6 +185,11 @@ TEST(OpenSectionProperties, DimensionsThatLeaveNoWebOrStemAreRefused)
 //   Fe = (235.94 + 518.61)/(2·0.75428)·[1 - √(1 - 369176.1/569341.3)]
 //      = 500.17·(1 - √0.351573) = 500.17·(1 - 0.592936) = 203.60
 //   Fy/Fe = 1.1788: Fcr = e^(-0.41855·1.1788)·240 = 0.61056·240 = 146.54, Pn = 383.92
+// Tee, L 6000: Fey = 1.97392e6·1075.75/36e6 = 58.98, Fex = 114.03, Fez = 518.61 (no
+//   warping term, so the length does not move it)
+//   Fe = (58.98 + 518.61)/(2·0.75428)·[1 - √(1 - 92294.1/333613.4)]
+//      = 382.88·(1 - √0.723350) = 382.88·(1 - 0.850500) = 57.24
+//   Fy/Fe = 4.1929 > 2.25: Fcr = 0.877·57.24 = 50.20, Pn = 50.20·2620/1000 = 131.52
 // Channel (flexure about x couples with torsion): Fex = 1.97392e6·5731.67/9e6 = 1257.10,
 //   Fey = 165.22, Fez = 76923.08·87466.67/(3200·9430.05) = 222.96
 //   Fe = (1257.10 + 222.96)/(2·0.68770)·[1 - √(1 - 771009.3/2190576.1)]
@@ -214,6 +219,8 @@ const StrengthCase kStrengthCases[] = {
      "167.03", "131.53", "460.35", BucklingMode::FlexuralTorsional, BucklingState::Inelastic},
     {"tee", OpenShape::Tee, i_dims(150, 150, 10, 8), 3000, "456.12", "235.94", "518.61", "203.60",
      "146.54", "383.92", BucklingMode::FlexuralTorsional, BucklingState::Inelastic},
+    {"tee L 6000", OpenShape::Tee, i_dims(150, 150, 10, 8), 6000, "114.03", "58.98", "518.61", "57.24",
+     "50.20", "131.52", BucklingMode::FlexuralTorsional, BucklingState::Elastic},
     {"channel", OpenShape::Channel, channel_dims(80, 10, 8, 180), 3000, "1257.10", "165.22", "222.96",
      "209.83", "148.70", "475.83", BucklingMode::FlexuralTorsional, BucklingState::Inelastic},
 };
