@@ -131,3 +131,82 @@ TEST(DoubleISection, FlangeTipsMeetAtCentreDistanceBf)
     EXPECT_EQ(format_fixed(s.rx_total), "82.30");
     EXPECT_EQ(format_fixed(s.ry_total), "54.96");
 }
+
+namespace {
+
+DoubleIStrength pair_strength(double Kx, double Lx, double Ky = 1, double Ly = 3000)
+{
+    const auto s = double_i_section(kProfile, "en");
+    return double_i_compressive_strength(s.Ag, s.rx_total, s.ry_total, Kx, Ky, Lx, Ly, 200000,
+                                         240);
+}
+
+// An Lx for which Lx / rx_total is exactly `target` in double precision.
+double length_for_slenderness(double target)
+{
+    const double r = double_i_section(kProfile, "en").rx_total;
+    double L = target * r;
+    for (int i = 0; i < 8 && L / r != target; ++i) L = std::nextafter(L, L / r < target ? 1e9 : 0.0);
+    return L;
+}
+
+}  // namespace
+
+TEST(DoubleIStrength, LargerSlendernessOfTheTwoAxesGoverns)
+{
+    struct Case {
+        double Lx;
+        std::vector<std::string> values;  // λx, λy, λmax, Fe, Fcr, Pn, ΦPn
+        BucklingState state;
+    };
+    const Case cases[] = {
+        {3000,
+         {"36.45", "54.58", "54.58", "662.56", "206.24", "1123.91", "1011.52"},
+         BucklingState::Inelastic},
+        {12000,
+         {"145.81", "54.58", "145.81", "92.85", "81.43", "443.74", "399.37"},
+         BucklingState::Elastic},
+    };
+    using kelvaron::format_fixed;
+    for (const auto& c : cases) {
+        const auto s = pair_strength(1, c.Lx);
+        ASSERT_TRUE(s.valid());
+        ASSERT_TRUE(s.Fe.has_value());
+        const std::vector<std::string> shown{
+            format_fixed(s.lambda_x), format_fixed(s.lambda_y), format_fixed(s.lambda_max),
+            format_fixed(*s.Fe),      format_fixed(s.Fcr),      format_fixed(s.Pn),
+            format_fixed(s.phi_Pn)};
+        EXPECT_EQ(shown, c.values) << c.Lx;
+        EXPECT_EQ(s.state, c.state) << c.Lx;
+    }
+}
+
+TEST(DoubleIStrength, SlendernessLimitsAndZeroLengthFactors)
+{
+    const auto over = pair_strength(1, 16500);
+    EXPECT_FALSE(over.valid());
+    EXPECT_EQ(kelvaron::format_fixed(over.lambda_max), "200.49");
+
+    const auto at200 = pair_strength(1, length_for_slenderness(200));
+    ASSERT_EQ(at200.lambda_max, 200.0);
+    EXPECT_TRUE(at200.valid());
+    EXPECT_EQ(at200.state, BucklingState::Elastic);
+
+    const double limit = slenderness_branch_limit(200000, 240);
+    const auto at_limit = pair_strength(1, length_for_slenderness(limit));
+    ASSERT_EQ(at_limit.lambda_max, limit);
+    EXPECT_EQ(at_limit.state, BucklingState::Inelastic);
+
+    const auto kx0 = pair_strength(0, 3000);
+    EXPECT_EQ(kx0.lambda_x, 0.0);
+    EXPECT_EQ(kelvaron::format_fixed(kx0.lambda_max), "54.58");
+
+    // Both factors zero: no finite Fe; the curve gives Fcr = Fy.
+    const auto none = pair_strength(0, 3000, 0);
+    EXPECT_TRUE(none.valid());
+    EXPECT_FALSE(none.Fe.has_value());
+    EXPECT_EQ(none.Fcr, 240.0);
+    EXPECT_EQ(kelvaron::format_fixed(none.phi_Pn), "1177.11");
+
+    EXPECT_THROW(pair_strength(1e10, 1e300), kelvaron::NonFiniteValue);  // K·L overflows
+}

@@ -131,4 +131,22 @@ DoubleISection double_i_section(const IProfile& profile, std::string_view langua
     return s;
 }
 
+DoubleIStrength double_i_compressive_strength(double Ag, double rx_total, double ry_total,
+                                              double Kx, double Ky, double Lx, double Ly,
+                                              double E, double Fy)
+{
+    DoubleIStrength s;
+    s.lambda_x = require_finite(Kx * Lx / rx_total, "λ_x");
+    s.lambda_y = require_finite(Ky * Ly / ry_total, "λ_y");
+    s.lambda_max = std::max(s.lambda_x, s.lambda_y);
+    const auto curve = compressive_strength_from_slenderness(s.lambda_max, Ag, E, Fy);
+    s.state = curve.state;
+    if (!curve.valid()) return s;
+    s.Fe = curve.fe;
+    s.Fcr = *curve.fcr;
+    s.Pn = *curve.pn;
+    s.phi_Pn = require_finite(double_i_phi * s.Pn, "ΦPn");
+    return s;
+}
+
 }  // namespace kelvaron::compression

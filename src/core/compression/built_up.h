@@ -12,6 +12,9 @@
 // cannot be evaluated throws std::domain_error (or kelvaron::NonFiniteValue, a
 // std::domain_error) whose what() is the reason shown to the user; the web
 // height reason follows `language` ("fa" Persian, anything else English).
+#include "core/compression/flexural_buckling.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,22 +115,25 @@ DoubleISection double_i_section(const IProfile& profile, std::string_view langua
 // Design compressive strength of the pair (clauses 10-2-4-3 and 10-2-4-6):
 // the larger slenderness of the two axes on the column curve, φ = 0.9.
 struct DoubleIStrength {
-    double lambda_x = 0;
-    double lambda_y = 0;
+    double lambda_x = 0;  // Kx·Lx / rx_total
+    double lambda_y = 0;  // Ky·Ly / ry_total
     double lambda_max = 0;
-    // Fe = π²E/λmax²; infinite when λmax is 0 (both K zero), where Fcr = Fy.
-    double Fe = 0;
+    // Fe = π²E/λmax²; empty when λmax is 0 (both K zero): no finite value,
+    // and the column curve gives Fcr = Fy there.
+    std::optional<double> Fe;
     double Fcr = 0;
     double Pn = 0;
     double phi_Pn = 0;
-    std::string state;   // buckling branch in the window's language
-    bool valid = false;  // false when λmax exceeds 200: no stress, no strength
+    BucklingState state = BucklingState::Invalid;
+    // False when λmax exceeds 200: then only the slenderness values are set.
+    bool valid() const { return state != BucklingState::Invalid; }
 };
 
 inline constexpr double double_i_phi = 0.9;
 
+// Throws NonFiniteValue when a slenderness or the strength overflows.
 DoubleIStrength double_i_compressive_strength(double Ag, double rx_total, double ry_total,
                                               double Kx, double Ky, double Lx, double Ly,
-                                              double E, double Fy, std::string_view language);
+                                              double E, double Fy);
 
 }  // namespace kelvaron::compression
