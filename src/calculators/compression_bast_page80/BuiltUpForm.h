@@ -39,6 +39,9 @@ public:
 
 class BuiltUpForm : public ui::CalculatorWindow {
     Q_OBJECT
+public Q_SLOTS:
+    void calculate_button_pushed() override;
+
 protected:
     explicit BuiltUpForm(ui::WindowConfig config);
 
@@ -85,7 +88,6 @@ protected:
     // The placeholder of a value that is not a number.
     QString invalid_text() const { return ui::pick(language, "Invalid", "نامعتبر"); }
 
-    void calculate_button_pushed() override;
     // The selectors change only the validation: no picture reload.
     void option_changed(const QString& name, int index) override;
     void place_buttons(QGridLayout* grid, int row) override;

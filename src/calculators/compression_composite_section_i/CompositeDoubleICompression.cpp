@@ -65,9 +65,9 @@ CompositeDoubleICompression::CompositeDoubleICompression()
         const QString n = name;
         input(n, n == "Kx" || n == "Ky" ? "1.0" : n == "E" ? "200000" : n == "Fy" ? "240" : "");
     }
-    QPushButton* plot = extra_button("plot_button");
+    plot_button = extra_button("plot_button");
     build_form(1, 12, false);
-    connect(plot, &QPushButton::clicked, this, [this] { plot_fcr_vs_lambda(); });
+    connect(plot_button, &QPushButton::clicked, this, [this] { plot_fcr_vs_lambda(); });
 }
 
 bool CompositeDoubleICompression::inputs_valid(const Inputs& in) const
@@ -87,7 +87,7 @@ void CompositeDoubleICompression::recheck(const Inputs& in) const
 
 void CompositeDoubleICompression::validation_changed(bool valid)
 {
-    buttons["plot_button"]->setEnabled(valid);
+    plot_button->setEnabled(valid);
 }
 
 namespace {

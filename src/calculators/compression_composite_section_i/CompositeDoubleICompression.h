@@ -19,6 +19,8 @@ class CompositeDoubleICompression : public BuiltUpForm {
 public:
     CompositeDoubleICompression();
 
+    QPushButton* plot_button = nullptr;
+
 public Q_SLOTS:
     // Draws Fcr against λ_max with the member's point in a window of its own.
     // Returns the chart window, or nullptr after a refusal or failure.
