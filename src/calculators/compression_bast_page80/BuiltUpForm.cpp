@@ -1,11 +1,13 @@
 #include "calculators/compression_bast_page80/BuiltUpForm.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayoutItem>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -165,6 +167,14 @@ void BuiltUpForm::build_form(int first_row, int button_row, bool white_item_list
     }
     for (int r = 0; r < left_grid->rowCount(); ++r) left_grid->setRowMinimumHeight(r, 0);
     for (int r = 0; r < button_row_; ++r) left_grid->setRowMinimumHeight(r, 30);
+    // The area scrolls vertically only: it is as wide as the panel needs, in
+    // either language.
+    left_scroll_ = findChild<QScrollArea*>("leftScroll");
+    if (left_scroll_) {
+        left_scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        left_panel->installEventFilter(this);
+        fit_left_panel();
+    }
 
     // The results table fills its panel; only the column widths are fixed.
     results_table->setMinimumWidth(0);
@@ -194,6 +204,17 @@ QScrollArea#leftScroll QScrollBar::add-line, QScrollArea#leftScroll QScrollBar::
         }
     }
     setStyleSheet(styleSheet() + extra);
+}
+
+void BuiltUpForm::fit_left_panel()
+{
+    if (left_scroll_) left_scroll_->setMinimumWidth(left_panel->sizeHint().width() + 14);
+}
+
+bool BuiltUpForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == left_panel && event->type() == QEvent::LayoutRequest) fit_left_panel();
+    return CalculatorWindow::eventFilter(watched, event);
 }
 
 void BuiltUpForm::place_buttons(QGridLayout* grid, int)

@@ -98,10 +98,14 @@ protected:
     template <typename F>
     bool guarded(F&& body);
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void fit_left_panel();
     void report_failure(const std::exception& e);
     void report_refusal(const Refusal& r);
 
+    QScrollArea* left_scroll_ = nullptr;
     QStringList order_;  // fields in screen order
     QStringList extra_buttons_;
     int first_row_ = 1;
