@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "framework/program_folder.h"
 
@@ -81,9 +80,6 @@ void ProfileTableWindow::build_table_window()
     page->setColumnMinimumWidth(1, 400);
     page->setColumnMinimumWidth(2, 0);
     calculate_button->hide();
-    // The 33 rows are the whole content: the table takes the panel's height,
-    // the stretch below it only what is left.
-    right_layout->setStretchFactor(results_table, 1);
 
     left_grid->setColumnMinimumWidth(0, 150);
     left_grid->setColumnMinimumWidth(1, 150);
