@@ -179,6 +179,7 @@ void BuiltUpForm::build_form(int first_row, int button_row, bool white_item_list
     // The results table fills its panel; only the column widths are fixed.
     results_table->setMinimumWidth(0);
     results_table->setMaximumWidth(QWIDGETSIZE_MAX);
+    results_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     right_layout->setStretchFactor(results_table, 1);
 
     // Further buttons start disabled like Calculate.
