@@ -380,15 +380,12 @@ void SingleAngleCompressiveStrengthCalc::save_to_excel()
         sheet.headers = tl("table_headers");
         for (const auto& r : results_table_data.rows) sheet.rows.push_back(r.cells);
         if (const auto error = write_workbook(path, {sheet})) {
-            QString m = t("error_save_failed");
-            error_box(m.replace("%s", *error));
+            error_box(fill(t("error_save_failed"), *error));
             return;
         }
-        QString m = t("success_save");
-        success_box(m.replace("%s", path));
+        success_box(fill(t("success_save"), path));
     } catch (const std::exception& e) {
-        QString m = t("error_save_failed");
-        error_box(m.replace("%s", QString::fromStdString(e.what())));
+        error_box(fill(t("error_save_failed"), QString::fromStdString(e.what())));
     }
 }
 
