@@ -267,12 +267,18 @@ TEST(TorsionalBucklingStrength, WarpingEntersOnlyTheTwoIShapes)
 
 TEST(TorsionalBucklingStrength, SlendernessAbove200GivesNoStrength)
 {
-    // Symmetric I at L 7000: 7000/33.70 = 207.72 > 200; the stresses are still
-    // known, the strength is not.
+    // Symmetric I at L 7000: 7000/33.70 = 207.72 > 200: no strength.
     const auto p = symmetric_i_properties(300, 150, 10, 7);
     const auto r = torsional_buckling_strength(OpenShape::SymmetricI, p, lengths(7000), 200000, 240);
     EXPECT_FALSE(r.valid);
     EXPECT_EQ(f2(r.slenderness), "207.72");
+    // A tee whose Ly overflows the slenderness is just too slender.
+    const auto tee = tee_properties(150, 150, 10, 8);
+    EffectiveLengths huge = lengths(3000);
+    huge.Ly = 1e300;
+    EXPECT_FALSE(torsional_buckling_strength(OpenShape::Tee, tee, huge, 200000, 240).valid);
+    huge.Ky = 10, huge.Ly = 1.7e308;  // Ky·Ly overflows
+    EXPECT_FALSE(torsional_buckling_strength(OpenShape::Tee, tee, huge, 200000, 240).valid);
     // The torsional slenderness Kz·Lz/r0 counts too: 26000/128.22 = 202.78.
     EffectiveLengths k = lengths(3000);
     k.Lz = 26000;

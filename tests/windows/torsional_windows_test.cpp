@@ -309,6 +309,51 @@ private Q_SLOTS:
         QCOMPARE(column(w.results_table, 0)[0], QString("Section Area (Ag)"));
     }
 
+    void extreme_inputs_never_show_non_finite_numbers()
+    {
+        DialogRecorder dialogs;
+        const QStringList extremes{"1e-300", "1e-200", "1e200", "1e300", "1.7e308"};
+        auto clean = [](const QTableWidget* t) {
+            for (const QStringList& row : kelvaron::test::table_rows(t))
+                for (const QString& cell : row) {
+                    const QString c = cell.toLower();
+                    if (c.contains("inf") || c.contains("nan")) return false;
+                }
+            return true;
+        };
+        TorsionalBucklingCalc w;
+        const Fields shapes[] = {kSymmetricI, kAsymmetricI, kDoubleAngle, kTee, kChannel};
+        for (int shape = 0; shape < 5; ++shape) {
+            kelvaron::test::choose(&w, "section_type_combo", shape);
+            for (const auto& [name, text] : with(shapes[shape], lengths("3000"))) {
+                for (const QString& x : extremes) {
+                    type_all(&w, with(shapes[shape], lengths("3000")));
+                    type_all(&w, {{"Kx", "1"}, {"Ky", "1"}, {"Kz", "1"}});
+                    kelvaron::test::type_into(&w, name + "_edit", x);
+                    if (w.calculate_button->isEnabled()) w.calculate_button->click();
+                    QVERIFY2(clean(w.results_table), qPrintable(name + " = " + x));
+                }
+            }
+            for (const QString& factor : QStringList{"Kx", "Ky", "Kz"}) {
+                type_all(&w, with(shapes[shape], lengths("3000")));
+                kelvaron::test::type_into(&w, factor + "_edit", "1e-200");
+                w.calculate_button->click();
+                QVERIFY2(clean(w.results_table), qPrintable(factor));
+            }
+        }
+        SingleAngleCompressiveStrengthCalc a;
+        const Fields angle{{"bl", "100"}, {"bs", "75"}, {"t", "10"}, {"L", "2000"}};
+        for (const auto& [name, text] : with(angle, {{"E", "200000"}, {"Fy", "240"}})) {
+            for (const QString& x : extremes) {
+                type_all(&a, with(angle, {{"E", "200000"}, {"Fy", "240"}}));
+                kelvaron::test::type_into(&a, name + "_edit", x);
+                a.calculate_button_pushed();
+                QVERIFY2(clean(a.results_table), qPrintable(name + " = " + x));
+            }
+        }
+        QVERIFY(a.findChildren<ui::ChartWindow*>().isEmpty());
+    }
+
     void torsional_missing_picture_empties_the_frame()
     {
         QTemporaryDir empty;

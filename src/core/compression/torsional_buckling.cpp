@@ -1,5 +1,7 @@
 #include "core/compression/torsional_buckling.h"
 
+#include "core/common/numbers.h"
+
 #include <gsl/gsl_poly.h>
 
 #include <algorithm>
@@ -195,6 +197,9 @@ std::optional<double> flexural_elastic_buckling_stress(double E, double K, doubl
     require_positive(r, "r");
     const double slenderness = K * L / r;
     if (slenderness == 0) return std::nullopt;
+    // An overflowing slenderness leaves no flexural stiffness; the member is
+    // then above the slenderness limit anyway.
+    if (std::isinf(slenderness)) return 0.0;
     return elastic_buckling_stress(slenderness, E);
 }
 
@@ -215,7 +220,7 @@ std::optional<double> torsional_elastic_buckling_stress(double E, double G, doub
         if (KzLz == 0) return std::nullopt;
         warping = kPi * kPi * E * Cw / (KzLz * KzLz);
     }
-    return (warping + G * J) / (Ag * r0 * r0);
+    return require_finite((warping + G * J) / (Ag * r0 * r0), "Elastic torsional buckling stress (Fez)");
 }
 
 double st_venant_torsional_buckling_stress(double G, double J, double Ag, double r0)
@@ -307,40 +312,43 @@ TorsionalBucklingResult torsional_buckling_strength(OpenShape shape, const OpenS
     require_not_negative(k.Kz, "Kz");
     require_positive(k.Lz, "Lz");
 
+    // Fez, and the flexural stress about the axis of symmetry that couples
+    // with torsion (none for the doubly symmetric I).
+    std::optional<double> coupled;
+    const char* coupled_factor = nullptr;
     switch (shape) {
     case OpenShape::SymmetricI:
-        // Doubly symmetric: pure torsional buckling, Ag·r0² = Ix + Iy.
         r.Fez = torsional_elastic_buckling_stress(E, G, p.Cw, p.J, k.Kz, k.Lz, p.Ag, p.r0);
-        r.Fe = r.Fez;
         r.mode = BucklingMode::Torsional;
         break;
     case OpenShape::AsymmetricI:
         r.Fez = torsional_elastic_buckling_stress(E, G, p.Cw, p.J, k.Kz, k.Lz, p.Ag, p.r0);
-        if (!r.Fey) throw ZeroEffectiveLengthFactor("Ky");
-        if (!r.Fez) throw ZeroEffectiveLengthFactor("Kz");
-        r.Fe = singly_symmetric_flexural_torsional_stress(*r.Fey, *r.Fez, p.H);
+        coupled = r.Fey, coupled_factor = "Ky";
         r.mode = BucklingMode::FlexuralTorsional;
         break;
     case OpenShape::DoubleAngle:
     case OpenShape::Tee:
         r.Fez = st_venant_torsional_buckling_stress(G, p.J, p.Ag, p.r0);
-        if (!r.Fey) throw ZeroEffectiveLengthFactor("Ky");
-        r.Fe = singly_symmetric_flexural_torsional_stress(*r.Fey, *r.Fez, p.H);
+        coupled = r.Fey, coupled_factor = "Ky";
         r.mode = BucklingMode::FlexuralTorsional;
         break;
     case OpenShape::Channel:
         // Symmetric about x: flexure about x couples with torsion.
         r.Fez = st_venant_torsional_buckling_stress(G, p.J, p.Ag, p.r0);
-        if (!r.Fex) throw ZeroEffectiveLengthFactor("Kx");
-        r.Fe = singly_symmetric_flexural_torsional_stress(*r.Fex, *r.Fez, p.H);
+        coupled = r.Fex, coupled_factor = "Kx";
         r.mode = BucklingMode::FlexuralTorsional;
         break;
     }
+    if (coupled_factor && !coupled) throw ZeroEffectiveLengthFactor(coupled_factor);
+    if (coupled_factor && !r.Fez) throw ZeroEffectiveLengthFactor("Kz");
 
     r.slenderness = std::max({k.Kx * k.Lx / p.rx, k.Ky * k.Ly / p.ry, k.Kz * k.Lz / p.r0});
     r.valid = r.slenderness <= kMaxSlenderness;
-    if (!r.valid) return r;
+    if (!r.valid) return r;  // no strength, and no Fe is needed
 
+    // Doubly symmetric: pure torsional buckling, Fe = Fez (Ag·r0² = Ix + Iy).
+    r.Fe = coupled_factor ? std::optional<double>(singly_symmetric_flexural_torsional_stress(*coupled, *r.Fez, p.H))
+                          : r.Fez;
     const CriticalStress c = torsional_critical_stress(r.Fe, Fy);
     r.Fcr = c.Fcr;
     r.regime = c.regime;

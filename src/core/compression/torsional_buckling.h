@@ -160,7 +160,8 @@ private:
 
 struct TorsionalBucklingResult {
     // Elastic stresses; empty where an effective-length factor of 0 makes the
-    // stress unbounded.
+    // stress unbounded. Fe is evaluated only for a member within the
+    // slenderness limit.
     std::optional<double> Fex, Fey, Fez, Fe;
     double slenderness = 0;  // the largest of Kx·Lx/rx, Ky·Ly/ry, Kz·Lz/r0
     bool valid = false;      // false when the slenderness exceeds kMaxSlenderness (200)
