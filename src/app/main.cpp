@@ -1,4 +1,5 @@
-// The launcher: the dark theme, the card menu over the catalogue, maximised.
+// The launcher: the dark theme on the whole application, the card menu over
+// the catalogue, maximised; the event loop's exit code is the program's.
 #include <QApplication>
 
 #include "framework/launcher/main_menu.h"
@@ -10,5 +11,5 @@ int main(int argc, char** argv)
     kelvaron::register_application_fonts();
     kelvaron::apply_theme(app, kelvaron::Theme::Dark);
     kelvaron::MainMenu menu;
-    return app.exec();
+    return kelvaron::run_launcher(app, menu);
 }

@@ -1,7 +1,10 @@
 #include "framework/dialogs.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace kelvaron::ui {
 
@@ -47,7 +50,16 @@ void show_rich_message(QWidget* parent, const QString& title, const QString& htm
     QMessageBox box(QMessageBox::NoIcon, title, html, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::RichText);
     box.setTextInteractionFlags(Qt::TextBrowserInteraction);
-    // Links open through Qt's desktop services, never through a shell.
+    // Links open in the system's browser through Qt's desktop services, never
+    // through a shell; only web addresses are followed.
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        label->setOpenExternalLinks(false);
+        QObject::connect(label, &QLabel::linkActivated, &box, [](const QString& link) {
+            const QUrl url(link, QUrl::StrictMode);
+            if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
+                QDesktopServices::openUrl(url);
+        });
+    }
     box.exec();
 }
 

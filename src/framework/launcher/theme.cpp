@@ -1,11 +1,263 @@
 #include "framework/launcher/theme.h"
+
 #include <QApplication>
 #include <QFontDatabase>
+
+#include "framework/launcher/resources.h"
+
 namespace kelvaron {
-void register_application_fonts()
-{
-    QFontDatabase::addApplicationFont(":/kelvaron/fonts/Vazirmatn-Regular.ttf");
-    QFontDatabase::addApplicationFont(":/kelvaron/fonts/Vazirmatn-Bold.ttf");
+
+namespace {
+
+// The colours in which the two themes differ.
+struct Colours {
+    const char* window_bg;
+    const char* window_text;
+    const char* field_bg;
+    const char* field_border;
+    const char* field_text;
+    const char* scroll_track;
+    const char* scroll_handle;
+    const char* header_bg;
+    const char* header_text;
+    const char* header_hover_bg;
+    const char* header_hover_text;
+    const char* nav_bg;
+    const char* nav_border;
+    const char* nav_text;
+    const char* nav_hover_bg;
+    const char* nav_hover_text;
+    const char* card_bg;
+    const char* card_border;
+    const char* card_title;
+    const char* page_title;
+    const char* box_bg;
+    const char* box_text;
+};
+
+constexpr Colours dark_colours{
+    "#1A202C", "#E2E8F0",             // window
+    "#2D3748", "#4A5568", "#E2E8F0",  // text fields
+    "#2D3748", "#4A5568",             // scroll bar
+    "#2D3748", "#A0AEC0", "#4A5568", "#FFFFFF",             // header and bar buttons
+    "#2D3748", "#4A5568", "#A0AEC0", "#4A5568", "#FFFFFF",  // navigation buttons
+    "#2D3748", "#4A5568",             // card
+    "#E2E8F0",                        // card title
+    "#FFFFFF",                        // page title
+    "#2D3748", "#E2E8F0",             // message boxes
+};
+
+constexpr Colours light_colours{
+    "#F8FAFC", "#1A202C",
+    "#FFFFFF", "#CBD5E0", "#1A202C",
+    "#E2E8F0", "#A0AEC0",
+    "#E2E8F0", "#4A5568", "#CBD5E0", "#1A202C",
+    "#FFFFFF", "#E2E8F0", "#4A5568", "#F7FAFC", "#1A202C",
+    "#FFFFFF", "#E2E8F0",
+    "#1A202C",
+    "#1A202C",
+    "#FFFFFF", "#1A202C",
+};
+
+// Rules shared by both themes; %{...} stand for the theme's colours.
+const char* const style_template = R"(
+QWidget {
+    font-family: "Vazirmatn", "Open Sans";
+    background-color: %{window_bg};
+    color: %{window_text};
 }
-void apply_theme(QApplication&, Theme) {}
+QDialog {
+    background-color: %{window_bg};
+    color: %{window_text};
+}
+QLineEdit {
+    background-color: %{field_bg};
+    border: 1px solid %{field_border};
+    border-radius: 8px;
+    padding: 10px;
+    font-size: 14px;
+    font-weight: 500;
+    color: %{field_text};
+}
+QLineEdit:focus {
+    border: 1px solid #3182CE;
+}
+QScrollArea {
+    border: none;
+    background-color: %{window_bg};
+}
+QScrollBar:vertical {
+    background-color: %{scroll_track};
+    width: 12px;
+    margin: 0px;
+    border-radius: 6px;
+}
+QScrollBar::handle:vertical {
+    background-color: %{scroll_handle};
+    border-radius: 6px;
+    min-height: 20px;
+}
+QScrollBar::handle:vertical:hover {
+    background-color: #718096;
+}
+QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical {
+    height: 0px;
+    border: none;
+    background: none;
+}
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
+    background: none;
+}
+QScrollBar:horizontal {
+    background-color: %{scroll_track};
+    height: 12px;
+    margin: 0px;
+    border-radius: 6px;
+}
+QScrollBar::handle:horizontal {
+    background-color: %{scroll_handle};
+    border-radius: 6px;
+    min-width: 20px;
+}
+QScrollBar::handle:horizontal:hover {
+    background-color: #718096;
+}
+QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal {
+    width: 0px;
+    border: none;
+    background: none;
+}
+QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {
+    background: none;
+}
+QPushButton#headerButton, QWidget#TopBar QPushButton {
+    background-color: %{header_bg};
+    color: %{header_text};
+    border: none;
+    border-radius: 8px;
+    padding: 8px;
+    font-size: 13px;
+    font-weight: bold;
+    text-align: center;
+}
+QPushButton#headerButton:hover, QWidget#TopBar QPushButton:hover {
+    background-color: %{header_hover_bg};
+    color: %{header_hover_text};
+}
+QPushButton#navButton {
+    background-color: %{nav_bg};
+    border: 1px solid %{nav_border};
+    color: %{nav_text};
+    border-radius: 8px;
+    padding: 12px;
+    font-size: 14px;
+    font-weight: bold;
+}
+QPushButton#navButton:hover {
+    background-color: %{nav_hover_bg};
+    color: %{nav_hover_text};
+    border: 1px solid #3182CE;
+}
+QFrame#cardFrame {
+    background-color: %{card_bg};
+    border: 1px solid %{card_border};
+    border-radius: 12px;
+}
+QFrame#cardFrame:hover {
+    border: 1px solid #3182CE;
+}
+QLabel#cardTitleLabel {
+    font-size: 15px;
+    font-weight: 600;
+    background-color: transparent;
+    color: %{card_title};
+}
+QLabel#cardIconLabel {
+    background-color: transparent;
+}
+QPushButton#runButton {
+    background-color: #3182CE;
+    color: white;
+    font-weight: bold;
+    font-size: 13px;
+    border-radius: 8px;
+    padding: 8px 16px;
+    border: none;
+}
+QPushButton#runButton:hover {
+    background-color: #2B6CB0;
+}
+QLabel#menuTitle {
+    font-size: 28px;
+    font-weight: bold;
+    color: %{page_title};
+}
+QMessageBox {
+    background-color: %{box_bg};
+    color: %{box_text};
+    font-size: 14px;
+}
+QMessageBox QLabel {
+    background-color: %{box_bg};
+    color: %{box_text};
+    font-size: 14px;
+}
+QMessageBox QPushButton {
+    background-color: #3182CE;
+    color: white;
+    font-weight: bold;
+    font-size: 13px;
+    border-radius: 8px;
+    padding: 8px 16px;
+    border: none;
+    min-width: 80px;
+}
+QMessageBox QPushButton:hover {
+    background-color: #2B6CB0;
+}
+)";
+
+QString fill(const Colours& c)
+{
+    QString s = QString::fromUtf8(style_template);
+    const std::pair<const char*, const char*> values[] = {
+        {"window_bg", c.window_bg},       {"window_text", c.window_text},
+        {"field_bg", c.field_bg},         {"field_border", c.field_border},
+        {"field_text", c.field_text},     {"scroll_track", c.scroll_track},
+        {"scroll_handle", c.scroll_handle}, {"header_bg", c.header_bg},
+        {"header_text", c.header_text},   {"header_hover_bg", c.header_hover_bg},
+        {"header_hover_text", c.header_hover_text}, {"nav_bg", c.nav_bg},
+        {"nav_border", c.nav_border},     {"nav_text", c.nav_text},
+        {"nav_hover_bg", c.nav_hover_bg}, {"nav_hover_text", c.nav_hover_text},
+        {"card_bg", c.card_bg},           {"card_border", c.card_border},
+        {"card_title", c.card_title},     {"page_title", c.page_title},
+        {"box_bg", c.box_bg},             {"box_text", c.box_text},
+    };
+    for (const auto& [key, value] : values)
+        s.replace(QStringLiteral("%{") + QLatin1String(key) + QLatin1Char('}'), QLatin1String(value));
+    return s;
+}
+
+}  // namespace
+
+QString theme_name(Theme theme) { return theme == Theme::Dark ? QStringLiteral("dark") : QStringLiteral("light"); }
+
+bool register_application_fonts()
+{
+    ensure_resources();
+    bool ok = true;
+    for (const char* file : {":/kelvaron/fonts/Vazirmatn-Regular.ttf", ":/kelvaron/fonts/Vazirmatn-Bold.ttf"})
+        ok = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && ok;
+    return ok;
+}
+
+QString theme_style_sheet(Theme theme)
+{
+    static const QString dark = fill(dark_colours);
+    static const QString light = fill(light_colours);
+    return theme == Theme::Dark ? dark : light;
+}
+
+void apply_theme(QApplication& app, Theme theme) { app.setStyleSheet(theme_style_sheet(theme)); }
+
 }  // namespace kelvaron

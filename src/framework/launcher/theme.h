@@ -1,9 +1,26 @@
 #pragma once
+// The launcher's two application-wide styles. Each is one style sheet set on
+// the application, so it reaches every window, calculator windows included,
+// wherever a window sets no style of its own.
+#include <QString>
+
 class QApplication;
+
 namespace kelvaron {
+
 enum class Theme { Dark, Light };
-// Registers the bundled Vazirmatn fonts so that the themes' family resolves.
-void register_application_fonts();
-// Applies one of the launcher's two application-wide styles.
+
+// "dark" or "light".
+QString theme_name(Theme theme);
+
+// Registers the bundled Vazirmatn fonts (regular and bold) so that the
+// themes' font family resolves. Returns false when one could not be loaded.
+bool register_application_fonts();
+
+// The whole style sheet of a theme.
+QString theme_style_sheet(Theme theme);
+
+// Applies one of the two styles to the whole application.
 void apply_theme(QApplication& app, Theme theme);
+
 }  // namespace kelvaron

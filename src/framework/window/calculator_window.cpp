@@ -202,8 +202,10 @@ void CalculatorWindow::build()
     results_table->setRowCount(config.initial_rows >= 0 ? config.initial_rows
                                                         : texts.list(language, param_names_key()).size());
     right_layout->addWidget(results_label);
-    right_layout->addWidget(results_table);
-    right_layout->addStretch();
+    // The table takes the height of the panel, so its rows show without scrolling.
+    results_table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    right_layout->addWidget(results_table, 1);
+    right_layout->addStretch(0);
     panels->addWidget(right_panel, 0, 2);
 
     // Connections.

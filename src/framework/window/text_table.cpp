@@ -61,7 +61,9 @@ QString TextTable::item(const QString& language, const QString& key, int index) 
 
 QString fill(const QString& templ, const QString& arg)
 {
-    const int at = templ.indexOf("{}");
+    // "{}" as a rule; a few windows' texts use "%s" in the same way.
+    int at = templ.indexOf("{}");
+    if (at < 0) at = templ.indexOf("%s");
     if (at < 0) return templ;
     QString out = templ;
     out.replace(at, 2, arg);

@@ -31,7 +31,8 @@ private:
     QHash<QString, QHash<QString, Value>> by_language_;
 };
 
-// Fills the first "{}" of a template with `arg` (the whole template when it has none).
+// Fills the first "{}" (or, where a text has none, "%s") of a template with
+// `arg`; a template without either stays as it is.
 QString fill(const QString& templ, const QString& arg);
 
 // Texts chosen by language outside any table ("en" the first, "fa" the second).

@@ -1,0 +1,47 @@
+#pragma once
+// One card of the launcher's grid: an icon, a title and one button. A click of
+// the button, or a press of the left mouse button anywhere else on the card,
+// emits clicked(). Hovering grows the card by 5 px on every side in 200 ms.
+#include <QFrame>
+#include <QRect>
+
+class QLabel;
+class QPropertyAnimation;
+class QPushButton;
+
+namespace kelvaron {
+
+class ClickableCard : public QFrame {
+    Q_OBJECT
+public:
+    ClickableCard(const QString& icon_name, const QString& title, const QString& button_text,
+                  QWidget* parent = nullptr);
+
+    QString title() const;
+    QPushButton* button() const { return button_; }
+    QPropertyAnimation* hover_animation() const { return animation_; }
+    // The geometry saved when the pointer last entered the card.
+    QRect saved_geometry() const { return saved_geometry_; }
+
+signals:
+    void clicked();
+
+protected:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    void enterEvent(QEnterEvent* event) override;
+#else
+    void enterEvent(QEvent* event) override;
+#endif
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void animate_to(const QRect& end);
+
+    QLabel* title_label_ = nullptr;
+    QPushButton* button_ = nullptr;
+    QPropertyAnimation* animation_ = nullptr;
+    QRect saved_geometry_;
+};
+
+}  // namespace kelvaron

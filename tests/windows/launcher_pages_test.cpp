@@ -1,0 +1,541 @@
+// The launcher's pages over the built-in catalogue: cards, navigation stack,
+// themes, search and the contact dialog.
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFontInfo>
+#include <QGraphicsDropShadowEffect>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTextDocument>
+#include <QtTest>
+#include <memory>
+
+#include "framework/launcher/clickable_card.h"
+#include "framework/launcher/contact.h"
+#include "framework/launcher/icons.h"
+#include "framework/launcher/main_menu.h"
+#include "framework/launcher/theme.h"
+#include "support/dialog_recorder.h"
+
+using namespace kelvaron;
+
+namespace {
+
+QStringList titles(const MainMenu& m)
+{
+    QStringList out;
+    for (ClickableCard* c : m.cards()) out << c->title();
+    return out;
+}
+
+QStringList button_texts(const MainMenu& m)
+{
+    QStringList out;
+    for (ClickableCard* c : m.cards()) out << c->button()->text();
+    return out;
+}
+
+ClickableCard* card_titled(const MainMenu& m, const QString& title, int occurrence = 0)
+{
+    for (ClickableCard* c : m.cards())
+        if (c->title() == title && occurrence-- == 0) return c;
+    return nullptr;
+}
+
+QStringList stack_titles(const MainMenu& m)
+{
+    QStringList out;
+    for (const MenuPage& p : m.menu_stack()) out << p.title;
+    return out;
+}
+
+QString search_title(const QString& text) { return QStringLiteral("نتایج جستجو: '") + text + "'"; }
+
+QColor pixel(QWidget* w, QPoint at) { return QColor(w->grab().toImage().pixel(at)); }
+
+const CatalogueNode& node(const QStringList& keys)
+{
+    const CatalogueNode* n = &folder_structure();
+    for (const QString& k : keys) n = n->folder(k);
+    return *n;
+}
+
+// Receives the links the desktop services would open.
+class LinkCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+}  // namespace
+
+class LauncherPagesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::DialogRecorder> dialogs;
+    std::unique_ptr<MainMenu> menu;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(register_application_fonts());
+        apply_theme(*qApp, Theme::Dark);
+    }
+
+    void init()
+    {
+        apply_theme(*qApp, Theme::Dark);
+        dialogs = std::make_unique<test::DialogRecorder>();
+        menu = std::make_unique<MainMenu>();
+    }
+
+    void cleanup()
+    {
+        menu.reset();
+        dialogs.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void starts_maximised_at_the_dark_root_page()
+    {
+        QCOMPARE(menu->windowTitle(), QString("Kelvaron"));
+        QVERIFY(menu->isVisible());
+        QVERIFY(menu->windowState() & Qt::WindowMaximized);
+        QCOMPARE(menu->current_theme(), QString("dark"));
+        QCOMPARE(menu->page_title(), QString("Main Menu"));
+        QCOMPARE(stack_titles(*menu), QStringList{"Main Menu"});
+        QCOMPARE(menu->current_menu().node, &folder_structure());
+        QVERIFY(menu->active_windows().isEmpty());
+        QVERIFY(menu->search_field()->text().isEmpty());
+        QCOMPARE(menu->search_field()->placeholderText(), QString("جستجوی برنامه..."));
+        QCOMPARE(menu->search_field()->width(), 450);
+        QCOMPARE(menu->info_button()->toolTip(), QString("ارتباط با ما و اطلاعات بیشتر"));
+        QCOMPARE(menu->theme_button()->toolTip(), QString("تغییر تم روشن/تاریک"));
+        QVERIFY(menu->info_button()->text().isEmpty());
+        QCOMPARE(menu->info_button()->objectName(), QString("headerButton"));
+        QCOMPARE(menu->theme_button()->objectName(), QString("headerButton"));
+    }
+
+    void root_page_has_thirteen_folder_cards_and_no_navigation_row()
+    {
+        QCOMPARE(titles(*menu), QStringList({"BasePlate", "Braces", "Cal-Section Properties", "composite section",
+                                             "Compression", "Connection", "Limited State", "Mp-Moment",
+                                             "SeismicChapter", "Shear", "Stahl", "Tension", "Torsion"}));
+        QCOMPARE(button_texts(*menu), QVector<QString>(13, "باز کردن").toList());
+        QCOMPARE(menu->cards().first()->toolTip(), QString("Open folder: BasePlate"));
+        QVERIFY(!menu->back_button());
+        QVERIFY(menu->page()->findChildren<QPushButton*>("navButton").isEmpty());
+        auto* title = menu->page()->findChild<QLabel*>("menuTitle");
+        QVERIFY(title);
+        QVERIFY(title->alignment() & Qt::AlignHCenter);
+    }
+
+    void folder_page_lists_folders_then_programs_four_to_a_row()
+    {
+        card_titled(*menu, "Compression")->button()->click();
+        QCOMPARE(menu->page_title(), QString("Compression"));
+        QCOMPARE(titles(*menu), QStringList({"Bast-page80", "CompositeSectionICompression",
+                                             "Compressive Strength Calc 10 2 4 3",
+                                             "Section Slenderness Compression/ Table (10-2-2-1 & 10-2-2-2)",
+                                             "Single Angle Compressive Strength Calc 10-2-4-5",
+                                             "Torsional Buckling Compression Calc 10-2-4-4"}));
+        QCOMPARE(button_texts(*menu), QStringList({"باز کردن", "باز کردن", "اجرا", "اجرا", "اجرا", "اجرا"}));
+        QGridLayout* grid = menu->card_grid();
+        QCOMPARE(grid->columnCount(), 4);
+        QCOMPARE(grid->spacing(), 30);
+        const QList<ClickableCard*> cards = menu->cards();
+        for (int i = 0; i < cards.size(); ++i) {
+            int row = -1, column = -1, rs = 0, cs = 0;
+            grid->getItemPosition(grid->indexOf(cards[i]), &row, &column, &rs, &cs);
+            QCOMPARE(row, i / 4);
+            QCOMPARE(column, i % 4);
+        }
+        QCOMPARE(cards[4]->title(), QString("Single Angle Compressive Strength Calc 10-2-4-5"));
+        QCOMPARE(cards[2]->toolTip(), QString("Run program: Compressive Strength Calc 10 2 4 3\nType: window"));
+        // A first-level folder page has the navigation row.
+        QVERIFY(menu->back_button());
+        QCOMPARE(menu->back_button()->text(), QString(" بازگشت به منوی قبل"));
+        QCOMPARE(menu->main_menu_button()->text(), QString(" بازگشت به منوی اصلی"));
+        QCOMPARE(menu->back_button()->objectName(), QString("navButton"));
+        QCOMPARE(menu->back_button()->minimumHeight(), 45);
+    }
+
+    void cards_and_titles_use_the_key_not_the_node_name()
+    {
+        card_titled(*menu, "Compression")->button()->click();
+        card_titled(*menu, "Bast-page80")->button()->click();
+        QCOMPARE(menu->page_title(), QString("Bast-page80"));
+        QCOMPARE(menu->current_menu().node->name, QString("lacing or batten plates"));
+        menu->go_to_main_menu();
+        card_titled(*menu, "Mp-Moment")->button()->click();
+        QCOMPARE(titles(*menu), QStringList{"10-2-5"});
+        menu->cards().first()->button()->click();
+        QCOMPARE(menu->page_title(), QString("10-2-5"));
+        QCOMPARE(menu->cards().size(), 11);
+    }
+
+    void a_program_name_keeps_its_trailing_blank()
+    {
+        menu->show_menu(node({"SeismicChapter", "continuity plate10-3-3-2-8"}), "continuity plate10-3-3-2-8");
+        QCOMPARE(titles(*menu), QStringList{"Continuity Plate "});
+        QCOMPARE(menu->cards().first()->toolTip(), QString("Run program: Continuity Plate \nType: window"));
+    }
+
+    void the_stack_never_holds_a_page_twice()
+    {
+        card_titled(*menu, "Connection")->button()->click();
+        card_titled(*menu, "Bolt")->button()->click();
+        QCOMPARE(stack_titles(*menu), QStringList({"Main Menu", "Connection", "Bolt"}));
+        // Same node under the same title: not pushed again, wherever it stands.
+        menu->show_menu(node({"Connection"}), "Connection");
+        QCOMPARE(stack_titles(*menu), QStringList({"Main Menu", "Connection", "Bolt"}));
+        QCOMPARE(menu->page_title(), QString("Connection"));
+        // The same node under another title is another page.
+        menu->show_menu(node({"Connection"}), "Other");
+        QCOMPARE(stack_titles(*menu), QStringList({"Main Menu", "Connection", "Bolt", "Other"}));
+    }
+
+    void go_back_walks_down_the_stack_and_stops_at_the_root()
+    {
+        card_titled(*menu, "Connection")->button()->click();
+        card_titled(*menu, "Bolt")->button()->click();
+        menu->back_button()->click();
+        QCOMPARE(menu->page_title(), QString("Connection"));
+        QCOMPARE(stack_titles(*menu), QStringList({"Main Menu", "Connection"}));
+        menu->back_button()->click();
+        QCOMPARE(menu->page_title(), QString("Main Menu"));
+        QVERIFY(!menu->back_button());
+        QVERIFY(dialogs->messages.empty());
+
+        QWidget* page = menu->page();
+        menu->go_back();
+        QCOMPARE(int(dialogs->messages.size()), 1);
+        QCOMPARE(dialogs->last().kind, ui::BoxKind::Information);
+        QCOMPARE(dialogs->last().title, QString("Information"));
+        QCOMPARE(dialogs->last().text, QString("You are at the main menu."));
+        QCOMPARE(menu->page(), page);
+        QCOMPARE(stack_titles(*menu), QStringList{"Main Menu"});
+    }
+
+    void main_menu_button_and_ctrl_q_reset_the_stack()
+    {
+        card_titled(*menu, "SeismicChapter")->button()->click();
+        card_titled(*menu, "pre qualified connection-10-3-7")->button()->click();
+        card_titled(*menu, "10-3-7-4 BFP")->button()->click();
+        QCOMPARE(menu->menu_stack().size(), 4);
+        menu->main_menu_button()->click();
+        QCOMPARE(stack_titles(*menu), QStringList{"Main Menu"});
+        QCOMPARE(menu->page_title(), QString("Main Menu"));
+        QVERIFY(!menu->back_button());
+
+        card_titled(*menu, "Shear")->button()->click();
+        QApplication::setActiveWindow(menu.get());
+        QTest::keyClick(menu.get(), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(stack_titles(*menu), QStringList{"Main Menu"});
+        QCOMPARE(menu->page_title(), QString("Main Menu"));
+    }
+
+    void toggling_the_theme_twice_restores_dark_and_leaves_the_page()
+    {
+        card_titled(*menu, "Torsion")->button()->click();
+        QWidget* page = menu->page();
+        const QList<MenuPage> stack = menu->menu_stack();
+        const QImage sun = icon_pixmap("sun", QColor("#FFFFFF"), 20).toImage();
+        const QImage moon = icon_pixmap("moon", QColor("#1A202C"), 20).toImage();
+        QCOMPARE(menu->theme_button()->icon().pixmap(20, 20).toImage(), sun);
+
+        menu->theme_button()->click();
+        QCOMPARE(menu->current_theme(), QString("light"));
+        QCOMPARE(qApp->styleSheet(), theme_style_sheet(Theme::Light));
+        QCOMPARE(menu->theme_button()->icon().pixmap(20, 20).toImage(), moon);
+
+        menu->theme_button()->click();
+        QCOMPARE(menu->current_theme(), QString("dark"));
+        QCOMPARE(qApp->styleSheet(), theme_style_sheet(Theme::Dark));
+        QCOMPARE(menu->theme_button()->icon().pixmap(20, 20).toImage(), sun);
+        QCOMPARE(menu->page(), page);
+        QCOMPARE(menu->menu_stack(), stack);
+        // The info button keeps its colour in both themes.
+        QCOMPARE(menu->info_button()->icon().pixmap(20, 20).toImage(),
+                 icon_pixmap("info-circle", QColor("#A0AEC0"), 20).toImage());
+    }
+
+    void themes_paint_the_table_colours_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("header_button");
+        QTest::addColumn<QString>("nav_button");
+        QTest::newRow("dark") << int(Theme::Dark) << "#1a202c" << "#2d3748" << "#2d3748" << "#2d3748" << "#2d3748";
+        QTest::newRow("light") << int(Theme::Light) << "#f8fafc" << "#ffffff" << "#ffffff" << "#e2e8f0" << "#ffffff";
+    }
+
+    void themes_paint_the_table_colours()
+    {
+        QFETCH(int, theme);
+        QFETCH(QString, window);
+        QFETCH(QString, card);
+        QFETCH(QString, field);
+        QFETCH(QString, header_button);
+        QFETCH(QString, nav_button);
+        apply_theme(*qApp, Theme(theme));
+        card_titled(*menu, "Compression")->button()->click();
+        QApplication::processEvents();
+
+        QWidget* page = menu->page();
+        QCOMPARE(pixel(page, {3, 3}).name(), window);
+        ClickableCard* c = menu->cards().first();
+        QCOMPARE(pixel(c, {6, c->height() / 2}).name(), card);
+        QPushButton* run = c->button();
+        QCOMPARE(pixel(run, {run->width() / 2, 2}).name(), QString("#3182ce"));
+        QLineEdit* search = menu->search_field();
+        QCOMPARE(pixel(search, {4, search->height() / 2}).name(), field);
+        QPushButton* info = menu->info_button();
+        QCOMPARE(pixel(info, {info->width() / 2, 2}).name(), header_button);
+        QPushButton* back = menu->back_button();
+        QCOMPARE(pixel(back, {back->width() / 2, 3}).name(), nav_button);
+
+        auto* title = page->findChild<QLabel*>("menuTitle");
+        QCOMPARE(QFontInfo(title->font()).family(), QString("Vazirmatn"));
+        QCOMPARE(title->font().pixelSize(), 28);
+        QVERIFY(title->font().bold());
+        auto* card_title = c->findChild<QLabel*>("cardTitleLabel");
+        QCOMPARE(card_title->font().pixelSize(), 15);
+        QVERIFY(card_title->font().weight() >= QFont::DemiBold);
+    }
+
+    void card_grows_while_hovered_and_returns_after()
+    {
+        ClickableCard card("cogs", "A card", "اجرا");
+        QCOMPARE(card.objectName(), QString("cardFrame"));
+        QCOMPARE(card.minimumSize(), QSize(220, 190));
+        QCOMPARE(card.cursor().shape(), Qt::PointingHandCursor);
+        auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(card.graphicsEffect());
+        QVERIFY(shadow);
+        QCOMPARE(shadow->blurRadius(), 30.0);
+        QCOMPARE(shadow->color(), QColor(0, 0, 0, 80));
+        QCOMPARE(shadow->offset(), QPointF(0, 5));
+        QCOMPARE(card.hover_animation()->duration(), 200);
+        QCOMPARE(card.hover_animation()->easingCurve().type(), QEasingCurve::InOutCubic);
+
+        card.setGeometry(100, 100, 220, 190);
+        card.show();
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&card, &enter);
+        QCOMPARE(card.saved_geometry(), QRect(100, 100, 220, 190));
+        QTRY_COMPARE_WITH_TIMEOUT(card.geometry(), QRect(95, 95, 230, 200), 1000);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&card, &leave);
+        QTRY_COMPARE_WITH_TIMEOUT(card.geometry(), QRect(100, 100, 220, 190), 1000);
+    }
+
+    void card_clicks_come_from_the_button_and_the_left_mouse_button()
+    {
+        ClickableCard card("folder-open", "A folder", "باز کردن");
+        card.resize(220, 190);
+        card.show();
+        QSignalSpy spy(&card, &ClickableCard::clicked);
+        card.button()->click();
+        QCOMPARE(spy.count(), 1);
+        QTest::mousePress(&card, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(spy.count(), 2);
+        QTest::mouseRelease(&card, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mousePress(&card, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(spy.count(), 2);
+    }
+
+    // --- Search ---
+
+    void search_examples_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QStringList>("programs");
+        const QStringList torsion_programs{"Torsional Buckling Compression Calc 10-2-4-4",
+                                           "Torsion",
+                                           "Torsion Shear",
+                                           "Weld Parallel Shear Torsion Calculator",
+                                           "Weld Shear Torsion Stress Calculator",
+                                           "Torsion Calc 10 2 7 4 Circular Hollow",
+                                           "Torsion Calc Sections"};
+        const QStringList torsion_folders{"Torsion", "TorsionShear", "Torsion"};
+        QTest::newRow("torsion") << "torsion" << torsion_folders << torsion_programs;
+        QTest::newRow("TORSION") << "TORSION" << torsion_folders << torsion_programs;
+        QTest::newRow("lacing") << "lacing" << QStringList() << QStringList{"Diagonal Brace or Lacing Plates Design"};
+        QTest::newRow("moment control") << "moment control" << QStringList() << QStringList();
+        QTest::newRow("10-2-5") << "10-2-5" << QStringList{"10-2-5"}
+                                << QStringList{"Nominal Moment Calc 10-2-5-11 Solid Section",
+                                               "Nominal Moment Calc 10-2-5-4 Asymmetric I",
+                                               "Nominal Moment Calc 10-2-5-5 Asymmetric I",
+                                               "Nominal Moment Calc 10-2-5-6 Iand Channel",
+                                               "Nominal Moment Calc 10-2-5-7 Box Hss",
+                                               "Nominal Moment Calc 10-2-5-8 Circular Hss",
+                                               "Nominal Moment Calc 10-2-5-9 Tee Double Angle",
+                                               "Plastic Moment Calc 10-2-5-2",
+                                               "Plastic Moment Calc 10-2-5-3 Custom I"};
+        QTest::newRow("bolt") << "bolt" << QStringList{"Bolt"}
+                              << QStringList{"Bolt Connection comperhensive", "Bolt Hole Spacing Checker/10-2-9-3"};
+    }
+
+    void search_examples()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, folders);
+        QFETCH(QStringList, programs);
+        card_titled(*menu, "Shear")->button()->click();
+        const QList<MenuPage> stack = menu->menu_stack();
+        const MenuPage current = menu->current_menu();
+
+        menu->filter_programs(text);
+        QCOMPARE(menu->page_title(), search_title(text));
+        QStringList shown_folders, shown_programs;
+        for (ClickableCard* c : menu->cards())
+            (c->button()->text() == "باز کردن" ? shown_folders : shown_programs) << c->title();
+        QCOMPARE(shown_folders, folders);
+        QCOMPARE(shown_programs, programs);
+        // A result page is never pushed, never current and has no navigation row.
+        QCOMPARE(menu->menu_stack(), stack);
+        QCOMPARE(menu->current_menu(), current);
+        QVERIFY(!menu->back_button());
+    }
+
+    void each_torsion_folder_card_opens_its_own_folder()
+    {
+        const CatalogueNode* expected[] = {&node({"Connection", "Bolt", "Torsion"}),
+                                           &node({"Connection", "Bolt", "TorsionShear"}), &node({"Torsion"})};
+        for (int i = 0; i < 3; ++i) {
+            menu->filter_programs("torsion");
+            menu->cards()[i]->button()->click();
+            QCOMPARE(menu->current_menu().node, expected[i]);
+            QCOMPARE(menu->menu_stack().last().node, expected[i]);
+            menu->go_to_main_menu();
+        }
+    }
+
+    void a_single_blank_matches_every_name_with_a_blank()
+    {
+        menu->filter_programs(" ");
+        int folders = 0;
+        QStringList programs;
+        for (ClickableCard* c : menu->cards()) {
+            if (c->button()->text() == "باز کردن") ++folders;
+            else programs << c->title();
+        }
+        QCOMPARE(folders, 12);
+        QCOMPARE(programs.size(), 63);
+        for (const char* missing : {"ShearStudCalculations/10-2-8-8", "Torsion", "Rbscalculator"})
+            QVERIFY(!programs.contains(missing));
+    }
+
+    void quick_typing_runs_one_search_after_the_pause()
+    {
+        QSignalSpy fired(menu->search_timer(), &QTimer::timeout);
+        QCOMPARE(menu->search_timer()->interval(), 300);
+        QVERIFY(menu->search_timer()->isSingleShot());
+        QWidget* before = menu->page();
+        QTest::keyClicks(menu->search_field(), "bol", Qt::NoModifier, 50);
+        QCOMPARE(fired.count(), 0);
+        QCOMPARE(menu->page(), before);
+        QTRY_COMPARE_WITH_TIMEOUT(fired.count(), 1, 2000);
+        QCOMPARE(menu->page_title(), search_title("bol"));
+        QTest::qWait(400);
+        QCOMPARE(fired.count(), 1);
+        QVERIFY(menu->search_field()->hasFocus() || !QApplication::focusWindow());
+    }
+
+    void emptying_the_field_restores_the_last_folder_page()
+    {
+        // From the root page.
+        menu->search_field()->setText("plate");
+        QTRY_COMPARE_WITH_TIMEOUT(menu->page_title(), search_title("plate"), 2000);
+        menu->search_field()->clear();
+        QTRY_COMPARE_WITH_TIMEOUT(menu->page_title(), QString("Main Menu"), 2000);
+        QVERIFY(!menu->back_button());
+
+        // From a folder page: it comes back with its navigation row.
+        card_titled(*menu, "Connection")->button()->click();
+        card_titled(*menu, "Welded")->button()->click();
+        menu->filter_programs("plate");
+        menu->filter_programs(QString());
+        QCOMPARE(menu->page_title(), QString("Welded"));
+        QVERIFY(menu->back_button());
+        QCOMPARE(stack_titles(*menu), QStringList({"Main Menu", "Connection", "Welded"}));
+    }
+
+    void a_folder_opened_from_results_goes_on_top_of_the_earlier_stack()
+    {
+        card_titled(*menu, "Connection")->button()->click();
+        menu->filter_programs("torsion");
+        card_titled(*menu, "Torsion", 1)->button()->click();  // the top-level folder
+        QCOMPARE(stack_titles(*menu), QStringList({"Main Menu", "Connection", "Torsion"}));
+        QVERIFY(menu->back_button());
+        menu->back_button()->click();
+        QCOMPARE(menu->page_title(), QString("Connection"));
+        QCOMPARE(menu->current_menu().node, &node({"Connection"}));
+    }
+
+    // --- Contact dialog ---
+
+    void contact_dialog_shows_the_credit_link_and_handles()
+    {
+        menu->info_button()->click();
+        QCOMPARE(int(dialogs->messages.size()), 1);
+        const ui::MessageRequest box = dialogs->last();
+        QVERIFY(box.rich_text);
+        QCOMPARE(box.title, QString("ارتباط با ما"));
+        QCOMPARE(box.parent, menu.get());
+
+        QTextDocument doc;
+        doc.setHtml(box.text);
+        QStringList lines = doc.toPlainText().split(QRegularExpression("[\\n\\x{2028}\\x{2029}]"));
+        lines.removeAll(QString());
+        QCOMPARE(lines, QStringList({"تهیه شده توسط: Kelvaron Engineering Team", "Structural Engineering",
+                                     "وب\u200cسایت: https://kelvaron.example", "@kelvaron :کانال تلگرام",
+                                     "@kelvaron.app :اینستاگرام"}));
+        // Bold credit and handles, a rule, the link in the accent colour without underline.
+        QVERIFY(box.text.contains("<b>تهیه شده توسط: Kelvaron Engineering Team</b>"));
+        QVERIFY(box.text.contains("<b>@kelvaron</b> :کانال تلگرام"));
+        QVERIFY(box.text.contains("<b>@kelvaron.app</b> :اینستاگرام"));
+        QVERIFY(box.text.indexOf("<hr") > box.text.indexOf("Structural Engineering"));
+        QVERIFY(box.text.contains("href=\"https://kelvaron.example\""));
+        QVERIFY(box.text.contains("color:#3182CE"));
+        QVERIFY(box.text.contains("text-decoration:none"));
+        QVERIFY(box.text.contains("margin-top:15px"));
+    }
+
+    void contact_link_opens_through_the_desktop_services()
+    {
+        dialogs.reset();  // the real box this time
+        LinkCatcher catcher;
+        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        bool answered = false;
+        std::function<void()> answer = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                QTimer::singleShot(20, answer);
+                return;
+            }
+            for (QLabel* l : box->findChildren<QLabel*>())
+                if (l->text().contains("href")) emit l->linkActivated(contact::website);
+            answered = true;
+            box->accept();
+        };
+        QTimer::singleShot(0, answer);
+        menu->show_contact_info();
+        QDesktopServices::unsetUrlHandler("https");
+        QVERIFY(answered);
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl("https://kelvaron.example")});
+    }
+};
+
+QTEST_MAIN(LauncherPagesTest)
+#include "launcher_pages_test.moc"
