@@ -132,6 +132,9 @@ TEST(WidthThickness, NeededInputsMustBePositive)
     EXPECT_THROW(classify_compression_element(0, S::IShape, kE, kFy, dims(90, 0, 10, 0)),
                  std::invalid_argument);
     EXPECT_THROW(element_inputs(10, S::IShape), std::invalid_argument);
+    // E/Fy overflowing gives no limit at all: an error, never an infinite lambda_r.
+    EXPECT_THROW(classify_compression_element(3, S::IShape, 1e308, 1e-300, dims(90, 0, 10, 0)),
+                 std::domain_error);
 }
 
 TEST(WidthThickness, StatusWordsFollowTheLanguage)

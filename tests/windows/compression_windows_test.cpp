@@ -640,6 +640,18 @@ private Q_SLOTS:
         QVERIFY(!w.results_table_data.held);
     }
 
+    void overflowing_limit_is_a_calculation_error()
+    {
+        DialogRecorder dialogs;
+        SectionSlendernessApp w;
+        type_all(&w, {{"E", "1e308"}, {"Fy", "1e-300"}, {"bf", "200"}, {"tf", "10"}});
+        w.calculate_button->click();
+        QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+        QVERIFY2(dialogs.last().text.startsWith("خطا در محاسبات: "), qPrintable(dialogs.last().text));
+        QCOMPARE(table_rows(w.results_table), (std::vector<QStringList>{{"", "", "", ""}}));
+        QVERIFY(!w.results_table_data.held);
+    }
+
     void language_switch_keeps_the_row_of_the_calculation()
     {
         DialogRecorder dialogs;
