@@ -1,5 +1,7 @@
 #include "core/compression/flexural_buckling.h"
 
+#include "core/compression/compression_shapes.h"
+
 #include "core/common/numbers.h"
 
 #include <gtest/gtest.h>
@@ -158,4 +160,42 @@ TEST(ColumnCurve, SpansZeroTo200AndStartsAtFy)
     }
     EXPECT_THROW(column_curve(kE, kFy, 200, 1), std::invalid_argument);
     EXPECT_THROW(column_curve(kE, 0, 200, 500), std::invalid_argument);
+}
+
+TEST(CompressiveStrength, HollowCircularAndHssSections)
+{
+    ShapeDimensions tube;
+    tube.D = 200; tube.t_circular = 10;
+    const auto p = calculate_section_properties(CompressionShape::HollowCircular, tube);
+    struct Case { double L; const char *klr, *fe, *fcr, *pn; BucklingState state; };
+    const Case cases[] = {
+        {3000, "44.60", "992.44", "216.90", "1294.66", BucklingState::Inelastic},
+        {10000, "148.66", "89.32", "78.33", "467.58", BucklingState::Elastic},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.klr);
+        // The two radii of a tube are equal: either axis gives the same result.
+        for (auto axis : {BucklingAxis::X, BucklingAxis::Y}) {
+            const auto r =
+                calculate_compressive_strength(axis, p.Ag, p.rx, p.ry, 1.0, c.L, kE, kFy);
+            EXPECT_EQ(format_fixed(r.slenderness), c.klr);
+            EXPECT_EQ(shown(r.fe), c.fe);
+            EXPECT_EQ(shown(r.fcr), c.fcr);
+            EXPECT_EQ(shown(r.pn), c.pn);
+            EXPECT_EQ(r.state, c.state);
+        }
+    }
+
+    // HSS 200 x 300 x 10: the X axis takes the larger radius.
+    ShapeDimensions box;
+    box.B = 200; box.H = 300; box.t_hss = 10;
+    const auto q = calculate_section_properties(CompressionShape::Hss, box);
+    EXPECT_EQ(format_fixed(calculate_compressive_strength(BucklingAxis::X, q.Ag, q.rx, q.ry, 1.0,
+                                                          6000, kE, kFy)
+                               .slenderness),
+              "53.51");
+    EXPECT_EQ(format_fixed(calculate_compressive_strength(BucklingAxis::Y, q.Ag, q.rx, q.ry, 1.0,
+                                                          6000, kE, kFy)
+                               .slenderness),
+              "73.53");
 }
