@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "calculators/compression/panel_helpers.h"
 #include "framework/registry.h"
 
 namespace kelvaron::calc::compression::torsional_buckling_calc {
@@ -117,7 +118,6 @@ void TorsionalBucklingCalc::arrange_panels()
     // 100 wide, rows at least 30 high.
     left_grid->setColumnMinimumWidth(0, 150);
     left_grid->setColumnMinimumWidth(1, 100);
-    for (int r = 0; r < left_grid->rowCount(); ++r) left_grid->setRowMinimumHeight(r, 0);
     for (QLabel* label : labels) left_grid->setAlignment(label, Qt::AlignRight | Qt::AlignVCenter);
     for (QLineEdit* edit : entries) edit->setMinimumWidth(100);
     combos["section_type"]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -128,19 +128,7 @@ void TorsionalBucklingCalc::arrange_panels()
     middle_layout->insertLayout(0, buttons_row);
     // The results table takes the height of the right panel.
     delete right_layout->takeAt(right_layout->count() - 1);
-    update_row_heights();
-}
-
-void TorsionalBucklingCalc::update_row_heights()
-{
-    // Rows of hidden inputs take no room.
-    for (auto it = labels.cbegin(); it != labels.cend(); ++it) {
-        int row = 0, column = 0, rows = 0, columns = 0;
-        const int index = left_grid->indexOf(it.value());
-        if (index < 0) continue;
-        left_grid->getItemPosition(index, &row, &column, &rows, &columns);
-        left_grid->setRowMinimumHeight(row, input_visible(it.key()) ? 30 : 0);
-    }
+    compact_hidden_rows(left_grid, 30);
 }
 
 void TorsionalBucklingCalc::place_buttons(QGridLayout*, int)
@@ -208,7 +196,7 @@ QString TorsionalBucklingCalc::picture_name() const
 void TorsionalBucklingCalc::update_inputs_visibility()
 {
     update_visibility();
-    if (left_grid) update_row_heights();
+    compact_hidden_rows(left_grid, 30);  // rows of hidden inputs take no room
     update_guide_image();
     update_calculate_button();
 }

@@ -38,7 +38,6 @@ private:
     // The invalid-input message of the current shape (the Tee has its own).
     QString invalid_message() const;
     void arrange_panels();
-    void update_row_heights();
     void fail(const QString& description);
 };
 
