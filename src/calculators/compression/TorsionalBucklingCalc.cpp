@@ -1,0 +1,309 @@
+#include "calculators/compression/TorsionalBucklingCalc.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+
+#include "calculators/compression/panel_helpers.h"
+#include "framework/registry.h"
+
+namespace kelvaron::calc::compression::torsional_buckling_calc {
+
+namespace core = ::kelvaron::compression;
+using namespace kelvaron::ui;
+
+namespace {
+
+WindowConfig torsional_config()
+{
+    WindowConfig c;
+    c.folder_path = "Compression";
+    c.language_switch = LanguageSwitch::Refilling;
+    c.geometry = QRect(100, 40, 1200, 780);
+    c.font_size = 12;
+    c.background = QString();  // the application theme shows around the panels
+    c.ending = WindowEnding::ShowMaximized;
+    c.validate_at_construction = true;
+    c.tab_page = false;
+    c.scroll_left_panel = true;
+    c.loader = PictureLoader::Clearing;
+    c.column_widths = {200, 100, 50};
+    c.table_width = 420;
+    c.results_form = ResultsForm::HeldValues;
+    c.default_file_name = "TorsionalBucklingResults.xlsx";
+    return c;
+}
+
+const char* const kInputs[] = {"d",  "bf", "tf", "bf_top", "bf_bot", "tw", "tf_top", "tf_bot", "hw",
+                               "Kx", "Ky", "Kz", "Lx",     "Ly",     "Lz", "E",      "Fy"};
+
+// Units of the eighteen rows.
+const char* const kUnits[] = {"mm²", "mm",  "mm",  "mm⁴", "mm⁴", "mm", "mm", "mm", "",
+                              "mm⁴", "mm⁶", "MPa", "MPa", "MPa", "MPa", "MPa", "kN", ""};
+
+void add_texts(TextTable& t)
+{
+    add_common_texts(t, CommonKeys::HeldValues, LanguageItems::EnglishFarsi);
+    t.add("window_title",
+          "Compressive Strength Calculation (Torsional and Flexural-Torsional Buckling) - Clause 10-2-4-4",
+          "محاسبه مقاومت فشاری (کمانش پیچشی و خمشی-پیچشی) - بند 10-2-4-4");
+    t.add("section_type_label", "Section Type:", "نوع مقطع:");
+    t.add("section_types",
+          QStringList{"I-Shape (Symmetric)", "I-Shape (Asymmetric)", "Double Angle", "Tee", "Channel"},
+          QStringList{"مقطع I (متقارن)", "مقطع I (نامتقارن)", "نبشی دوبل", "مقطع T", "ناودانی"});
+    t.add("d_label", "Depth or Leg Length (d) (mm):", "طول ساق (d) (mm):");
+    t.add("tw_label", "Web Thickness (tw) (mm):", "ضخامت جان (tw) (mm):");
+    t.add("bf_label", "Flange Width (bf) (mm):", "عرض بال (bf) (mm):");
+    t.add("tf_label", "Flange Thickness (tf) (mm):", "ضخامت بال (tf) (mm):");
+    t.add("bf_top_label", "Top Flange Width (bf_top) (mm):", "عرض بال بالا (bf_top) (mm):");
+    t.add("bf_bot_label", "Bottom Flange Width (bf_bot) (mm):", "عرض بال پایین (bf_bot) (mm):");
+    t.add("tf_top_label", "Top Flange Thickness (tf_top) (mm):", "ضخامت بال بالا (tf_top) (mm):");
+    t.add("tf_bot_label", "Bottom Flange Thickness (tf_bot) (mm):", "ضخامت بال پایین (tf_bot) (mm):");
+    t.add("hw_label", "Web Height (hw) (mm):", "ارتفاع جان (hw) (mm):");
+    for (const char* axis : {"x", "y", "z"}) {
+        const QString a = QString(axis);
+        t.add("K" + a + "_label", "Effective Length Factor (K" + a + "):", "ضریب طول مؤثر (K" + a + "):");
+        t.add("L" + a + "_label", "Unbraced Length (L" + a + ") (mm):", "طول مهارنشده (L" + a + ") (mm):");
+    }
+    t.add("E_label", "Modulus of Elasticity (E) (MPa):", "مدول الاستیسیته (E) (MPa):");
+    t.add("Fy_label", "Yield Stress (Fy) (MPa):", "تنش تسلیم (Fy) (MPa):");
+    t.add("table_headers", QStringList{"Parameter", "Value", "Unit"}, QStringList{"پارامتر", "مقدار", "واحد"});
+    t.add("param_names",
+          QStringList{"Section Area (Ag)", "Shear Center (x0)", "Shear Center (y0)", "Moment of Inertia (Ix)",
+                      "Moment of Inertia (Iy)", "Radius of Gyration (rx)", "Radius of Gyration (ry)",
+                      "Polar Radius of Gyration (r0)", "H Factor", "Torsion Constant (J)",
+                      "Warping Constant (Cw)", "Elastic Buckling Stress (Fex)", "Elastic Buckling Stress (Fey)",
+                      "Elastic Buckling Stress (Fez)", "Combined Elastic Buckling Stress (Fe)",
+                      "Critical Stress (Fcr)", "Nominal Compressive Strength (Pn)", "Buckling State"},
+          QStringList{"مساحت مقطع (Ag)", "مرکز برش (x0)", "مرکز برش (y0)", "ممان اینرسی (Ix)",
+                      "ممان اینرسی (Iy)", "شعاع ژیراسیون (rx)", "شعاع ژیراسیون (ry)",
+                      "شعاع ژیراسیون قطبی (r0)", "ضریب H", "ثابت پیچش (J)", "ثابت تابیدگی (Cw)",
+                      "تنش کمانش الاستیک (Fex)", "تنش کمانش الاستیک (Fey)", "تنش کمانش الاستیک (Fez)",
+                      "تنش کمانش الاستیک ترکیبی (Fe)", "تنش بحرانی (Fcr)", "مقاومت فشاری اسمی (Pn)",
+                      "حالت کمانش"});
+    t.add("error_invalid_input", "Please enter positive values for all inputs (Kx, Ky, Kz can be zero).",
+          "لطفاً مقادیر مثبت برای همه ورودی\u200cها وارد کنید (Kx, Ky, Kz می\u200cتوانند صفر باشند).");
+    t.add("error_invalid_tee",
+          "Please enter positive values for all inputs (Kx, Ky, Kz can be zero, d > tf).",
+          "لطفاً مقادیر مثبت برای همه ورودی\u200cها وارد کنید (Kx, Ky, Kz می\u200cتوانند صفر باشند، d > tf).");
+}
+
+bool is_factor(const QString& name) { return name == "Kx" || name == "Ky" || name == "Kz"; }
+
+}  // namespace
+
+TorsionalBucklingCalc::TorsionalBucklingCalc() : CalculatorWindow(torsional_config())
+{
+    add_texts(texts);
+    add_option("section_type", "section_types");
+    for (const char* name : kInputs) {
+        const QString n(name);
+        add_input(n, is_factor(n) ? "1.0" : n == "E" ? "200000" : n == "Fy" ? "240" : QString());
+    }
+    build();
+    arrange_panels();
+}
+
+void TorsionalBucklingCalc::arrange_panels()
+{
+    // Labels right-aligned in a column at least 150 wide, inputs at least
+    // 100 wide, rows at least 30 high.
+    left_grid->setColumnMinimumWidth(0, 150);
+    left_grid->setColumnMinimumWidth(1, 100);
+    for (QLabel* label : labels) left_grid->setAlignment(label, Qt::AlignRight | Qt::AlignVCenter);
+    for (QLineEdit* edit : entries) edit->setMinimumWidth(100);
+    combos["section_type"]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Calculate and the save button stand above the picture frame.
+    auto* buttons_row = new QHBoxLayout;
+    buttons_row->addWidget(calculate_button);
+    buttons_row->addWidget(save_button);
+    middle_layout->insertLayout(0, buttons_row);
+    // The results table takes the height of the right panel.
+    delete right_layout->takeAt(right_layout->count() - 1);
+    compact_hidden_rows(left_grid, 30);
+}
+
+void TorsionalBucklingCalc::place_buttons(QGridLayout*, int)
+{
+    // The buttons go to the middle panel (arrange_panels).
+}
+
+core::OpenShape TorsionalBucklingCalc::shape() const
+{
+    const int i = combos.contains("section_type") ? combos["section_type"]->currentIndex() : 0;
+    return static_cast<core::OpenShape>(std::clamp(i, 0, 4));
+}
+
+bool TorsionalBucklingCalc::input_visible(const QString& name) const
+{
+    using core::OpenShape;
+    const OpenShape s = shape();
+    const bool sym = s == OpenShape::SymmetricI, asym = s == OpenShape::AsymmetricI,
+               angle = s == OpenShape::DoubleAngle, tee = s == OpenShape::Tee, channel = s == OpenShape::Channel;
+    if (name == "d") return sym || angle || tee;
+    if (name == "bf" || name == "tf") return sym || angle || tee || channel;
+    if (name == "bf_top" || name == "bf_bot" || name == "tf_top" || name == "tf_bot") return asym;
+    if (name == "tw") return sym || asym || tee || channel;
+    if (name == "hw") return asym || channel;
+    return true;  // the factors, lengths, E and Fy
+}
+
+bool TorsionalBucklingCalc::inputs_valid(const Inputs& in) const
+{
+    for (const char* name : kInputs) {
+        const QString n(name);
+        if (!input_visible(n)) continue;
+        if (is_factor(n) ? !(in[n] >= 0) : !(in[n] > 0)) return false;
+    }
+    if (shape() == core::OpenShape::Tee && !(in["d"] > in["tf"])) return false;
+    // A symmetric I needs a web of positive height.
+    if (shape() == core::OpenShape::SymmetricI && !(in["d"] > 2 * in["tf"])) return false;
+    return true;
+}
+
+QString TorsionalBucklingCalc::rule_suffix(const Inputs& in) const
+{
+    if (shape() == core::OpenShape::SymmetricI && in["d"] > 0 && in["tf"] > 0 && !(in["d"] > 2 * in["tf"]))
+        return " (d > 2tf)";
+    return {};
+}
+
+QString TorsionalBucklingCalc::invalid_message() const
+{
+    return t(shape() == core::OpenShape::Tee ? "error_invalid_tee" : "error_invalid_input");
+}
+
+QString TorsionalBucklingCalc::picture_name() const
+{
+    switch (shape()) {
+    case core::OpenShape::SymmetricI:
+    case core::OpenShape::AsymmetricI: return "ISection.png";
+    case core::OpenShape::DoubleAngle: return "DubleAngle.jpg";
+    case core::OpenShape::Tee: return "Tee.png";
+    case core::OpenShape::Channel: return "Channel.png";
+    }
+    return {};
+}
+
+void TorsionalBucklingCalc::update_inputs_visibility()
+{
+    update_visibility();
+    compact_hidden_rows(left_grid, 30);  // rows of hidden inputs take no room
+    update_guide_image();
+    update_calculate_button();
+}
+
+void TorsionalBucklingCalc::option_changed(const QString&, int) { update_inputs_visibility(); }
+
+void TorsionalBucklingCalc::change_language(int index)
+{
+    const QString next = language_combo->itemText(index) == "English" ? "en" : "fa";
+    if (next == language) return;
+    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+    blockers.push_back(std::make_unique<QSignalBlocker>(language_combo));
+    for (auto* c : combos) blockers.push_back(std::make_unique<QSignalBlocker>(c));
+    for (auto* e : entries) blockers.push_back(std::make_unique<QSignalBlocker>(e));
+    language = next;
+    // The shown result keeps the names of its calculation: its rows carry
+    // their names as cells, so re-applying the texts leaves them alone.
+    update_ui_texts();
+    update_inputs_visibility();
+    language_combo->clear();
+    language_combo->addItems(language == "en" ? QStringList{"English", "فارسی"} : QStringList{"فارسی", "English"});
+    language_combo->setCurrentIndex(0);
+}
+
+void TorsionalBucklingCalc::fail(const QString& description)
+{
+    error_box(fill(t("error_calculation"), description));
+    show_error_row(description);
+    results_table_data = HeldResult{};
+    update_calculate_button();
+}
+
+void TorsionalBucklingCalc::calculate_button_pushed()
+{
+    // The base reports a broken rule with error_invalid_input; the Tee has
+    // a message of its own.
+    if (shape() == core::OpenShape::Tee) {
+        bool broken = false;
+        try {
+            broken = !inputs_valid(read_inputs(true));
+        } catch (const std::exception&) {
+            // Unreadable input: the base reports it.
+        }
+        if (broken) {
+            fail(t("error_invalid_tee"));
+            return;
+        }
+    }
+    CalculatorWindow::calculate_button_pushed();
+}
+
+std::vector<ResultRow> TorsionalBucklingCalc::compute(const Inputs& in)
+{
+    const core::OpenShape s = shape();
+    core::OpenShapeDimensions dims;
+    dims.d = in["d"], dims.tw = in["tw"], dims.bf = in["bf"], dims.tf = in["tf"];
+    dims.bf_top = in["bf_top"], dims.bf_bot = in["bf_bot"], dims.tf_top = in["tf_top"];
+    dims.tf_bot = in["tf_bot"], dims.hw = in["hw"];
+    const core::OpenSectionProperties p = core::open_section_properties(s, dims);
+    const core::EffectiveLengths k{in["Kx"], in["Ky"], in["Kz"], in["Lx"], in["Ly"], in["Lz"]};
+
+    core::TorsionalBucklingResult r;
+    try {
+        r = core::torsional_buckling_strength(s, p, k, in["E"], in["Fy"]);
+    } catch (const core::ZeroEffectiveLengthFactor& e) {
+        // A zero factor whose unbounded stress would enter the interaction
+        // of flexure and torsion.
+        const QString f = QString::fromStdString(e.factor());
+        throw CalculationError(invalid_message() +
+                               pick(language,
+                                    " (" + f + " must be greater than 0 for the flexural-torsional buckling of this section)",
+                                    " (برای کمانش خمشی-پیچشی این مقطع، " + f + " باید بزرگ\u200cتر از صفر باشد)"));
+    }
+
+    const QString invalid = pick(language, "Invalid", "نامعتبر");
+    // An unbounded stress (a factor of 0) does not apply as a number.
+    auto stress = [&](const std::optional<double>& v) { return r.valid && v ? num(*v) : invalid; };
+    QString state = invalid;
+    if (r.valid) {
+        state = r.mode == core::BucklingMode::Torsional ? pick(language, "Torsional Buckling", "کمانش پیچشی")
+                                                        : pick(language, "Flexural-Torsional Buckling", "کمانش خمشی-پیچشی");
+        state += r.regime == core::BucklingState::Inelastic ? pick(language, " - Inelastic", " - غیرالاستیک")
+                                                            : pick(language, " - Elastic", " - الاستیک");
+    }
+    const QStringList values = {num(p.Ag), num(p.x0), num(p.y0), num(p.Ix), num(p.Iy), num(p.rx),
+                                num(p.ry), num(p.r0), num(p.H),  num(p.J),  num(p.Cw), stress(r.Fex),
+                                stress(r.Fey), stress(r.Fez), stress(r.Fe),
+                                r.valid ? num(r.Fcr) : invalid, r.valid ? num(r.Pn) : invalid, state};
+    const QStringList names = tl("param_names");
+    std::vector<ResultRow> rows;
+    for (int i = 0; i < values.size(); ++i) rows.push_back(ResultRow{{names.value(i), values[i], kUnits[i]}, {}, -1});
+    return rows;
+}
+
+std::vector<Sheet> TorsionalBucklingCalc::export_sheets() const
+{
+    Sheet s;
+    s.name = "Sheet1";
+    s.headers = tl("table_headers");
+    const QStringList names = tl("param_names");
+    const auto& rows = results_table_data.rows;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+        s.rows.push_back({names.value(i), rows[i].cells.value(1), rows[i].cells.value(2)});
+    return {s};
+}
+
+}  // namespace kelvaron::calc::compression::torsional_buckling_calc
+
+KELVARON_REGISTER_WINDOW("Compression", "TorsionalBucklingCalc", "TorsionalBucklingCalc",
+                         kelvaron::calc::compression::torsional_buckling_calc::TorsionalBucklingCalc)
