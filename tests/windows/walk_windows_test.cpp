@@ -446,6 +446,7 @@ private:
 
     void try_options()
     {
+        if (!open()) return;
         QList<QPointer<QComboBox>> combos;
         for (QComboBox* c : window_->findChildren<QComboBox*>()) combos.append(c);
         for (const auto& c : combos) {
@@ -484,6 +485,7 @@ private:
 
     bool set_options_to_last()
     {
+        if (!open()) return false;
         bool changed = false;
         saved_options_.clear();
         for (QComboBox* c : window_->findChildren<QComboBox*>()) {
@@ -512,6 +514,7 @@ private:
 
     void try_fields(const QString& prefix)
     {
+        if (!open()) return;
         QList<QPointer<QLineEdit>> edits;
         for (QLineEdit* e : window_->findChildren<QLineEdit*>())
             if (!qobject_cast<QComboBox*>(e->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
@@ -527,6 +530,7 @@ private:
             }
             if (e && open()) step("restoring " + name_of(e), [&] { type_into(e, original); });
         }
+        if (!open()) return;
         QList<QPointer<QAbstractSpinBox>> spins;
         for (QAbstractSpinBox* s : window_->findChildren<QAbstractSpinBox*>()) spins.append(s);
         for (const auto& s : spins) {
@@ -545,6 +549,7 @@ private:
 
     void try_toggles()
     {
+        if (!open()) return;
         QList<QPointer<QAbstractButton>> toggles;
         for (QAbstractButton* b : window_->findChildren<QAbstractButton*>())
             if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) toggles.append(b);
