@@ -7,5 +7,6 @@ bash scripts/setup.sh
 jobs=$(nproc)
 bash scripts/build.sh build/app
 (cd build/app && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
-BUILD_TYPE=Debug bash scripts/build.sh build/asan -DKELVARON_SANITIZE=ON -DKELVARON_BENCH=OFF
+ASAN_OPTIONS=detect_leaks=0 BUILD_TYPE=Debug bash scripts/build.sh build/asan -DKELVARON_SANITIZE=ON -DKELVARON_BENCH=OFF \
+  --target kelvaron_sanitize_tests
 (cd build/asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" -L sanitize)

@@ -1,0 +1,463 @@
+#!/usr/bin/env python3
+"""Writes the guide-picture sources of the compression calculators.
+
+Run it from anywhere: it rewrites the *.svg files beside itself. The build
+draws each NAME.png.svg / NAME.jpg.svg / NAME.jpeg.svg into NAME.png, ... in
+the program folder. Labels are the calculators' input names.
+"""
+import math
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+STEEL = "#D9DDE3"
+OUTLINE = "#1F2937"
+DIM = "#374151"
+AXIS = "#2563EB"
+FONT = "DejaVu Sans"
+
+
+class Svg:
+    def __init__(self, width=350, height=450):
+        self.w, self.h = width, height
+        self.items = []
+
+    # -- primitives ---------------------------------------------------------
+    def add(self, s):
+        self.items.append(s)
+
+    def poly(self, pts, fill=STEEL, stroke=OUTLINE, width=2.0):
+        p = " ".join(f"{x:.1f},{y:.1f}" for x, y in pts)
+        self.add(f'<polygon points="{p}" fill="{fill}" stroke="{stroke}" '
+                 f'stroke-width="{width}" stroke-linejoin="miter"/>')
+
+    def rect(self, x, y, w, h, fill=STEEL):
+        self.poly([(x, y), (x + w, y), (x + w, y + h), (x, y + h)], fill)
+
+    def circle(self, cx, cy, r, fill=STEEL, stroke=OUTLINE, width=2.0):
+        self.add(f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="{r:.1f}" fill="{fill}" '
+                 f'stroke="{stroke}" stroke-width="{width}"/>')
+
+    def line(self, x1, y1, x2, y2, color=DIM, width=1.0, dash=None):
+        d = f' stroke-dasharray="{dash}"' if dash else ""
+        self.add(f'<line x1="{x1:.1f}" y1="{y1:.1f}" x2="{x2:.1f}" y2="{y2:.1f}" '
+                 f'stroke="{color}" stroke-width="{width}"{d}/>')
+
+    def text(self, x, y, s, size=15, anchor="middle", color="#111827", bold=False,
+             italic=True):
+        weight = ' font-weight="bold"' if bold else ""
+        style = ' font-style="italic"' if italic else ""
+        self.add(f'<text x="{x:.1f}" y="{y:.1f}" font-family="{FONT}" font-size="{size}" '
+                 f'text-anchor="{anchor}" fill="{color}"{weight}{style}>{s}</text>')
+
+    def title(self, s, y=26, size=17):
+        self.text(self.w / 2, y, s, size=size, bold=True, italic=False)
+
+    def arrow(self, x, y, ux, uy, color=DIM):
+        """Arrowhead with its tip at (x, y) pointing along (ux, uy)."""
+        n = math.hypot(ux, uy)
+        ux, uy = ux / n, uy / n
+        length, half = 9.0, 3.2
+        bx, by = x - ux * length, y - uy * length
+        self.poly([(x, y), (bx - uy * half, by + ux * half), (bx + uy * half, by - ux * half)],
+                  fill=color, stroke=color, width=0.5)
+
+    # -- dimensions ---------------------------------------------------------
+    def dim(self, x1, y1, x2, y2, label, lx, ly, anchor="middle", outside=False, size=15):
+        """Dimension line between two points with arrows; outside=True draws
+        the arrows outside, pointing in, for short distances."""
+        ux, uy = x2 - x1, y2 - y1
+        n = math.hypot(ux, uy)
+        ux, uy = ux / n, uy / n
+        if outside:
+            ext = 16.0
+            self.line(x1 - ux * ext, y1 - uy * ext, x2 + ux * ext, y2 + uy * ext)
+            self.arrow(x1, y1, ux, uy)
+            self.arrow(x2, y2, -ux, -uy)
+        else:
+            self.line(x1, y1, x2, y2)
+            self.arrow(x1, y1, -ux, -uy)
+            self.arrow(x2, y2, ux, uy)
+        self.text(lx, ly, label, anchor=anchor, size=size)
+
+    def ext(self, x1, y1, x2, y2):
+        """Extension line (thin) from the outline to the dimension line."""
+        self.line(x1, y1, x2, y2, width=0.8)
+
+    def axes(self, cx, cy, half_w, half_h, x_label="X", y_label="Y", y_below=False):
+        self.line(cx - half_w, cy, cx + half_w, cy, color=AXIS, width=1.0, dash="8,4,2,4")
+        self.line(cx, cy - half_h, cx, cy + half_h, color=AXIS, width=1.0, dash="8,4,2,4")
+        self.text(cx + half_w + 4, cy + 5, x_label, anchor="start", color=AXIS, size=14,
+                  italic=False)
+        if y_below:
+            self.text(cx, cy + half_h + 16, y_label, color=AXIS, size=14, italic=False)
+        else:
+            self.text(cx, cy - half_h - 5, y_label, color=AXIS, size=14, italic=False)
+
+    def write(self, name):
+        body = "\n  ".join(self.items)
+        svg = (f'<?xml version="1.0" encoding="UTF-8"?>\n'
+               f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
+               f'width="{self.w}" height="{self.h}" viewBox="0 0 {self.w} {self.h}">\n'
+               f'  <rect x="0" y="0" width="{self.w}" height="{self.h}" fill="#FFFFFF"/>\n'
+               f'  {body}\n</svg>\n')
+        with open(os.path.join(HERE, name), "w", encoding="utf-8") as f:
+            f.write(svg)
+
+
+def i_section(s, cx, top, bf_t, tf_t, bf_b, tf_b, hw, tw):
+    """I section centred on cx with its top at `top`; returns the outline."""
+    y1 = top + tf_t
+    y2 = y1 + hw
+    y3 = y2 + tf_b
+    pts = [(cx - bf_t / 2, top), (cx + bf_t / 2, top), (cx + bf_t / 2, y1), (cx + tw / 2, y1),
+           (cx + tw / 2, y2), (cx + bf_b / 2, y2), (cx + bf_b / 2, y3), (cx - bf_b / 2, y3),
+           (cx - bf_b / 2, y2), (cx - tw / 2, y2), (cx - tw / 2, y1), (cx - bf_t / 2, y1)]
+    s.poly(pts)
+    return y1, y2, y3
+
+
+def draw_i_sections():
+    s = Svg()
+    # Upper half: the I-Shape with equal flanges.
+    s.title("I-Shape", y=24, size=15)
+    cx, top, bf, tf, tw, d = 160, 62, 150, 13, 10, 130
+    y1, y2, y3 = i_section(s, cx, top, bf, tf, bf, tf, d - 2 * tf, tw)
+    s.axes(cx, (top + y3) / 2, bf / 2 + 14, d / 2 + 8, y_below=True)
+    s.ext(cx - bf / 2, top - 2, cx - bf / 2, top - 18)
+    s.ext(cx + bf / 2, top - 2, cx + bf / 2, top - 18)
+    s.dim(cx - bf / 2, top - 14, cx + bf / 2, top - 14, "bf", cx + 30, top - 19)
+    s.ext(cx + bf / 2 + 2, top, cx + bf / 2 + 42, top)
+    s.ext(cx + bf / 2 + 2, y3, cx + bf / 2 + 42, y3)
+    s.dim(cx + bf / 2 + 36, top, cx + bf / 2 + 36, y3, "d", cx + bf / 2 + 42, (top + y3) / 2 + 22,
+          anchor="start")
+    s.ext(cx - bf / 2 - 2, top, cx - bf / 2 - 22, top)
+    s.ext(cx - bf / 2 - 2, y1, cx - bf / 2 - 22, y1)
+    s.dim(cx - bf / 2 - 16, top, cx - bf / 2 - 16, y1, "tf", cx - bf / 2 - 22, top + 30,
+          anchor="end", outside=True)
+    ym = (y1 + y2) / 2 + 26
+    s.dim(cx - tw / 2, ym, cx + tw / 2, ym, "tw", cx - tw / 2 - 22, ym + 5, anchor="end",
+          outside=True)
+
+    # Lower half: the I-Shape with different flanges.
+    s.title("I-Shape (Different Flanges)", y=240, size=15)
+    cx, top = 160, 282
+    bft, tft, bfb, tfb, hw, tw = 160, 13, 104, 10, 102, 10
+    y1, y2, y3 = i_section(s, cx, top, bft, tft, bfb, tfb, hw, tw)
+    s.ext(cx - bft / 2, top - 2, cx - bft / 2, top - 18)
+    s.ext(cx + bft / 2, top - 2, cx + bft / 2, top - 18)
+    s.dim(cx - bft / 2, top - 14, cx + bft / 2, top - 14, "bf_top", cx + 40, top - 19)
+    s.ext(cx - bfb / 2, y3 + 2, cx - bfb / 2, y3 + 18)
+    s.ext(cx + bfb / 2, y3 + 2, cx + bfb / 2, y3 + 18)
+    s.dim(cx - bfb / 2, y3 + 14, cx + bfb / 2, y3 + 14, "bf_bot", cx, y3 + 34)
+    s.ext(cx + tw / 2 + 2, y1, cx + bft / 2 + 42, y1)
+    s.ext(cx + bfb / 2 + 2, y2, cx + bft / 2 + 42, y2)
+    s.dim(cx + bft / 2 + 36, y1, cx + bft / 2 + 36, y2, "hw", cx + bft / 2 + 42, (y1 + y2) / 2 + 5,
+          anchor="start")
+    s.ext(cx - bft / 2 - 2, top, cx - bft / 2 - 22, top)
+    s.ext(cx - bft / 2 - 2, y1, cx - bft / 2 - 22, y1)
+    s.dim(cx - bft / 2 - 16, top, cx - bft / 2 - 16, y1, "tf_top", cx - bft / 2 - 4, top + 34,
+          anchor="start", outside=True)
+    s.ext(cx - bfb / 2 - 2, y2, cx - bfb / 2 - 22, y2)
+    s.ext(cx - bfb / 2 - 2, y3, cx - bfb / 2 - 22, y3)
+    s.dim(cx - bfb / 2 - 16, y2, cx - bfb / 2 - 16, y3, "tf_bot", cx - bfb / 2 - 24, y2 - 20,
+          anchor="end", outside=True)
+    ym = (y1 + y2) / 2
+    s.dim(cx - tw / 2, ym, cx + tw / 2, ym, "tw", cx + tw / 2 + 22, ym + 5, anchor="start",
+          outside=True)
+    s.write("ISection.png.svg")
+
+
+def draw_hollow_circular():
+    s = Svg()
+    s.title("Hollow Circular")
+    cx, cy, r, t = 175, 215, 120, 16
+    s.circle(cx, cy, r)
+    s.circle(cx, cy, r - t, fill="#FFFFFF")
+    s.axes(cx, cy, r + 12, r + 12)
+    yb = cy + r + 40
+    s.ext(cx - r, cy + 4, cx - r, yb + 4)
+    s.ext(cx + r, cy + 4, cx + r, yb + 4)
+    s.dim(cx - r, yb, cx + r, yb, "D", cx, yb + 22)
+    # Wall thickness on a radius at 45 degrees.
+    a = math.radians(-45)
+    ox, oy = cx + r * math.cos(a), cy + r * math.sin(a)
+    ix, iy = cx + (r - t) * math.cos(a), cy + (r - t) * math.sin(a)
+    s.dim(ix, iy, ox, oy, "t", ox + 18, oy - 14, anchor="start", outside=True)
+    s.write("Circular.png.svg")
+
+
+def draw_solid_circular():
+    s = Svg()
+    s.title("Solid Circular")
+    cx, cy, r = 175, 215, 115
+    s.circle(cx, cy, r)
+    s.axes(cx, cy, r + 12, r + 12)
+    yb = cy + r + 40
+    s.ext(cx - r, cy + 4, cx - r, yb + 4)
+    s.ext(cx + r, cy + 4, cx + r, yb + 4)
+    s.dim(cx - r, yb, cx + r, yb, "D", cx, yb + 22)
+    s.write("CircularSteel.png.svg")
+
+
+def draw_hss():
+    s = Svg()
+    s.title("HSS")
+    w, h, t = 180, 270, 16
+    x, y = 70, 75
+    s.rect(x, y, w, h)
+    s.rect(x + t, y + t, w - 2 * t, h - 2 * t, fill="#FFFFFF")
+    s.axes(x + w / 2, y + h / 2, w / 2 + 12, h / 2 + 12)
+    yb = y + h + 30
+    s.ext(x, y + h + 2, x, yb + 4)
+    s.ext(x + w, y + h + 2, x + w, yb + 4)
+    s.dim(x, yb, x + w, yb, "B", x + w / 2, yb + 22)
+    xr = x + w + 34
+    s.ext(x + w + 2, y, xr + 4, y)
+    s.ext(x + w + 2, y + h, xr + 4, y + h)
+    s.dim(xr, y, xr, y + h, "H", xr + 7, y + h / 2 + 24, anchor="start")
+    ym = y + 60
+    s.dim(x, ym, x + t, ym, "t", x - 22, ym + 5, anchor="end", outside=True)
+    s.write("HSS.png.svg")
+
+
+def draw_solid_rectangular():
+    s = Svg()
+    s.title("Solid Rectangular")
+    w, h = 170, 260
+    x, y = 75, 80
+    s.rect(x, y, w, h)
+    s.axes(x + w / 2, y + h / 2, w / 2 + 12, h / 2 + 12)
+    yb = y + h + 30
+    s.ext(x, y + h + 2, x, yb + 4)
+    s.ext(x + w, y + h + 2, x + w, yb + 4)
+    s.dim(x, yb, x + w, yb, "B", x + w / 2, yb + 22)
+    xr = x + w + 34
+    s.ext(x + w + 2, y, xr + 4, y)
+    s.ext(x + w + 2, y + h, xr + 4, y + h)
+    s.dim(xr, y, xr, y + h, "H", xr + 7, y + h / 2 + 24, anchor="start")
+    s.write("rec.png.svg")
+
+
+def draw_tee():
+    """Flange at the bottom, stem above it, as the calculator measures it."""
+    s = Svg()
+    s.title("Tee")
+    cx, bf, tf, tw, d = 165, 190, 18, 14, 280
+    bottom = 385
+    top = bottom - d
+    yf = bottom - tf
+    s.poly([(cx - tw / 2, top), (cx + tw / 2, top), (cx + tw / 2, yf), (cx + bf / 2, yf),
+            (cx + bf / 2, bottom), (cx - bf / 2, bottom), (cx - bf / 2, yf), (cx - tw / 2, yf)])
+    s.ext(cx - bf / 2, bottom + 2, cx - bf / 2, bottom + 34)
+    s.ext(cx + bf / 2, bottom + 2, cx + bf / 2, bottom + 34)
+    s.dim(cx - bf / 2, bottom + 28, cx + bf / 2, bottom + 28, "bf", cx + 30, bottom + 23)
+    xr = cx + bf / 2 + 30
+    s.ext(cx + tw / 2 + 2, top, xr + 4, top)
+    s.ext(cx + bf / 2 + 2, bottom, xr + 4, bottom)
+    s.dim(xr, top, xr, bottom, "d", xr + 7, (top + bottom) / 2, anchor="start")
+    xl = cx - bf / 2 - 16
+    s.ext(cx - bf / 2 - 2, yf, xl - 6, yf)
+    s.ext(cx - bf / 2 - 2, bottom, xl - 6, bottom)
+    s.dim(xl, yf, xl, bottom, "tf", xl - 6, yf - 22, anchor="end", outside=True)
+    ym = top + 70
+    s.dim(cx - tw / 2, ym, cx + tw / 2, ym, "tw", cx + tw / 2 + 24, ym + 5, anchor="start",
+          outside=True)
+    s.write("Tee.png.svg")
+
+
+def draw_double_angle():
+    """Two angles back to back: vertical legs d below horizontal legs bf."""
+    s = Svg()
+    s.title("Double Angle")
+    cx, bf, tf, d = 165, 118, 16, 250
+    top = 95
+    yl = top + tf          # underside of the horizontal legs
+    bottom = yl + d        # tips of the vertical legs
+    for sign in (-1, 1):
+        s.poly([(cx, top), (cx + sign * bf, top), (cx + sign * bf, yl), (cx + sign * tf, yl),
+                (cx + sign * tf, bottom), (cx, bottom)])
+    s.line(cx, top - 14, cx, bottom + 14, color=AXIS, width=1.0, dash="8,4,2,4")
+    s.text(cx, bottom + 30, "Y", color=AXIS, size=14, italic=False)
+    # bf: one horizontal leg, from the back of the angle to its tip.
+    s.ext(cx, top - 2, cx, top - 36)
+    s.ext(cx + bf, top - 2, cx + bf, top - 36)
+    s.dim(cx, top - 30, cx + bf, top - 30, "bf", cx + bf / 2, top - 36)
+    # tf at the right tip.
+    xr = cx + bf + 18
+    s.ext(cx + bf + 2, top, xr + 6, top)
+    s.ext(cx + bf + 2, yl, xr + 6, yl)
+    s.dim(xr, top, xr, yl, "tf", xr + 6, yl + 30, anchor="start", outside=True)
+    # d: the vertical leg below the horizontal one.
+    xd = cx + tf + 44
+    s.ext(cx + tf + 2, bottom, xd + 6, bottom)
+    s.dim(xd, yl, xd, bottom, "d", xd + 7, (yl + bottom) / 2, anchor="start")
+    s.write("DubleAngle.jpg.svg")
+
+
+def draw_channel():
+    """Web at the left, flanges standing out bf from the face of the web."""
+    s = Svg()
+    s.title("Channel (UAP)")
+    x, tw, bf, tf, hw = 110, 16, 140, 18, 250
+    top = 85
+    y1 = top + tf
+    y2 = y1 + hw
+    y3 = y2 + tf
+    s.poly([(x, top), (x + tw + bf, top), (x + tw + bf, y1), (x + tw, y1), (x + tw, y2),
+            (x + tw + bf, y2), (x + tw + bf, y3), (x, y3)])
+    # bf from the face of the web to the tip.
+    s.ext(x + tw, y1 - 2, x + tw, top - 34)
+    s.ext(x + tw + bf, top - 2, x + tw + bf, top - 34)
+    s.dim(x + tw, top - 28, x + tw + bf, top - 28, "bf", x + tw + bf / 2, top - 34)
+    # hw between the inner faces of the flanges, at the back of the web.
+    xl = x - 34
+    s.ext(x + tw - 2, y1, xl - 6, y1)
+    s.ext(x + tw - 2, y2, xl - 6, y2)
+    s.dim(xl, y1, xl, y2, "hw", xl - 6, (y1 + y2) / 2 + 5, anchor="end")
+    # tf at the tip of the lower flange.
+    xr = x + tw + bf + 18
+    s.ext(x + tw + bf + 2, y2, xr + 6, y2)
+    s.ext(x + tw + bf + 2, y3, xr + 6, y3)
+    s.dim(xr, y2, xr, y3, "tf", xr + 6, y2 - 22, anchor="start", outside=True)
+    # tw at mid-height.
+    ym = (y1 + y2) / 2
+    s.dim(x, ym, x + tw, ym, "tw", x + tw + 22, ym + 5, anchor="start", outside=True)
+    s.write("Channel.png.svg")
+
+
+def draw_element_table():
+    """The nine element states of the width-to-thickness table, one cell each."""
+    s = Svg(600, 450)
+    cw, ch = 200, 150
+
+    def cell(i, title):
+        x0, y0 = (i % 3) * cw, (i // 3) * ch
+        s.add(f'<rect x="{x0 + 3}" y="{y0 + 3}" width="{cw - 6}" height="{ch - 6}" '
+              f'fill="none" stroke="#CBD5E1" stroke-width="1"/>')
+        s.text(x0 + 10, y0 + 20, title, size=13, anchor="start", bold=True, italic=False)
+        return x0, y0
+
+    def highlight(x, y, w, h):
+        s.add(f'<rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" '
+              f'fill="#FCA5A5" stroke="none"/>')
+
+    # State 1: flange outstand of a rolled I (b = bf/2).
+    x0, y0 = cell(0, "State 1")
+    cx, top = x0 + 100, y0 + 50
+    i_section(s, cx, top, 110, 9, 110, 9, 62, 7)
+    highlight(cx + 3.5, top + 1, 51, 7)
+    s.dim(cx - 55, top - 12, cx + 55, top - 12, "bf", cx - 25, top - 16, size=12)
+    s.dim(cx + 62, top, cx + 62, top + 9, "t", cx + 68, top + 24, anchor="start", size=12,
+          outside=True)
+    s.text(x0 + 100, y0 + 143, "b = bf/2 (I, T);  bf + tw (U, 2L)", size=10, italic=False)
+
+    # State 2: flange of a built-up I.
+    x0, y0 = cell(1, "State 2")
+    cx, top = x0 + 100, y0 + 48
+    i_section(s, cx, top, 110, 9, 110, 9, 62, 8)
+    s.dim(cx - 55, top - 12, cx + 55, top - 12, "bf", cx - 25, top - 16, size=12)
+    s.dim(cx + 62, top, cx + 62, top + 9, "t", cx + 68, top + 24, anchor="start", size=12,
+          outside=True)
+    s.dim(cx - 50, top + 9, cx - 50, top + 71, "H", cx - 56, top + 45, anchor="end", size=12)
+    s.dim(cx - 4, top + 55, cx + 4, top + 55, "tw", cx + 22, top + 59, anchor="start", size=12,
+          outside=True)
+    s.text(x0 + 100, y0 + 143, "b = (bf − tw)/2", size=10, italic=False)
+
+    # State 3: leg of a single angle.
+    x0, y0 = cell(2, "State 3")
+    ax, ay = x0 + 70, y0 + 32
+    s.poly([(ax, ay), (ax + 9, ay), (ax + 9, ay + 71), (ax + 80, ay + 71), (ax + 80, ay + 80),
+            (ax, ay + 80)])
+    s.dim(ax, ay + 92, ax + 80, ay + 92, "bf", ax - 8, ay + 96, anchor="end", size=12)
+    s.dim(ax + 94, ay + 71, ax + 94, ay + 80, "t", ax + 100, ay + 65, anchor="start", size=12,
+          outside=True)
+    s.text(x0 + 100, y0 + 143, "b = bf", size=10, italic=False)
+
+    # State 4: stem of a tee.
+    x0, y0 = cell(3, "State 4")
+    cx, top = x0 + 90, y0 + 38
+    s.poly([(cx - 50, top), (cx + 50, top), (cx + 50, top + 9), (cx + 4, top + 9),
+            (cx + 4, top + 90), (cx - 4, top + 90), (cx - 4, top + 9), (cx - 50, top + 9)])
+    s.dim(cx + 62, top + 9, cx + 62, top + 90, "H", cx + 68, top + 55, anchor="start", size=12)
+    s.dim(cx - 62, top, cx - 62, top + 9, "t", cx - 68, top + 26, anchor="end", size=12,
+          outside=True)
+    s.dim(cx - 4, top + 60, cx + 4, top + 60, "tw", cx - 22, top + 64, anchor="end", size=12,
+          outside=True)
+    s.text(x0 + 100, y0 + 143, "d = H + t", size=10, italic=False)
+
+    # State 5: web of a doubly symmetric I.
+    x0, y0 = cell(4, "State 5")
+    cx, top = x0 + 100, y0 + 35
+    i_section(s, cx, top, 90, 9, 90, 9, 72, 7)
+    s.dim(cx + 58, top + 9, cx + 58, top + 81, "H", cx + 64, top + 50, anchor="start", size=12)
+    s.dim(cx - 3.5, top + 45, cx + 3.5, top + 45, "tw", cx - 22, top + 49, anchor="end", size=12,
+          outside=True)
+    s.text(x0 + 100, y0 + 143, "h = H", size=10, italic=False)
+
+    # State 6: walls of a rectangular hollow section.
+    x0, y0 = cell(5, "State 6")
+    bx, by, bw, bh, t = x0 + 60, y0 + 30, 76, 80, 8
+    s.rect(bx, by, bw, bh)
+    s.rect(bx + t, by + t, bw - 2 * t, bh - 2 * t, fill="#FFFFFF")
+    s.dim(bx, by + bh + 10, bx + bw, by + bh + 10, "B", bx - 8, by + bh + 14, anchor="end",
+          size=12)
+    s.dim(bx + bw + 12, by, bx + bw + 12, by + bh, "H", bx + bw + 18, by + bh / 2 + 5,
+          anchor="start", size=12)
+    s.dim(bx, by + 30, bx + t, by + 30, "t", bx - 20, by + 34, anchor="end", size=12,
+          outside=True)
+    s.text(x0 + 100, y0 + 143, "H − 3t,  B − 3t", size=10, italic=False)
+
+    # State 7: cover plate between lines of fasteners.
+    x0, y0 = cell(6, "State 7")
+    px, py = x0 + 30, y0 + 62
+    s.rect(px, py, 140, 10)
+    for bx in (px + 20, px + 120):
+        s.line(bx, py - 14, bx, py + 24, color=OUTLINE, width=1.0, dash="5,3")
+    s.dim(px + 20, py + 36, px + 120, py + 36, "bf", px + 70, py + 54, size=12)
+    s.dim(px + 152, py, px + 152, py + 10, "t", px + 158, py - 10, anchor="start", size=12,
+          outside=True)
+    s.text(x0 + 100, y0 + 143, "b = bf", size=10, italic=False)
+
+    # State 8: other stiffened elements, taken as the walls of a box.
+    x0, y0 = cell(7, "State 8")
+    bx, by, bw, bh, t = x0 + 60, y0 + 30, 76, 80, 8
+    s.rect(bx, by, bw, bh)
+    s.rect(bx + t, by + t, bw - 2 * t, bh - 2 * t, fill="#FFFFFF")
+    s.line(bx, by, bx + t, by + t, color=OUTLINE, width=1.0)
+    s.line(bx + bw, by, bx + bw - t, by + t, color=OUTLINE, width=1.0)
+    s.line(bx, by + bh, bx + t, by + bh - t, color=OUTLINE, width=1.0)
+    s.line(bx + bw, by + bh, bx + bw - t, by + bh - t, color=OUTLINE, width=1.0)
+    s.dim(bx, by + bh + 10, bx + bw, by + bh + 10, "B", bx - 8, by + bh + 14, anchor="end",
+          size=12)
+    s.dim(bx + bw + 12, by, bx + bw + 12, by + bh, "H", bx + bw + 18, by + bh / 2 + 5,
+          anchor="start", size=12)
+    s.dim(bx, by + 30, bx + t, by + 30, "t", bx - 20, by + 34, anchor="end", size=12,
+          outside=True)
+    s.text(x0 + 100, y0 + 143, "H − 2t,  B − 2t", size=10, italic=False)
+
+    # State 9: circular hollow section.
+    x0, y0 = cell(8, "State 9")
+    cx, cy, r, t = x0 + 100, y0 + 68, 40, 8
+    s.circle(cx, cy, r)
+    s.circle(cx, cy, r - t, fill="#FFFFFF")
+    s.dim(cx - r, cy + r + 10, cx + r, cy + r + 10, "D", cx - r - 8, cy + r + 14, anchor="end",
+          size=12)
+    a = math.radians(-40)
+    s.dim(cx + (r - t) * math.cos(a), cy + (r - t) * math.sin(a), cx + r * math.cos(a),
+          cy + r * math.sin(a), "t", cx + r + 16, cy - r + 8, anchor="start", size=12,
+          outside=True)
+    s.text(x0 + 100, y0 + 143, "D/t", size=10, italic=False)
+    s.write("GideLine - 2.jpeg.svg")
+
+
+if __name__ == "__main__":
+    draw_i_sections()
+    draw_hollow_circular()
+    draw_solid_circular()
+    draw_hss()
+    draw_solid_rectangular()
+    draw_tee()
+    draw_double_angle()
+    draw_channel()
+    draw_element_table()

@@ -1,0 +1,71 @@
+#include "calculators/cal_section_properties/BoxSectionCalculator.h"
+
+#include "calculators/cal_section_properties/section_window.h"
+#include "core/sections/section_properties.h"
+#include "framework/registry.h"
+
+namespace kelvaron::calc::cal_section_properties::box_section_calculator {
+
+using namespace kelvaron::ui;
+
+BoxSectionCalculator::BoxSectionCalculator()
+    : CalculatorWindow(section_window_config("BoxSectionResults"))
+{
+    add_section_window_texts(texts);
+    texts.add("window_title", "Square Box Section Calculator", "محاسبه مقطع قوطی مربع");
+    texts.add("b_label", "Outer Width (B) (mm):", "عرض خارجی (B) (mm):");
+    texts.add("t_label", "Thickness (t) (mm):", "ضخامت دیواره (t) (mm):");
+    texts.add("error_invalid_input",
+              "Please enter positive values and ensure the thickness is less than half the outer "
+              "width.",
+              "لطفاً مقادیر مثبت وارد کنید و اطمینان حاصل کنید که ضخامت کمتر از نصف عرض خارجی "
+              "باشد.");
+    texts.add("param_names",
+              QStringList{"Section Area",
+                          "Moment of Inertia (Ix = Iy)",
+                          "Elastic Section Modulus (Sx = Sy)",
+                          "Plastic Section Modulus (Zx = Zy)",
+                          "Distance from Neutral Axis to Outer Edge (Elastic)",
+                          "Distance from Neutral Axis to Outer Edge (Plastic)",
+                          "Distance from Neutral Axis to Furthest Tensile Fiber",
+                          "Distance from Neutral Axis to Furthest Compressive Fiber",
+                          "Radius of Gyration (rx = ry)"},
+              QStringList{"مساحت مقطع",
+                          "ممان اینرسی (Ix = Iy)",
+                          "مدول مقطع الاستیک (Sx = Sy)",
+                          "مدول مقطع پلاستیک (Zx = Zy)",
+                          "فاصله محور خنثی الاستیک از لبه خارجی",
+                          "فاصله محور خنثی پلاستیک از لبه خارجی",
+                          "فاصله دورترین تار کششی از محور خنثی",
+                          "فاصله دورترین تار فشاری از محور خنثی",
+                          "شعاع ژیراسیون (rx = ry)"});
+    add_input("b");
+    add_input("t");
+    build();
+}
+
+bool BoxSectionCalculator::inputs_valid(const Inputs& in) const
+{
+    return sections::is_valid(sections::BoxInput{in["b"], in["t"]});
+}
+
+std::vector<ResultRow> BoxSectionCalculator::compute(const Inputs& in)
+{
+    const auto p = sections::calculate_section_properties(sections::BoxInput{in["b"], in["t"]});
+    return {
+        row("param_names", 0, value_cells(p.area, "mm²")),
+        row("param_names", 1, value_cells(p.inertia, "mm⁴")),
+        row("param_names", 2, value_cells(p.elastic_modulus, "mm³")),
+        row("param_names", 3, value_cells(p.plastic_modulus, "mm³")),
+        row("param_names", 4, value_cells(p.elastic_axis, "mm")),
+        row("param_names", 5, value_cells(p.plastic_axis, "mm")),
+        row("param_names", 6, value_cells(p.tensile_fibre, "mm")),
+        row("param_names", 7, value_cells(p.compressive_fibre, "mm")),
+        row("param_names", 8, value_cells(p.radius_of_gyration, "mm")),
+    };
+}
+
+}  // namespace kelvaron::calc::cal_section_properties::box_section_calculator
+
+KELVARON_REGISTER_WINDOW("Cal-Section Properties", "BoxSectionCalculator", "BoxSectionCalculator",
+                         kelvaron::calc::cal_section_properties::box_section_calculator::BoxSectionCalculator)

@@ -1,0 +1,90 @@
+#include "calculators/cal_section_properties/ChannelSectionPropertiesCalc_UAP80.h"
+
+#include "calculators/cal_section_properties/section_window.h"
+#include "core/sections/section_properties.h"
+#include "framework/registry.h"
+
+namespace kelvaron::calc::cal_section_properties::channel_section_properties_calc_uap80 {
+
+using namespace kelvaron::ui;
+
+namespace {
+
+sections::ChannelInput plates(const Inputs& in)
+{
+    return {in["bf"], in["tf"], in["hw"], in["tw"]};
+}
+
+}  // namespace
+
+ChannelSectionPropertiesCalc_UAP80::ChannelSectionPropertiesCalc_UAP80()
+    : CalculatorWindow(section_window_config("ChannelSectionResults"))
+{
+    add_section_window_texts(texts);
+    texts.add("window_title", "Channel Section (UAP) Properties Calculator",
+              "محاسبه مشخصات مقطع ناودانی (UAP)");
+    texts.add("bf_label", "Flange Width (b_f) (mm):", "عرض بال (b_f) (mm):");
+    texts.add("tf_label", "Flange Thickness (t_f) (mm):", "ضخامت بال (t_f) (mm):");
+    texts.add("hw_label", "Web Height (h_w) (mm):", "ارتفاع جان (h_w) (mm):");
+    texts.add("tw_label", "Web Thickness (t_w) (mm):", "ضخامت جان (t_w) (mm):");
+    texts.add("error_invalid_input", "Please enter positive values for all inputs.",
+              "لطفاً مقادیر مثبت برای تمام ورودی\u200cها وارد کنید.");
+    texts.add("param_names",
+              QStringList{"Gross Area (A_g)",
+                          "Centroid (x_c)",
+                          "Centroid (y_c)",
+                          "Moment of Inertia (I_x)",
+                          "Moment of Inertia (I_y)",
+                          "Radius of Gyration (r_x)",
+                          "Radius of Gyration (r_y)",
+                          "Elastic Section Modulus (S_x)",
+                          "Elastic Section Modulus (S_y)",
+                          "Plastic Section Modulus (Z_x)",
+                          "Plastic Section Modulus (Z_y)"},
+              QStringList{"مساحت مقطع (A_g)",
+                          "مرکز ثقل (x_c)",
+                          "مرکز ثقل (y_c)",
+                          "ممان اینرسی (I_x)",
+                          "ممان اینرسی (I_y)",
+                          "شعاع ژیراسیون (r_x)",
+                          "شعاع ژیراسیون (r_y)",
+                          "مدول مقطع الاستیک (S_x)",
+                          "مدول مقطع الاستیک (S_y)",
+                          "مدول مقطع پلاستیک (Z_x)",
+                          "مدول مقطع پلاستیک (Z_y)"});
+    add_input("bf");
+    add_input("tf");
+    add_input("hw");
+    add_input("tw");
+    build();
+}
+
+bool ChannelSectionPropertiesCalc_UAP80::inputs_valid(const Inputs& in) const
+{
+    return sections::is_valid(plates(in));
+}
+
+std::vector<ResultRow> ChannelSectionPropertiesCalc_UAP80::compute(const Inputs& in)
+{
+    const auto p = sections::calculate_section_properties(plates(in));
+    return {
+        row("param_names", 0, value_cells(p.area, "mm²")),
+        row("param_names", 1, value_cells(p.xc, "mm")),
+        row("param_names", 2, value_cells(p.yc, "mm")),
+        row("param_names", 3, value_cells(p.Ix, "mm⁴")),
+        row("param_names", 4, value_cells(p.Iy, "mm⁴")),
+        row("param_names", 5, value_cells(p.rx, "mm")),
+        row("param_names", 6, value_cells(p.ry, "mm")),
+        row("param_names", 7, value_cells(p.Sx, "mm³")),
+        row("param_names", 8, value_cells(p.Sy, "mm³")),
+        row("param_names", 9, value_cells(p.Zx, "mm³")),
+        row("param_names", 10, value_cells(p.Zy, "mm³")),
+    };
+}
+
+}  // namespace kelvaron::calc::cal_section_properties::channel_section_properties_calc_uap80
+
+KELVARON_REGISTER_WINDOW(
+    "Cal-Section Properties", "ChannelSectionPropertiesCalc_UAP80",
+    "ChannelSectionPropertiesCalc_UAP80",
+    kelvaron::calc::cal_section_properties::channel_section_properties_calc_uap80::ChannelSectionPropertiesCalc_UAP80)

@@ -1,0 +1,18 @@
+#pragma once
+// Channel built from a web plate and two equal flange plates: area, centroid,
+// second moments, radii of gyration, elastic and plastic moduli.
+#include "framework/window/calculator_window.h"
+
+namespace kelvaron::calc::cal_section_properties::channel_section_properties_calc_uap80 {
+
+class ChannelSectionPropertiesCalc_UAP80 : public ui::CalculatorWindow {
+public:
+    ChannelSectionPropertiesCalc_UAP80();
+
+protected:
+    bool inputs_valid(const ui::Inputs& in) const override;
+    std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
+    QString picture_name() const override { return "Channel.png"; }
+};
+
+}  // namespace kelvaron::calc::cal_section_properties::channel_section_properties_calc_uap80

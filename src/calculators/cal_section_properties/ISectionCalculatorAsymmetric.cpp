@@ -1,0 +1,112 @@
+#include "calculators/cal_section_properties/ISectionCalculatorAsymmetric.h"
+
+#include "calculators/cal_section_properties/section_window.h"
+#include "core/sections/section_properties.h"
+#include "framework/registry.h"
+
+namespace kelvaron::calc::cal_section_properties::i_section_calculator_asymmetric {
+
+using namespace kelvaron::ui;
+
+namespace {
+
+sections::UnequalFlangeI plates(const Inputs& in)
+{
+    sections::UnequalFlangeI s;
+    s.bf_top = in["bf_top"];
+    s.tf_top = in["tf_top"];
+    s.bf_bot = in["bf_bot"];
+    s.tf_bot = in["tf_bot"];
+    s.hw = in["hw"];
+    s.tw = in["tw"];
+    return s;
+}
+
+}  // namespace
+
+ISectionCalculatorAsymmetric::ISectionCalculatorAsymmetric()
+    : CalculatorWindow(section_window_config("ISectionAsymmetricResults"))
+{
+    add_section_window_texts(texts);
+    texts.add("window_title", "Asymmetric I-Section Properties Calculator",
+              "محاسبه مقطع I شکل نامتقارن");
+    texts.add("bf_top_label", "Top Flange Width (bf_top) (mm):", "عرض بال بالا (bf_top) (mm):");
+    texts.add("bf_bot_label", "Bottom Flange Width (bf_bot) (mm):",
+              "عرض بال پایین (bf_bot) (mm):");
+    texts.add("tf_top_label", "Top Flange Thickness (tf_top) (mm):",
+              "ضخامت بال بالا (tf_top) (mm):");
+    texts.add("tf_bot_label", "Bottom Flange Thickness (tf_bot) (mm):",
+              "ضخامت بال پایین (tf_bot) (mm):");
+    texts.add("hw_label", "Web Height (hw) (mm):", "ارتفاع جان (hw) (mm):");
+    texts.add("tw_label", "Web Thickness (tw) (mm):", "ضخامت جان (tw) (mm):");
+    texts.add("error_invalid_input", "Please enter positive values for all inputs.",
+              "لطفاً مقادیر مثبت برای تمام ورودی\u200cها وارد کنید.");
+    texts.add("param_names",
+              QStringList{"Gross Area",
+                          "Moment of Inertia (Ix)",
+                          "Moment of Inertia (Iy)",
+                          "Elastic Section Modulus (Top) (Sx_top)",
+                          "Elastic Section Modulus (Bottom) (Sx_bot)",
+                          "Elastic Section Modulus (Sy)",
+                          "Plastic Section Modulus (Zx)",
+                          "Plastic Section Modulus (Zy)",
+                          "Elastic Neutral Axis from Bottom",
+                          "Plastic Neutral Axis from Bottom",
+                          "Distance to Extreme Tensile Fiber",
+                          "Distance to Extreme Compressive Fiber",
+                          "Radius of Gyration (rx)",
+                          "Radius of Gyration (ry)"},
+              QStringList{"مساحت مقطع",
+                          "ممان اینرسی محور قوی (Ix)",
+                          "ممان اینرسی محور ضعیف (Iy)",
+                          "مدول مقطع الاستیک محور قوی (بالا) (Sx_top)",
+                          "مدول مقطع الاستیک محور قوی (پایین) (Sx_bot)",
+                          "مدول مقطع الاستیک محور ضعیف (Sy)",
+                          "مدول مقطع پلاستیک محور قوی (Zx)",
+                          "مدول مقطع پلاستیک محور ضعیف (Zy)",
+                          "فاصله محور خنثی الاستیک از پایین",
+                          "فاصله محور خنثی پلاستیک از پایین",
+                          "فاصله دورترین تار کششی از محور خنثی",
+                          "فاصله دورترین تار فشاری از محور خنثی",
+                          "شعاع ژیراسیون محور قوی (rx)",
+                          "شعاع ژیراسیون محور ضعیف (ry)"});
+    add_input("bf_top");
+    add_input("bf_bot");
+    add_input("tf_top");
+    add_input("tf_bot");
+    add_input("hw");
+    add_input("tw");
+    build();
+}
+
+bool ISectionCalculatorAsymmetric::inputs_valid(const Inputs& in) const
+{
+    return sections::is_valid(plates(in));
+}
+
+std::vector<ResultRow> ISectionCalculatorAsymmetric::compute(const Inputs& in)
+{
+    const auto p = sections::calculate_section_properties(plates(in));
+    return {
+        row("param_names", 0, value_cells(p.area, "mm²")),
+        row("param_names", 1, value_cells(p.Ix, "mm⁴")),
+        row("param_names", 2, value_cells(p.Iy, "mm⁴")),
+        row("param_names", 3, value_cells(p.Sx_top, "mm³")),
+        row("param_names", 4, value_cells(p.Sx_bot, "mm³")),
+        row("param_names", 5, value_cells(p.Sy, "mm³")),
+        row("param_names", 6, value_cells(p.Zx, "mm³")),
+        row("param_names", 7, value_cells(p.Zy, "mm³")),
+        row("param_names", 8, value_cells(p.yc, "mm")),
+        row("param_names", 9, value_cells(p.yp, "mm")),
+        row("param_names", 10, value_cells(p.tensile_fibre, "mm")),
+        row("param_names", 11, value_cells(p.compressive_fibre, "mm")),
+        row("param_names", 12, value_cells(p.rx, "mm")),
+        row("param_names", 13, value_cells(p.ry, "mm")),
+    };
+}
+
+}  // namespace kelvaron::calc::cal_section_properties::i_section_calculator_asymmetric
+
+KELVARON_REGISTER_WINDOW(
+    "Cal-Section Properties", "ISectionCalculatorAsymmetric", "ISectionCalculatorAsymmetric",
+    kelvaron::calc::cal_section_properties::i_section_calculator_asymmetric::ISectionCalculatorAsymmetric)

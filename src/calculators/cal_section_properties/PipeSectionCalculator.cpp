@@ -1,0 +1,71 @@
+#include "calculators/cal_section_properties/PipeSectionCalculator.h"
+
+#include "calculators/cal_section_properties/section_window.h"
+#include "core/sections/section_properties.h"
+#include "framework/registry.h"
+
+namespace kelvaron::calc::cal_section_properties::pipe_section_calculator {
+
+using namespace kelvaron::ui;
+
+PipeSectionCalculator::PipeSectionCalculator()
+    : CalculatorWindow(section_window_config("PipeSectionResults"))
+{
+    add_section_window_texts(texts);
+    texts.add("window_title", "Pipe Section Properties Calculator", "محاسبه مقطع لوله");
+    texts.add("D_label", "Outer Diameter (D) (mm):", "قطر خارجی (D) (mm):");
+    texts.add("t_label", "Wall Thickness (t) (mm):", "ضخامت دیواره (t) (mm):");
+    texts.add("error_invalid_input",
+              "Please enter positive values and ensure thickness is less than half the outer "
+              "diameter.",
+              "لطفاً مقادیر مثبت وارد کنید و اطمینان حاصل کنید که ضخامت کمتر از نصف قطر خارجی "
+              "باشد.");
+    texts.add("param_names",
+              QStringList{"Gross Area",
+                          "Moment of Inertia (Ix = Iy)",
+                          "Elastic Section Modulus (Sx = Sy)",
+                          "Plastic Section Modulus (Zx = Zy)",
+                          "Elastic Neutral Axis from Outer Edge",
+                          "Plastic Neutral Axis from Outer Edge",
+                          "Distance to Extreme Tensile Fiber",
+                          "Distance to Extreme Compressive Fiber",
+                          "Radius of Gyration (rx = ry)"},
+              QStringList{"مساحت مقطع",
+                          "ممان اینرسی (Ix = Iy)",
+                          "مدول مقطع الاستیک (Sx = Sy)",
+                          "مدول مقطع پلاستیک (Zx = Zy)",
+                          "فاصله محور خنثی الاستیک از لبه خارجی",
+                          "فاصله محور خنثی پلاستیک از لبه خارجی",
+                          "فاصله دورترین تار کششی از محور خنثی",
+                          "فاصله دورترین تار فشاری از محور خنثی",
+                          "شعاع ژیراسیون (rx = ry)"});
+    add_input("D");
+    add_input("t");
+    build();
+}
+
+bool PipeSectionCalculator::inputs_valid(const Inputs& in) const
+{
+    return sections::is_valid(sections::PipeInput{in["D"], in["t"]});
+}
+
+std::vector<ResultRow> PipeSectionCalculator::compute(const Inputs& in)
+{
+    const auto p = sections::calculate_section_properties(sections::PipeInput{in["D"], in["t"]});
+    return {
+        row("param_names", 0, value_cells(p.area, "mm²")),
+        row("param_names", 1, value_cells(p.inertia, "mm⁴")),
+        row("param_names", 2, value_cells(p.elastic_modulus, "mm³")),
+        row("param_names", 3, value_cells(p.plastic_modulus, "mm³")),
+        row("param_names", 4, value_cells(p.elastic_axis, "mm")),
+        row("param_names", 5, value_cells(p.plastic_axis, "mm")),
+        row("param_names", 6, value_cells(p.tensile_fibre, "mm")),
+        row("param_names", 7, value_cells(p.compressive_fibre, "mm")),
+        row("param_names", 8, value_cells(p.radius_of_gyration, "mm")),
+    };
+}
+
+}  // namespace kelvaron::calc::cal_section_properties::pipe_section_calculator
+
+KELVARON_REGISTER_WINDOW("Cal-Section Properties", "PipeSectionCalculator", "PipeSectionCalculator",
+                         kelvaron::calc::cal_section_properties::pipe_section_calculator::PipeSectionCalculator)

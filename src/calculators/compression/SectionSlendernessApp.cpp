@@ -1,0 +1,256 @@
+#include "calculators/compression/SectionSlendernessApp.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "calculators/compression/panel_helpers.h"
+#include "framework/registry.h"
+
+namespace kelvaron::calc::compression::section_slenderness_app {
+
+using namespace kelvaron::ui;
+namespace cc = kelvaron::compression;
+
+namespace {
+
+const char* const kSelectorStyle =
+    "QComboBox { background-color: #FFFFFF; color: #111827; border: 1px solid #D1D5DB; "
+    "border-radius: 6px; padding: 8px; }\n"
+    "QComboBox:hover { background-color: #E2E8F0; }\n"
+    "QComboBox::drop-down { border: none; }\n"
+    "QComboBox QAbstractItemView { background-color: #FFFFFF; color: #111827; "
+    "selection-background-color: #10B981; selection-color: #FFFFFF; }";
+
+WindowConfig slenderness_config()
+{
+    WindowConfig c;
+    c.folder_path = "Compression";
+    c.geometry = QRect();  // none: the window opens maximised
+    c.minimum_size = QSize(1280, 720);
+    c.ending = WindowEnding::MaximizeByTimer;
+    c.tab_page = false;
+    c.scroll_left_panel = true;
+    c.validate_at_construction = true;
+    c.picture_frame = QSize(400, 300);
+    c.loader = PictureLoader::Silent;
+    c.column_widths = {200, 100, 100, 100};
+    c.initial_rows = 1;
+    c.results_form = ResultsForm::None;
+    return c;
+}
+
+void add_texts(TextTable& t)
+{
+    add_common_texts(t, CommonKeys::HeldValues, LanguageItems::EnglishFarsi);
+    t.add("window_title", "Section Slenderness Check", "بررسی لاغری مقاطع فشاری");
+    t.add("section_type_label", "Section Type:", "نوع مقطع:");
+    QStringList states_en, states_fa;
+    for (int i = 1; i <= cc::kElementStateCount; ++i) {
+        states_en << QString("State %1").arg(i);
+        states_fa << QString("حالت %1").arg(i);
+    }
+    t.add("section_types", states_en, states_fa);
+    t.add("subsection_label", "Subsection:", "زیرمجموعه مقطع:");
+    t.add("subsections", QStringList{"I-Shape", "Tee", "Channel", "Double Angle"},
+          QStringList{"I شکل", "سپری", "ناودانی", "جفت نبشی"});
+    t.add("E_label", "Modulus of Elasticity (E, MPa):", "مدول الاستیسیته (E, MPa):");
+    t.add("Fy_label", "Yield Stress (Fy, MPa):", "تنش تسلیم (Fy, MPa):");
+    t.add("bf_label", "Flange or Leg Width (bf, mm):", "عرض بال یا ساق (bf, mm):");
+    t.add("tw_label", "Web Thickness (tw, mm):", "ضخامت جان (tw, mm):");
+    t.add("tf_label", "Flange/Wall Thickness (t, mm):", "ضخامت بال/دیواره (t, mm):");
+    t.add("H_label", "Web Height or H (mm):", "ارتفاع جان یا H (mm):");
+    t.add("B_label", "Section Width (B, mm):", "عرض مقطع (B, mm):");
+    t.add("D_label", "Outer Diameter (D, mm):", "قطر خارجی (D, mm):");
+    t.add("table_headers", QStringList{"Section Type", "λ", "λr", "Status"},
+          QStringList{"نوع مقطع", "λ", "λr", "وضعیت"});
+    t.add("table_headers_special",
+          QStringList{"Section Type", "λ (H)", "λ (B)", "λr", "Status (H)", "Status (B)",
+                      "Overall Status"},
+          QStringList{"نوع مقطع", "λ (H)", "λ (B)", "λr", "وضعیت (H)", "وضعیت (B)", "وضعیت کلی"});
+    t.add("error_invalid_input", "Please enter valid positive values for inputs.",
+          "لطفاً مقادیر معتبر و مثبت برای ورودی\u200cها وارد کنید.");
+}
+
+cc::ElementDimensions dimensions(const Inputs& in)
+{
+    cc::ElementDimensions d;
+    d.bf = in["bf"];
+    d.tw = in["tw"];
+    d.t = in["tf"];
+    d.H = in["H"];
+    d.B = in["B"];
+    d.D = in["D"];
+    return d;
+}
+
+}  // namespace
+
+SectionSlendernessApp::SectionSlendernessApp() : CalculatorWindow(slenderness_config())
+{
+    add_texts(texts);
+    add_option("section_type", "section_types");
+    add_option("subsection", "subsections");
+    add_input("E", "200000");
+    add_input("Fy", "240");
+    for (const char* name : {"bf", "tw", "tf", "H", "B", "D"}) add_input(name);
+    build();
+
+    // The three panels stretch 1 : 1 : 2; the left panel's label column is 180 wide.
+    if (auto* panels = qobject_cast<QGridLayout*>(main_layout->itemAt(main_layout->count() - 1)->layout())) {
+        const int stretch[] = {1, 1, 2};
+        for (int c = 0; c < 3; ++c) {
+            panels->setColumnMinimumWidth(c, 0);
+            panels->setColumnStretch(c, stretch[c]);
+        }
+    }
+    left_grid->setColumnMinimumWidth(0, 180);
+    // The table takes the width of its panel: a row of seven columns needs 800.
+    results_table->setMinimumWidth(0);
+    results_table->setMaximumWidth(QWIDGETSIZE_MAX);
+    // A widget with a style sheet of its own no longer takes the window's font.
+    for (QComboBox* combo : combos) {
+        combo->setStyleSheet(kSelectorStyle);
+        combo->setFont(font());
+    }
+    style_panel_scroll_bars(this);
+    left_grid->setRowStretch(left_grid->rowCount(), 1);
+    compact_hidden_rows(left_grid, 40);
+}
+
+void SectionSlendernessApp::change_language(int index)
+{
+    CalculatorWindow::change_language(index);
+    compact_hidden_rows(left_grid, 40);
+}
+
+int SectionSlendernessApp::current_state() const
+{
+    const auto it = combos.constFind("section_type");
+    const int index = it == combos.cend() ? 0 : it.value()->currentIndex();
+    return std::clamp(index, 0, cc::kElementStateCount - 1) + 1;
+}
+
+cc::FlangeSubsection SectionSlendernessApp::current_subsection() const
+{
+    const auto it = combos.constFind("subsection");
+    const int index = it == combos.cend() ? 0 : it.value()->currentIndex();
+    return static_cast<cc::FlangeSubsection>(std::clamp(index, 0, 3));
+}
+
+bool SectionSlendernessApp::input_visible(const QString& name) const
+{
+    if (name == "section_type" || name == "E" || name == "Fy") return true;
+    if (name == "subsection") return current_state() == 1;
+    const std::string key = name.toStdString();
+    const auto needed = cc::element_inputs(current_state(), current_subsection());
+    return std::find(needed.begin(), needed.end(), key) != needed.end();
+}
+
+bool SectionSlendernessApp::inputs_valid(const Inputs& in) const
+{
+    return cc::element_dimensions_valid(current_state(), current_subsection(), in["E"], in["Fy"],
+                                        dimensions(in));
+}
+
+std::vector<ResultRow> SectionSlendernessApp::compute(const Inputs& in)
+{
+    const auto c = cc::classify_compression_element(current_state(), current_subsection(),
+                                                    in["E"], in["Fy"], dimensions(in));
+    const std::string lang = language.toStdString();
+    auto status = [&lang](bool slender) {
+        return QString::fromUtf8(cc::slenderness_status_text(slender, lang));
+    };
+    const QString section = combos["section_type"]->currentText();
+    if (c.lambda_h && c.lambda_b) {
+        return {ResultRow{{section, num(*c.lambda_h), num(*c.lambda_b), num(c.lambda_r),
+                           status(c.slender_h), status(c.slender_b), status(c.slender)},
+                          {}, -1}};
+    }
+    return {ResultRow{{section, num(c.lambda), num(c.lambda_r), status(c.slender)}, {}, -1}};
+}
+
+void SectionSlendernessApp::calculate_slenderness()
+{
+    try {
+        const Inputs in = read_inputs(false);
+        // A needed input that is not a positive number, or a width of zero or less.
+        if (!inputs_valid(in)) throw CalculationError(t("error_invalid_input"));
+        const std::vector<ResultRow> rows = compute(in);
+        set_columns(rows.front().cells.size() == 7);
+        show_rows(rows);
+        HeldResult held;
+        held.held = true;
+        held.language = language;
+        held.headers = tl(rows.front().cells.size() == 7 ? "table_headers_special" : "table_headers");
+        held.rows = rows;
+        results_table_data = std::move(held);
+    } catch (const CalculationError&) {
+        error_box(t("error_invalid_input"));
+        reset_table();
+        results_table_data = HeldResult{};
+    } catch (const std::invalid_argument&) {
+        error_box(t("error_invalid_input"));
+        reset_table();
+        results_table_data = HeldResult{};
+    } catch (const std::exception& e) {
+        // A result too large for a number.
+        error_box(fill(t("error_calculation"), QString::fromStdString(e.what())));
+        reset_table();
+        results_table_data = HeldResult{};
+    }
+}
+
+void SectionSlendernessApp::update_ui_texts()
+{
+    CalculatorWindow::update_ui_texts();
+    // Both selectors return to their first item in the new language.
+    for (const QString& name : {QString("section_type"), QString("subsection")}) {
+        if (!combos.contains(name)) continue;
+        const QSignalBlocker block(combos[name]);
+        combos[name]->setCurrentIndex(0);
+    }
+    // A held row keeps its own texts under the headers of the new language.
+    if (results_table_data.held && !results_table_data.rows.empty()) {
+        set_columns(results_table_data.rows.front().cells.size() == 7);
+        show_rows(results_table_data.rows);
+    } else {
+        set_columns(false);
+    }
+}
+
+void SectionSlendernessApp::option_changed(const QString& name, int index)
+{
+    if (name == "subsection") {
+        // Only tw depends on the subsection; the picture stays.
+        update_visibility();
+        compact_hidden_rows(left_grid, 40);
+        update_calculate_button();
+        return;
+    }
+    CalculatorWindow::option_changed(name, index);
+    compact_hidden_rows(left_grid, 40);
+}
+
+void SectionSlendernessApp::set_columns(bool special)
+{
+    const QStringList headers = tl(special ? "table_headers_special" : "table_headers");
+    results_table->setColumnCount(headers.size());
+    results_table->setHorizontalHeaderLabels(headers);
+    for (int c = 0; c < headers.size(); ++c) results_table->setColumnWidth(c, c == 0 ? 200 : 100);
+}
+
+void SectionSlendernessApp::reset_table()
+{
+    results_table->clearContents();
+    set_columns(false);
+    results_table->setRowCount(1);
+}
+
+}  // namespace kelvaron::calc::compression::section_slenderness_app
+
+KELVARON_REGISTER_WINDOW("Compression", "SectionSlendernessApp", "SectionSlendernessApp",
+                         kelvaron::calc::compression::section_slenderness_app::SectionSlendernessApp)

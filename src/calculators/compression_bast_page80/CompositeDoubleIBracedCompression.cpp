@@ -1,0 +1,63 @@
+#include "calculators/compression_bast_page80/CompositeDoubleIBracedCompression.h"
+
+#include "core/compression/built_up.h"
+#include "framework/registry.h"
+
+namespace kelvaron::calc::compression_bast_page80::composite_double_i_braced_compression {
+
+namespace core = kelvaron::compression;
+
+CompositeDoubleIBracedCompression::CompositeDoubleIBracedCompression()
+    : BuiltUpForm(built_up_config("Compression/Bast-page80", QRect(100, 100, 1200, 700),
+                                  {150, 80, 50, 200}, "CompositeDoubleIBracedResults.xlsx"))
+{
+    add_shared_texts();
+    texts.add("window_title", "Composite Double I-Shape Braced Section Properties Calculation",
+              "محاسبه مشخصات مقطع مرکب دوبل I شکل بست\u200cدار");
+    texts.add("error_invalid_input",
+              "Please enter valid and positive values for all inputs (Kx and Ky can be zero).",
+              "لطفاً مقادیر معتبر و مثبت برای همه ورودی\u200cها وارد کنید (Kx و Ky "
+              "می\u200cتوانند صفر باشند).");
+    QStringList en = section_row_names(true, true);
+    en << "Ratio a/ri" << "Initial Slenderness Ratio (K*L/r)_0"
+       << "Modified Slenderness Ratio (K*L/r)_m" << "Minimum Slenderness Ratio (max(KL/r))";
+    QStringList fa = section_row_names(false, true);
+    fa << "نسبت a/ri" << "نسبت لاغری اولیه (K*L/r)_0" << "نسبت لاغری اصلاح\u200cشده (K*L/r)_m"
+       << "حداقل نسبت لاغری (max(KL/r))";
+    texts.add("param_names", en, fa);
+
+    option("connection_type", "connection_types");
+    for (const char* name : {"d", "tw", "bf", "tf", "e", "a"}) input(name);
+    input("Kx", "1.0");
+    input("Ky", "1.0");
+    input("Lx");
+    input("Ly");
+    build_form(1, 12, false);
+}
+
+bool CompositeDoubleIBracedCompression::inputs_valid(const Inputs& in) const
+{
+    for (const char* name : {"d", "tw", "bf", "tf", "e", "a", "Lx", "Ly"})
+        if (!(in[name] > 0)) return false;
+    return in["Kx"] >= 0 && in["Ky"] >= 0;
+}
+
+std::vector<ResultRow> CompositeDoubleIBracedCompression::compute(const Inputs& in)
+{
+    // Kx and Lx are required but the x axis needs no slenderness here.
+    const auto r = core::built_up_two_i(
+        {in["d"], in["tw"], in["bf"], in["tf"]}, in["e"], in["a"], in["Ky"], in["Ly"],
+        bearing_bolts_selected() ? core::ConnectorType::bearing_bolts
+                                 : core::ConnectorType::welded_or_pretensioned,
+        language.toStdString());
+    const QStringList units{"mm²", "mm²", "mm⁴", "mm⁴", "mm⁴", "mm⁴", "mm",
+                            "mm",  "mm",  "",    "",    "",    ""};
+    return rows_with_warnings(to_qt(r.value_texts()), units, to_qt(r.descriptions), {});
+}
+
+}  // namespace kelvaron::calc::compression_bast_page80::composite_double_i_braced_compression
+
+KELVARON_REGISTER_WINDOW("Compression/Bast-page80", "CompositeDoubleIBracedCompression",
+                         "CompositeDoubleIBracedCompression",
+                         kelvaron::calc::compression_bast_page80::composite_double_i_braced_compression::
+                             CompositeDoubleIBracedCompression)

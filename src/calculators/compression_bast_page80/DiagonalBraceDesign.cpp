@@ -1,0 +1,129 @@
+#include "calculators/compression_bast_page80/DiagonalBraceDesign.h"
+
+#include <QComboBox>
+
+#include "core/compression/lacing.h"
+#include "framework/registry.h"
+
+namespace kelvaron::calc::compression_bast_page80::diagonal_brace_design {
+
+namespace core = kelvaron::compression;
+
+namespace {
+
+// Fields that must be greater than zero, and those that may be zero, in
+// screen order; n (1 or 2) stands last.
+const char* const kPositive[] = {"d", "tw", "bf", "tf", "e", "b", "h", "t", "alpha", "Lx", "Ly", "Fcr"};
+const char* const kNotNegative[] = {"Pcol", "VcolX", "Muy1", "Muy2", "Kx", "Ky"};
+const char* const kScreenOrder[] = {"d",    "tw",   "bf", "tf", "e",  "b",  "h",
+                                    "t",    "alpha", "Pcol", "VcolX", "Muy1", "Muy2", "Kx",
+                                    "Ky",   "Lx",   "Ly", "Fcr", "n"};
+
+bool positive_field(const QString& name)
+{
+    for (const char* p : kPositive)
+        if (name == p) return true;
+    return false;
+}
+
+}  // namespace
+
+DiagonalBraceDesign::DiagonalBraceDesign()
+    : BuiltUpForm(built_up_config("Compression/Bast-page80", QRect(100, 50, 1200, 780),
+                                  {150, 80, 50, 200}, "DiagonalBraceResults.xlsx"))
+{
+    add_shared_texts();
+    add_field_refusal_texts();
+    texts.add("window_title", "Diagonal Brace Design for Composite Double I-Shape Section",
+              "محاسبه مشخصات و طراحی بست مورب مقطع مرکب دوبل I شکل");
+    texts.add("brace_type_label", "Brace Type:", "نوع بست:");
+    texts.add("brace_types", QStringList{"Single", "Cross"}, QStringList{"تکی", "ضربدری"});
+    texts.add("b_label", "Center-to-Center Section Distance (b) (mm):",
+              "فاصله مرکز تا مرکز مقاطع (b) (mm):");
+    texts.add("h_label", "Brace Height (h) (mm):", "ارتفاع بست (h) (mm):");
+    texts.add("t_label", "Brace Thickness (t) (mm):", "ضخامت بست (t) (mm):");
+    texts.add("alpha_label", "Brace Angle (α) (degrees):", "زاویه بست (α) (درجه):");
+    texts.add("Fcr_label", "Critical Buckling Stress (Fcr) (MPa):", "تنش کمانش بحرانی (Fcr) (MPa):");
+    texts.add("n_label", "Number of Brace Sides (n):", "تعداد طرف\u200cهای بست (n):");
+    QStringList en = section_row_names(true, false);
+    en << "Brace Design Shear (V_design)" << "Brace Compressive Force (Pu)" << "Brace Length (S)"
+       << "Slenderness Ratio (λ_max)" << "Allowable Compressive Capacity (Φ*Pn)"
+       << "Compression Check";
+    QStringList fa = section_row_names(false, false);
+    fa << "برش طراحی بست (V_design)" << "نیروی فشاری بست (Pu)" << "طول بست (S)"
+       << "نسبت لاغری (λ_max)" << "ظرفیت فشاری مجاز (Φ*Pn)" << "کنترل فشاری";
+    texts.add("param_names", en, fa);
+
+    option("connection_type", "connection_types");
+    option("brace_type", "brace_types");
+    for (const char* name : kScreenOrder) {
+        const QString n = name;
+        input(n, n == "Kx" || n == "Ky" ? "1.0" : n == "n" ? "1" : "");
+    }
+    build_form(1, 22, true);
+}
+
+bool DiagonalBraceDesign::single_lacing() const
+{
+    return combos["brace_type"]->currentText() == texts.item(language, "brace_types", 0);
+}
+
+bool DiagonalBraceDesign::inputs_valid(const Inputs& in) const
+{
+    for (const char* name : kPositive)
+        if (!(in[name] > 0)) return false;
+    for (const char* name : kNotNegative)
+        if (!(in[name] >= 0)) return false;
+    return one_or_two(in["n"]);
+}
+
+void DiagonalBraceDesign::recheck(const Inputs& in) const
+{
+    QStringList failing;
+    for (const char* name : kScreenOrder) {
+        const QString n = name;
+        bool bad;
+        if (n == "n") bad = !one_or_two(in[n]);
+        else if (n == "alpha") continue;  // judged with its angle limit below
+        else if (positive_field(n)) bad = !(in[n] > 0);
+        else bad = !(in[n] >= 0);
+        if (bad) failing << t(n + "_label");
+    }
+    // α enters only through sin α: the bar works alike at α and 180° − α, so
+    // the angle must lie within [limit, 180° − limit].
+    const auto type = single_lacing() ? core::LacingType::single : core::LacingType::cross;
+    if (!core::lacing_angle_allowed(in["alpha"], type)) {
+        failing << t("alpha_label") +
+                       QString::fromStdString(core::lacing_angle_note(type, language.toStdString()));
+    }
+    if (!failing.isEmpty()) refuse_fields(failing);
+}
+
+std::vector<ResultRow> DiagonalBraceDesign::compute(const Inputs& in)
+{
+    core::LacingInput li;
+    li.profile = {in["d"], in["tw"], in["bf"], in["tf"]};
+    li.e = in["e"];
+    li.b = in["b"];
+    li.h = in["h"];
+    li.t = in["t"];
+    li.alpha = in["alpha"];
+    li.Pcol = in["Pcol"];
+    li.VcolX = in["VcolX"];
+    li.Muy1 = in["Muy1"];
+    li.Muy2 = in["Muy2"];
+    li.Ly = in["Ly"];
+    li.Fcr = in["Fcr"];
+    li.type = single_lacing() ? core::LacingType::single : core::LacingType::cross;
+    li.n = in["n"];
+    // Kx, Ky and Lx are required but enter no result.
+    const auto r = core::design_lacing(li, language.toStdString());
+    const QStringList units{"mm²", "mm²", "mm⁴", "mm⁴", "mm⁴", "mm⁴", "mm", "mm",
+                            "mm",  "kN",  "kN",  "mm",  "",    "kN",  ""};
+    return rows_with_warnings(to_qt(r.value_texts()), units, to_qt(r.descriptions), r.warnings);
+}
+
+}  // namespace kelvaron::calc::compression_bast_page80::diagonal_brace_design
+
+KELVARON_REGISTER_WINDOW("Compression/Bast-page80", "DiagonalBraceDesign", "DiagonalBraceDesign",
+                         kelvaron::calc::compression_bast_page80::diagonal_brace_design::DiagonalBraceDesign)

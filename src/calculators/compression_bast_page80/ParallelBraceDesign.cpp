@@ -1,0 +1,109 @@
+#include "calculators/compression_bast_page80/ParallelBraceDesign.h"
+
+#include "core/compression/batten.h"
+#include "framework/registry.h"
+
+namespace kelvaron::calc::compression_bast_page80::parallel_brace_design {
+
+namespace core = kelvaron::compression;
+
+namespace {
+
+const char* const kScreenOrder[] = {"d",    "tw",   "bf", "tf", "e",  "a",  "bBrace",
+                                    "hBrace", "tBrace", "Pcol", "VcolX", "Muy1", "Muy2", "Kx",
+                                    "Ky",   "Lx",   "Ly", "Cv", "Fy"};
+
+// Column loads and length factors may be zero; everything else must be positive.
+bool may_be_zero(const QString& name)
+{
+    return name == "Pcol" || name == "VcolX" || name == "Muy1" || name == "Muy2" || name == "Kx" ||
+           name == "Ky";
+}
+
+bool field_ok(const Inputs& in, const QString& name)
+{
+    return may_be_zero(name) ? in[name] >= 0 : in[name] > 0;
+}
+
+}  // namespace
+
+ParallelBraceDesign::ParallelBraceDesign()
+    : BuiltUpForm(built_up_config("Compression/Bast-page80", QRect(100, 50, 1200, 780),
+                                  {150, 80, 50, 200}, "ParallelBraceResults.xlsx"))
+{
+    add_shared_texts();
+    add_field_refusal_texts();
+    texts.add("window_title", "Parallel Brace Design for Composite Double I-Shape Section",
+              "محاسبه مشخصات و طراحی بست موازی مقطع مرکب دوبل I شکل");
+    texts.add("bBrace_label", "Brace Length (b) (mm):", "طول بست (b) (mm):");
+    texts.add("hBrace_label", "Brace Height (h) (mm):", "ارتفاع بست (h) (mm):");
+    texts.add("tBrace_label", "Brace Thickness (t) (mm):", "ضخامت بست (t) (mm):");
+    texts.add("Cv_label", "Shear Coefficient (Cv):", "ضریب برش (Cv):");
+    texts.add("Fy_label", "Yield Stress (Fy) (MPa):", "تنش تسلیم (Fy) (MPa):");
+    QStringList en = section_row_names(true, false);
+    en << "Ratio a/ri" << "Initial Slenderness Ratio (K*L/r)_0"
+       << "Modified Slenderness Ratio (K*L/r)_m" << "Minimum Slenderness Ratio (min(KL/r))"
+       << "Column Shear (VcolX)" << "Brace Design Shear (V_design)" << "Applied Shear (Vu)"
+       << "Applied Moment (Mu)" << "Allowable Bending Capacity (Φ*Mn)" << "Bending Check"
+       << "Allowable Shear Capacity (Φ*Vn)" << "Shear Check";
+    QStringList fa = section_row_names(false, false);
+    fa << "نسبت a/ri" << "نسبت لاغری اولیه (K*L/r)_0" << "نسبت لاغری اصلاح\u200cشده (K*L/r)_m"
+       << "حداقل نسبت لاغری (min(KL/r))" << "برش عرضی ستون (VcolX)" << "برش طراحی بست (V_design)"
+       << "برش اعمالی (Vu)" << "لنگر اعمالی (Mu)" << "ظرفیت خمشی مجاز (Φ*Mn)" << "کنترل خمش"
+       << "ظرفیت برشی مجاز (Φ*Vn)" << "کنترل برش";
+    texts.add("param_names", en, fa);
+
+    option("connection_type", "connection_types");
+    for (const char* name : kScreenOrder) {
+        const QString n = name;
+        input(n, n == "Kx" || n == "Ky" || n == "Cv" ? "1.0" : "");
+    }
+    build_form(1, 21, true);
+}
+
+bool ParallelBraceDesign::inputs_valid(const Inputs& in) const
+{
+    for (const char* name : kScreenOrder)
+        if (!field_ok(in, name)) return false;
+    return true;
+}
+
+void ParallelBraceDesign::recheck(const Inputs& in) const
+{
+    QStringList failing;
+    for (const char* name : kScreenOrder)
+        if (!field_ok(in, name)) failing << t(QString(name) + "_label");
+    if (!failing.isEmpty()) refuse_fields(failing);
+}
+
+std::vector<ResultRow> ParallelBraceDesign::compute(const Inputs& in)
+{
+    core::BattenInput bi;
+    bi.profile = {in["d"], in["tw"], in["bf"], in["tf"]};
+    bi.e = in["e"];
+    bi.a = in["a"];
+    bi.bBrace = in["bBrace"];
+    bi.hBrace = in["hBrace"];
+    bi.tBrace = in["tBrace"];
+    bi.Pcol = in["Pcol"];
+    bi.VcolX = in["VcolX"];
+    bi.Muy1 = in["Muy1"];
+    bi.Muy2 = in["Muy2"];
+    bi.Ky = in["Ky"];
+    bi.Ly = in["Ly"];
+    bi.Cv = in["Cv"];
+    bi.Fy = in["Fy"];
+    bi.connector = bearing_bolts_selected() ? core::ConnectorType::bearing_bolts
+                                            : core::ConnectorType::welded_or_pretensioned;
+    // Kx and Lx are required but enter no result.
+    const auto r = core::design_batten_plates(bi, language.toStdString());
+    const QStringList units{"mm²", "mm²", "mm⁴", "mm⁴",   "mm⁴",   "mm⁴", "mm",
+                            "mm",  "mm",  "",    "",      "",      "",    "kN",
+                            "kN",  "kN",  "kN-mm", "kN-mm", "",    "kN",  ""};
+    return rows_with_warnings(to_qt(r.value_texts()), units, to_qt(r.descriptions), r.warnings);
+}
+
+}  // namespace kelvaron::calc::compression_bast_page80::parallel_brace_design
+
+KELVARON_REGISTER_WINDOW("Compression/Bast-page80", "ParallelBraceDesign", "ParallelBraceDesign",
+                         kelvaron::calc::compression_bast_page80::parallel_brace_design::ParallelBraceDesign)

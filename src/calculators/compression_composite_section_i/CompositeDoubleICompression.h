@@ -1,0 +1,37 @@
+#pragma once
+// Design compressive strength of two identical I profiles acting together as
+// one section (clause 10-2-4-6), with the column curve of clause 10-2-4-3 and
+// a chart of the critical stress against slenderness.
+#include "calculators/compression_bast_page80/BuiltUpForm.h"
+
+namespace kelvaron::ui {
+class ChartWindow;
+}
+
+namespace kelvaron::calc::compression_composite_section_i::composite_double_i_compression {
+
+using compression_bast_page80::BuiltUpForm;
+using ui::Inputs;
+using ui::ResultRow;
+
+class CompositeDoubleICompression : public BuiltUpForm {
+    Q_OBJECT
+public:
+    CompositeDoubleICompression();
+
+    QPushButton* plot_button = nullptr;
+
+public Q_SLOTS:
+    // Draws Fcr against λ_max with the member's point in a window of its own.
+    // Returns the chart window, or nullptr after a refusal or failure.
+    ui::ChartWindow* plot_fcr_vs_lambda();
+
+protected:
+    bool inputs_valid(const Inputs& in) const override;
+    void recheck(const Inputs& in) const override;
+    std::vector<ResultRow> compute(const Inputs& in) override;
+    void validation_changed(bool valid) override;
+    QString picture_name() const override { return "DoubleISection.png"; }
+};
+
+}  // namespace kelvaron::calc::compression_composite_section_i::composite_double_i_compression

@@ -1,0 +1,49 @@
+#include "calculators/stahl/ProfileCalculator.h"
+
+#include "calculators/stahl/table_texts.h"
+#include "framework/registry.h"
+
+namespace kelvaron::calc::stahl::profile_calculator {
+
+using namespace kelvaron::ui;
+
+ProfileCalculator::ProfileCalculator()
+    : ProfileTableWindow(profile_table_config("ProfileResults.xlsx"), "profile_type", "profile_size",
+                         profiles::profile_families())
+{
+    add_common_texts(texts, CommonKeys::HeldTable, LanguageItems::PersianEnglish);
+    add_table_texts(texts);
+    texts.add("window_title", "IPE, INP, IPB, IPBL and IPBV Profile Calculator",
+              "IPE, INP, IPB, IPBL و IPBV محاسبه\u200cگر پروفیل");
+    texts.add("profile_type_label", "Profile Type:", "نوع پروفیل:");
+    texts.add("profile_size_label", "Profile Size:", "اندازه پروفیل:");
+    texts.add("error_no_sizes", "No sizes found for profile type '{}'.",
+              "هیچ اندازه\u200cای برای نوع پروفیل '{}' یافت نشد.");
+    texts.add("error_update_size_menu", "Error updating size menu: {}",
+              "خطا در به\u200cروزرسانی منوی اندازه: {}");
+    texts.add("error_display_results", "Error displaying results: {}", "خطا در نمایش نتایج: {}");
+    texts.add("error_no_selection", "Please select a profile type and size first.",
+              "لطفاً ابتدا نوع و اندازه پروفیل را انتخاب کنید.");
+    for (const char* key : {"error_no_data_files", "error_no_valid_data"}) {
+        texts.add(key, QString::fromStdString(profiles::profile_message(key, "en")),
+                  QString::fromStdString(profiles::profile_message(key, "fa")));
+    }
+    build_table_window();
+    show();
+}
+
+std::vector<profiles::Row> ProfileCalculator::read_profile_data() const
+{
+    return profiles::read_profile_data(data_folder(), language.toStdString());
+}
+
+std::vector<std::string> ProfileCalculator::sizes_of(std::string_view family) const
+{
+    return profiles::profile_sizes(rows, family);
+}
+
+}  // namespace kelvaron::calc::stahl::profile_calculator
+
+// No catalogue entry: the unit runs only when started by itself.
+KELVARON_REGISTER_WINDOW("Stahl", "ProfileCalculator", "ProfileCalculator",
+                         kelvaron::calc::stahl::profile_calculator::ProfileCalculator)

@@ -1,0 +1,97 @@
+#include "core/compression/batten.h"
+
+#include "core/common/numbers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kelvaron::compression {
+
+namespace {
+
+std::string f2(double x) { return format_fixed(x); }
+
+}  // namespace
+
+BattenResult design_batten_plates(const BattenInput& in, std::string_view language)
+{
+    BattenResult r;
+    r.section = two_i_properties(in.profile, in.e, language);
+    const auto& p = r.section;
+    r.slenderness = modified_slenderness(in.a, p.ri, in.Ky, in.Ly, p.ry_total, in.connector);
+    const auto& m = r.slenderness;
+    r.min_KLr = std::min(m.KLr_0, m.KLr_m);
+    r.VcolX = in.VcolX;
+
+    r.V_design = require_finite(
+        0.02 * in.Pcol + in.VcolX + (std::fabs(in.Muy2) + std::fabs(in.Muy1)) / in.Ly, "V_design");
+    r.Vu = require_finite(r.V_design * in.a / (2 * in.bBrace), "Vu");
+    r.Mu = require_finite(r.V_design * in.a / 4, "Mu");
+    const double Mn = in.tBrace * std::pow(in.hBrace, 2) / 4 * in.Fy;  // N·mm
+    r.phi_Mn = require_finite(batten_phi * Mn * 0.001, "Φ*Mn");
+    r.bending_ok = r.Mu <= r.phi_Mn;
+    const double Vn = 0.6 * in.Fy * in.Cv * in.hBrace * in.tBrace;  // N
+    r.phi_Vn = require_finite(batten_phi * Vn * 0.001, "Φ*Vn");
+    r.shear_ok = r.Vu <= r.phi_Vn;
+
+    r.descriptions = two_i_property_descriptions(in.profile, in.e, p);
+    r.descriptions.push_back(fmt::format("{} / {}", f2(in.a), f2(p.ri)));
+    r.descriptions.push_back(fmt::format("{} * {} / {}", f2(in.Ky), f2(in.Ly), f2(p.ry_total)));
+    r.descriptions.push_back(m.description);
+    r.descriptions.push_back(fmt::format("min({}, {})", f2(m.KLr_0), f2(m.KLr_m)));
+    r.descriptions.push_back(f2(in.VcolX));
+    r.descriptions.push_back(fmt::format("0.02 * {} + {} + (abs({}) + abs({})) / {}", f2(in.Pcol),
+                                         f2(in.VcolX), f2(in.Muy2), f2(in.Muy1), f2(in.Ly)));
+    r.descriptions.push_back(
+        fmt::format("{} * {} / (2 * {})", f2(r.V_design), f2(in.a), f2(in.bBrace)));
+    r.descriptions.push_back(fmt::format("{} * {} / 4", f2(r.V_design), f2(in.a)));
+    r.descriptions.push_back(fmt::format("{} * ({} * {}^2 / 4) * {} * 10^(-3)", f2(batten_phi),
+                                         f2(in.tBrace), f2(in.hBrace), f2(in.Fy)));
+    r.descriptions.push_back(fmt::format("{} ≤ {}", f2(r.Mu), f2(r.phi_Mn)));
+    r.descriptions.push_back(fmt::format("{} * 0.6 * {} * {} * {} * {} * 10^(-3)", f2(batten_phi),
+                                         f2(in.Fy), f2(in.Cv), f2(in.hBrace), f2(in.tBrace)));
+    r.descriptions.push_back(fmt::format("{} ≤ {}", f2(r.Vu), f2(r.phi_Vn)));
+
+    const bool fa = is_persian(language);
+    if (m.a_ri > 0.75 * r.min_KLr) {
+        r.warnings.push_back(fmt::format(
+            fa ? "نسبت لاغری بست (a/ri = {}) از 3/4 نسبت لاغری کل عضو ({}) بیشتر است."
+               : "Brace slenderness ratio (a/ri = {}) exceeds 3/4 of the total member "
+                 "slenderness ratio ({}).",
+            f2(m.a_ri), f2(r.min_KLr)));
+    }
+    if (r.min_KLr > 140) {
+        r.warnings.push_back(fa ? "نسبت لاغری بست\u200cهای مورب تک نباید از 140 بیشتر باشد."
+                                : "Slenderness ratio of single diagonal braces should not "
+                                  "exceed 140.");
+    }
+    if (in.a > 400) {
+        r.warnings.push_back(
+            fa ? "فاصله بین مرکز هندسی اتصالات دو انتهای بست بیش از 400 میلی\u200cمتر است. "
+                 "بهتر است بست\u200cها به\u200cصورت ضربدری یا از نیمرخ مناسب (مانند نبشی) "
+                 "طراحی شوند."
+               : "The distance between the geometric centers of the brace end connections "
+                 "exceeds 400 mm. It is better to design the braces as cross braces or use a "
+                 "suitable section (e.g., angle).");
+    }
+    return r;
+}
+
+std::vector<std::string> BattenResult::value_texts() const
+{
+    const auto& p = section;
+    const auto& m = slenderness;
+    std::vector<std::string> out;
+    for (double v : {p.A0, p.Ag, p.Ix, p.Iy, p.Ix_total, p.Iy_total, p.rx_total, p.ry_total, p.ri,
+                     m.a_ri, m.KLr_0, m.KLr_m, min_KLr, VcolX, V_design, Vu, Mu, phi_Mn}) {
+        out.push_back(f2(v));
+    }
+    out.push_back(bending_ok ? "True" : "False");
+    out.push_back(f2(phi_Vn));
+    out.push_back(shear_ok ? "True" : "False");
+    return out;
+}
+
+}  // namespace kelvaron::compression

@@ -1,0 +1,152 @@
+#include "core/compression/built_up.h"
+
+#include "core/common/numbers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace kelvaron::compression {
+
+namespace {
+
+std::string f2(double x) { return format_fixed(x); }
+
+}  // namespace
+
+bool is_persian(std::string_view language) { return language == "fa"; }
+
+std::string web_height_reason(std::string_view language)
+{
+    return is_persian(language) ? "ارتفاع جان (h_web) باید مثبت باشد."
+                                : "Web height (h_web) must be positive.";
+}
+
+TwoIProperties two_i_properties(const IProfile& s, double e, std::string_view language)
+{
+    TwoIProperties p;
+    p.h_web = s.d - 2 * s.tf;
+    if (!(p.h_web > 0)) throw std::domain_error(web_height_reason(language));
+
+    p.A0 = require_finite(2 * (s.bf * s.tf) + p.h_web * s.tw, "A0");
+    p.Ix = require_finite((s.tw * std::pow(p.h_web, 3)) / 12 +
+                              2 * ((s.bf * std::pow(s.tf, 3)) / 12 +
+                                   s.bf * s.tf * std::pow((s.d - s.tf) / 2, 2)),
+                          "Ix");
+    p.Iy = require_finite((p.h_web * std::pow(s.tw, 3)) / 12 + 2 * (s.tf * std::pow(s.bf, 3)) / 12,
+                          "Iy");
+    p.Ag = require_finite(2 * p.A0, "Ag");
+    p.Ix_total = require_finite(2 * p.Ix, "Ix_total");
+    p.Iy_total = require_finite(2 * (p.Iy + p.A0 * std::pow(e / 2, 2)), "Iy_total");
+    p.rx_total = require_finite(std::sqrt(p.Ix_total / (2 * p.A0)), "rx_total");
+    p.ry_total = require_finite(std::sqrt(p.Iy_total / (2 * p.A0)), "ry_total");
+    p.ri = require_finite(std::sqrt(p.Iy / p.A0), "ri");
+    return p;
+}
+
+std::vector<std::string> two_i_property_descriptions(const IProfile& s, double e,
+                                                     const TwoIProperties& p)
+{
+    return {
+        fmt::format("2 * ({} * {}) + ({} - 2 * {}) * {}", f2(s.bf), f2(s.tf), f2(s.d), f2(s.tf),
+                    f2(s.tw)),
+        fmt::format("2 * {}", f2(p.A0)),
+        fmt::format("({} * {}^3) / 12 + 2 * (({} * {}^3) / 12 + {} * {} * (({} - {}) / 2)^2)",
+                    f2(s.tw), f2(p.h_web), f2(s.bf), f2(s.tf), f2(s.bf), f2(s.tf), f2(s.d),
+                    f2(s.tf)),
+        fmt::format("({} * {}^3) / 12 + 2 * ({} * {}^3) / 12", f2(p.h_web), f2(s.tw), f2(s.tf),
+                    f2(s.bf)),
+        fmt::format("2 * {}", f2(p.Ix)),
+        fmt::format("2 * ({} + {} * ({}/2)^2)", f2(p.Iy), f2(p.A0), f2(e)),
+        fmt::format("sqrt({} / (2 * {}))", f2(p.Ix_total), f2(p.A0)),
+        fmt::format("sqrt({} / (2 * {}))", f2(p.Iy_total), f2(p.A0)),
+        fmt::format("sqrt({} / {})", f2(p.Iy), f2(p.A0)),
+    };
+}
+
+ModifiedSlenderness modified_slenderness(double a, double ri, double Ky, double Ly,
+                                         double ry_total, ConnectorType connector)
+{
+    ModifiedSlenderness m;
+    m.a_ri = require_finite(a / ri, "a/ri");
+    m.KLr_0 = require_finite(Ky * Ly / ry_total, "(K*L/r)_0");
+    if (connector == ConnectorType::bearing_bolts) {
+        m.KLr_m = std::sqrt(std::pow(m.KLr_0, 2) + std::pow(m.a_ri, 2));
+        m.description = fmt::format("sqrt(({})^2 + ({})^2)", f2(m.KLr_0), f2(m.a_ri));
+    } else if (m.a_ri < welded_a_ri_limit) {
+        m.KLr_m = m.KLr_0;
+        m.description = f2(m.KLr_0);
+    } else {
+        m.KLr_m = std::sqrt(std::pow(m.KLr_0, 2) + std::pow(welded_ki * m.a_ri, 2));
+        m.description = fmt::format("sqrt(({})^2 + ({} * {})^2)", f2(m.KLr_0), f2(welded_ki),
+                                    f2(m.a_ri));
+    }
+    require_finite(m.KLr_m, "(K*L/r)_m");
+    return m;
+}
+
+BuiltUpResult built_up_two_i(const IProfile& profile, double e, double a, double Ky, double Ly,
+                             ConnectorType connector, std::string_view language)
+{
+    BuiltUpResult r;
+    r.section = two_i_properties(profile, e, language);
+    const auto& p = r.section;
+    r.slenderness = modified_slenderness(a, p.ri, Ky, Ly, p.ry_total, connector);
+    const auto& m = r.slenderness;
+    r.governing = std::max(m.KLr_0, m.KLr_m);
+
+    r.descriptions = two_i_property_descriptions(profile, e, p);
+    r.descriptions.push_back(fmt::format("{} / {}", f2(a), f2(p.ri)));
+    r.descriptions.push_back(fmt::format("{} * {} / {}", f2(Ky), f2(Ly), f2(p.ry_total)));
+    r.descriptions.push_back(m.description);
+    r.descriptions.push_back(fmt::format("max({}, {})", f2(m.KLr_0), f2(m.KLr_m)));
+    return r;
+}
+
+std::vector<std::string> BuiltUpResult::value_texts() const
+{
+    const auto& p = section;
+    const auto& m = slenderness;
+    std::vector<std::string> out;
+    for (double v : {p.A0, p.Ag, p.Ix, p.Iy, p.Ix_total, p.Iy_total, p.rx_total, p.ry_total, p.ri,
+                     m.a_ri, m.KLr_0, m.KLr_m, governing}) {
+        out.push_back(f2(v));
+    }
+    return out;
+}
+
+DoubleISection double_i_section(const IProfile& profile, std::string_view language)
+{
+    const auto p = two_i_properties(profile, profile.bf, language);
+    DoubleISection s;
+    s.Ag = p.Ag;
+    s.x_c = profile.bf / 2;
+    s.y_c = profile.d / 2;
+    s.Ix_total = p.Ix_total;
+    s.Iy_total = p.Iy_total;
+    s.rx_total = p.rx_total;
+    s.ry_total = p.ry_total;
+    return s;
+}
+
+DoubleIStrength double_i_compressive_strength(double Ag, double rx_total, double ry_total,
+                                              double Kx, double Ky, double Lx, double Ly,
+                                              double E, double Fy)
+{
+    DoubleIStrength s;
+    s.lambda_x = require_finite(Kx * Lx / rx_total, "λ_x");
+    s.lambda_y = require_finite(Ky * Ly / ry_total, "λ_y");
+    s.lambda_max = std::max(s.lambda_x, s.lambda_y);
+    const auto curve = compressive_strength_from_slenderness(s.lambda_max, Ag, E, Fy);
+    s.state = curve.state;
+    if (!curve.valid()) return s;
+    s.Fe = curve.fe;
+    s.Fcr = *curve.fcr;
+    s.Pn = *curve.pn;
+    s.phi_Pn = require_finite(double_i_phi * s.Pn, "ΦPn");
+    return s;
+}
+
+}  // namespace kelvaron::compression

@@ -1,0 +1,139 @@
+#pragma once
+// Built-up compression members of two identical doubly symmetric I profiles
+// standing side by side with parallel webs (clause 10-2-4-6 and the modified
+// slenderness of built-up members joined by intermittent connectors).
+//
+// Axes: x is the common strong axis of both profiles; y is parallel to the
+// webs, midway between them. Lengths in mm, areas in mm², second moments in
+// mm⁴, stresses in MPa, forces in kN.
+//
+// Every rule here returns unrounded values and the description texts of its
+// result rows with the numbers filled in (two decimals, as shown). A rule that
+// cannot be evaluated throws std::domain_error (or kelvaron::NonFiniteValue, a
+// std::domain_error) whose what() is the reason shown to the user; the web
+// height reason follows `language` ("fa" Persian, anything else English).
+#include "core/compression/flexural_buckling.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvaron::compression {
+
+// Plate dimensions of one I profile.
+struct IProfile {
+    double d = 0;   // total depth
+    double tw = 0;  // web thickness
+    double bf = 0;  // flange width
+    double tf = 0;  // flange thickness
+};
+
+// Properties of one profile and of the pair of two profiles e apart.
+struct TwoIProperties {
+    double h_web = 0;     // clear web height d - 2·tf
+    double A0 = 0;        // area of one profile
+    double Ix = 0;        // one profile, strong axis
+    double Iy = 0;        // one profile, own axis parallel to the web
+    double Ag = 0;        // area of the pair
+    double Ix_total = 0;  // pair about x
+    double Iy_total = 0;  // pair about y
+    double rx_total = 0;
+    double ry_total = 0;
+    double ri = 0;        // one profile about its own axis parallel to the web
+};
+
+// Connectors that join the two profiles, in the order of the window's list.
+enum class ConnectorType { bearing_bolts, welded_or_pretensioned };
+
+// a/ri from which welds and pretensioned bolts modify the slenderness (included).
+inline constexpr double welded_a_ri_limit = 40.0;
+// Factor on a/ri for welds and pretensioned bolts.
+inline constexpr double welded_ki = 0.86;
+
+// "Web height (h_web) must be positive." in the window's language.
+std::string web_height_reason(std::string_view language);
+
+// True for the Persian language code "fa".
+bool is_persian(std::string_view language);
+
+// Properties of one profile and of the pair at centre distance e. Throws
+// std::domain_error with web_height_reason() when d ≤ 2·tf, and
+// NonFiniteValue when a property overflows.
+TwoIProperties two_i_properties(const IProfile& profile, double e, std::string_view language);
+
+// Description texts of the nine section rows A0, Ag, Ix, Iy, Ix_total,
+// Iy_total, rx_total, ry_total, ri, in this order.
+std::vector<std::string> two_i_property_descriptions(const IProfile& profile, double e,
+                                                     const TwoIProperties& p);
+
+// The modified slenderness about y of the pair joined at spacing a.
+struct ModifiedSlenderness {
+    double a_ri = 0;   // a / ri
+    double KLr_0 = 0;  // Ky·Ly / ry_total
+    double KLr_m = 0;  // by connector type, never below KLr_0
+    std::string description;  // the description of the KLr_m row
+};
+
+// Bearing bolts: √(KLr_0² + a_ri²). Welds or pretensioned bolts: KLr_0 while
+// a_ri < 40, from 40 on √(KLr_0² + (0.86·a_ri)²).
+ModifiedSlenderness modified_slenderness(double a, double ri, double Ky, double Ly,
+                                         double ry_total, ConnectorType connector);
+
+// Section properties and slenderness of a built-up two-I column: the rows
+// A0, Ag, Ix, Iy, Ix_total, Iy_total, rx_total, ry_total, ri, a/ri,
+// (KL/r)_0, (KL/r)_m and max((KL/r)_0, (KL/r)_m).
+struct BuiltUpResult {
+    TwoIProperties section;
+    ModifiedSlenderness slenderness;
+    double governing = 0;  // max(KLr_0, KLr_m)
+    std::vector<std::string> descriptions;  // thirteen, in row order
+
+    // The thirteen values as shown, two decimals.
+    std::vector<std::string> value_texts() const;
+};
+
+BuiltUpResult built_up_two_i(const IProfile& profile, double e, double a, double Ky, double Ly,
+                             ConnectorType connector, std::string_view language);
+
+// ---------------------------------------------------------------------------
+// Two profiles acting together as one section: the centre distance is bf, so
+// the flange tips of the two profiles meet.
+
+struct DoubleISection {
+    double Ag = 0;
+    double x_c = 0;  // bf/2, half the centre distance
+    double y_c = 0;  // d/2
+    double Ix_total = 0;
+    double Iy_total = 0;
+    double rx_total = 0;
+    double ry_total = 0;
+};
+
+DoubleISection double_i_section(const IProfile& profile, std::string_view language);
+
+// Design compressive strength of the pair (clauses 10-2-4-3 and 10-2-4-6):
+// the larger slenderness of the two axes on the column curve, φ = 0.9.
+struct DoubleIStrength {
+    double lambda_x = 0;  // Kx·Lx / rx_total
+    double lambda_y = 0;  // Ky·Ly / ry_total
+    double lambda_max = 0;
+    // Fe = π²E/λmax²; empty when λmax is 0 (both K zero): no finite value,
+    // and the column curve gives Fcr = Fy there.
+    std::optional<double> Fe;
+    double Fcr = 0;
+    double Pn = 0;
+    double phi_Pn = 0;
+    BucklingState state = BucklingState::Invalid;
+    // False when λmax exceeds 200: then only the slenderness values are set.
+    bool valid() const { return state != BucklingState::Invalid; }
+};
+
+inline constexpr double double_i_phi = 0.9;
+
+// Throws NonFiniteValue when a slenderness or the strength overflows.
+DoubleIStrength double_i_compressive_strength(double Ag, double rx_total, double ry_total,
+                                              double Kx, double Ky, double Lx, double Ly,
+                                              double E, double Fy);
+
+}  // namespace kelvaron::compression

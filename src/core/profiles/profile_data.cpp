@@ -1,0 +1,448 @@
+#include "core/profiles/profile_data.h"
+
+#include "core/common/numbers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <system_error>
+
+namespace kelvaron::profiles {
+
+namespace {
+
+// Decodes the code point at `i` of valid UTF-8 text and advances `i`.
+char32_t decode_at(std::string_view s, std::size_t& i)
+{
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    int extra = 0;
+    char32_t cp = b0;
+    if (b0 >= 0xF0) { extra = 3; cp = b0 & 0x07; }
+    else if (b0 >= 0xE0) { extra = 2; cp = b0 & 0x0F; }
+    else if (b0 >= 0xC0) { extra = 1; cp = b0 & 0x1F; }
+    ++i;
+    for (int k = 0; k < extra && i < s.size(); ++k, ++i) {
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+    }
+    return cp;
+}
+
+// The code point that ends at `end` (exclusive) of valid UTF-8 text; moves
+// `end` to its first byte.
+char32_t decode_before(std::string_view s, std::size_t& end)
+{
+    std::size_t start = end - 1;
+    while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
+    std::size_t i = start;
+    const char32_t cp = decode_at(s, i);
+    end = start;
+    return cp;
+}
+
+// White space as the number reader counts it.
+bool is_white(char32_t c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v' ||
+           c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
+           c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+std::string_view strip_white(std::string_view s)
+{
+    std::size_t begin = 0;
+    while (begin < s.size()) {
+        std::size_t next = begin;
+        if (!is_white(decode_at(s, next))) break;
+        begin = next;
+    }
+    std::size_t end = s.size();
+    while (end > begin) {
+        std::size_t prev = end;
+        if (!is_white(decode_before(s, prev))) break;
+        end = prev;
+    }
+    return s.substr(begin, end - begin);
+}
+
+// Lines of a text; LF, CR LF and CR each end a line.
+std::vector<std::string_view> split_lines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '\n' || c == '\r') {
+            lines.push_back(text.substr(start, i - start));
+            i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+Row split_fields(std::string_view line)
+{
+    Row fields;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = line.find(',', start);
+        if (comma == std::string_view::npos) {
+            fields.emplace_back(line.substr(start));
+            return fields;
+        }
+        fields.emplace_back(line.substr(start, comma - start));
+        start = comma + 1;
+    }
+}
+
+using MessageTable = std::map<std::string, std::pair<std::string, std::string>, std::less<>>;
+
+const std::string& look_up(const MessageTable& table, std::string_view key, std::string_view language)
+{
+    const auto it = table.find(key);
+    if (it == table.end()) throw std::out_of_range(fmt::format("no message {}", key));
+    return language == "en" ? it->second.first : it->second.second;
+}
+
+const MessageTable& channel_messages()
+{
+    static const MessageTable table = {
+        {"error_file_open",
+         {"Cannot open ChannelData.txt. Make sure the file exists in the current directory.",
+          "نمی\u200cتوان فایل ChannelData.txt را باز کرد. مطمئن شوید فایل در دایرکتوری جاری وجود دارد."}},
+        {"error_no_valid_data",
+         {"No valid data found in ChannelData.txt.", "هیچ داده معتبری در ChannelData.txt یافت نشد."}},
+    };
+    return table;
+}
+
+const MessageTable& profile_messages()
+{
+    static const MessageTable table = {
+        {"error_no_data_files",
+         {"No profile data files found. Please ensure 'ProfileData.txt' or 'ProfileData2.txt' are "
+          "in the same directory as the script.",
+          "هیچ فایل داده پروفیلی یافت نشد. لطفاً مطمئن شوید که 'ProfileData.txt' یا "
+          "'ProfileData2.txt' در همان دایرکتوری اسکریپت هستند."}},
+        {"error_no_valid_data",
+         {"No valid data found in profile data files.",
+          "داده معتبری در فایل\u200cهای داده پروفیل یافت نشد."}},
+    };
+    return table;
+}
+
+// The whole file as bytes, or the system's description of why it cannot be read.
+std::optional<std::string> read_bytes(const std::filesystem::path& path, std::string& fault)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        fault = std::make_error_code(std::errc::is_a_directory).message();
+        return std::nullopt;
+    }
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        fault = errno != 0 ? std::strerror(errno) : "the file cannot be opened";
+        return std::nullopt;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) {
+        fault = errno != 0 ? std::strerror(errno) : "the file cannot be read";
+        return std::nullopt;
+    }
+    return std::move(buffer).str();
+}
+
+// Whether the file exists; a failure to find out is reported like a read fault.
+bool file_exists(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(path, ec);
+    if (ec) {
+        throw DataFileError({}, fmt::format("{}: {}", path.string(), ec.message()));
+    }
+    return exists;
+}
+
+bool is_digit_code_point(char32_t c)
+{
+    return (c >= '0' && c <= '9') || (c >= 0x06F0 && c <= 0x06F9) || (c >= 0x0660 && c <= 0x0669);
+}
+
+// An I-profile size is numeric when, with its first decimal point removed, it is
+// non-empty and made of decimal digits only.
+std::optional<double> profile_size_value(const std::string& size)
+{
+    std::string s = size;
+    const auto point = s.find('.');
+    if (point != std::string::npos) s.erase(point, 1);
+    if (s.empty()) return std::nullopt;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        if (!is_digit_code_point(decode_at(s, i))) return std::nullopt;
+    }
+    return read_number(size);
+}
+
+std::vector<std::string> distinct_sizes(const std::vector<Row>& rows, std::string_view family)
+{
+    std::vector<std::string> sizes;
+    std::set<std::string, std::less<>> seen;
+    for (const Row& row : rows) {
+        if (row.size() < 2 || row[0] != family) continue;
+        if (seen.insert(row[1]).second) sizes.push_back(row[1]);
+    }
+    return sizes;
+}
+
+// Puts the numeric sizes (as `value_of` reads them) in ascending order of value
+// and the others in code-point order, numeric ones first or last.
+template <typename ValueOf>
+std::vector<std::string> order_sizes(std::vector<std::string> sizes, ValueOf value_of, bool numeric_first)
+{
+    std::vector<std::pair<double, std::string>> numeric;
+    std::vector<std::string> others;
+    for (auto& size : sizes) {
+        if (const auto v = value_of(size)) numeric.emplace_back(*v, std::move(size));
+        else others.push_back(std::move(size));
+    }
+    std::stable_sort(numeric.begin(), numeric.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(others.begin(), others.end());  // UTF-8 byte order is code-point order
+    std::vector<std::string> out;
+    out.reserve(numeric.size() + others.size());
+    if (!numeric_first) out.insert(out.end(), others.begin(), others.end());
+    for (auto& n : numeric) out.push_back(std::move(n.second));
+    if (numeric_first) out.insert(out.end(), others.begin(), others.end());
+    return out;
+}
+
+}  // namespace
+
+const std::vector<std::string>& channel_families()
+{
+    static const std::vector<std::string> families = {"UPE", "UAP", "UNP"};
+    return families;
+}
+
+const std::vector<std::string>& profile_families()
+{
+    static const std::vector<std::string> families = {"IPE", "INP", "IPB", "IPBL", "IPBV"};
+    return families;
+}
+
+const std::array<ValueField, kValueCount>& value_fields()
+{
+    static const std::array<ValueField, kValueCount> fields = {{
+        {"d", "Section Height (d)", "ارتفاع مقطع (d)", "mm"},
+        {"bf", "Flange Width (bf)", "عرض بال (bf)", "mm"},
+        {"tw", "Web Thickness (tw)", "ضخامت جان (tw)", "mm"},
+        {"tf", "Flange Thickness (tf)", "ضخامت بال (tf)", "mm"},
+        {"k", "Corner Radius (k)", "شعاع گوشه (k)", "mm"},
+        {"h", "Web Height (h)", "ارتفاع جان (h)", "mm"},
+        {"A", "Section Area (A)", "مساحت مقطع (A)", "mm²"},
+        {"G", "Unit Weight (G)", "وزن واحد طول (G)", "kg/m"},
+        {"Ix", "Moment of Inertia X-axis (Ix)", "ممان اینرسی محور X (Ix)", "mm⁴"},
+        {"Sx", "Elastic Section Modulus X-axis (Sx)", "مدول مقطع الاستیک محور X (Sx)", "mm³"},
+        {"Zx", "Plastic Section Modulus X-axis (Zx)", "مدول مقطع پلاستیک محور X (Zx)", "mm³"},
+        {"rx", "Radius of Gyration X-axis (rx)", "شعاع ژیراسیون محور X (rx)", "mm"},
+        {"Iy", "Moment of Inertia Y-axis (Iy)", "ممان اینرسی محور Y (Iy)", "mm⁴"},
+        {"Sy", "Elastic Section Modulus Y-axis (Sy)", "مدول مقطع الاستیک محور Y (Sy)", "mm³"},
+        {"Zy", "Plastic Section Modulus Y-axis (Zy)", "مدول مقطع پلاستیک محور Y (Zy)", "mm³"},
+        {"ry", "Radius of Gyration Y-axis (ry)", "شعاع ژیراسیون محور Y (ry)", "mm"},
+        {"a", "Distance from Neutral Axis to Edge (a)", "فاصله محور خنثی از لبه (a)", "mm"},
+        {"J", "Torsion Constant (J)", "ثابت پیچش (J)", "mm⁴"},
+        {"Cw", "Warping Constant (Cw)", "ثابت تابیدگی (Cw)", "mm⁶"},
+        {"rts", "Effective Radius of Gyration (rts)", "شعاع ژیراسیون موثر (rts)", "mm"},
+        {"Lp_ST37", "Critical Length ST37 (Lp)", "طول بحرانی ST37 (Lp)", "mm"},
+        {"Lr_ST37", "Critical Length ST37 (Lr)", "طول بحرانی ST37 (Lr)", "mm"},
+        {"Lp_ST44", "Critical Length ST44 (Lp)", "طول بحرانی ST44 (Lp)", "mm"},
+        {"Lr_ST44", "Critical Length ST44 (Lr)", "طول بحرانی ST44 (Lr)", "mm"},
+        {"Lp_ST52", "Critical Length ST52 (Lp)", "طول بحرانی ST52 (Lp)", "mm"},
+        {"Lr_ST52", "Critical Length ST52 (Lr)", "طول بحرانی ST52 (Lr)", "mm"},
+        {"Qx", "Shear Modulus (Qx)", "مدول برشی (Qx)", "mm³"},
+        {"ge", "Distance from Shear Center to Edge (ge)", "فاصله مرکز برش تا لبه (ge)", "mm"},
+        {"gp", "Distance from Plastic Center to Edge (gp)", "فاصله مرکز پلاستیک تا لبه (gp)", "mm"},
+        {"r2", "Outer Corner Radius (r2)", "شعاع گوشه خارجی (r2)", "mm"},
+        {"dl", "Edge Hole Distance (dl)", "فاصله سوراخ لبه (dl)", "mm"},
+        {"wl", "Edge Hole Width (wl)", "عرض سوراخ لبه (wl)", "mm"},
+        {"W3", "Additional Unit Weight (W3)", "وزن واحد طول اضافی (W3)", "kg/m"},
+    }};
+    return fields;
+}
+
+const std::string& channel_message(std::string_view key, std::string_view language)
+{
+    return look_up(channel_messages(), key, language);
+}
+
+const std::string& profile_message(std::string_view key, std::string_view language)
+{
+    return look_up(profile_messages(), key, language);
+}
+
+bool is_valid_utf8(std::string_view bytes, std::size_t* bad_offset)
+{
+    std::size_t i = 0;
+    const std::size_t n = bytes.size();
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+    auto cont = [&](std::size_t k) { return k < n && (byte(k) & 0xC0) == 0x80; };
+    while (i < n) {
+        const unsigned char b0 = byte(i);
+        bool ok = true;
+        std::size_t len = 1;
+        if (b0 < 0x80) {
+        } else if (b0 >= 0xC2 && b0 <= 0xDF) {
+            len = 2;
+            ok = cont(i + 1);
+        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+            len = 3;
+            ok = cont(i + 1) && cont(i + 2);
+            if (ok && b0 == 0xE0) ok = byte(i + 1) >= 0xA0;        // overlong
+            if (ok && b0 == 0xED) ok = byte(i + 1) <= 0x9F;        // surrogates
+        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+            len = 4;
+            ok = cont(i + 1) && cont(i + 2) && cont(i + 3);
+            if (ok && b0 == 0xF0) ok = byte(i + 1) >= 0x90;        // overlong
+            if (ok && b0 == 0xF4) ok = byte(i + 1) <= 0x8F;        // beyond U+10FFFF
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            if (bad_offset) *bad_offset = i;
+            return false;
+        }
+        i += len;
+    }
+    return true;
+}
+
+std::string latin1_to_utf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80) {
+            out.push_back(ch);
+        } else {
+            out.push_back(static_cast<char>(0xC0 | (b >> 6)));
+            out.push_back(static_cast<char>(0x80 | (b & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::vector<Row> parse_profile_lines(std::string_view text, std::size_t min_fields,
+                                     std::size_t complete_to)
+{
+    std::vector<Row> rows;
+    const auto lines = split_lines(text);
+    for (std::size_t n = 3; n < lines.size(); ++n) {
+        const std::string_view line = lines[n];
+        if (line.empty() || line.front() == '#') continue;
+        const std::string_view content = strip_white(line);
+        if (content.empty()) continue;
+        Row fields = split_fields(content);
+        if (fields.size() < min_fields) continue;
+        if (fields.size() < complete_to) fields.resize(complete_to, "0");
+        rows.push_back(std::move(fields));
+    }
+    return rows;
+}
+
+std::vector<Row> read_channel_data(const std::filesystem::path& folder, std::string_view language)
+{
+    const auto path = folder / kChannelFile;
+    if (!file_exists(path)) {
+        throw DataFileError("error_file_open", channel_message("error_file_open", language));
+    }
+    std::string fault;
+    const auto bytes = read_bytes(path, fault);
+    if (!bytes) throw DataFileError({}, fmt::format("{}: {}", path.string(), fault));
+    std::size_t bad = 0;
+    if (!is_valid_utf8(*bytes, &bad)) {
+        throw DataFileError({}, fmt::format("{} is not valid UTF-8 text: byte 0x{:02X} at position {} "
+                                            "cannot be decoded",
+                                            path.string(), static_cast<unsigned char>((*bytes)[bad]), bad));
+    }
+    auto rows = parse_profile_lines(*bytes, kFieldCount, 0);
+    if (rows.empty()) {
+        throw DataFileError("error_no_valid_data", channel_message("error_no_valid_data", language));
+    }
+    return rows;
+}
+
+std::vector<Row> read_profile_data(const std::filesystem::path& folder, std::string_view language)
+{
+    std::vector<Row> rows;
+    bool found = false;
+    for (const char* name : {kProfileFile, kProfileFile2}) {
+        const auto path = folder / name;
+        bool exists = false;
+        try {
+            exists = file_exists(path);
+        } catch (const DataFileError&) {
+            continue;  // cannot even be looked at: no rows, no message
+        }
+        if (!exists) continue;
+        found = true;
+        std::string fault;
+        const auto bytes = read_bytes(path, fault);
+        if (!bytes) continue;  // exists but cannot be read: no rows, no message
+        const std::string text = is_valid_utf8(*bytes) ? *bytes : latin1_to_utf8(*bytes);
+        auto file_rows = parse_profile_lines(text, 2, kFieldCount);
+        std::move(file_rows.begin(), file_rows.end(), std::back_inserter(rows));
+    }
+    if (!found) {
+        throw DataFileError("error_no_data_files", profile_message("error_no_data_files", language));
+    }
+    if (rows.empty()) {
+        throw DataFileError("error_no_valid_data", profile_message("error_no_valid_data", language));
+    }
+    return rows;
+}
+
+std::vector<std::string> channel_sizes(const std::vector<Row>& rows, std::string_view family)
+{
+    return order_sizes(distinct_sizes(rows, family),
+                       [](const std::string& s) { return read_number(s); }, false);
+}
+
+std::vector<std::string> profile_sizes(const std::vector<Row>& rows, std::string_view family)
+{
+    return order_sizes(distinct_sizes(rows, family), profile_size_value, true);
+}
+
+const Row* find_row(const std::vector<Row>& rows, std::string_view family, std::string_view size)
+{
+    for (const Row& row : rows) {
+        if (row.size() >= 2 && row[0] == family && row[1] == size) return &row;
+    }
+    return nullptr;
+}
+
+std::array<double, kValueCount> row_values(const Row& row)
+{
+    std::array<double, kValueCount> values{};
+    for (std::size_t i = 0; i < kValueCount; ++i) {
+        const std::size_t field = i + 2;
+        if (field < row.size()) values[i] = read_number(row[field]).value_or(0.0);
+    }
+    return values;
+}
+
+}  // namespace kelvaron::profiles

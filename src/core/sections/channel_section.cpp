@@ -1,0 +1,78 @@
+// Channel built from a web plate over the full depth and two flange plates.
+#include "core/common/numbers.h"
+#include "core/sections/checks.h"
+#include "core/sections/section_properties.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace kelvaron::sections {
+
+bool is_valid(const ChannelInput& in)
+{
+    return detail::all_positive({in.bf, in.tf, in.hw, in.tw});
+}
+
+ChannelProperties calculate_section_properties(const ChannelInput& in)
+{
+    if (!is_valid(in)) {
+        throw std::invalid_argument("Every plate dimension must be greater than zero.");
+    }
+    const double bf = in.bf;
+    const double tf = in.tf;
+    const double hw = in.hw;
+    const double tw = in.tw;
+    const double h = hw + 2 * tf;
+    const double a_flange = bf * tf;
+    const double a_web = h * tw;
+
+    ChannelProperties p;
+    p.area = 2 * a_flange + a_web;
+    p.xc = (2 * a_flange * (tw + bf / 2) + a_web * tw / 2) / p.area;
+    p.yc = 0;
+    // The web's own terms take the full depth h, the same rectangle whose area
+    // is h·tw; the flanges start at the inner face of the web.
+    p.Ix = 2 * (bf * std::pow(tf, 3) / 12 + a_flange * std::pow(h / 2 - tf / 2, 2)) +
+           tw * std::pow(h, 3) / 12;
+    p.Iy = 2 * (tf * std::pow(bf, 3) / 12 + a_flange * std::pow(tw + bf / 2 - p.xc, 2)) +
+           h * std::pow(tw, 3) / 12 + a_web * std::pow(p.xc - tw / 2, 2);
+    p.rx = std::sqrt(p.Ix / p.area);
+    p.ry = std::sqrt(p.Iy / p.area);
+    p.Sx = p.Ix / (h / 2);
+    p.Sy = p.Iy / std::max(p.xc, tw + bf - p.xc);
+
+    // Strong axis: the plastic axis is the axis of symmetry. Each flange adds
+    // its area times the distance of its centroid, (h − tf)/2; each half of
+    // the web tw·h/2 with its centroid h/4 away.
+    p.Zx = 2 * a_flange * (h / 2 - tf / 2) + tw * std::pow(h, 2) / 4;
+
+    // Weak axis: the plastic axis is the vertical line with half of the area
+    // on either side. Counted from the back of the web, the web comes first
+    // (h high); it holds half of the area when h·tw ≥ A_g/2, else the axis
+    // lies in the flanges (2·tf high together).
+    const double half = p.area / 2;
+    if (a_web >= half) {
+        p.xp = half / h;
+        const double left = p.xp;
+        const double right = tw - p.xp;
+        p.Zy = h * (left * left + right * right) / 2 + 2 * a_flange * (tw + bf / 2 - p.xp);
+    } else {
+        p.xp = tw + (half - a_web) / (2 * tf);
+        const double left = p.xp - tw;
+        const double right = tw + bf - p.xp;
+        p.Zy = a_web * (p.xp - tw / 2) + 2 * tf * (left * left + right * right) / 2;
+    }
+
+    for (auto [value, name] :
+         {std::pair{p.area, "Section area"}, {p.xc, "Centroid"}, {p.Ix, "Moment of inertia (I_x)"},
+          {p.Iy, "Moment of inertia (I_y)"}, {p.rx, "Radius of gyration (r_x)"},
+          {p.ry, "Radius of gyration (r_y)"}, {p.Sx, "Elastic section modulus (S_x)"},
+          {p.Sy, "Elastic section modulus (S_y)"}, {p.Zx, "Plastic section modulus (Z_x)"},
+          {p.Zy, "Plastic section modulus (Z_y)"}, {p.xp, "Plastic neutral axis"}}) {
+        require_finite(value, name);
+    }
+    return p;
+}
+
+}  // namespace kelvaron::sections

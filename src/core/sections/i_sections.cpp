@@ -1,0 +1,112 @@
+// I sections built from three plates: equal and unequal flanges.
+#include "core/common/numbers.h"
+#include "core/sections/checks.h"
+#include "core/sections/section_properties.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace kelvaron::sections {
+
+bool is_valid(const ISectionInput& in)
+{
+    return detail::all_positive({in.bf, in.tf, in.hw, in.tw});
+}
+
+ISectionProperties calculate_section_properties(const ISectionInput& in)
+{
+    if (!is_valid(in)) {
+        throw std::invalid_argument("Every plate dimension must be greater than zero.");
+    }
+    const double bf = in.bf;
+    const double tf = in.tf;
+    const double hw = in.hw;
+    const double tw = in.tw;
+    const double h = hw + 2 * tf;
+
+    ISectionProperties p;
+    p.area = 2 * bf * tf + hw * tw;
+    // The full rectangle bf x h less the two rectangles beside the web; with a
+    // web wider than the flanges (bf − tw < 0) the same expression adds the
+    // parts of the web that stand out beyond the flange tips.
+    p.Ix = (bf * std::pow(h, 3) - (bf - tw) * std::pow(hw, 3)) / 12;
+    p.Iy = (2 * tf * std::pow(bf, 3) + hw * std::pow(tw, 3)) / 12;
+    p.Sx = p.Ix / (h / 2);
+    // The extreme fibre for the weak axis is the flange tip, or the face of
+    // the web where the web is the wider plate.
+    p.Sy = p.Iy / (std::max(bf, tw) / 2);
+    p.Zx = bf * tf * (h - tf) + tw * std::pow(hw, 2) / 4;
+    p.Zy = std::pow(bf, 2) * tf / 2 + std::pow(tw, 2) * hw / 4;
+    p.yc = h / 2;
+    p.yp = p.yc;
+    p.tensile_fibre = h - p.yc;
+    p.compressive_fibre = p.yc;
+    p.rx = std::sqrt(p.Ix / p.area);
+    p.ry = std::sqrt(p.Iy / p.area);
+
+    for (auto [value, name] : {std::pair{p.area, "Section area"}, {p.Ix, "Moment of inertia (Ix)"},
+                               {p.Iy, "Moment of inertia (Iy)"}, {p.Sx, "Elastic section modulus (Sx)"},
+                               {p.Sy, "Elastic section modulus (Sy)"}, {p.Zx, "Plastic section modulus (Zx)"},
+                               {p.Zy, "Plastic section modulus (Zy)"}, {p.yc, "Neutral axis"},
+                               {p.rx, "Radius of gyration (rx)"}, {p.ry, "Radius of gyration (ry)"}}) {
+        require_finite(value, name);
+    }
+    return p;
+}
+
+UnequalFlangeIProperties calculate_section_properties(const UnequalFlangeI& in)
+{
+    if (!is_valid(in)) {
+        throw std::invalid_argument("Every plate dimension must be greater than zero.");
+    }
+    const double h = in.hw + in.tf_top + in.tf_bot;
+    const double a_top = in.bf_top * in.tf_top;
+    const double a_bot = in.bf_bot * in.tf_bot;
+    const double a_web = in.hw * in.tw;
+
+    UnequalFlangeIProperties p;
+    p.area = a_top + a_bot + a_web;
+    p.yc = (a_top * (h - in.tf_top / 2) + a_web * (in.tf_bot + in.hw / 2) + a_bot * in.tf_bot / 2) /
+           p.area;
+    // Each plate about its own centroid plus its area times the square of the
+    // distance to the elastic neutral axis.
+    p.Ix = in.bf_top * std::pow(in.tf_top, 3) / 12 +
+           a_top * std::pow(h - in.tf_top / 2 - p.yc, 2) +
+           in.bf_bot * std::pow(in.tf_bot, 3) / 12 + a_bot * std::pow(p.yc - in.tf_bot / 2, 2) +
+           in.tw * std::pow(in.hw, 3) / 12 + a_web * std::pow(p.yc - in.tf_bot - in.hw / 2, 2);
+    // All three plates are centred on the web's centre line.
+    p.Iy = (in.tf_top * std::pow(in.bf_top, 3) + in.tf_bot * std::pow(in.bf_bot, 3) +
+            in.hw * std::pow(in.tw, 3)) /
+           12;
+    p.Sx_top = p.Ix / (h - p.yc);
+    p.Sx_bot = p.Ix / p.yc;
+    // Extreme fibre for the weak axis: the tip of the wider flange, or the
+    // face of the web where the web is wider than both flanges.
+    p.Sy = p.Iy / (std::max({in.bf_top, in.bf_bot, in.tw}) / 2);
+    const PlasticAxis plastic = calculate_zx_asymmetric(in);
+    p.yp = plastic.yp;
+    p.Zx = plastic.Zx;
+    // The vertical axis halves every plate; each half adds its area times a
+    // quarter of the plate's width.
+    p.Zy = (std::pow(in.bf_top, 2) * in.tf_top + std::pow(in.bf_bot, 2) * in.tf_bot +
+            std::pow(in.tw, 2) * in.hw) /
+           4;
+    p.tensile_fibre = h - p.yc;
+    p.compressive_fibre = p.yc;
+    p.rx = std::sqrt(p.Ix / p.area);
+    p.ry = std::sqrt(p.Iy / p.area);
+
+    for (auto [value, name] :
+         {std::pair{p.area, "Section area"}, {p.Ix, "Moment of inertia (Ix)"},
+          {p.Iy, "Moment of inertia (Iy)"}, {p.Sx_top, "Elastic section modulus (Sx_top)"},
+          {p.Sx_bot, "Elastic section modulus (Sx_bot)"}, {p.Sy, "Elastic section modulus (Sy)"},
+          {p.Zy, "Plastic section modulus (Zy)"}, {p.yc, "Elastic neutral axis"},
+          {p.tensile_fibre, "Distance to the extreme tensile fibre"},
+          {p.rx, "Radius of gyration (rx)"}, {p.ry, "Radius of gyration (ry)"}}) {
+        require_finite(value, name);
+    }
+    return p;
+}
+
+}  // namespace kelvaron::sections

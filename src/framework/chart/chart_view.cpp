@@ -1,0 +1,212 @@
+#include "framework/chart/chart_view.h"
+
+#include <QAction>
+#include <QSaveFile>
+#include <QBuffer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <limits>
+#include <qcustomplot.h>
+
+#include "framework/dialogs.h"
+
+namespace kelvaron::ui {
+
+ChartView::ChartView(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    toolbar = new QToolBar(this);
+    toolbar->setObjectName("chart_toolbar");
+    pan_action = toolbar->addAction("Pan");
+    pan_action->setObjectName("pan_action");
+    pan_action->setCheckable(true);
+    zoom_action = toolbar->addAction("Zoom");
+    zoom_action->setObjectName("zoom_action");
+    zoom_action->setCheckable(true);
+    reset_action = toolbar->addAction("Reset");
+    reset_action->setObjectName("reset_action");
+    save_action = toolbar->addAction("Save");
+    save_action->setObjectName("save_action");
+    layout->addWidget(toolbar);
+
+    plot = new QCustomPlot(this);
+    plot->setObjectName("chart_plot");
+    plot->setMinimumSize(300, 200);
+    plot->legend->setVisible(false);
+    plot->xAxis->grid()->setVisible(true);
+    plot->yAxis->grid()->setVisible(true);
+    layout->addWidget(plot, 1);
+
+    connect(pan_action, &QAction::triggered, this, &ChartView::set_pan_mode);
+    connect(zoom_action, &QAction::triggered, this, &ChartView::set_zoom_mode);
+    connect(reset_action, &QAction::triggered, this, &ChartView::reset_view);
+    connect(save_action, &QAction::triggered, this, &ChartView::save_picture);
+    set_pan_mode();
+}
+
+QCPGraph* ChartView::add_curve(const QVector<double>& x, const QVector<double>& y, const QColor& color,
+                               double width, Qt::PenStyle style, const QString& legend)
+{
+    QCPGraph* g = plot->addGraph();
+    g->setData(x, y, true);
+    QPen pen(color);
+    pen.setWidthF(width);
+    pen.setStyle(style);
+    g->setPen(pen);
+    g->setName(legend);
+    if (legend.isEmpty()) g->removeFromLegend();
+    else plot->legend->setVisible(true);
+    return g;
+}
+
+QCPGraph* ChartView::add_vertical_line(double x, double y_from, double y_to, const QColor& color,
+                                       double width, Qt::PenStyle style, const QString& legend)
+{
+    // Two points on one key: drawn without sorting, as a vertical segment.
+    QCPGraph* g = add_curve({x, x}, {y_from, y_to}, color, width, style, legend);
+    return g;
+}
+
+QCPGraph* ChartView::add_point(double x, double y, const QColor& color, double size, const QString& legend)
+{
+    QCPGraph* g = plot->addGraph();
+    g->setData({x}, {y});
+    g->setLineStyle(QCPGraph::lsNone);
+    g->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, color, color, size));
+    g->setPen(QPen(color));
+    g->setName(legend);
+    if (legend.isEmpty()) g->removeFromLegend();
+    else plot->legend->setVisible(true);
+    return g;
+}
+
+QCPItemText* ChartView::add_text(double x, double y, const QString& text, Qt::Alignment anchor)
+{
+    auto* item = new QCPItemText(plot);
+    item->position->setType(QCPItemPosition::ptPlotCoords);
+    item->position->setCoords(x, y);
+    item->setPositionAlignment(anchor);
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setText(text);
+    return item;
+}
+
+void ChartView::set_title(const QString& title)
+{
+    if (plot->plotLayout()->rowCount() == 1) {
+        plot->plotLayout()->insertRow(0);
+        auto* t = new QCPTextElement(plot, title, QFont("Arial", 11, QFont::Bold));
+        t->setObjectName("chart_title");
+        plot->plotLayout()->addElement(0, 0, t);
+    } else if (auto* t = qobject_cast<QCPTextElement*>(plot->plotLayout()->element(0, 0))) {
+        t->setText(title);
+    }
+}
+
+void ChartView::set_axis_labels(const QString& x, const QString& y)
+{
+    plot->xAxis->setLabel(x);
+    plot->yAxis->setLabel(y);
+}
+
+void ChartView::set_x_range(double from, double to) { plot->xAxis->setRange(from, to); }
+void ChartView::set_y_range(double from, double to) { plot->yAxis->setRange(from, to); }
+
+void ChartView::set_grid(bool on)
+{
+    plot->xAxis->grid()->setVisible(on);
+    plot->yAxis->grid()->setVisible(on);
+}
+
+void ChartView::place_legend_best()
+{
+    if (!plot->legend->visible()) return;
+    plot->replot();
+    const QRect axis = plot->axisRect()->rect();
+    const QSize size = plot->legend->minimumOuterSizeHint();
+    const Qt::Alignment corners[] = {Qt::AlignTop | Qt::AlignRight, Qt::AlignTop | Qt::AlignLeft,
+                                     Qt::AlignBottom | Qt::AlignRight, Qt::AlignBottom | Qt::AlignLeft};
+    int best_count = std::numeric_limits<int>::max();
+    Qt::Alignment best = corners[0];
+    for (Qt::Alignment c : corners) {
+        const int x = (c & Qt::AlignLeft) ? axis.left() : axis.right() - size.width();
+        const int y = (c & Qt::AlignTop) ? axis.top() : axis.bottom() - size.height();
+        const QRect box(QPoint(x, y), size);
+        int count = 0;
+        for (int i = 0; i < plot->graphCount(); ++i) {
+            const QCPGraph* g = plot->graph(i);
+            for (auto it = g->data()->constBegin(); it != g->data()->constEnd(); ++it) {
+                const QPoint p(static_cast<int>(plot->xAxis->coordToPixel(it->key)),
+                               static_cast<int>(plot->yAxis->coordToPixel(it->value)));
+                if (box.contains(p)) ++count;
+            }
+        }
+        if (count < best_count) {
+            best_count = count;
+            best = c;
+        }
+    }
+    plot->axisRect()->insetLayout()->setInsetAlignment(0, best);
+}
+
+void ChartView::remember_view()
+{
+    x_from_ = plot->xAxis->range().lower;
+    x_to_ = plot->xAxis->range().upper;
+    y_from_ = plot->yAxis->range().lower;
+    y_to_ = plot->yAxis->range().upper;
+}
+
+void ChartView::set_pan_mode()
+{
+    pan_action->setChecked(true);
+    zoom_action->setChecked(false);
+    plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    plot->setSelectionRectMode(QCP::srmNone);
+}
+
+void ChartView::set_zoom_mode()
+{
+    pan_action->setChecked(false);
+    zoom_action->setChecked(true);
+    plot->setInteractions(QCP::iRangeZoom);
+    plot->setSelectionRectMode(QCP::srmZoom);
+}
+
+void ChartView::reset_view()
+{
+    plot->xAxis->setRange(x_from_, x_to_);
+    plot->yAxis->setRange(y_from_, y_to_);
+    plot->replot();
+}
+
+void ChartView::save_picture()
+{
+    const QString path = get_save_file_name(this, "Save Figure", QString(), "PNG Image (*.png)");
+    if (path.isEmpty()) return;
+    const QPixmap pixmap = plot->toPixmap();
+    QSaveFile file(path);
+    QString error;
+    if (!file.open(QIODevice::WriteOnly)) error = file.errorString();
+    else if (!pixmap.save(&file, "PNG")) {
+        error = "cannot encode the picture";
+        file.cancelWriting();
+    } else if (!file.commit()) error = file.errorString();
+    if (!error.isEmpty()) show_message(this, BoxKind::Critical, "Error", "Error saving file: " + error);
+}
+
+ChartWindow::ChartWindow(const QString& title, QWidget* parent) : QMainWindow(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName("chart_window");
+    setWindowTitle(title);
+    view = new ChartView(this);
+    setCentralWidget(view);
+    // 6 x 4 inches of plot at the screen's logical resolution.
+    const int dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    resize(6 * dpi, 4 * dpi + 40);
+}
+
+}  // namespace kelvaron::ui

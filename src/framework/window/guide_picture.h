@@ -1,0 +1,34 @@
+#pragma once
+// Loading a guide picture into its frame, with the loader variants the
+// calculators use. The file is read anew at every call; nothing is cached.
+#include <QSize>
+#include <QString>
+#include <functional>
+
+#include "framework/window/calculator_window.h"
+
+class QLabel;
+class QWidget;
+
+namespace kelvaron::ui {
+
+struct GuidePictureTexts {
+    QString not_found;   // template with "{}" for the full path
+    QString invalid;     // template with "{}" for the description
+    QString frame_text;  // text-in-frame loader: shown instead of a picture
+};
+
+enum class PictureStatus { Loaded, Missing, Invalid };
+
+// Reads and shows the picture at `path` in `frame` as `loader` says; `report`
+// shows a message box. Returns what happened.
+PictureStatus show_guide_picture(QLabel* frame, const QString& path, PictureLoader loader,
+                                 const QSize& loader_size, const GuidePictureTexts& texts,
+                                 const std::function<void(const QString&)>& report);
+
+// The picture window: the picture in a window of its own (850 x 650),
+// scaled smoothly to fit 800 x 600 keeping its aspect ratio. Returns the
+// window (deleted on close), or nullptr when the file does not read.
+QWidget* open_picture_window(QWidget* parent, const QString& path, const QString& title);
+
+}  // namespace kelvaron::ui

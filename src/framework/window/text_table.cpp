@@ -1,0 +1,111 @@
+#include "framework/window/text_table.h"
+
+#include <QDebug>
+
+namespace kelvaron::ui {
+
+void TextTable::add(const QString& key, const QString& en, const QString& fa)
+{
+    by_language_["en"][key] = en;
+    by_language_["fa"][key] = fa;
+}
+
+void TextTable::add(const QString& key, const QStringList& en, const QStringList& fa)
+{
+    by_language_["en"][key] = en;
+    by_language_["fa"][key] = fa;
+}
+
+void TextTable::set(const QString& language, const QString& key, const Value& value)
+{
+    by_language_[language][key] = value;
+}
+
+bool TextTable::has(const QString& language, const QString& key) const
+{
+    const auto l = by_language_.constFind(language);
+    return l != by_language_.constEnd() && l->contains(key);
+}
+
+QString TextTable::text(const QString& language, const QString& key) const
+{
+    const auto l = by_language_.constFind(language);
+    if (l != by_language_.constEnd()) {
+        const auto v = l->constFind(key);
+        if (v != l->constEnd()) {
+            if (const auto* s = std::get_if<QString>(&*v)) return *s;
+        }
+    }
+    qWarning().noquote() << "missing text" << language << key;
+    return {};
+}
+
+QStringList TextTable::list(const QString& language, const QString& key) const
+{
+    const auto l = by_language_.constFind(language);
+    if (l != by_language_.constEnd()) {
+        const auto v = l->constFind(key);
+        if (v != l->constEnd()) {
+            if (const auto* s = std::get_if<QStringList>(&*v)) return *s;
+        }
+    }
+    qWarning().noquote() << "missing text list" << language << key;
+    return {};
+}
+
+QString TextTable::item(const QString& language, const QString& key, int index) const
+{
+    const QStringList l = list(language, key);
+    return index >= 0 && index < l.size() ? l[index] : QString();
+}
+
+QString fill(const QString& templ, const QString& arg)
+{
+    // "{}" as a rule; a few windows' texts use "%s" in the same way.
+    int at = templ.indexOf("{}");
+    if (at < 0) at = templ.indexOf("%s");
+    if (at < 0) return templ;
+    QString out = templ;
+    out.replace(at, 2, arg);
+    return out;
+}
+
+QString pick(const QString& language, const QString& en, const QString& fa)
+{
+    return language == "en" ? en : fa;
+}
+
+void add_common_texts(TextTable& t, CommonKeys keys, LanguageItems items)
+{
+    t.add("language_label", "Language:", "زبان:");
+    if (items == LanguageItems::PersianEnglish)
+        t.add("language_combo", QStringList{"Persian", "English"}, QStringList{"فارسی", "English"});
+    else
+        t.add("language_combo", QStringList{"English", "فارسی"}, QStringList{"فارسی", "English"});
+    t.add("tab_inputs", "Inputs", "ورودی\u200cها");
+    t.add("calculate_button", "Calculate", "محاسبه");
+    t.add("results_label", "Results:", "نتایج:");
+    t.add("error_calculation", "Calculation Error: {}", "خطا در محاسبات: {}");
+    t.add("error_image", "Error loading image: {}", "خطا در بارگذاری تصویر: {}");
+    t.add("error_image_not_found", "Image not found at path {}.", "تصویر در مسیر {} یافت نشد.");
+    const QString no_data_en = "Please perform calculations first.";
+    const QString no_data_fa = "ابتدا محاسبات را انجام دهید.";
+    const QString cancel_en = "Save operation cancelled.";
+    const QString cancel_fa = "ذخیره\u200cسازی لغو شد.";
+    const QString success_en = "Results saved to file {}.";
+    const QString success_fa = "نتایج در فایل {} ذخیره شد.";
+    if (keys == CommonKeys::HeldTable) {
+        t.add("save_excel_button", "Save to Excel", "ذخیره در اکسل");
+        t.add("error_no_data", no_data_en, no_data_fa);
+        t.add("save_cancelled", cancel_en, cancel_fa);
+        t.add("save_success", success_en, success_fa);
+        t.add("save_error", "Error saving file: {}", "خطا در ذخیره فایل: {}");
+    } else {
+        t.add("save_button", "Save to Excel", "ذخیره در اکسل");
+        t.add("error_no_results", no_data_en, no_data_fa);
+        t.add("error_save_cancel", cancel_en, cancel_fa);
+        t.add("success_save", success_en, success_fa);
+    }
+}
+
+}  // namespace kelvaron::ui

@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Prints the worksheets of an .xlsx workbook for the window tests.
+
+Output, one record a line, tab-separated:
+  sheet <name>
+  cell <row> <col> <bold 0|1> <border 0|1> <halign> <valign> <text>
+Rows and columns count from 0. Text has tabs, newlines and backslashes escaped.
+"""
+import re
+import sys
+import xml.etree.ElementTree as ET
+import zipfile
+
+NS = {"m": "http://schemas.openxmlformats.org/spreadsheetml/2006/main",
+      "r": "http://schemas.openxmlformats.org/officeDocument/2006/relationships"}
+REL = "{http://schemas.openxmlformats.org/officeDocument/2006/relationships}id"
+
+
+def esc(s):
+    return s.replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n")
+
+
+def col_index(ref):
+    letters = re.match(r"[A-Z]+", ref).group(0)
+    n = 0
+    for ch in letters:
+        n = n * 26 + (ord(ch) - 64)
+    return n - 1, int(ref[len(letters):]) - 1
+
+
+def main(path):
+    z = zipfile.ZipFile(path)
+    shared = []
+    if "xl/sharedStrings.xml" in z.namelist():
+        for si in ET.fromstring(z.read("xl/sharedStrings.xml")).findall("m:si", NS):
+            shared.append("".join(t.text or "" for t in si.iter("{%s}t" % NS["m"])))
+    styles = ET.fromstring(z.read("xl/styles.xml"))
+    fonts = styles.find("m:fonts", NS).findall("m:font", NS)
+    borders = styles.find("m:borders", NS).findall("m:border", NS)
+    xfs = styles.find("m:cellXfs", NS).findall("m:xf", NS)
+
+    def style(i):
+        xf = xfs[i]
+        font = fonts[int(xf.get("fontId", 0))]
+        bold = 1 if font.find("m:b", NS) is not None else 0
+        border = borders[int(xf.get("borderId", 0))]
+        sides = [border.find("m:" + s, NS) for s in ("left", "right", "top", "bottom")]
+        thin = 1 if all(s is not None and s.get("style") == "thin" for s in sides) else 0
+        al = xf.find("m:alignment", NS)
+        h = al.get("horizontal", "general") if al is not None else "general"
+        v = al.get("vertical", "bottom") if al is not None else "bottom"
+        return bold, thin, h, v
+
+    wb = ET.fromstring(z.read("xl/workbook.xml"))
+    rels = ET.fromstring(z.read("xl/_rels/workbook.xml.rels"))
+    targets = {r.get("Id"): r.get("Target") for r in rels}
+    out = []
+    for sh in wb.find("m:sheets", NS).findall("m:sheet", NS):
+        out.append("sheet\t" + esc(sh.get("name")))
+        target = targets[sh.get(REL)]
+        target = target if target.startswith("xl/") else "xl/" + target.lstrip("/")
+        root = ET.fromstring(z.read(target))
+        for c in root.iter("{%s}c" % NS["m"]):
+            col, row = col_index(c.get("r"))
+            t = c.get("t")
+            v = c.find("m:v", NS)
+            if t == "s":
+                text = shared[int(v.text)]
+            elif t == "inlineStr":
+                text = "".join(x.text or "" for x in c.iter("{%s}t" % NS["m"]))
+            else:
+                text = v.text if v is not None and v.text else ""
+            b, th, h, va = style(int(c.get("s", 0)))
+            out.append("cell\t%d\t%d\t%d\t%d\t%s\t%s\t%s" % (row, col, b, th, h, va, esc(text)))
+    sys.stdout.write("\n".join(out) + "\n")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])

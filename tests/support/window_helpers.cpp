@@ -1,0 +1,123 @@
+#include "support/window_helpers.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace kelvaron::test {
+
+void type_into(QWidget* window, const QString& edit_name, const QString& text)
+{
+    auto* edit = window->findChild<QLineEdit*>(edit_name);
+    QVERIFY2(edit, qPrintable("no line edit " + edit_name));
+    edit->setText(text);
+}
+
+void choose(QWidget* window, const QString& combo_name, int index)
+{
+    auto* combo = window->findChild<QComboBox*>(combo_name);
+    QVERIFY2(combo, qPrintable("no combo box " + combo_name));
+    combo->setCurrentIndex(index);
+}
+
+void click(QWidget* window, const QString& button_name)
+{
+    auto* button = window->findChild<QPushButton*>(button_name);
+    QVERIFY2(button, qPrintable("no button " + button_name));
+    QVERIFY2(button->isEnabled(), qPrintable("button disabled: " + button_name));
+    button->click();
+}
+
+bool enabled(QWidget* window, const QString& widget_name)
+{
+    auto* w = window->findChild<QWidget*>(widget_name);
+    return w && w->isEnabled();
+}
+
+std::vector<QStringList> table_rows(const QTableWidget* table)
+{
+    std::vector<QStringList> rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const auto* item = table->item(r, c);
+            cells << (item ? item->text() : QString());
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+QStringList table_headers(const QTableWidget* table)
+{
+    QStringList h;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const auto* item = table->horizontalHeaderItem(c);
+        h << (item ? item->text() : QString());
+    }
+    return h;
+}
+
+QStringList table_column(const QTableWidget* table, int column)
+{
+    QStringList out;
+    for (const auto& r : table_rows(table)) out << (column < r.size() ? r[column] : QString());
+    return out;
+}
+
+std::vector<QStringList> WorkbookSheet::rows() const
+{
+    int max_row = -1, max_col = -1;
+    for (const auto& [pos, cell] : cells) {
+        max_row = std::max(max_row, pos.first);
+        max_col = std::max(max_col, pos.second);
+    }
+    std::vector<QStringList> out(static_cast<std::size_t>(max_row + 1));
+    for (auto& r : out)
+        for (int c = 0; c <= max_col; ++c) r << QString();
+    for (const auto& [pos, cell] : cells) out[static_cast<std::size_t>(pos.first)][pos.second] = cell.text;
+    return out;
+}
+
+static QString unescape(const QString& s)
+{
+    QString out;
+    for (int i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size()) {
+            const QChar n = s[++i];
+            out += n == 't' ? QChar('\t') : n == 'n' ? QChar('\n') : n;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+std::vector<WorkbookSheet> read_workbook(const QString& path)
+{
+    QProcess p;
+    p.start("python3", {QString(KELVARON_TEST_SUPPORT_DIR) + "/read_xlsx.py", path});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    std::vector<WorkbookSheet> sheets;
+    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        const QStringList f = line.split('\t');
+        if (f[0] == "sheet") {
+            sheets.push_back(WorkbookSheet{unescape(f.value(1)), {}});
+        } else if (f[0] == "cell" && !sheets.empty() && f.size() >= 8) {
+            WorkbookCell cell;
+            cell.bold = f[3] == "1";
+            cell.thin_border = f[4] == "1";
+            cell.horizontal = f[5];
+            cell.vertical = f[6];
+            cell.text = unescape(f.mid(7).join('\t'));
+            sheets.back().cells[{f[1].toInt(), f[2].toInt()}] = cell;
+        }
+    }
+    return sheets;
+}
+
+}  // namespace kelvaron::test

@@ -1,0 +1,442 @@
+// The calculator-window framework through two small windows declared only
+// through it: one of the held-table form, one of the held-values form with
+// the refilling language switch.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+#include "framework/program_folder.h"
+#include "framework/window/calculator_window.h"
+#include "support/dialog_recorder.h"
+#include "support/window_helpers.h"
+
+using namespace kelvaron;
+using namespace kelvaron::ui;
+using kelvaron::test::DialogRecorder;
+
+namespace {
+
+WindowConfig table_config()
+{
+    WindowConfig c;
+    c.folder_path = "TestFolder";
+    c.ending = WindowEnding::NotShown;
+    c.default_file_name = "TestResults.xlsx";
+    c.sheet_name = "TestResults";
+    return c;
+}
+
+// Two lengths a and b: their sum, product and ratio. b = 7 makes the
+// product overflow to infinity, a check that a non-finite value never shows.
+class TableWindow : public CalculatorWindow {
+public:
+    explicit TableWindow(WindowConfig c = table_config()) : CalculatorWindow(std::move(c))
+    {
+        add_common_texts(texts, CommonKeys::HeldTable, LanguageItems::PersianEnglish);
+        texts.add("window_title", "Test Window", "پنجره آزمایشی");
+        texts.add("a_label", "Length (a) (mm):", "طول (a) (mm):");
+        texts.add("b_label", "Width (b) (mm):", "عرض (b) (mm):");
+        texts.add("error_invalid_input", "Please enter positive values.", "لطفاً مقادیر مثبت وارد کنید.");
+        texts.add("table_headers", QStringList{"Parameter", "Value", "Unit", "Calculation Details", "Status"},
+                  QStringList{"پارامتر", "مقدار", "واحد", "توضیحات محاسبات", "وضعیت"});
+        texts.add("param_names", QStringList{"Sum", "Product", "Ratio"}, QStringList{"مجموع", "حاصلضرب", "نسبت"});
+        add_input("a");
+        add_input("b");
+        build();
+    }
+    QString picture = "TestGuide.png";
+
+protected:
+    bool inputs_valid(const Inputs& in) const override { return in["a"] > 0 && in["b"] > 0; }
+    std::vector<ResultRow> compute(const Inputs& in) override
+    {
+        const double product = in["b"] == 7 ? in["a"] * 1e308 * 10 : in["a"] * in["b"];
+        return {row("param_names", 0, {num(in["a"] + in["b"]), "mm"}),
+                row("param_names", 1, {num(product), "mm²"}),
+                row("param_names", 2, {num(in["a"] / in["b"]), ""})};
+    }
+    QString picture_name() const override { return picture; }
+};
+
+WindowConfig values_config()
+{
+    WindowConfig c = table_config();
+    c.results_form = ResultsForm::HeldValues;
+    c.language_switch = LanguageSwitch::Refilling;
+    c.loader = PictureLoader::Silent;
+    c.column_widths = {200, 100, 60};
+    c.table_width = 450;
+    c.default_file_name = "ValuesResults.xlsx";
+    return c;
+}
+
+class ValuesWindow : public CalculatorWindow {
+public:
+    ValuesWindow() : CalculatorWindow(values_config())
+    {
+        add_common_texts(texts, CommonKeys::HeldValues, LanguageItems::EnglishFarsi);
+        texts.add("window_title", "Values Window", "پنجره مقادیر");
+        texts.add("shape_label", "Shape:", "شکل:");
+        texts.add("shapes", QStringList{"Square", "Circle"}, QStringList{"مربع", "دایره"});
+        texts.add("a_label", "Side (a) (mm):", "ضلع (a) (mm):");
+        texts.add("d_label", "Diameter (d) (mm):", "قطر (d) (mm):");
+        texts.add("error_invalid_input", "Please enter positive values.", "لطفاً مقادیر مثبت وارد کنید.");
+        texts.add("table_headers", QStringList{"Parameter", "Value", "Unit"}, QStringList{"پارامتر", "مقدار", "واحد"});
+        texts.add("param_names", QStringList{"Area"}, QStringList{"مساحت"});
+        add_option("shape", "shapes");
+        add_input("a");
+        add_input("d");
+        build();
+    }
+
+protected:
+    bool circle() const { return combos["shape"]->currentIndex() == 1; }
+    bool input_visible(const QString& name) const override { return name == (circle() ? "d" : "a"); }
+    bool inputs_valid(const Inputs& in) const override { return circle() ? in["d"] > 0 : in["a"] > 0 && in["a"] < 1000; }
+    QString rule_suffix(const Inputs&) const override { return circle() ? "" : " (a < 1000)"; }
+    std::vector<ResultRow> compute(const Inputs& in) override
+    {
+        const double area = circle() ? M_PI * in["d"] * in["d"] / 4 : in["a"] * in["a"];
+        return {row("param_names", 0, {num(area), "mm²"})};
+    }
+};
+
+}  // namespace
+
+class FrameworkWindowTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir program_;
+    QTemporaryDir out_;
+
+    QString guide(const QString& name) const { return program_.filePath("TestFolder/Guide-Pic/" + name); }
+    void write_picture(const QString& name, int w, int h)
+    {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        QVERIFY(img.save(guide(name), "PNG"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(program_.isValid() && out_.isValid());
+        QVERIFY(QDir(program_.path()).mkpath("TestFolder/Guide-Pic"));
+        write_picture("TestGuide.png", 700, 100);  // a wide picture
+        set_program_folder(program_.path());
+        QDir::setCurrent(out_.path());
+    }
+
+    void fresh_window_has_empty_inputs_and_disabled_buttons()
+    {
+        DialogRecorder dialogs;
+        TableWindow w;
+        QCOMPARE(w.entries["a"]->text(), QString());
+        QVERIFY(!w.calculate_button->isEnabled());
+        QVERIFY(!w.save_button->isEnabled());
+        QCOMPARE(w.save_button->objectName(), QString("save_excel_button"));
+        QCOMPARE(w.results_table->rowCount(), 3);
+        QCOMPARE(w.results_table->columnCount(), 5);
+        QCOMPARE(w.results_table->width(), 650);
+        QCOMPARE(w.windowTitle(), QString("پنجره آزمایشی"));
+        QCOMPARE(w.language_combo->itemText(0), QString("فارسی"));
+        QVERIFY(dialogs.messages.empty());
+        QVERIFY(w.findChild<QLineEdit*>("a_edit"));
+        QVERIFY(w.findChild<QLabel*>("b_label"));
+    }
+
+    void number_reading_drives_the_buttons_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("plain") << "12" << true;
+        QTest::newRow("blanks") << " 12 " << true;
+        QTest::newRow("exponent") << "1.2e1" << true;
+        QTest::newRow("persian") << QString::fromUtf8("۱۲") << true;
+        QTest::newRow("comma") << "12,5" << false;
+        QTest::newRow("letters") << "12a" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("zero breaks the rule") << "0" << false;
+        QTest::newRow("nan") << "nan" << false;
+        QTest::newRow("overflow") << "1e400" << false;
+    }
+    void number_reading_drives_the_buttons()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        DialogRecorder dialogs;
+        TableWindow w;
+        kelvaron::test::type_into(&w, "a_edit", text);
+        QVERIFY(!w.calculate_button->isEnabled());  // b still empty
+        kelvaron::test::type_into(&w, "b_edit", "2");
+        QCOMPARE(w.calculate_button->isEnabled(), valid);
+        if (valid) {
+            w.calculate_button->click();
+            QCOMPARE(w.results_table->item(0, 1)->text(), QString("14.00"));
+        }
+    }
+
+    void clearing_an_input_toggles_both_buttons_and_save_writes_the_earlier_result()
+    {
+        DialogRecorder dialogs;
+        TableWindow w;
+        kelvaron::test::type_into(&w, "a_edit", "3");
+        kelvaron::test::type_into(&w, "b_edit", "4");
+        w.calculate_button->click();
+        QVERIFY(w.save_button->isEnabled());
+        kelvaron::test::type_into(&w, "a_edit", "");
+        QVERIFY(!w.calculate_button->isEnabled());
+        QVERIFY(!w.save_button->isEnabled());
+        kelvaron::test::type_into(&w, "a_edit", "30");
+        QVERIFY(w.calculate_button->isEnabled());
+        QVERIFY(w.save_button->isEnabled());
+        const QString path = out_.filePath("earlier.xlsx");
+        dialogs.save_answers << path;
+        w.save_button->click();
+        const auto sheets = kelvaron::test::read_workbook(path);
+        QCOMPARE(sheets.size(), std::size_t(1));
+        QCOMPARE(sheets[0].rows()[1][1], QString("7.00"));  // 3 + 4, not 30 + 4
+        QCOMPARE(dialogs.last().title, QString("موفقیت"));
+        QCOMPARE(dialogs.last().text, QString("نتایج در فایل %1 ذخیره شد.").arg(path));
+        QCOMPARE(dialogs.save_requests.back().title, QString("ذخیره نتایج"));
+        QCOMPARE(dialogs.save_requests.back().filter, QString("Excel Files (*.xlsx)"));
+        QCOMPARE(dialogs.save_requests.back().proposed_path, QDir(out_.path()).filePath("TestResults.xlsx"));
+    }
+
+    void language_switch_relabels_texts_only()
+    {
+        DialogRecorder dialogs;
+        TableWindow w;
+        kelvaron::test::type_into(&w, "a_edit", "3");
+        kelvaron::test::type_into(&w, "b_edit", "4");
+        w.calculate_button->click();
+        const auto before = kelvaron::test::table_rows(w.results_table);
+        w.language_combo->setCurrentIndex(1);
+        QCOMPARE(w.language, QString("en"));
+        QCOMPARE(w.windowTitle(), QString("Test Window"));
+        QCOMPARE(w.labels["a"]->text(), QString("Length (a) (mm):"));
+        QCOMPARE(w.calculate_button->text(), QString("Calculate"));
+        QCOMPARE(w.save_button->text(), QString("Save to Excel"));
+        QCOMPARE(w.tab_widget->tabText(0), QString("Inputs"));
+        QCOMPARE(kelvaron::test::table_headers(w.results_table).first(), QString("Parameter"));
+        const auto after = kelvaron::test::table_rows(w.results_table);
+        QCOMPARE(after[0][0], QString("Sum"));
+        for (std::size_t r = 0; r < after.size(); ++r)
+            QCOMPARE(after[r].mid(1), before[r].mid(1));
+        QCOMPARE(w.entries["a"]->text(), QString("3"));
+        // The selector is never refilled by the plain switch.
+        QCOMPARE(w.language_combo->itemText(0), QString("فارسی"));
+        w.language_combo->setCurrentIndex(0);
+        QCOMPARE(w.results_table->item(0, 0)->text(), QString("مجموع"));
+    }
+
+    void held_table_saves_the_language_of_the_calculation()
+    {
+        DialogRecorder dialogs;
+        TableWindow w;
+        kelvaron::test::type_into(&w, "a_edit", "3");
+        kelvaron::test::type_into(&w, "b_edit", "4");
+        w.calculate_button->click();
+        w.language_combo->setCurrentIndex(1);
+        const QString path = out_.filePath("held-table.xlsx");
+        dialogs.save_answers << path;
+        w.save_button->click();
+        QCOMPARE(dialogs.last().title, QString("Success"));
+        const auto sheets = kelvaron::test::read_workbook(path);
+        QCOMPARE(sheets.size(), std::size_t(1));
+        QCOMPARE(sheets[0].name, QString("TestResults"));
+        const auto rows = sheets[0].rows();
+        QCOMPARE(rows[0], (QStringList{"پارامتر", "مقدار", "واحد", "توضیحات محاسبات", "وضعیت"}));
+        QCOMPARE(rows[1].mid(0, 3), (QStringList{"مجموع", "7.00", "mm"}));
+        QCOMPARE(rows[3].mid(0, 2), (QStringList{"نسبت", "0.75"}));
+        const auto& header = sheets[0].cells.at({0, 1});
+        QVERIFY(header.bold);
+        QVERIFY(header.thin_border);
+        QCOMPARE(header.horizontal, QString("center"));
+        QCOMPARE(header.vertical, QString("top"));
+        QVERIFY(!sheets[0].cells.at({1, 1}).bold);
+    }
+
+    void held_values_saves_the_current_language_and_refills_the_selector()
+    {
+        DialogRecorder dialogs;
+        ValuesWindow w;
+        QCOMPARE(w.save_button->objectName(), QString("save_button"));
+        kelvaron::test::type_into(&w, "a_edit", "10");
+        w.calculate_button->click();
+        QCOMPARE(w.results_table_data.values(), QStringList{"100.00"});
+        w.language_combo->setCurrentIndex(1);  // "English"
+        QCOMPARE(w.language, QString("en"));
+        QCOMPARE(w.language_combo->itemText(0), QString("English"));
+        QCOMPARE(w.language_combo->currentIndex(), 0);
+        w.language_combo->setCurrentIndex(0);  // "English" again: nothing happens
+        QCOMPARE(w.language, QString("en"));
+        const QString path = out_.filePath("held-values.xlsx");
+        dialogs.save_answers << path;
+        w.save_button->click();
+        QCOMPARE(dialogs.save_requests.back().title, QString("Save Excel File"));
+        const auto sheets = kelvaron::test::read_workbook(path);
+        QCOMPARE(sheets.size(), std::size_t(1));
+        QCOMPARE(sheets[0].name, QString("Sheet1"));
+        QCOMPARE(sheets[0].rows()[0], (QStringList{"Parameter", "Value", "Unit"}));
+        QCOMPARE(sheets[0].rows()[1], (QStringList{"Area", "100.00", "mm²"}));
+        QCOMPARE(dialogs.last().text, QString("Results saved to file %1.").arg(path));
+        w.language_combo->setCurrentIndex(1);  // "فارسی"
+        QCOMPARE(w.language, QString("fa"));
+        QCOMPARE(w.language_combo->itemText(0), QString("فارسی"));
+    }
+
+    void held_values_broken_rule_and_options()
+    {
+        DialogRecorder dialogs;
+        ValuesWindow w;
+        kelvaron::test::type_into(&w, "a_edit", "5000");
+        QVERIFY(!w.calculate_button->isEnabled());
+        w.calculate_button_pushed();  // the re-check of the calculation
+        QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+        QCOMPARE(dialogs.last().text, QString("خطا در محاسبات: لطفاً مقادیر مثبت وارد کنید. (a < 1000)"));
+        QCOMPARE(kelvaron::test::table_rows(w.results_table).size(), std::size_t(1));
+        QCOMPARE(w.results_table->item(0, 0)->text(), QString("خطا"));
+        QCOMPARE(w.results_table->item(0, 1)->text(), QString("لطفاً مقادیر مثبت وارد کنید. (a < 1000)"));
+        QVERIFY(!w.results_table_data.held);
+        // Hidden inputs are not needed: the circle needs only d.
+        kelvaron::test::choose(&w, "shape_combo", 1);
+        QVERIFY(!w.calculate_button->isEnabled());
+        kelvaron::test::type_into(&w, "d_edit", "2");
+        QVERIFY(w.calculate_button->isEnabled());
+        w.calculate_button->click();
+        QCOMPARE(w.results_table->item(0, 1)->text(), QString("3.14"));
+        // Save with nothing held warns.
+        kelvaron::test::type_into(&w, "d_edit", "");
+        w.calculate_button_pushed();
+        QVERIFY(!w.save_button->isEnabled());
+        dialogs.clear();
+        w.save_to_excel();
+        QCOMPARE(dialogs.last().kind, BoxKind::Warning);
+        QCOMPARE(dialogs.last().title, QString("هشدار"));
+        QCOMPARE(dialogs.last().text, QString("ابتدا محاسبات را انجام دهید."));
+    }
+
+    void save_after_a_failed_calculation_finds_nothing_held()
+    {
+        DialogRecorder dialogs;
+        TableWindow w;
+        kelvaron::test::type_into(&w, "a_edit", "3");
+        kelvaron::test::type_into(&w, "b_edit", "4");
+        w.calculate_button->click();
+        kelvaron::test::type_into(&w, "b_edit", "7");  // the product overflows
+        w.calculate_button->click();
+        QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+        QVERIFY(dialogs.last().text.startsWith("خطا در محاسبات: "));
+        QCOMPARE(w.results_table->rowCount(), 1);
+        QCOMPARE(w.results_table->item(0, 0)->text(), QString("خطا"));
+        for (int c = 0; c < w.results_table->columnCount(); ++c) {
+            const QString cell = w.results_table->item(0, c)->text().toLower();
+            QVERIFY2(!cell.contains("inf") && !cell.contains("nan"), qPrintable(cell));
+        }
+        QVERIFY(!w.results_table_data.held);
+        QVERIFY(w.save_button->isEnabled());  // the failure path does not re-validate
+        dialogs.clear();
+        w.save_button->click();
+        QCOMPARE(dialogs.last().text, QString("ابتدا محاسبات را انجام دهید."));
+        QVERIFY(dialogs.save_requests.empty());
+    }
+
+    void cancel_and_failed_writes()
+    {
+        DialogRecorder dialogs;
+        TableWindow w;
+        w.language_combo->setCurrentIndex(1);
+        kelvaron::test::type_into(&w, "a_edit", "3");
+        kelvaron::test::type_into(&w, "b_edit", "4");
+        w.calculate_button->click();
+        w.save_button->click();  // no answer queued: cancelled
+        QCOMPARE(dialogs.last().title, QString("Information"));
+        QCOMPARE(dialogs.last().text, QString("Save operation cancelled."));
+
+        // A folder that does not exist, and a path that is a folder.
+        const QString missing = out_.filePath("no-such-folder/out.xlsx");
+        const QString folder = out_.filePath("a-folder");
+        QVERIFY(QDir(out_.path()).mkdir("a-folder"));
+        for (const QString& path : {missing, folder}) {
+            dialogs.save_answers << path;
+            w.save_button->click();
+            QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+            QVERIFY2(dialogs.last().text.startsWith("Error saving file: "), qPrintable(dialogs.last().text));
+            QVERIFY(w.results_table_data.held);  // the save can be repeated
+        }
+        QVERIFY(!QFile::exists(missing));
+        QCOMPARE(QDir(out_.path()).entryList(QDir::Files | QDir::Hidden).filter("out.xlsx").size(), 0);
+
+        // An existing workbook is replaced only by a complete one.
+        const QString existing = out_.filePath("existing.xlsx");
+        {
+            QFile f(existing);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old content");
+        }
+        dialogs.save_answers << existing;
+        w.save_button->click();
+        QCOMPARE(kelvaron::test::read_workbook(existing).size(), std::size_t(1));
+        QCOMPARE(QDir(out_.path()).entryList(QDir::Files | QDir::Hidden).filter(".existing").size(), 0);
+    }
+
+    void pictures()
+    {
+        {
+            // A wide picture is stretched to the 350 x 450 frame.
+            DialogRecorder dialogs;
+            TableWindow w;
+            QVERIFY(dialogs.messages.empty());
+            QVERIFY(!w.guide_image->isHidden());
+            QCOMPARE(w.guide_image->size(), QSize(350, 450));
+            QVERIFY(w.guide_image->hasScaledContents());
+            QCOMPARE(w.guide_image->pixmap(Qt::ReturnByValue).size(), QSize(700, 100));
+        }
+        {
+            DialogRecorder dialogs;
+            TableWindow w;
+            w.picture = "Missing.png";
+            w.update_guide_image();
+            QCOMPARE(dialogs.last().text, QString("تصویر در مسیر %1 یافت نشد.").arg(guide("Missing.png")));
+            QVERIFY(w.guide_image->isHidden());
+            w.language = "en";
+            w.update_guide_image();
+            QCOMPARE(dialogs.last().title, QString("Error"));
+            QCOMPARE(dialogs.last().text, QString("Image not found at path %1.").arg(guide("Missing.png")));
+        }
+        {
+            QFile text(guide("Text.png"));
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("this is not a picture\n");
+            text.close();
+            DialogRecorder dialogs;
+            TableWindow w;
+            w.picture = "Text.png";
+            w.update_guide_image();
+            QCOMPARE(dialogs.last().text, QString("خطا در بارگذاری تصویر: Invalid image file"));
+            QVERIFY(w.guide_image->isHidden());
+            w.picture = "TestGuide.png";
+            w.update_guide_image();
+            QVERIFY(!w.guide_image->isHidden());
+        }
+        {
+            // The silent loader hides the frame without a message.
+            DialogRecorder dialogs;
+            ValuesWindow w;
+            QVERIFY(dialogs.messages.empty());
+        }
+    }
+};
+
+QTEST_MAIN(FrameworkWindowTest)
+#include "framework_window_test.moc"

@@ -1,0 +1,353 @@
+// The channel and I-profile table windows of the folder "Stahl": what they
+// read, the order of their sizes, the table they show and save, and how they
+// answer missing or unusable data files.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+#include "calculators/stahl/ChannelCalculator.h"
+#include "calculators/stahl/ProfileCalculator.h"
+#include "framework/catalogue.h"
+#include "framework/program_folder.h"
+#include "framework/registry.h"
+#include "support/dialog_recorder.h"
+#include "support/window_helpers.h"
+
+using namespace kelvaron;
+using kelvaron::calc::stahl::channel_calculator::ChannelCalculator;
+using kelvaron::calc::stahl::profile_calculator::ProfileCalculator;
+using kelvaron::test::DialogRecorder;
+using kelvaron::test::table_rows;
+using kelvaron::ui::BoxKind;
+
+namespace {
+
+const QString kFixtures = QStringLiteral(KELVARON_TEST_FIXTURES "/profiles");
+
+QStringList items(const QComboBox* combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i) out << combo->itemText(i);
+    return out;
+}
+
+// Column 1 (the values) of the shown table.
+QStringList shown_values(const QTableWidget* table) { return kelvaron::test::table_column(table, 1); }
+
+// The values "3.00" to "35.00" that most fixture lines hold in fields 3 to 35.
+QStringList field_numbers()
+{
+    QStringList v;
+    for (int i = 3; i <= 35; ++i) v << QString("%1.00").arg(i);
+    return v;
+}
+
+}  // namespace
+
+class ProfileWindowsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir out_;
+
+    // A program folder whose "Stahl" holds the files of one fixture folder.
+    std::unique_ptr<QTemporaryDir> program_with(const QString& fixture)
+    {
+        auto dir = std::make_unique<QTemporaryDir>();
+        QDir root(dir->path());
+        root.mkpath("Stahl");
+        if (!fixture.isEmpty()) {
+            const QDir source(kFixtures + "/" + fixture);
+            for (const QString& name : source.entryList(QDir::Files))
+                QFile::copy(source.filePath(name), root.filePath("Stahl/" + name));
+        }
+        set_program_folder(dir->path());
+        return dir;
+    }
+
+    void choose_text(QComboBox* combo, const QString& text)
+    {
+        const int at = combo->findText(text);
+        QVERIFY2(at >= 0, qPrintable(text));
+        combo->setCurrentIndex(at);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(out_.isValid());
+        QDir::setCurrent(out_.path());
+    }
+
+    void channel_window_opens_on_the_first_upe_and_saves_it()
+    {
+        set_program_folder(KELVARON_TEST_PROGRAM_DIR);  // the shipped data files
+        DialogRecorder dialogs;
+        ChannelCalculator w;
+        QVERIFY(dialogs.messages.empty());
+        QVERIFY(w.windowState() & Qt::WindowMaximized);
+        QCOMPARE(w.windowTitle(), QString("محاسبه مشخصات مقاطع ناودانی UPE، UAP و UNP"));
+        QCOMPARE(w.findChild<QLabel*>("channel_type_label")->text(), QString("نوع مقطع:"));
+        QCOMPARE(w.findChild<QLabel*>("channel_size_label")->text(), QString("اندازه مقطع:"));
+        QCOMPARE(items(w.channel_type_combo), (QStringList{"UPE", "UAP", "UNP"}));
+        QCOMPARE(w.channel_type_combo->currentText(), QString("UPE"));
+        QCOMPARE(w.channel_size_combo->currentIndex(), 0);
+        QCOMPARE(w.channel_size_combo->currentText(), QString("80"));
+
+        // No language row, Calculate or picture; the save button is enabled.
+        QVERIFY(!w.language_combo->isVisible());
+        QVERIFY(!w.calculate_button->isVisible());
+        QVERIFY(!w.findChild<QLabel*>("guide_image"));
+        QVERIFY(w.findChild<QPushButton*>("save_excel_button")->isEnabled());
+
+        const QTableWidget* table = w.results_table;
+        QCOMPARE(kelvaron::test::table_headers(table), (QStringList{"پارامتر", "مقدار", "واحد"}));
+        QCOMPARE(table->width(), 400);
+        QCOMPARE((QList<int>{table->columnWidth(0), table->columnWidth(1), table->columnWidth(2)}),
+                 (QList<int>{200, 100, 50}));
+        const auto rows = table_rows(table);
+        QCOMPARE(rows.size(), std::size_t(33));
+        QCOMPARE(rows[0], (QStringList{"ارتفاع مقطع (d)", "80.00", "mm"}));
+        QCOMPARE(rows[6], (QStringList{"مساحت مقطع (A)", "1010.00", "mm²"}));
+        QCOMPARE(rows[7], (QStringList{"وزن واحد طول (G)", "7.90", "kg/m"}));
+        QCOMPARE(rows[18], (QStringList{"ثابت تابیدگی (Cw)", "220000000.00", "mm⁶"}));
+        QCOMPARE(rows[32], (QStringList{"وزن واحد طول اضافی (W3)", "0.00", "kg/m"}));
+
+        const QString path = out_.filePath("channel.xlsx");
+        dialogs.save_answers << path;
+        kelvaron::test::click(&w, "save_excel_button");
+        QCOMPARE(dialogs.save_requests.size(), std::size_t(1));
+        QCOMPARE(dialogs.save_requests[0].title, QString("ذخیره نتایج"));
+        QCOMPARE(dialogs.save_requests[0].proposed_path, QDir(out_.path()).filePath("ChannelResults.xlsx"));
+        QCOMPARE(dialogs.save_requests[0].filter, QString("Excel Files (*.xlsx)"));
+        QCOMPARE(dialogs.last().title, QString("موفقیت"));
+        QCOMPARE(dialogs.last().text, QString("نتایج در فایل %1 ذخیره شد.").arg(path));
+
+        const auto sheets = kelvaron::test::read_workbook(path);
+        QCOMPARE(sheets.size(), std::size_t(1));
+        QCOMPARE(sheets[0].name, QString("Sheet1"));
+        auto saved = sheets[0].rows();
+        QCOMPARE(saved.size(), std::size_t(34));
+        QCOMPARE(saved[0], (QStringList{"پارامتر", "مقدار", "واحد"}));
+        QVERIFY(sheets[0].cells.at({0, 0}).bold && sheets[0].cells.at({0, 0}).thin_border);
+        saved.erase(saved.begin());
+        QCOMPARE(saved, rows);
+    }
+
+    void channel_sizes_follow_the_channel_order()
+    {
+        const auto program = program_with("channels");
+        DialogRecorder dialogs;
+        ChannelCalculator w;
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(items(w.channel_size_combo), (QStringList{"A1", "65", "80", "100"}));
+
+        // Two rows of UPE 100: the first is shown.
+        choose_text(w.channel_size_combo, "100");
+        QCOMPARE(shown_values(w.results_table), field_numbers());
+
+        // Letters and an empty field show 0.00, " 5 " its number.
+        choose_text(w.channel_size_combo, "80");
+        QCOMPARE(shown_values(w.results_table).mid(0, 4), (QStringList{"0.00", "0.00", "5.00", "6.00"}));
+
+        // A line of 36 fields shows fields 3 to 35.
+        choose_text(w.channel_type_combo, "UNP");
+        QCOMPARE(items(w.channel_size_combo), (QStringList{"120"}));
+        QCOMPARE(shown_values(w.results_table), field_numbers());
+        QVERIFY(dialogs.messages.empty());
+    }
+
+    void channel_family_without_rows_keeps_the_table_last_shown()
+    {
+        set_program_folder(KELVARON_TEST_PROGRAM_DIR);  // the shipped files hold no UAP
+        DialogRecorder dialogs;
+        ChannelCalculator w;
+        const auto upe80 = table_rows(w.results_table);
+        choose_text(w.channel_type_combo, "UAP");
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+        QCOMPARE(dialogs.last().title, QString("خطا"));
+        QCOMPARE(dialogs.last().text, QString("هیچ اندازه\u200cای برای نوع مقطع UAP یافت نشد."));
+        QCOMPARE(w.channel_size_combo->count(), 0);
+        QCOMPARE(w.results_table->rowCount(), 0);
+
+        const QString path = out_.filePath("earlier.xlsx");
+        dialogs.save_answers << path;
+        kelvaron::test::click(&w, "save_excel_button");
+        auto saved = kelvaron::test::read_workbook(path).at(0).rows();
+        saved.erase(saved.begin());
+        QCOMPARE(saved, upe80);
+
+        // Another family shows its first size again.
+        choose_text(w.channel_type_combo, "UNP");
+        QCOMPARE(w.channel_size_combo->currentText(), QString("50"));
+        QCOMPARE(w.results_table->item(0, 1)->text(), QString("50.00"));
+    }
+
+    void channel_window_when_the_data_file_is_unusable()
+    {
+        {
+            const auto program = program_with("");
+            DialogRecorder dialogs;
+            ChannelCalculator w;
+            QCOMPARE(dialogs.messages.size(), std::size_t(1));
+            QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+            QCOMPARE(dialogs.last().title, QString("خطا"));
+            QCOMPARE(dialogs.last().text, QString("نمی\u200cتوان فایل ChannelData.txt را باز کرد. مطمئن شوید "
+                                                  "فایل در دایرکتوری جاری وجود دارد."));
+            QCOMPARE(items(w.channel_type_combo), (QStringList{"UPE", "UAP", "UNP"}));
+            QCOMPARE(w.channel_size_combo->count(), 0);
+            QCOMPARE(w.results_table->rowCount(), 0);
+            QVERIFY(w.channel_data.empty());
+
+            choose_text(w.channel_type_combo, "UAP");
+            QCOMPARE(dialogs.last().text, QString("هیچ اندازه\u200cای برای نوع مقطع UAP یافت نشد."));
+            kelvaron::test::click(&w, "save_excel_button");
+            QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+            QCOMPARE(dialogs.last().text, QString("ابتدا نوع و اندازه مقطع را انتخاب کنید."));
+            QVERIFY(dialogs.save_requests.empty());
+        }
+        {
+            const auto program = program_with("channels_no_rows");
+            DialogRecorder dialogs;
+            ChannelCalculator w;
+            QCOMPARE(dialogs.last().text, QString("هیچ داده معتبری در ChannelData.txt یافت نشد."));
+        }
+        {
+            // Not UTF-8: the decoding fault is shown as it is.
+            const auto program = program_with("channels_latin1");
+            DialogRecorder dialogs;
+            ChannelCalculator w;
+            QCOMPARE(dialogs.messages.size(), std::size_t(1));
+            QVERIFY2(dialogs.last().text.contains("UTF-8"), qPrintable(dialogs.last().text));
+            QCOMPARE(w.results_table->rowCount(), 0);
+        }
+    }
+
+    void profile_window_reads_both_files()
+    {
+        const auto program = program_with("profiles_both");
+        DialogRecorder dialogs;
+        ProfileCalculator w;
+        QVERIFY(dialogs.messages.empty());
+        QVERIFY(w.isVisible());
+        QVERIFY(!(w.windowState() & Qt::WindowMaximized));
+        // Placed at 10, 50 and 900 by 600, widened only as far as its layout's
+        // minimum (two panels of 400 and a table of exactly 400 with margins).
+        QCOMPARE(w.geometry().topLeft(), QPoint(10, 50));
+        QCOMPARE(w.height(), 600);
+        QCOMPARE(w.width(), std::max(900, w.minimumSizeHint().width()));
+        QCOMPARE(w.windowTitle(), QString("IPE, INP, IPB, IPBL و IPBV محاسبه\u200cگر پروفیل"));
+        QCOMPARE(items(w.profile_type_combo), (QStringList{"IPE", "INP", "IPB", "IPBL", "IPBV"}));
+        QCOMPARE(items(w.profile_size_combo), (QStringList{"8.5", "80", "100", "HE 100"}));
+        QCOMPARE(shown_values(w.results_table), field_numbers());
+
+        // "IPE,80" alone: 33 values of 0.00.
+        choose_text(w.profile_size_combo, "80");
+        QCOMPARE(shown_values(w.results_table), QStringList(QVector<QString>(33, "0.00").toList()));
+
+        // IPB 300 stands in both files: the row of ProfileData.txt. IPB 320 comes
+        // from the Latin-1 file.
+        choose_text(w.profile_type_combo, "IPB");
+        QCOMPARE(items(w.profile_size_combo), (QStringList{"300", "320"}));
+        QCOMPARE(shown_values(w.results_table), field_numbers());
+        choose_text(w.profile_size_combo, "320");
+        QCOMPARE(shown_values(w.results_table), field_numbers());
+
+        const QString path = out_.filePath("profile.xlsx");
+        dialogs.save_answers << path;
+        w.save_to_excel_button_pushed();
+        QCOMPARE(dialogs.save_requests.back().proposed_path, QDir(out_.path()).filePath("ProfileResults.xlsx"));
+        const auto sheets = kelvaron::test::read_workbook(path);
+        QCOMPARE(sheets.at(0).name, QString("Sheet1"));
+        QCOMPARE(sheets.at(0).rows().size(), std::size_t(34));
+        QCOMPARE(sheets.at(0).rows()[11], (QStringList{"مدول مقطع پلاستیک محور X (Zx)", "13.00", "mm³"}));
+    }
+
+    void profile_window_when_the_data_files_are_unusable()
+    {
+        {
+            const auto program = program_with("");
+            DialogRecorder dialogs;
+            ProfileCalculator w;
+            QCOMPARE(dialogs.messages.size(), std::size_t(1));
+            QCOMPARE(dialogs.last().title, QString("خطا"));
+            QCOMPARE(dialogs.last().text,
+                     QString("هیچ فایل داده پروفیلی یافت نشد. لطفاً مطمئن شوید که 'ProfileData.txt' یا "
+                             "'ProfileData2.txt' در همان دایرکتوری اسکریپت هستند."));
+            // With no rows, choosing a family does nothing.
+            choose_text(w.profile_type_combo, "INP");
+            QCOMPARE(dialogs.messages.size(), std::size_t(1));
+            QCOMPARE(w.profile_size_combo->count(), 0);
+            w.save_to_excel_button_pushed();
+            QCOMPARE(dialogs.last().text, QString("لطفاً ابتدا نوع و اندازه پروفیل را انتخاب کنید."));
+            QVERIFY(dialogs.save_requests.empty());
+        }
+        {
+            const auto program = program_with("profiles_headings_only");
+            DialogRecorder dialogs;
+            ProfileCalculator w;
+            QCOMPARE(dialogs.last().text, QString("داده معتبری در فایل\u200cهای داده پروفیل یافت نشد."));
+        }
+        {
+            // Only ProfileData2.txt, without IPE, the first family.
+            const auto program = program_with("profiles_only2");
+            DialogRecorder dialogs;
+            ProfileCalculator w;
+            QCOMPARE(dialogs.messages.size(), std::size_t(1));
+            QCOMPARE(dialogs.last().text, QString("هیچ اندازه\u200cای برای نوع پروفیل 'IPE' یافت نشد."));
+            QCOMPARE(w.results_table->rowCount(), 0);
+            choose_text(w.profile_type_combo, "IPBL");
+            QCOMPARE(items(w.profile_size_combo), (QStringList{"200"}));
+            QCOMPARE(shown_values(w.results_table), field_numbers());
+        }
+    }
+
+    void save_cancelled_or_failed()
+    {
+        const auto program = program_with("profiles_both");
+        DialogRecorder dialogs;
+        ProfileCalculator w;
+        w.save_to_excel_button_pushed();  // no answer queued: cancelled
+        QCOMPARE(dialogs.last().kind, BoxKind::Information);
+        QCOMPARE(dialogs.last().title, QString("اطلاعات"));
+        QCOMPARE(dialogs.last().text, QString("ذخیره\u200cسازی لغو شد."));
+
+        dialogs.save_answers << out_.filePath("no such folder/profile.xlsx");
+        w.save_to_excel_button_pushed();
+        QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+        QVERIFY2(dialogs.last().text.startsWith("خطا در ذخیره فایل: "), qPrintable(dialogs.last().text));
+        QVERIFY(!QFile::exists(out_.filePath("no such folder/profile.xlsx")));
+    }
+
+    void both_units_are_registered_and_only_the_channel_table_is_catalogued()
+    {
+        set_program_folder(KELVARON_TEST_PROGRAM_DIR);
+        DialogRecorder dialogs;
+        for (const char* name : {"ChannelCalculator", "ProfileCalculator"}) {
+            std::unique_ptr<QMainWindow> w(create_window({"Stahl", name, name}));
+            QVERIFY2(w, name);
+            QCOMPARE(w->findChild<QTableWidget*>("results_table")->rowCount(), 33);
+        }
+        QVERIFY(dialogs.messages.empty());
+
+        const auto entries = all_entries(folder_structure());
+        for (const ProgramEntry* e : entries) QVERIFY2(e->class_name != "ProfileCalculator", qPrintable(e->name));
+        if (entries.empty()) QSKIP("the catalogue holds no entries yet");
+        const auto channel = std::find_if(entries.begin(), entries.end(),
+                                          [](const ProgramEntry* e) { return e->name == "Channel Calculator"; });
+        QVERIFY(channel != entries.end());
+        QCOMPARE((*channel)->folder_path, QString("Stahl"));
+        QCOMPARE((*channel)->file_name, QString("ChannelCalculator"));
+        QCOMPARE((*channel)->class_name, QString("ChannelCalculator"));
+    }
+};
+
+QTEST_MAIN(ProfileWindowsTest)
+#include "profiles_windows_test.moc"
