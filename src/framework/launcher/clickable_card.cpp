@@ -22,7 +22,10 @@ ClickableCard::ClickableCard(const QString& icon_name, const QString& title, con
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(15, 15, 15, 15);
     layout->setSpacing(10);
-    layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    // Top-aligned and centred across: the icon and the button are centred
+    // items, the title spans the card's width with its text centred, so that
+    // long names wrap at the card's width rather than at the title's own hint.
+    layout->setAlignment(Qt::AlignTop);
 
     auto* icon_label = new QLabel(this);
     icon_label->setObjectName(QStringLiteral("cardIconLabel"));

@@ -1,0 +1,663 @@
+// Walks every registered calculator window as the launcher opens it: types
+// bad values into every field, tries every option, presses every button, and
+// checks that nothing escapes, no dialog blocks, no shown cell reads "inf" or
+// "nan", and the window stays open. Every calculator joins by registering.
+//
+// KELVARON_WALK_SECONDS limits the time spent on one window (default 20).
+#include <QAbstractItemModel>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <cmath>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+
+#include "core/common/numbers.h"
+#include "framework/dialogs.h"
+#include "framework/launcher/main_menu.h"
+#include "framework/launcher/theme.h"
+#include "framework/launcher/top_bar.h"
+#include "framework/registry.h"
+#include "support/dialog_recorder.h"
+
+using namespace kelvaron;
+
+namespace walk_test {
+
+// Folders of windows that are faulty on purpose: they show that the walk
+// finds each kind of fault, and are left out of the walk over every window.
+const QString faulty_prefix = QStringLiteral("kelvaron-walk-faulty/");
+
+std::optional<double> number_of(const QLineEdit* e) { return read_number(e->text().toStdString()); }
+
+void add_result_row(QTableWidget* t, const QString& name, const QString& value)
+{
+    const int r = t->rowCount();
+    t->insertRow(r);
+    t->setItem(r, 0, new QTableWidgetItem(name));
+    t->setItem(r, 1, new QTableWidgetItem(value));
+}
+
+// A small well-behaved calculator: two inputs, an option, a results table,
+// a save button and a button that would open a file for reading.
+class RatioWindow : public QMainWindow {
+public:
+    RatioWindow()
+    {
+        auto* central = new QWidget(this);
+        auto* layout = new QVBoxLayout(central);
+        a_edit = new QLineEdit("10", central);
+        a_edit->setObjectName("a_edit");
+        b_edit = new QLineEdit("4", central);
+        b_edit->setObjectName("b_edit");
+        mode_combo = new QComboBox(central);
+        mode_combo->setObjectName("mode_combo");
+        mode_combo->addItems({"Ratio", "Square root of the ratio", "Power"});
+        calculate_button = new QPushButton("Calculate", central);
+        calculate_button->setObjectName("calculate_button");
+        save_button = new QPushButton("Save to Excel", central);
+        save_button->setObjectName("save_excel_button");
+        auto* load_button = new QPushButton("Load data file...", central);
+        load_button->setObjectName("load_data_button");
+        results_table = new QTableWidget(0, 2, central);
+        results_table->setObjectName("results_table");
+        for (QWidget* w : std::initializer_list<QWidget*>{a_edit, b_edit, mode_combo, calculate_button, save_button,
+                                                          load_button, results_table})
+            layout->addWidget(w);
+        setCentralWidget(central);
+        connect(a_edit, &QLineEdit::textChanged, this, [this] { update_calculate_button(); });
+        connect(b_edit, &QLineEdit::textChanged, this, [this] { update_calculate_button(); });
+        connect(calculate_button, &QPushButton::clicked, this, [this] { calculate(); });
+        connect(save_button, &QPushButton::clicked, this, [this] { save(); });
+        connect(load_button, &QPushButton::clicked, this, [this] {
+            QFileDialog::getOpenFileName(this, "Open data file", QString(), "Text (*.txt)");
+        });
+        update_calculate_button();
+        showMaximized();
+    }
+
+private:
+    void update_calculate_button()
+    {
+        const auto a = number_of(a_edit), b = number_of(b_edit);
+        calculate_button->setEnabled(a && b && *a > 0 && *b > 0);
+        save_button->setEnabled(calculate_button->isEnabled() && !held.isEmpty());
+    }
+
+    void calculate()
+    {
+        held.clear();
+        results_table->setRowCount(0);
+        try {
+            const auto a = number_of(a_edit), b = number_of(b_edit);
+            if (!a || !b || *a <= 0 || *b <= 0) throw std::invalid_argument("Please enter positive numbers.");
+            double v = *a / *b;
+            if (mode_combo->currentIndex() == 1) v = std::sqrt(v);
+            if (mode_combo->currentIndex() == 2) v = std::pow(*a, *b);
+            held = QString::fromStdString(format_fixed(require_finite(v, "The result")));
+            add_result_row(results_table, "Result", held);
+        } catch (const std::exception& e) {
+            ui::show_message(this, ui::BoxKind::Critical, "Error", QString("Calculation Error: %1").arg(e.what()));
+            add_result_row(results_table, "Error", QString::fromUtf8(e.what()));
+        }
+        update_calculate_button();
+    }
+
+    void save()
+    {
+        if (held.isEmpty()) {
+            ui::show_message(this, ui::BoxKind::Warning, "Warning", "Please perform calculations first.");
+            return;
+        }
+        const QString path = ui::get_save_file_name(this, "Save Results", "ratio.csv", "CSV Files (*.csv)");
+        if (path.isEmpty()) return;
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly)) {
+            ui::show_message(this, ui::BoxKind::Critical, "Error", "Error saving file: " + f.errorString());
+            return;
+        }
+        f.write(("Result," + held + "\n").toUtf8());
+        ui::show_message(this, ui::BoxKind::Information, "Success", "Results saved to file " + path + ".");
+    }
+
+    QLineEdit* a_edit;
+    QLineEdit* b_edit;
+    QComboBox* mode_combo;
+    QPushButton* calculate_button;
+    QPushButton* save_button;
+    QTableWidget* results_table;
+    QString held;
+};
+
+// Another shape: a table view over a model, an editable selector, a spin box,
+// a check box that shows a second field, and no window style.
+class ReportWindow : public QMainWindow {
+public:
+    ReportWindow()
+    {
+        auto* central = new QWidget(this);
+        auto* layout = new QVBoxLayout(central);
+        length_edit = new QLineEdit("3000", central);
+        length_edit->setObjectName("length_edit");
+        extra_check = new QCheckBox("Add a point load", central);
+        extra_check->setObjectName("extra_check");
+        load_edit = new QLineEdit("5", central);
+        load_edit->setObjectName("load_edit");
+        load_edit->hide();
+        steel_combo = new QComboBox(central);
+        steel_combo->setObjectName("steel_combo");
+        steel_combo->setEditable(true);
+        steel_combo->addItems({"240", "360"});
+        parts_spin = new QSpinBox(central);
+        parts_spin->setObjectName("parts_spin");
+        parts_spin->setRange(1, 1000);
+        auto* report_button = new QPushButton("Report", central);
+        report_button->setObjectName("report_button");
+        model = new QStandardItemModel(0, 3, this);
+        auto* view = new QTableView(central);
+        view->setObjectName("report_view");
+        view->setModel(model);
+        for (QWidget* w : std::initializer_list<QWidget*>{length_edit, extra_check, load_edit, steel_combo, parts_spin,
+                                                          report_button, view})
+            layout->addWidget(w);
+        setCentralWidget(central);
+        connect(extra_check, &QCheckBox::toggled, load_edit, &QWidget::setVisible);
+        connect(report_button, &QPushButton::clicked, this, [this] { report(); });
+        show();
+    }
+
+private:
+    void report()
+    {
+        model->removeRows(0, model->rowCount());
+        const auto length = number_of(length_edit);
+        const auto fy = read_number(steel_combo->currentText().toStdString());
+        const auto load = extra_check->isChecked() ? number_of(load_edit) : std::optional<double>(0.0);
+        if (!length || !fy || !load || *length <= 0 || *fy <= 0 || *load < 0) {
+            ui::show_message(this, ui::BoxKind::Warning, "Warning", "Invalid input.");
+            model->appendRow({new QStandardItem("Error"), new QStandardItem("Invalid input."), new QStandardItem()});
+            return;
+        }
+        const double segment = *length / parts_spin->value();
+        const double moment = (*load + 1.0) * *length / 4.0 / 1000.0;  // with its own weight
+        const double stress_ratio = moment * 1e6 / (*fy * 1e5);
+        for (const auto& [name, value] : {std::pair<const char*, double>{"Segment", segment},
+                                          {"Moment", moment},
+                                          {"Stress ratio", stress_ratio}}) {
+            QString text;
+            try {
+                text = QString::fromStdString(format_fixed(require_finite(value, name)));
+            } catch (const std::exception&) {
+                text = "N/A";
+            }
+            model->appendRow({new QStandardItem(name), new QStandardItem(text), new QStandardItem("-")});
+        }
+    }
+
+    QLineEdit* length_edit;
+    QCheckBox* extra_check;
+    QLineEdit* load_edit;
+    QComboBox* steel_combo;
+    QSpinBox* parts_spin;
+    QStandardItemModel* model;
+};
+
+// --- Faulty on purpose ---
+
+// Shows a division by zero as the C++ library writes it.
+class ShowsInf : public QMainWindow {
+public:
+    ShowsInf()
+    {
+        auto* central = new QWidget(this);
+        auto* layout = new QVBoxLayout(central);
+        auto* a = new QLineEdit("1", central);
+        a->setObjectName("a_edit");
+        auto* table = new QTableWidget(1, 1, central);
+        auto* calc = new QPushButton("Calculate", central);
+        layout->addWidget(a);
+        layout->addWidget(calc);
+        layout->addWidget(table);
+        setCentralWidget(central);
+        connect(calc, &QPushButton::clicked, this, [a, table] {
+            const double v = 1.0 / a->text().toDouble();
+            table->setItem(0, 0, new QTableWidgetItem(QString::fromStdString(std::to_string(v))));
+        });
+    }
+};
+
+// Lets a failure of its handler escape.
+class LetsFailureEscape : public QMainWindow {
+public:
+    LetsFailureEscape()
+    {
+        auto* central = new QWidget(this);
+        auto* layout = new QVBoxLayout(central);
+        auto* calc = new QPushButton("Calculate", central);
+        layout->addWidget(calc);
+        setCentralWidget(central);
+        connect(calc, &QPushButton::clicked, this, [] { throw std::runtime_error("unhandled failure"); });
+    }
+};
+
+// Shows a message box of its own, outside the dialog seam.
+class OwnMessageBox : public QMainWindow {
+public:
+    OwnMessageBox()
+    {
+        auto* central = new QWidget(this);
+        auto* layout = new QVBoxLayout(central);
+        auto* calc = new QPushButton("Calculate", central);
+        layout->addWidget(calc);
+        setCentralWidget(central);
+        connect(calc, &QPushButton::clicked, this, [this] { QMessageBox::information(this, "Info", "Done."); });
+    }
+};
+
+// Closes itself on an input it does not like.
+class ClosesItself : public QMainWindow {
+public:
+    ClosesItself()
+    {
+        auto* central = new QWidget(this);
+        auto* layout = new QVBoxLayout(central);
+        auto* a = new QLineEdit("1", central);
+        layout->addWidget(a);
+        setCentralWidget(central);
+        connect(a, &QLineEdit::textEdited, this, [this](const QString& t) {
+            if (t == "0") close();
+        });
+    }
+};
+
+KELVARON_REGISTER_WINDOW("kelvaron-walk/Ratio", "RatioWindow", "RatioWindow", RatioWindow)
+KELVARON_REGISTER_WINDOW("kelvaron-walk/Report", "ReportWindow", "ReportWindow", ReportWindow)
+KELVARON_REGISTER_WINDOW("kelvaron-walk-faulty/Inf", "ShowsInf", "ShowsInf", ShowsInf)
+KELVARON_REGISTER_WINDOW("kelvaron-walk-faulty/Escape", "LetsFailureEscape", "LetsFailureEscape", LetsFailureEscape)
+KELVARON_REGISTER_WINDOW("kelvaron-walk-faulty/Box", "OwnMessageBox", "OwnMessageBox", OwnMessageBox)
+KELVARON_REGISTER_WINDOW("kelvaron-walk-faulty/Closes", "ClosesItself", "ClosesItself", ClosesItself)
+
+// --- The walk ---
+
+QStringList bad_inputs()
+{
+    return {"",
+            "abc",
+            "-1",
+            "0",
+            "1e400",
+            "nan",
+            "inf",
+            QStringLiteral("1") + QString(9999, '0'),  // 10,000 characters
+            QStringLiteral("\u06F1\u06F2"),           // Persian digits 12
+            "1e300",
+            "1e-300"};
+}
+
+QString shown(const QString& text)
+{
+    if (text.size() <= 24) return "'" + text + "'";
+    return "'" + text.left(12) + "...' (" + QString::number(text.size()) + " characters)";
+}
+
+QString name_of(const QWidget* w)
+{
+    QString n = w->objectName();
+    if (n.isEmpty()) n = w->metaObject()->className();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) n += " \"" + b->text() + "\"";
+    return n;
+}
+
+// Buttons the walk leaves alone: those that open a file for reading, and
+// those that close the window on purpose.
+bool skipped_button(const QPushButton* b)
+{
+    static const QStringList words{"open", "load", "browse", "import", "close", "exit",
+                                   "بارگذاری", "باز کردن", "بستن", "خروج"};
+    const QString text = (b->objectName() + " " + b->text()).toLower();
+    for (const QString& w : words)
+        if (text.contains(w)) return true;
+    return false;
+}
+
+class Walker {
+public:
+    Walker(MainMenu& menu, QMainWindow* window, test::DialogRecorder& dialogs, const QString& save_path)
+        : menu_(menu), window_(window), dialogs_(dialogs), save_path_(save_path)
+    {
+        bool ok = false;
+        const int seconds = qEnvironmentVariableIntValue("KELVARON_WALK_SECONDS", &ok);
+        budget_ms_ = (ok && seconds > 0 ? seconds : 20) * 1000;
+        // Any modal dialog that the seam did not answer is closed and reported.
+        QObject::connect(&watchdog_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            fail(QStringLiteral("a modal %1 \"%2\" was shown outside the dialog seam")
+                     .arg(modal->metaObject()->className(), modal->windowTitle()));
+            if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+            else modal->close();
+        });
+        watchdog_.start(100);
+        clock_.start();
+    }
+
+    QStringList run()
+    {
+        step("opened", [] {});
+        press_buttons("defaults");
+        try_options();
+        try_fields(QString());
+        // Once more with every selector at its last item, so that the fields
+        // also meet another option than the default.
+        if (set_options_to_last()) {
+            try_fields(QStringLiteral("options at their last items, "));
+            restore_options();
+        }
+        try_toggles();
+        qInfo().noquote() << QStringLiteral("walked %1 steps in %2 ms").arg(steps_).arg(clock_.elapsed());
+        return failures_;
+    }
+
+private:
+    bool open() const { return window_ && window_->isVisible() && menu_.active_windows().contains(window_.data()); }
+    bool out_of_time() const { return clock_.elapsed() > budget_ms_; }
+
+    void fail(const QString& what)
+    {
+        if (failures_.size() < 40) failures_ << context_ + ": " + what;
+    }
+
+    template <class F>
+    void step(const QString& context, F&& action)
+    {
+        if (!open()) return;
+        context_ = context;
+        ++steps_;
+        try {
+            action();
+        } catch (const std::exception& e) {
+            fail(QStringLiteral("exception escaped: ") + QString::fromUtf8(e.what()));
+        } catch (...) {
+            fail(QStringLiteral("exception escaped"));
+        }
+        QApplication::processEvents();
+        check();
+    }
+
+    void check()
+    {
+        if (!open()) {
+            fail(QStringLiteral("the window is no longer open"));
+            return;
+        }
+        static const QRegularExpression non_finite(QStringLiteral("\\b(inf|nan)\\b"),
+                                                   QRegularExpression::CaseInsensitiveOption |
+                                                       QRegularExpression::UseUnicodePropertiesOption);
+        for (QTableView* view : window_->findChildren<QTableView*>()) {
+            if (!view->isVisibleTo(window_) || !view->model()) continue;
+            const QAbstractItemModel* m = view->model();
+            for (int r = 0; r < m->rowCount(); ++r) {
+                if (view->isRowHidden(r)) continue;
+                for (int c = 0; c < m->columnCount(); ++c) {
+                    if (view->isColumnHidden(c)) continue;
+                    const QString text = m->data(m->index(r, c)).toString();
+                    if (text.contains(non_finite))
+                        fail(QStringLiteral("%1 row %2 column %3 shows %4").arg(name_of(view)).arg(r).arg(c).arg(shown(text)));
+                }
+            }
+        }
+    }
+
+    void press_buttons(const QString& after)
+    {
+        if (!open() || out_of_time()) return;
+        const auto buttons = window_->findChildren<QPushButton*>();
+        QList<QPointer<QPushButton>> list;
+        for (QPushButton* b : buttons)
+            if (!qobject_cast<TopBar*>(b->parentWidget()) && !skipped_button(b)) list.append(b);
+        for (const auto& b : list) {
+            if (!b || !b->isEnabled() || !b->isVisibleTo(window_)) continue;
+            dialogs_.save_answers = QStringList{save_path_};
+            step(after + ", pressed " + name_of(b), [&] { b->click(); });
+            if (!open()) return;
+        }
+    }
+
+    void try_options()
+    {
+        if (!open()) return;
+        QList<QPointer<QComboBox>> combos;
+        for (QComboBox* c : window_->findChildren<QComboBox*>()) combos.append(c);
+        for (const auto& c : combos) {
+            if (!c || !c->isEnabled() || !open()) continue;
+            const int original = c->currentIndex();
+            for (int i = 0; c && i < c->count() && !out_of_time(); ++i) {
+                const QString label = name_of(c) + " = item " + QString::number(i) + " " + shown(c->itemText(i));
+                step(label, [&] {
+                    c->setCurrentIndex(i);
+                    emit c->activated(i);
+                    emit c->textActivated(c->itemText(i));
+                });
+                press_buttons(label);
+            }
+            if (c && c->isEditable()) {
+                for (const QString& text : bad_inputs()) {
+                    if (out_of_time()) break;
+                    const QString label = name_of(c) + " typed " + shown(text);
+                    step(label, [&] { c->setEditText(text); });
+                    press_buttons(label);
+                }
+            }
+            if (c && open()) step("restoring " + name_of(c), [&] {
+                c->setCurrentIndex(original);
+                emit c->activated(original);
+            });
+        }
+    }
+
+    static void type_into(QLineEdit* e, const QString& text)
+    {
+        e->selectAll();
+        e->insert(text);  // as typed or pasted: textEdited and textChanged
+        emit e->editingFinished();
+    }
+
+    bool set_options_to_last()
+    {
+        if (!open()) return false;
+        bool changed = false;
+        saved_options_.clear();
+        for (QComboBox* c : window_->findChildren<QComboBox*>()) {
+            if (!c->isEnabled() || c->count() < 2 || c->currentIndex() == c->count() - 1) continue;
+            saved_options_.append({c, c->currentIndex()});
+            const int last = c->count() - 1;
+            step(name_of(c) + " = its last item", [&] {
+                c->setCurrentIndex(last);
+                emit c->activated(last);
+            });
+            changed = true;
+        }
+        return changed && open();
+    }
+
+    void restore_options()
+    {
+        for (const auto& [c, index] : saved_options_) {
+            if (!c || !open()) continue;
+            step("restoring " + name_of(c), [&, c = c, index = index] {
+                c->setCurrentIndex(index);
+                emit c->activated(index);
+            });
+        }
+    }
+
+    void try_fields(const QString& prefix)
+    {
+        if (!open()) return;
+        QList<QPointer<QLineEdit>> edits;
+        for (QLineEdit* e : window_->findChildren<QLineEdit*>())
+            if (!qobject_cast<QComboBox*>(e->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+                edits.append(e);
+        for (const auto& e : edits) {
+            if (!e || e->isReadOnly() || !e->isEnabled() || !open()) continue;
+            const QString original = e->text();
+            for (const QString& text : bad_inputs()) {
+                if (!e || out_of_time()) break;
+                const QString label = prefix + name_of(e) + " = " + shown(text);
+                step(label, [&] { type_into(e, text); });
+                press_buttons(label);
+            }
+            if (e && open()) step("restoring " + name_of(e), [&] { type_into(e, original); });
+        }
+        if (!open()) return;
+        QList<QPointer<QAbstractSpinBox>> spins;
+        for (QAbstractSpinBox* s : window_->findChildren<QAbstractSpinBox*>()) spins.append(s);
+        for (const auto& s : spins) {
+            if (!s || !s->isEnabled() || !open() || out_of_time()) continue;
+            for (const bool at_maximum : {true, false}) {
+                const QString label = prefix + name_of(s) + (at_maximum ? " at its maximum" : " at its minimum");
+                step(label, [&] {
+                    if (auto* i = qobject_cast<QSpinBox*>(s.data())) i->setValue(at_maximum ? i->maximum() : i->minimum());
+                    else if (auto* d = qobject_cast<QDoubleSpinBox*>(s.data()))
+                        d->setValue(at_maximum ? d->maximum() : d->minimum());
+                });
+                press_buttons(label);
+            }
+        }
+    }
+
+    void try_toggles()
+    {
+        if (!open()) return;
+        QList<QPointer<QAbstractButton>> toggles;
+        for (QAbstractButton* b : window_->findChildren<QAbstractButton*>())
+            if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) toggles.append(b);
+        for (const auto& b : toggles) {
+            if (!b || !b->isEnabled() || !b->isVisibleTo(window_) || !open() || out_of_time()) continue;
+            const QString label = "clicked " + name_of(b);
+            step(label, [&] { b->click(); });
+            press_buttons(label);
+        }
+    }
+
+    MainMenu& menu_;
+    QPointer<QMainWindow> window_;
+    test::DialogRecorder& dialogs_;
+    QString save_path_;
+    QTimer watchdog_;
+    QElapsedTimer clock_;
+    qint64 budget_ms_ = 20000;
+    QString context_;
+    QStringList failures_;
+    int steps_ = 0;
+    QList<QPair<QPointer<QComboBox>, int>> saved_options_;
+};
+
+// Opens the window of `key` through the launcher, walks it and closes it.
+QStringList walk(const UnitKey& key)
+{
+    test::DialogRecorder dialogs;
+    QTemporaryDir dir;
+    CatalogueNode root;
+    root.name = "root";
+    ProgramEntry e;
+    e.name = key.class_name;
+    e.path = QString(key.folder_path).replace('/', '.') + "." + key.file_name;
+    e.class_name = key.class_name;
+    e.folder_path = key.folder_path;
+    e.file_name = key.file_name;
+    root.programs.push_back(e);
+
+    MainMenu menu(root);
+    menu.run_program(root.programs.front());
+    if (menu.active_windows().isEmpty())
+        return {QStringLiteral("the window did not open: ") + dialogs.last().text};
+    QPointer<QMainWindow> window = menu.active_windows().first();
+    QStringList failures = Walker(menu, window, dialogs, dir.filePath("walk-results.xlsx")).run();
+
+    if (window) {
+        if (TopBar* bar = window->findChild<TopBar*>("TopBar")) bar->close_button()->click();
+        else window->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (window) failures << QStringLiteral("the window was not destroyed when it closed");
+    return failures;
+}
+
+}  // namespace walk_test
+
+using namespace walk_test;
+
+class WalkWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        register_application_fonts();
+        apply_theme(*qApp, Theme::Dark);
+    }
+
+    void every_registered_window_survives_bad_input_data()
+    {
+        QTest::addColumn<QString>("folder_path");
+        QTest::addColumn<QString>("file_name");
+        QTest::addColumn<QString>("class_name");
+        for (const UnitKey& k : registered_windows()) {
+            if (k.folder_path.startsWith(faulty_prefix)) continue;
+            QTest::newRow(qPrintable(k.folder_path + "/" + k.file_name + " " + k.class_name))
+                << k.folder_path << k.file_name << k.class_name;
+        }
+    }
+
+    void every_registered_window_survives_bad_input()
+    {
+        QFETCH(QString, folder_path);
+        QFETCH(QString, file_name);
+        QFETCH(QString, class_name);
+        const QStringList failures = walk({folder_path, file_name, class_name});
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
+    }
+
+    void the_walk_finds_each_kind_of_fault_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("finding");
+        QTest::newRow("inf in a cell") << "Inf/ShowsInf" << "shows 'inf";
+        QTest::newRow("an escaping failure") << "Escape/LetsFailureEscape" << "exception escaped: unhandled failure";
+        QTest::newRow("a box outside the seam") << "Box/OwnMessageBox" << "was shown outside the dialog seam";
+        QTest::newRow("a window that closes") << "Closes/ClosesItself" << "the window is no longer open";
+    }
+
+    void the_walk_finds_each_kind_of_fault()
+    {
+        QFETCH(QString, unit);
+        QFETCH(QString, finding);
+        const QString file = unit.section('/', 1);
+        const QStringList failures = walk({faulty_prefix + unit.section('/', 0, 0), file, file});
+        QVERIFY2(failures.join("\n").contains(finding), qPrintable(failures.join("\n")));
+    }
+};
+
+QTEST_MAIN(WalkWindowsTest)
+#include "walk_windows_test.moc"
