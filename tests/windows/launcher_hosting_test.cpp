@@ -684,6 +684,43 @@ private slots:
         QCOMPARE(counts.hidden, 1);
     }
 
+    // In the running event loop, a calculator window closed while the
+    // launcher is hidden is the last visible window for a moment: that must
+    // not end the program, whichever way the window is left.
+    void leaving_a_window_in_the_event_loop_keeps_the_program_running_data()
+    {
+        QTest::addColumn<QString>("route");
+        for (const char* r : {"title bar", "previous", "main", "close", "ctrl+q"})
+            QTest::newRow(r) << QString(r);
+    }
+
+    void leaving_a_window_in_the_event_loop_keeps_the_program_running()
+    {
+        QFETCH(QString, route);
+        bool launcher_back = false;
+        QTimer::singleShot(0, menu.get(), [&] {
+            QPointer<QMainWindow> w = open_deep_window();
+            TopBar* bar = bar_of(w);
+            if (route == "title bar") w->close();
+            else if (route == "previous") bar->previous_button()->click();
+            else if (route == "main") bar->main_menu_button()->click();
+            else if (route == "close") bar->close_button()->click();
+            else if (route == "ctrl+q") {
+                QApplication::setActiveWindow(w);
+                QTest::keyClick(w.data(), Qt::Key_Q, Qt::ControlModifier);
+            }
+            // Events posted by the close (a quit among them, were it sent)
+            // are handled before this timer fires.
+            QTimer::singleShot(50, menu.get(), [&] {
+                launcher_back = menu->isVisible() && menu->active_windows().isEmpty();
+                menu->close();
+            });
+        });
+        QCOMPARE(run_launcher(*qApp, *menu), 0);
+        QVERIFY(launcher_back);
+        delete_later_now();
+    }
+
     void a_window_that_ends_the_program_ends_it_with_one()
     {
         QTimer::singleShot(0, menu.get(), [this] { menu->run_program(catalogue_entry("EndsProgram")); });

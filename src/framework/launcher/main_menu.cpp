@@ -614,6 +614,10 @@ void MainMenu::check_if_process_finished()
 
 int run_launcher(QApplication& app, MainMenu& menu)
 {
+    // Only closing the launcher ends the program. A calculator window is
+    // closed while the launcher is still hidden, and a box may stand alone on
+    // screen, so "the last window closed" happens on the way back to the menu.
+    app.setQuitOnLastWindowClosed(false);
     QObject::connect(&menu, &MainMenu::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     return app.exec();
 }
