@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -229,6 +230,29 @@ void CalculatorWindow::build()
     if (save_button) save_button->setEnabled(false);
     results_table_data = HeldResult{};
     apply_light_style();
+    if (config.selector_look != SelectorLook::Frame) {
+        // A widget with a style sheet of its own no longer takes the window's font.
+        for (QComboBox* combo : combos) {
+            combo->setStyleSheet(selector_style(config.selector_look));
+            combo->setFont(font());
+        }
+    }
+    if (config.table_look_scroll_bars) {
+        if (auto* scroll = findChild<QScrollArea*>("leftScroll")) {
+            // Only the bars get a style sheet of their own: one on the scroll area
+            // would stop the window's font from reaching the panel's labels.
+            const QString bar =
+                "QScrollBar { background: #E2E8F0; border-radius: 6px; }\n"
+                "QScrollBar:vertical { width: 12px; }\n"
+                "QScrollBar:horizontal { height: 12px; }\n"
+                "QScrollBar::handle { background: #6B7280; border-radius: 6px; min-height: 20px; "
+                "min-width: 20px; }\n"
+                "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; }\n"
+                "QScrollBar::add-page, QScrollBar::sub-page { background: none; }";
+            scroll->verticalScrollBar()->setStyleSheet(bar);
+            scroll->horizontalScrollBar()->setStyleSheet(bar);
+        }
+    }
 
     // Option handlers once, the picture, validation where the window asks for it.
     update_visibility();
@@ -261,6 +285,19 @@ void CalculatorWindow::update_visibility()
         labels[f.name]->setVisible(visible);
         if (f.option) combos[f.name]->setVisible(visible);
         else entries[f.name]->setVisible(visible);
+    }
+    if (config.compact_row_height > 0) compact_hidden_rows();
+}
+
+void CalculatorWindow::compact_hidden_rows()
+{
+    for (int r = 0; r < left_grid->rowCount(); ++r) {
+        bool shown = false;
+        for (int c = 0; c < left_grid->columnCount() && !shown; ++c) {
+            QLayoutItem* item = left_grid->itemAtPosition(r, c);
+            shown = item && item->widget() && !item->widget()->isHidden();
+        }
+        left_grid->setRowMinimumHeight(r, shown ? config.compact_row_height : 0);
     }
 }
 
@@ -625,6 +662,24 @@ QTableWidget QScrollBar::add-line, QTableWidget QScrollBar::sub-line { width: 0p
 QLabel#guide_image { background-color: #FFFFFF; border: 1px solid #D1D5DB; border-radius: 6px; }
 )";
     return s;
+}
+
+QString selector_style(SelectorLook look)
+{
+    switch (look) {
+    case SelectorLook::Frame: break;
+    case SelectorLook::White:
+        return "QComboBox { background-color: #FFFFFF; border: 1px solid #D1D5DB; border-radius: 6px; "
+               "padding: 8px; }";
+    case SelectorLook::WhiteWithList:
+        return "QComboBox { background-color: #FFFFFF; color: #111827; border: 1px solid #D1D5DB; "
+               "border-radius: 6px; padding: 8px; }\n"
+               "QComboBox:hover { background-color: #E2E8F0; }\n"
+               "QComboBox::drop-down { border: none; }\n"
+               "QComboBox QAbstractItemView { background-color: #FFFFFF; color: #111827; "
+               "selection-background-color: #10B981; selection-color: #FFFFFF; }";
+    }
+    return {};
 }
 
 }  // namespace kelvaron::ui
