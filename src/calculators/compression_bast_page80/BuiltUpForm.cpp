@@ -41,6 +41,18 @@ ui::WindowConfig built_up_config(const QString& folder_path, const QRect& geomet
 
 bool one_or_two(double v) { return v == 1.0 || v == 2.0; }
 
+bool field_sign_ok(const Inputs& in, const QString& name)
+{
+    const bool may_be_zero = name == "Pcol" || name == "VcolX" || name == "Muy1" || name == "Muy2" ||
+                             name == "Kx" || name == "Ky";
+    return may_be_zero ? in[name] >= 0 : in[name] > 0;
+}
+
+::kelvaron::compression::IProfile i_profile(const Inputs& in)
+{
+    return {in["d"], in["tw"], in["bf"], in["tf"]};
+}
+
 QStringList to_qt(const std::vector<std::string>& texts)
 {
     QStringList out;
