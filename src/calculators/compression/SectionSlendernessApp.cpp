@@ -160,15 +160,10 @@ void SectionSlendernessApp::calculate_slenderness()
         const Inputs in = read_inputs(false);
         // A needed input that is not a positive number, or a width of zero or less.
         if (!inputs_valid(in)) throw CalculationError(t("error_invalid_input"));
-        const std::vector<ResultRow> rows = compute(in);
-        set_columns(rows.front().cells.size() == 7);
-        show_rows(rows);
-        HeldResult held;
-        held.held = true;
-        held.language = language;
-        held.headers = tl(rows.front().cells.size() == 7 ? "table_headers_special" : "table_headers");
-        held.rows = rows;
-        results_table_data = std::move(held);
+        std::vector<ResultRow> rows = compute(in);
+        const bool special = rows.front().cells.size() == 7;
+        set_columns(special);
+        show_and_hold(std::move(rows), special ? "table_headers_special" : "table_headers");
     } catch (const CalculationError&) {
         error_box(t("error_invalid_input"));
         reset_table();

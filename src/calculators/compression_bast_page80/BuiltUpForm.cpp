@@ -280,13 +280,7 @@ void BuiltUpForm::calculate_button_pushed()
         std::vector<ResultRow> rows = compute(in);
         for (auto& r : rows)
             if (!r.name_key.isEmpty()) r.cells.prepend(texts.item(language, r.name_key, r.name_index));
-        show_rows(rows);
-        ui::HeldResult held;
-        held.held = true;
-        held.language = language;
-        held.headers = tl("table_headers");
-        held.rows = std::move(rows);
-        results_table_data = std::move(held);
+        show_and_hold(std::move(rows));
     } catch (const Refusal& r) {
         report_refusal(r);
         return;  // a refusal leaves the buttons as they are

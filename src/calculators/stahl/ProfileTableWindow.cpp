@@ -177,13 +177,7 @@ void ProfileTableWindow::size_changed()
             const QString name = static_cast<int>(i) < names.size() ? names[static_cast<int>(i)] : QString();
             shown.push_back(ResultRow{{name, num(values[i]), QString::fromUtf8(profiles::value_fields()[i].unit)}, {}, -1});
         }
-        show_rows(shown);
-        HeldResult held;
-        held.held = true;
-        held.language = language;
-        held.headers = tl("table_headers");
-        held.rows = std::move(shown);
-        results_table_data = std::move(held);
+        show_and_hold(std::move(shown));
     } catch (const std::exception& e) {
         error_box(fill_placeholder(t("error_display_results"), QString::fromStdString(e.what())));
         clear_table();

@@ -461,6 +461,17 @@ void CalculatorWindow::show_rows(const std::vector<ResultRow>& rows)
     }
 }
 
+void CalculatorWindow::show_and_hold(std::vector<ResultRow> rows, const QString& headers_key)
+{
+    show_rows(rows);
+    HeldResult held;
+    held.held = true;
+    held.language = language;
+    held.headers = tl(headers_key);
+    held.rows = std::move(rows);
+    results_table_data = std::move(held);
+}
+
 void CalculatorWindow::show_error_row(const QString& message)
 {
     results_table->setRowCount(1);
@@ -489,13 +500,7 @@ void CalculatorWindow::calculate_button_pushed()
         for (auto& r : rows) {
             if (!r.name_key.isEmpty()) r.cells.prepend(texts.item(language, r.name_key, r.name_index));
         }
-        show_rows(rows);
-        HeldResult held;
-        held.held = true;
-        held.language = language;
-        held.headers = tl("table_headers");
-        held.rows = std::move(rows);
-        results_table_data = std::move(held);
+        show_and_hold(std::move(rows));
         if (!held_values) update_calculate_button();
     } catch (const std::exception& e) {
         const QString description = QString::fromStdString(e.what());

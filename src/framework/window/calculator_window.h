@@ -228,6 +228,10 @@ protected:
     // Writes rows into the table (throws NonFiniteValue for an "inf"/"nan" cell).
     void show_rows(const std::vector<ResultRow>& rows);
     void show_error_row(const QString& message);
+    // Shows the rows and holds them as the shown result: the current language
+    // and the headers of text list `headers_key`. Throws like show_rows, and
+    // then holds nothing new.
+    void show_and_hold(std::vector<ResultRow> rows, const QString& headers_key = "table_headers");
     void message(int kind, const QString& title_en, const QString& title_fa, const QString& text);
     void error_box(const QString& text);
     void info_box(const QString& text);      // "Information" / "اطلاعات"
