@@ -102,9 +102,7 @@ void CalculatorWindow::build()
     auto* panels = new QGridLayout;
     panels->setContentsMargins(15, 15, 15, 15);
     panels->setSpacing(12);
-    panels->setColumnMinimumWidth(0, 450);
-    panels->setColumnMinimumWidth(1, 360);
-    panels->setColumnMinimumWidth(2, 450);
+    for (int c = 0; c < config.panel_widths.size(); ++c) panels->setColumnMinimumWidth(c, config.panel_widths[c]);
     if (config.tab_page) {
         tab_widget = new QTabWidget(central_widget);
         tab_widget->setObjectName("tab_widget");
@@ -172,18 +170,20 @@ void CalculatorWindow::build()
         panels->addWidget(left_panel, 0, 0);
     }
 
-    middle_panel = new QFrame;
-    middle_panel->setObjectName("middlePanel");
-    middle_layout = new QVBoxLayout(middle_panel);
-    middle_layout->setContentsMargins(20, 20, 20, 20);
-    guide_image = new QLabel(middle_panel);
-    guide_image->setObjectName("guide_image");
-    guide_image->setFixedSize(config.picture_frame);
-    guide_image->setAlignment(Qt::AlignCenter);
-    guide_image->setScaledContents(true);
-    middle_layout->addWidget(guide_image, 0, Qt::AlignHCenter);
-    middle_layout->addStretch();
-    panels->addWidget(middle_panel, 0, 1);
+    if (config.picture_panel) {
+        middle_panel = new QFrame;
+        middle_panel->setObjectName("middlePanel");
+        middle_layout = new QVBoxLayout(middle_panel);
+        middle_layout->setContentsMargins(20, 20, 20, 20);
+        guide_image = new QLabel(middle_panel);
+        guide_image->setObjectName("guide_image");
+        guide_image->setFixedSize(config.picture_frame);
+        guide_image->setAlignment(Qt::AlignCenter);
+        guide_image->setScaledContents(true);
+        middle_layout->addWidget(guide_image, 0, Qt::AlignHCenter);
+        middle_layout->addStretch();
+        panels->addWidget(middle_panel, 0, 1);
+    }
 
     right_panel = new QFrame;
     right_panel->setObjectName("rightPanel");
@@ -207,7 +207,7 @@ void CalculatorWindow::build()
     results_table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     right_layout->addWidget(results_table, 1);
     right_layout->addStretch(0);
-    panels->addWidget(right_panel, 0, 2);
+    panels->addWidget(right_panel, 0, config.picture_panel ? 2 : 1);
 
     // Connections.
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
@@ -611,7 +611,7 @@ QString CalculatorWindow::picture_path(const QString& name) const
 void CalculatorWindow::update_guide_image()
 {
     const QString name = picture_name();
-    if (name.isEmpty() || config.loader == PictureLoader::None) return;
+    if (name.isEmpty() || config.loader == PictureLoader::None || !guide_image) return;
     load_picture(name);
 }
 

@@ -80,6 +80,10 @@ struct WindowConfig {
     // widget is at least this high and a row of hidden inputs takes no room.
     int compact_row_height = 0;
     SelectorLook selector_look = SelectorLook::Frame;
+    // false: no middle panel (and no guide_image); the results panel stands
+    // in the second column, beside the left panel.
+    bool picture_panel = true;
+    QVector<int> panel_widths{450, 360, 450};  // least widths of the panel columns
     QSize picture_frame{350, 450};
     PictureLoader loader = PictureLoader::Reporting;
     QSize loader_size;               // the box of the fitted and resampled loaders
