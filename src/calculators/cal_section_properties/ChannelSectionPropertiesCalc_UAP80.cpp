@@ -67,19 +67,17 @@ bool ChannelSectionPropertiesCalc_UAP80::inputs_valid(const Inputs& in) const
 std::vector<ResultRow> ChannelSectionPropertiesCalc_UAP80::compute(const Inputs& in)
 {
     const auto p = sections::calculate_section_properties(plates(in));
-    return {
-        row("param_names", 0, value_cells(p.area, "mm²")),
-        row("param_names", 1, value_cells(p.xc, "mm")),
-        row("param_names", 2, value_cells(p.yc, "mm")),
-        row("param_names", 3, value_cells(p.Ix, "mm⁴")),
-        row("param_names", 4, value_cells(p.Iy, "mm⁴")),
-        row("param_names", 5, value_cells(p.rx, "mm")),
-        row("param_names", 6, value_cells(p.ry, "mm")),
-        row("param_names", 7, value_cells(p.Sx, "mm³")),
-        row("param_names", 8, value_cells(p.Sy, "mm³")),
-        row("param_names", 9, value_cells(p.Zx, "mm³")),
-        row("param_names", 10, value_cells(p.Zy, "mm³")),
-    };
+    return param_rows({{p.area, "mm²"},
+                       {p.xc, "mm"},
+                       {p.yc, "mm"},
+                       {p.Ix, "mm⁴"},
+                       {p.Iy, "mm⁴"},
+                       {p.rx, "mm"},
+                       {p.ry, "mm"},
+                       {p.Sx, "mm³"},
+                       {p.Sy, "mm³"},
+                       {p.Zx, "mm³"},
+                       {p.Zy, "mm³"}});
 }
 
 }  // namespace kelvaron::calc::cal_section_properties::channel_section_properties_calc_uap80

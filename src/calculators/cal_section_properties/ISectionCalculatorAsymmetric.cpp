@@ -87,22 +87,20 @@ bool ISectionCalculatorAsymmetric::inputs_valid(const Inputs& in) const
 std::vector<ResultRow> ISectionCalculatorAsymmetric::compute(const Inputs& in)
 {
     const auto p = sections::calculate_section_properties(plates(in));
-    return {
-        row("param_names", 0, value_cells(p.area, "mm²")),
-        row("param_names", 1, value_cells(p.Ix, "mm⁴")),
-        row("param_names", 2, value_cells(p.Iy, "mm⁴")),
-        row("param_names", 3, value_cells(p.Sx_top, "mm³")),
-        row("param_names", 4, value_cells(p.Sx_bot, "mm³")),
-        row("param_names", 5, value_cells(p.Sy, "mm³")),
-        row("param_names", 6, value_cells(p.Zx, "mm³")),
-        row("param_names", 7, value_cells(p.Zy, "mm³")),
-        row("param_names", 8, value_cells(p.yc, "mm")),
-        row("param_names", 9, value_cells(p.yp, "mm")),
-        row("param_names", 10, value_cells(p.tensile_fibre, "mm")),
-        row("param_names", 11, value_cells(p.compressive_fibre, "mm")),
-        row("param_names", 12, value_cells(p.rx, "mm")),
-        row("param_names", 13, value_cells(p.ry, "mm")),
-    };
+    return param_rows({{p.area, "mm²"},
+                       {p.Ix, "mm⁴"},
+                       {p.Iy, "mm⁴"},
+                       {p.Sx_top, "mm³"},
+                       {p.Sx_bot, "mm³"},
+                       {p.Sy, "mm³"},
+                       {p.Zx, "mm³"},
+                       {p.Zy, "mm³"},
+                       {p.yc, "mm"},
+                       {p.yp, "mm"},
+                       {p.tensile_fibre, "mm"},
+                       {p.compressive_fibre, "mm"},
+                       {p.rx, "mm"},
+                       {p.ry, "mm"}});
 }
 
 }  // namespace kelvaron::calc::cal_section_properties::i_section_calculator_asymmetric

@@ -52,17 +52,7 @@ bool PipeSectionCalculator::inputs_valid(const Inputs& in) const
 std::vector<ResultRow> PipeSectionCalculator::compute(const Inputs& in)
 {
     const auto p = sections::calculate_section_properties(sections::PipeInput{in["D"], in["t"]});
-    return {
-        row("param_names", 0, value_cells(p.area, "mm²")),
-        row("param_names", 1, value_cells(p.inertia, "mm⁴")),
-        row("param_names", 2, value_cells(p.elastic_modulus, "mm³")),
-        row("param_names", 3, value_cells(p.plastic_modulus, "mm³")),
-        row("param_names", 4, value_cells(p.elastic_axis, "mm")),
-        row("param_names", 5, value_cells(p.plastic_axis, "mm")),
-        row("param_names", 6, value_cells(p.tensile_fibre, "mm")),
-        row("param_names", 7, value_cells(p.compressive_fibre, "mm")),
-        row("param_names", 8, value_cells(p.radius_of_gyration, "mm")),
-    };
+    return hollow_section_rows(p);
 }
 
 }  // namespace kelvaron::calc::cal_section_properties::pipe_section_calculator

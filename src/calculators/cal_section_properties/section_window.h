@@ -1,10 +1,15 @@
 #pragma once
 // What the five section windows of this folder share: the three-panel frame
-// with its reference look, the held-table export, the common texts and the
-// five result columns, of which the last two stay empty.
+// with its reference look, the held-table export, the common texts, the five
+// result columns, of which the last two stay empty, and the building of the
+// result rows.
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
+#include "core/sections/section_properties.h"
 #include "framework/window/calculator_window.h"
 
 namespace kelvaron::calc::cal_section_properties {
@@ -30,6 +35,29 @@ inline void add_section_window_texts(ui::TextTable& texts)
 inline QStringList value_cells(double value, const QString& unit)
 {
     return {ui::CalculatorWindow::num(value), unit, QString(), QString()};
+}
+
+// One row per value and unit, named by the items of param_names in order.
+inline std::vector<ui::ResultRow> param_rows(std::initializer_list<std::pair<double, QString>> values)
+{
+    std::vector<ui::ResultRow> rows;
+    int index = 0;
+    for (const auto& [value, unit] : values) rows.push_back(ui::row("param_names", index++, value_cells(value, unit)));
+    return rows;
+}
+
+// The nine rows of a hollow section (square box or pipe).
+inline std::vector<ui::ResultRow> hollow_section_rows(const sections::HollowSectionProperties& p)
+{
+    return param_rows({{p.area, "mm²"},
+                       {p.inertia, "mm⁴"},
+                       {p.elastic_modulus, "mm³"},
+                       {p.plastic_modulus, "mm³"},
+                       {p.elastic_axis, "mm"},
+                       {p.plastic_axis, "mm"},
+                       {p.tensile_fibre, "mm"},
+                       {p.compressive_fibre, "mm"},
+                       {p.radius_of_gyration, "mm"}});
 }
 
 }  // namespace kelvaron::calc::cal_section_properties

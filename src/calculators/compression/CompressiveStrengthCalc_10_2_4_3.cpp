@@ -8,7 +8,6 @@
 #include <qcustomplot.h>
 
 #include "framework/chart/chart_view.h"
-#include "calculators/compression/panel_helpers.h"
 #include "framework/registry.h"
 
 namespace kelvaron::calc::compression::compressive_strength_calc_10_2_4_3 {
@@ -25,17 +24,16 @@ const char* const kDimensionInputs[] = {"d",  "tw",         "bf", "tf", "bf_top"
 // Shown for a value that does not apply (Fe at KL/r = 0).
 const char* const kNotApplicable = "N/A";
 
-// The option selectors' own look: white, with a border, on the combo look of the frame.
-const char* const kSelectorStyle =
-    "QComboBox { background-color: #FFFFFF; border: 1px solid #D1D5DB; border-radius: 6px; "
-    "padding: 8px; }";
-
 WindowConfig compressive_strength_config()
 {
     WindowConfig c;
     c.folder_path = "Compression";
     c.tab_page = false;
     c.scroll_left_panel = true;
+    c.table_look_scroll_bars = true;
+    c.compact_row_height = 40;
+    // The option selectors white, with a border, on the combo look of the frame.
+    c.selector_look = SelectorLook::White;
     c.validate_at_construction = true;
     c.loader = PictureLoader::Silent;
     c.column_widths = {200, 100, 60};
@@ -145,20 +143,7 @@ CompressiveStrengthCalc::CompressiveStrengthCalc() : CalculatorWindow(compressiv
     plot_button = add_button("plot_button");
     connect(plot_button, &QPushButton::clicked, this, [this] { plot_fcr_vs_klr(); });
     build();
-    // A widget with a style sheet of its own no longer takes the window's font.
-    for (QComboBox* combo : combos) {
-        combo->setStyleSheet(kSelectorStyle);
-        combo->setFont(font());
-    }
-    style_panel_scroll_bars(this);
     left_grid->setRowStretch(left_grid->rowCount(), 1);
-    compact_hidden_rows(left_grid, 40);
-}
-
-void CompressiveStrengthCalc::change_language(int index)
-{
-    CalculatorWindow::change_language(index);
-    compact_hidden_rows(left_grid, 40);
 }
 
 cc::CompressionShape CompressiveStrengthCalc::current_shape() const
@@ -251,7 +236,6 @@ void CompressiveStrengthCalc::option_changed(const QString& name, int index)
         return;
     }
     CalculatorWindow::option_changed(name, index);
-    compact_hidden_rows(left_grid, 40);
 }
 
 void CompressiveStrengthCalc::place_buttons(QGridLayout* grid, int row)

@@ -23,7 +23,6 @@ public:
 public Q_SLOTS:
     // Opens a chart window of the column curve with the member's point.
     void plot_fcr_vs_klr();
-    void change_language(int index) override;
 
 protected:
     bool input_visible(const QString& name) const override;

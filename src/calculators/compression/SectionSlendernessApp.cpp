@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "calculators/compression/panel_helpers.h"
 #include "framework/registry.h"
 
 namespace kelvaron::calc::compression::section_slenderness_app {
@@ -16,14 +15,6 @@ using namespace kelvaron::ui;
 namespace cc = kelvaron::compression;
 
 namespace {
-
-const char* const kSelectorStyle =
-    "QComboBox { background-color: #FFFFFF; color: #111827; border: 1px solid #D1D5DB; "
-    "border-radius: 6px; padding: 8px; }\n"
-    "QComboBox:hover { background-color: #E2E8F0; }\n"
-    "QComboBox::drop-down { border: none; }\n"
-    "QComboBox QAbstractItemView { background-color: #FFFFFF; color: #111827; "
-    "selection-background-color: #10B981; selection-color: #FFFFFF; }";
 
 WindowConfig slenderness_config()
 {
@@ -34,6 +25,9 @@ WindowConfig slenderness_config()
     c.ending = WindowEnding::MaximizeByTimer;
     c.tab_page = false;
     c.scroll_left_panel = true;
+    c.table_look_scroll_bars = true;
+    c.compact_row_height = 40;
+    c.selector_look = SelectorLook::WhiteWithList;
     c.validate_at_construction = true;
     c.picture_frame = QSize(400, 300);
     c.loader = PictureLoader::Silent;
@@ -111,20 +105,7 @@ SectionSlendernessApp::SectionSlendernessApp() : CalculatorWindow(slenderness_co
     // The table takes the width of its panel: a row of seven columns needs 800.
     results_table->setMinimumWidth(0);
     results_table->setMaximumWidth(QWIDGETSIZE_MAX);
-    // A widget with a style sheet of its own no longer takes the window's font.
-    for (QComboBox* combo : combos) {
-        combo->setStyleSheet(kSelectorStyle);
-        combo->setFont(font());
-    }
-    style_panel_scroll_bars(this);
     left_grid->setRowStretch(left_grid->rowCount(), 1);
-    compact_hidden_rows(left_grid, 40);
-}
-
-void SectionSlendernessApp::change_language(int index)
-{
-    CalculatorWindow::change_language(index);
-    compact_hidden_rows(left_grid, 40);
 }
 
 int SectionSlendernessApp::current_state() const
@@ -179,15 +160,10 @@ void SectionSlendernessApp::calculate_slenderness()
         const Inputs in = read_inputs(false);
         // A needed input that is not a positive number, or a width of zero or less.
         if (!inputs_valid(in)) throw CalculationError(t("error_invalid_input"));
-        const std::vector<ResultRow> rows = compute(in);
-        set_columns(rows.front().cells.size() == 7);
-        show_rows(rows);
-        HeldResult held;
-        held.held = true;
-        held.language = language;
-        held.headers = tl(rows.front().cells.size() == 7 ? "table_headers_special" : "table_headers");
-        held.rows = rows;
-        results_table_data = std::move(held);
+        std::vector<ResultRow> rows = compute(in);
+        const bool special = rows.front().cells.size() == 7;
+        set_columns(special);
+        show_and_hold(std::move(rows), special ? "table_headers_special" : "table_headers");
     } catch (const CalculationError&) {
         error_box(t("error_invalid_input"));
         reset_table();
@@ -227,12 +203,10 @@ void SectionSlendernessApp::option_changed(const QString& name, int index)
     if (name == "subsection") {
         // Only tw depends on the subsection; the picture stays.
         update_visibility();
-        compact_hidden_rows(left_grid, 40);
         update_calculate_button();
         return;
     }
     CalculatorWindow::option_changed(name, index);
-    compact_hidden_rows(left_grid, 40);
 }
 
 void SectionSlendernessApp::set_columns(bool special)

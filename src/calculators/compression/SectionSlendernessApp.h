@@ -20,7 +20,6 @@ public Q_SLOTS:
     void calculate_slenderness();
     void calculate_button_pushed() override { calculate_slenderness(); }
     void update_ui_texts() override;
-    void change_language(int index) override;
 
 protected:
     bool input_visible(const QString& name) const override;

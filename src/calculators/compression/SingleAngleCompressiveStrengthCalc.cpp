@@ -288,14 +288,7 @@ void SingleAngleCompressiveStrengthCalc::calculate_button_pushed()
         if (!inputs_valid(in)) {
             fail(invalid_message(in));
         } else {
-            std::vector<ResultRow> rows = compute(in);
-            show_rows(rows);
-            HeldResult held;
-            held.held = true;
-            held.language = language;
-            held.headers = tl("table_headers");
-            held.rows = std::move(rows);
-            results_table_data = std::move(held);
+            show_and_hold(compute(in));
         }
     } catch (const std::exception& e) {
         fail(QString::fromStdString(e.what()));

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "calculators/compression/panel_helpers.h"
 #include "framework/registry.h"
 
 namespace kelvaron::calc::compression::torsional_buckling_calc {
@@ -34,6 +33,7 @@ WindowConfig torsional_config()
     c.validate_at_construction = true;
     c.tab_page = false;
     c.scroll_left_panel = true;
+    c.compact_row_height = 30;  // rows of hidden inputs take no room
     c.loader = PictureLoader::Clearing;
     c.column_widths = {200, 100, 50};
     c.table_width = 420;
@@ -128,7 +128,6 @@ void TorsionalBucklingCalc::arrange_panels()
     middle_layout->insertLayout(0, buttons_row);
     // The results table takes the height of the right panel.
     delete right_layout->takeAt(right_layout->count() - 1);
-    compact_hidden_rows(left_grid, 30);
 }
 
 void TorsionalBucklingCalc::place_buttons(QGridLayout*, int)
@@ -196,7 +195,6 @@ QString TorsionalBucklingCalc::picture_name() const
 void TorsionalBucklingCalc::update_inputs_visibility()
 {
     update_visibility();
-    compact_hidden_rows(left_grid, 30);  // rows of hidden inputs take no room
     update_guide_image();
     update_calculate_button();
 }

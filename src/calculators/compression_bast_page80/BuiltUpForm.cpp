@@ -41,6 +41,18 @@ ui::WindowConfig built_up_config(const QString& folder_path, const QRect& geomet
 
 bool one_or_two(double v) { return v == 1.0 || v == 2.0; }
 
+bool field_sign_ok(const Inputs& in, const QString& name)
+{
+    const bool may_be_zero = name == "Pcol" || name == "VcolX" || name == "Muy1" || name == "Muy2" ||
+                             name == "Kx" || name == "Ky";
+    return may_be_zero ? in[name] >= 0 : in[name] > 0;
+}
+
+::kelvaron::compression::IProfile i_profile(const Inputs& in)
+{
+    return {in["d"], in["tw"], in["bf"], in["tf"]};
+}
+
 QStringList to_qt(const std::vector<std::string>& texts)
 {
     QStringList out;
@@ -268,13 +280,7 @@ void BuiltUpForm::calculate_button_pushed()
         std::vector<ResultRow> rows = compute(in);
         for (auto& r : rows)
             if (!r.name_key.isEmpty()) r.cells.prepend(texts.item(language, r.name_key, r.name_index));
-        show_rows(rows);
-        ui::HeldResult held;
-        held.held = true;
-        held.language = language;
-        held.headers = tl("table_headers");
-        held.rows = std::move(rows);
-        results_table_data = std::move(held);
+        show_and_hold(std::move(rows));
     } catch (const Refusal& r) {
         report_refusal(r);
         return;  // a refusal leaves the buttons as they are

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/compression/built_up.h"
 #include "framework/window/calculator_window.h"
 
 namespace kelvaron::calc::compression_bast_page80 {
@@ -128,6 +129,14 @@ bool BuiltUpForm::guarded(F&& body)
 
 // Whether v is one of the typed numbers 1 and 2 (2.0 is 2).
 bool one_or_two(double v);
+
+// The sign rule of the built-up windows' fields: the column loads Pcol,
+// VcolX, Muy1, Muy2 and the length factors Kx, Ky may be zero; every other
+// field must be greater than zero.
+bool field_sign_ok(const Inputs& in, const QString& name);
+
+// The I profile of the fields d, tw, bf and tf.
+::kelvaron::compression::IProfile i_profile(const Inputs& in);
 
 QStringList to_qt(const std::vector<std::string>& texts);
 

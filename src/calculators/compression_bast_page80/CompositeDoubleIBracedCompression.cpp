@@ -37,16 +37,16 @@ CompositeDoubleIBracedCompression::CompositeDoubleIBracedCompression()
 
 bool CompositeDoubleIBracedCompression::inputs_valid(const Inputs& in) const
 {
-    for (const char* name : {"d", "tw", "bf", "tf", "e", "a", "Lx", "Ly"})
-        if (!(in[name] > 0)) return false;
-    return in["Kx"] >= 0 && in["Ky"] >= 0;
+    for (const char* name : {"d", "tw", "bf", "tf", "e", "a", "Kx", "Ky", "Lx", "Ly"})
+        if (!field_sign_ok(in, name)) return false;
+    return true;
 }
 
 std::vector<ResultRow> CompositeDoubleIBracedCompression::compute(const Inputs& in)
 {
     // Kx and Lx are required but the x axis needs no slenderness here.
     const auto r = core::built_up_two_i(
-        {in["d"], in["tw"], in["bf"], in["tf"]}, in["e"], in["a"], in["Ky"], in["Ly"],
+        i_profile(in), in["e"], in["a"], in["Ky"], in["Ly"],
         bearing_bolts_selected() ? core::ConnectorType::bearing_bolts
                                  : core::ConnectorType::welded_or_pretensioned,
         language.toStdString());

@@ -11,20 +11,10 @@ namespace core = kelvaron::compression;
 
 namespace {
 
-// Fields that must be greater than zero, and those that may be zero, in
-// screen order; n (1 or 2) stands last.
-const char* const kPositive[] = {"d", "tw", "bf", "tf", "e", "b", "h", "t", "alpha", "Lx", "Ly", "Fcr"};
-const char* const kNotNegative[] = {"Pcol", "VcolX", "Muy1", "Muy2", "Kx", "Ky"};
+// The fields in screen order; n (1 or 2) stands last.
 const char* const kScreenOrder[] = {"d",    "tw",   "bf", "tf", "e",  "b",  "h",
                                     "t",    "alpha", "Pcol", "VcolX", "Muy1", "Muy2", "Kx",
                                     "Ky",   "Lx",   "Ly", "Fcr", "n"};
-
-bool positive_field(const QString& name)
-{
-    for (const char* p : kPositive)
-        if (name == p) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -70,11 +60,11 @@ bool DiagonalBraceDesign::single_lacing() const
 
 bool DiagonalBraceDesign::inputs_valid(const Inputs& in) const
 {
-    for (const char* name : kPositive)
-        if (!(in[name] > 0)) return false;
-    for (const char* name : kNotNegative)
-        if (!(in[name] >= 0)) return false;
-    return one_or_two(in["n"]);
+    for (const char* name : kScreenOrder) {
+        const QString n = name;
+        if (n == "n" ? !one_or_two(in[n]) : !field_sign_ok(in, n)) return false;
+    }
+    return true;
 }
 
 void DiagonalBraceDesign::recheck(const Inputs& in) const
@@ -85,8 +75,7 @@ void DiagonalBraceDesign::recheck(const Inputs& in) const
         bool bad;
         if (n == "n") bad = !one_or_two(in[n]);
         else if (n == "alpha") continue;  // judged with its angle limit below
-        else if (positive_field(n)) bad = !(in[n] > 0);
-        else bad = !(in[n] >= 0);
+        else bad = !field_sign_ok(in, n);
         if (bad) failing << t(n + "_label");
     }
     // α enters only through sin α: the bar works alike at α and 180° − α, so
@@ -102,7 +91,7 @@ void DiagonalBraceDesign::recheck(const Inputs& in) const
 std::vector<ResultRow> DiagonalBraceDesign::compute(const Inputs& in)
 {
     core::LacingInput li;
-    li.profile = {in["d"], in["tw"], in["bf"], in["tf"]};
+    li.profile = i_profile(in);
     li.e = in["e"];
     li.b = in["b"];
     li.h = in["h"];

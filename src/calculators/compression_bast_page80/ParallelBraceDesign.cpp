@@ -13,18 +13,6 @@ const char* const kScreenOrder[] = {"d",    "tw",   "bf", "tf", "e",  "a",  "bBr
                                     "hBrace", "tBrace", "Pcol", "VcolX", "Muy1", "Muy2", "Kx",
                                     "Ky",   "Lx",   "Ly", "Cv", "Fy"};
 
-// Column loads and length factors may be zero; everything else must be positive.
-bool may_be_zero(const QString& name)
-{
-    return name == "Pcol" || name == "VcolX" || name == "Muy1" || name == "Muy2" || name == "Kx" ||
-           name == "Ky";
-}
-
-bool field_ok(const Inputs& in, const QString& name)
-{
-    return may_be_zero(name) ? in[name] >= 0 : in[name] > 0;
-}
-
 }  // namespace
 
 ParallelBraceDesign::ParallelBraceDesign()
@@ -64,7 +52,7 @@ ParallelBraceDesign::ParallelBraceDesign()
 bool ParallelBraceDesign::inputs_valid(const Inputs& in) const
 {
     for (const char* name : kScreenOrder)
-        if (!field_ok(in, name)) return false;
+        if (!field_sign_ok(in, name)) return false;
     return true;
 }
 
@@ -72,14 +60,14 @@ void ParallelBraceDesign::recheck(const Inputs& in) const
 {
     QStringList failing;
     for (const char* name : kScreenOrder)
-        if (!field_ok(in, name)) failing << t(QString(name) + "_label");
+        if (!field_sign_ok(in, name)) failing << t(QString(name) + "_label");
     if (!failing.isEmpty()) refuse_fields(failing);
 }
 
 std::vector<ResultRow> ParallelBraceDesign::compute(const Inputs& in)
 {
     core::BattenInput bi;
-    bi.profile = {in["d"], in["tw"], in["bf"], in["tf"]};
+    bi.profile = i_profile(in);
     bi.e = in["e"];
     bi.a = in["a"];
     bi.bBrace = in["bBrace"];

@@ -72,11 +72,8 @@ CompositeDoubleICompression::CompositeDoubleICompression()
 
 bool CompositeDoubleICompression::inputs_valid(const Inputs& in) const
 {
-    for (const char* name : kInputs) {
-        const QString n = name;
-        const bool ok = (n == "Kx" || n == "Ky") ? in[n] >= 0 : in[n] > 0;
-        if (!ok) return false;
-    }
+    for (const char* name : kInputs)
+        if (!compression_bast_page80::field_sign_ok(in, name)) return false;
     return true;
 }
 
@@ -96,7 +93,7 @@ namespace {
 Member evaluate(const Inputs& in, const QString& language, const QString& refusal_template)
 {
     Member m;
-    m.section = core::double_i_section({in["d"], in["tw"], in["bf"], in["tf"]}, language.toStdString());
+    m.section = core::double_i_section(compression_bast_page80::i_profile(in), language.toStdString());
     m.strength = core::double_i_compressive_strength(m.section.Ag, m.section.rx_total,
                                                      m.section.ry_total, in["Kx"], in["Ky"],
                                                      in["Lx"], in["Ly"], in["E"], in["Fy"]);

@@ -33,6 +33,9 @@ WindowConfig profile_table_config(const QString& default_file_name)
     c.folder_path = "Stahl";
     c.language_row = false;
     c.geometry = QRect(10, 50, 900, 600);
+    // Two panels of at least 400 on the page: the results beside the selectors.
+    c.picture_panel = false;
+    c.panel_widths = {400, 400};
     c.ending = WindowEnding::NotShown;  // shown once the rows are read
     c.loader = PictureLoader::None;
     c.column_widths = {200, 100, 50};
@@ -67,18 +70,6 @@ void ProfileTableWindow::place_buttons(QGridLayout* grid, int)
 void ProfileTableWindow::build_table_window()
 {
     build();
-
-    // Two panels of at least 400 on the page: drop the picture panel and move
-    // the results beside the selectors.
-    auto* page = qobject_cast<QGridLayout*>(input_tab->layout());
-    delete middle_panel;
-    middle_panel = nullptr;
-    guide_image = nullptr;
-    page->removeWidget(right_panel);
-    page->addWidget(right_panel, 0, 1);
-    page->setColumnMinimumWidth(0, 400);
-    page->setColumnMinimumWidth(1, 400);
-    page->setColumnMinimumWidth(2, 0);
     calculate_button->hide();
 
     left_grid->setColumnMinimumWidth(0, 150);
@@ -177,13 +168,7 @@ void ProfileTableWindow::size_changed()
             const QString name = static_cast<int>(i) < names.size() ? names[static_cast<int>(i)] : QString();
             shown.push_back(ResultRow{{name, num(values[i]), QString::fromUtf8(profiles::value_fields()[i].unit)}, {}, -1});
         }
-        show_rows(shown);
-        HeldResult held;
-        held.held = true;
-        held.language = language;
-        held.headers = tl("table_headers");
-        held.rows = std::move(shown);
-        results_table_data = std::move(held);
+        show_and_hold(std::move(shown));
     } catch (const std::exception& e) {
         error_box(fill_placeholder(t("error_display_results"), QString::fromStdString(e.what())));
         clear_table();

@@ -81,13 +81,9 @@ BattenResult design_batten_plates(const BattenInput& in, std::string_view langua
 
 std::vector<std::string> BattenResult::value_texts() const
 {
-    const auto& p = section;
     const auto& m = slenderness;
-    std::vector<std::string> out;
-    for (double v : {p.A0, p.Ag, p.Ix, p.Iy, p.Ix_total, p.Iy_total, p.rx_total, p.ry_total, p.ri,
-                     m.a_ri, m.KLr_0, m.KLr_m, min_KLr, VcolX, V_design, Vu, Mu, phi_Mn}) {
-        out.push_back(f2(v));
-    }
+    std::vector<std::string> out = two_i_value_texts(
+        section, {m.a_ri, m.KLr_0, m.KLr_m, min_KLr, VcolX, V_design, Vu, Mu, phi_Mn});
     out.push_back(bending_ok ? "True" : "False");
     out.push_back(f2(phi_Vn));
     out.push_back(shear_ok ? "True" : "False");

@@ -105,16 +105,19 @@ BuiltUpResult built_up_two_i(const IProfile& profile, double e, double a, double
     return r;
 }
 
+std::vector<std::string> two_i_value_texts(const TwoIProperties& p, std::initializer_list<double> more)
+{
+    std::vector<std::string> out;
+    for (double v : {p.A0, p.Ag, p.Ix, p.Iy, p.Ix_total, p.Iy_total, p.rx_total, p.ry_total, p.ri})
+        out.push_back(f2(v));
+    for (double v : more) out.push_back(f2(v));
+    return out;
+}
+
 std::vector<std::string> BuiltUpResult::value_texts() const
 {
-    const auto& p = section;
     const auto& m = slenderness;
-    std::vector<std::string> out;
-    for (double v : {p.A0, p.Ag, p.Ix, p.Iy, p.Ix_total, p.Iy_total, p.rx_total, p.ry_total, p.ri,
-                     m.a_ri, m.KLr_0, m.KLr_m, governing}) {
-        out.push_back(f2(v));
-    }
-    return out;
+    return two_i_value_texts(section, {m.a_ri, m.KLr_0, m.KLr_m, governing});
 }
 
 DoubleISection double_i_section(const IProfile& profile, std::string_view language)

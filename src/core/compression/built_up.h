@@ -14,6 +14,7 @@
 // height reason follows `language` ("fa" Persian, anything else English).
 #include "core/compression/flexural_buckling.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,6 +67,10 @@ TwoIProperties two_i_properties(const IProfile& profile, double e, std::string_v
 // Iy_total, rx_total, ry_total, ri, in this order.
 std::vector<std::string> two_i_property_descriptions(const IProfile& profile, double e,
                                                      const TwoIProperties& p);
+
+// The values of those nine section rows as shown (two decimals), followed by
+// `more` in the same form.
+std::vector<std::string> two_i_value_texts(const TwoIProperties& p, std::initializer_list<double> more);
 
 // The modified slenderness about y of the pair joined at spacing a.
 struct ModifiedSlenderness {

@@ -99,12 +99,7 @@ LacingResult design_lacing(const LacingInput& in, std::string_view language)
 
 std::vector<std::string> LacingResult::value_texts() const
 {
-    const auto& p = section;
-    std::vector<std::string> out;
-    for (double v : {p.A0, p.Ag, p.Ix, p.Iy, p.Ix_total, p.Iy_total, p.rx_total, p.ry_total, p.ri,
-                     V_design, Pu, S, lambda, phi_Pn}) {
-        out.push_back(f2(v));
-    }
+    std::vector<std::string> out = two_i_value_texts(section, {V_design, Pu, S, lambda, phi_Pn});
     out.push_back(compression_ok ? "True" : "False");
     return out;
 }

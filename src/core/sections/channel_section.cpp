@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace kelvaron::sections {
 
@@ -16,9 +15,7 @@ bool is_valid(const ChannelInput& in)
 
 ChannelProperties calculate_section_properties(const ChannelInput& in)
 {
-    if (!is_valid(in)) {
-        throw std::invalid_argument("Every plate dimension must be greater than zero.");
-    }
+    detail::require_valid_plates(is_valid(in));
     const double bf = in.bf;
     const double tf = in.tf;
     const double hw = in.hw;

@@ -2,6 +2,7 @@
 // Input checks shared by the section rules.
 #include <cmath>
 #include <initializer_list>
+#include <stdexcept>
 
 namespace kelvaron::sections::detail {
 
@@ -14,6 +15,12 @@ inline bool all_positive(std::initializer_list<double> xs)
         if (!positive(x)) return false;
     }
     return true;
+}
+
+// Refuses a section whose plates failed their check.
+inline void require_valid_plates(bool valid)
+{
+    if (!valid) throw std::invalid_argument("Every plate dimension must be greater than zero.");
 }
 
 }  // namespace kelvaron::sections::detail

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace kelvaron::sections {
 
@@ -16,9 +15,7 @@ bool is_valid(const ISectionInput& in)
 
 ISectionProperties calculate_section_properties(const ISectionInput& in)
 {
-    if (!is_valid(in)) {
-        throw std::invalid_argument("Every plate dimension must be greater than zero.");
-    }
+    detail::require_valid_plates(is_valid(in));
     const double bf = in.bf;
     const double tf = in.tf;
     const double hw = in.hw;
@@ -57,9 +54,7 @@ ISectionProperties calculate_section_properties(const ISectionInput& in)
 
 UnequalFlangeIProperties calculate_section_properties(const UnequalFlangeI& in)
 {
-    if (!is_valid(in)) {
-        throw std::invalid_argument("Every plate dimension must be greater than zero.");
-    }
+    detail::require_valid_plates(is_valid(in));
     const double h = in.hw + in.tf_top + in.tf_bot;
     const double a_top = in.bf_top * in.tf_top;
     const double a_bot = in.bf_bot * in.tf_bot;

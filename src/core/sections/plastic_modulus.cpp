@@ -3,8 +3,6 @@
 #include "core/common/numbers.h"
 #include "core/sections/checks.h"
 
-#include <stdexcept>
-
 namespace kelvaron::sections {
 
 bool is_valid(const UnequalFlangeI& in)
@@ -14,9 +12,7 @@ bool is_valid(const UnequalFlangeI& in)
 
 PlasticAxis calculate_zx_asymmetric(const UnequalFlangeI& s)
 {
-    if (!is_valid(s)) {
-        throw std::invalid_argument("Every plate dimension must be greater than zero.");
-    }
+    detail::require_valid_plates(is_valid(s));
     const double h = s.hw + s.tf_top + s.tf_bot;
     const double a_top = s.bf_top * s.tf_top;
     const double a_bot = s.bf_bot * s.tf_bot;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -101,9 +102,7 @@ void CalculatorWindow::build()
     auto* panels = new QGridLayout;
     panels->setContentsMargins(15, 15, 15, 15);
     panels->setSpacing(12);
-    panels->setColumnMinimumWidth(0, 450);
-    panels->setColumnMinimumWidth(1, 360);
-    panels->setColumnMinimumWidth(2, 450);
+    for (int c = 0; c < config.panel_widths.size(); ++c) panels->setColumnMinimumWidth(c, config.panel_widths[c]);
     if (config.tab_page) {
         tab_widget = new QTabWidget(central_widget);
         tab_widget->setObjectName("tab_widget");
@@ -171,18 +170,20 @@ void CalculatorWindow::build()
         panels->addWidget(left_panel, 0, 0);
     }
 
-    middle_panel = new QFrame;
-    middle_panel->setObjectName("middlePanel");
-    middle_layout = new QVBoxLayout(middle_panel);
-    middle_layout->setContentsMargins(20, 20, 20, 20);
-    guide_image = new QLabel(middle_panel);
-    guide_image->setObjectName("guide_image");
-    guide_image->setFixedSize(config.picture_frame);
-    guide_image->setAlignment(Qt::AlignCenter);
-    guide_image->setScaledContents(true);
-    middle_layout->addWidget(guide_image, 0, Qt::AlignHCenter);
-    middle_layout->addStretch();
-    panels->addWidget(middle_panel, 0, 1);
+    if (config.picture_panel) {
+        middle_panel = new QFrame;
+        middle_panel->setObjectName("middlePanel");
+        middle_layout = new QVBoxLayout(middle_panel);
+        middle_layout->setContentsMargins(20, 20, 20, 20);
+        guide_image = new QLabel(middle_panel);
+        guide_image->setObjectName("guide_image");
+        guide_image->setFixedSize(config.picture_frame);
+        guide_image->setAlignment(Qt::AlignCenter);
+        guide_image->setScaledContents(true);
+        middle_layout->addWidget(guide_image, 0, Qt::AlignHCenter);
+        middle_layout->addStretch();
+        panels->addWidget(middle_panel, 0, 1);
+    }
 
     right_panel = new QFrame;
     right_panel->setObjectName("rightPanel");
@@ -206,7 +207,7 @@ void CalculatorWindow::build()
     results_table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     right_layout->addWidget(results_table, 1);
     right_layout->addStretch(0);
-    panels->addWidget(right_panel, 0, 2);
+    panels->addWidget(right_panel, 0, config.picture_panel ? 2 : 1);
 
     // Connections.
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
@@ -229,6 +230,29 @@ void CalculatorWindow::build()
     if (save_button) save_button->setEnabled(false);
     results_table_data = HeldResult{};
     apply_light_style();
+    if (config.selector_look != SelectorLook::Frame) {
+        // A widget with a style sheet of its own no longer takes the window's font.
+        for (QComboBox* combo : combos) {
+            combo->setStyleSheet(selector_style(config.selector_look));
+            combo->setFont(font());
+        }
+    }
+    if (config.table_look_scroll_bars) {
+        if (auto* scroll = findChild<QScrollArea*>("leftScroll")) {
+            // Only the bars get a style sheet of their own: one on the scroll area
+            // would stop the window's font from reaching the panel's labels.
+            const QString bar =
+                "QScrollBar { background: #E2E8F0; border-radius: 6px; }\n"
+                "QScrollBar:vertical { width: 12px; }\n"
+                "QScrollBar:horizontal { height: 12px; }\n"
+                "QScrollBar::handle { background: #6B7280; border-radius: 6px; min-height: 20px; "
+                "min-width: 20px; }\n"
+                "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; }\n"
+                "QScrollBar::add-page, QScrollBar::sub-page { background: none; }";
+            scroll->verticalScrollBar()->setStyleSheet(bar);
+            scroll->horizontalScrollBar()->setStyleSheet(bar);
+        }
+    }
 
     // Option handlers once, the picture, validation where the window asks for it.
     update_visibility();
@@ -261,6 +285,19 @@ void CalculatorWindow::update_visibility()
         labels[f.name]->setVisible(visible);
         if (f.option) combos[f.name]->setVisible(visible);
         else entries[f.name]->setVisible(visible);
+    }
+    if (config.compact_row_height > 0) compact_hidden_rows();
+}
+
+void CalculatorWindow::compact_hidden_rows()
+{
+    for (int r = 0; r < left_grid->rowCount(); ++r) {
+        bool shown = false;
+        for (int c = 0; c < left_grid->columnCount() && !shown; ++c) {
+            QLayoutItem* item = left_grid->itemAtPosition(r, c);
+            shown = item && item->widget() && !item->widget()->isHidden();
+        }
+        left_grid->setRowMinimumHeight(r, shown ? config.compact_row_height : 0);
     }
 }
 
@@ -424,6 +461,17 @@ void CalculatorWindow::show_rows(const std::vector<ResultRow>& rows)
     }
 }
 
+void CalculatorWindow::show_and_hold(std::vector<ResultRow> rows, const QString& headers_key)
+{
+    show_rows(rows);
+    HeldResult held;
+    held.held = true;
+    held.language = language;
+    held.headers = tl(headers_key);
+    held.rows = std::move(rows);
+    results_table_data = std::move(held);
+}
+
 void CalculatorWindow::show_error_row(const QString& message)
 {
     results_table->setRowCount(1);
@@ -452,13 +500,7 @@ void CalculatorWindow::calculate_button_pushed()
         for (auto& r : rows) {
             if (!r.name_key.isEmpty()) r.cells.prepend(texts.item(language, r.name_key, r.name_index));
         }
-        show_rows(rows);
-        HeldResult held;
-        held.held = true;
-        held.language = language;
-        held.headers = tl("table_headers");
-        held.rows = std::move(rows);
-        results_table_data = std::move(held);
+        show_and_hold(std::move(rows));
         if (!held_values) update_calculate_button();
     } catch (const std::exception& e) {
         const QString description = QString::fromStdString(e.what());
@@ -569,7 +611,7 @@ QString CalculatorWindow::picture_path(const QString& name) const
 void CalculatorWindow::update_guide_image()
 {
     const QString name = picture_name();
-    if (name.isEmpty() || config.loader == PictureLoader::None) return;
+    if (name.isEmpty() || config.loader == PictureLoader::None || !guide_image) return;
     load_picture(name);
 }
 
@@ -625,6 +667,24 @@ QTableWidget QScrollBar::add-line, QTableWidget QScrollBar::sub-line { width: 0p
 QLabel#guide_image { background-color: #FFFFFF; border: 1px solid #D1D5DB; border-radius: 6px; }
 )";
     return s;
+}
+
+QString selector_style(SelectorLook look)
+{
+    switch (look) {
+    case SelectorLook::Frame: break;
+    case SelectorLook::White:
+        return "QComboBox { background-color: #FFFFFF; border: 1px solid #D1D5DB; border-radius: 6px; "
+               "padding: 8px; }";
+    case SelectorLook::WhiteWithList:
+        return "QComboBox { background-color: #FFFFFF; color: #111827; border: 1px solid #D1D5DB; "
+               "border-radius: 6px; padding: 8px; }\n"
+               "QComboBox:hover { background-color: #E2E8F0; }\n"
+               "QComboBox::drop-down { border: none; }\n"
+               "QComboBox QAbstractItemView { background-color: #FFFFFF; color: #111827; "
+               "selection-background-color: #10B981; selection-color: #FFFFFF; }";
+    }
+    return {};
 }
 
 }  // namespace kelvaron::ui

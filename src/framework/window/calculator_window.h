@@ -49,6 +49,13 @@ enum class WindowEnding { ShowMaximized, ShowNormal, NotShown, MaximizeByTimer }
 enum class ResultsForm { HeldTable, HeldValues, None };
 enum class PictureLoader { Reporting, Clearing, Silent, Fitted, Resampled, TextInFrame, None };
 enum class ExportKind { Excel, Csv };
+// The look of the option selectors (not the language selector).
+//   Frame: the combo look of the light style.
+//   White: a style sheet of their own, white ("#FFFFFF") with a one-pixel
+//     "#D1D5DB" border, corners 6 and inner spacing 8; the rest as Frame.
+//   WhiteWithList: as White with text "#111827", hovered "#E2E8F0", a
+//     drop-down without border and a white item list.
+enum class SelectorLook { Frame, White, WhiteWithList };
 
 struct WindowConfig {
     // Folder of the calculator in the program folder (its Guide-Pic and data files).
@@ -66,6 +73,17 @@ struct WindowConfig {
     bool validate_at_construction = false;
     bool tab_page = true;            // the input page inside a tab widget
     bool scroll_left_panel = false;  // the left panel inside a vertical scroll area
+    // The scroll area's bars in the look of the results table's (12-pixel
+    // track "#E2E8F0", handle "#6B7280", no arrow buttons).
+    bool table_look_scroll_bars = false;
+    // > 0: after every update_visibility() each left-panel row that shows a
+    // widget is at least this high and a row of hidden inputs takes no room.
+    int compact_row_height = 0;
+    SelectorLook selector_look = SelectorLook::Frame;
+    // false: no middle panel (and no guide_image); the results panel stands
+    // in the second column, beside the left panel.
+    bool picture_panel = true;
+    QVector<int> panel_widths{450, 360, 450};  // least widths of the panel columns
     QSize picture_frame{350, 450};
     PictureLoader loader = PictureLoader::Reporting;
     QSize loader_size;               // the box of the fitted and resampled loaders
@@ -214,6 +232,10 @@ protected:
     // Writes rows into the table (throws NonFiniteValue for an "inf"/"nan" cell).
     void show_rows(const std::vector<ResultRow>& rows);
     void show_error_row(const QString& message);
+    // Shows the rows and holds them as the shown result: the current language
+    // and the headers of text list `headers_key`. Throws like show_rows, and
+    // then holds nothing new.
+    void show_and_hold(std::vector<ResultRow> rows, const QString& headers_key = "table_headers");
     void message(int kind, const QString& title_en, const QString& title_fa, const QString& text);
     void error_box(const QString& text);
     void info_box(const QString& text);      // "Information" / "اطلاعات"
@@ -243,6 +265,7 @@ private:
 
     void refill_language_combo();
     void apply_light_style();
+    void compact_hidden_rows();
     void change_language_refilling(int index);
     void restore_save_caption();
     bool save_caption_marked_ = false;
@@ -250,5 +273,7 @@ private:
 
 // Style sheet of the calculator windows' light look.
 QString light_style(const QString& background);
+// Style sheet of one option selector in a look other than Frame (empty for Frame).
+QString selector_style(SelectorLook look);
 
 }  // namespace kelvaron::ui
