@@ -307,6 +307,8 @@ private Q_SLOTS:
         QCOMPARE(kelvaron::test::table_rows(w.results_table).size(), std::size_t(1));
         QCOMPARE(w.results_table->item(0, 0)->text(), QString("خطا"));
         QCOMPARE(w.results_table->item(0, 1)->text(), QString("لطفاً مقادیر مثبت وارد کنید. (a < 1000)"));
+        // A message wider than its column can be read whole from the tool tip.
+        QCOMPARE(w.results_table->item(0, 1)->toolTip(), w.results_table->item(0, 1)->text());
         QVERIFY(!w.results_table_data.held);
         // Hidden inputs are not needed: the circle needs only d.
         kelvaron::test::choose(&w, "shape_combo", 1);

@@ -218,7 +218,7 @@ void SingleAngleCompressiveStrengthCalc::fail(const QString& message)
     results_table->setRowCount(1);
     const QStringList cells = {pick(language, "Error", "خطا"), "-", "-", message, ""};
     for (int c = 0; c < results_table->columnCount(); ++c)
-        results_table->setItem(0, c, new QTableWidgetItem(cells.value(c)));
+        results_table->setItem(0, c, ui::result_item(cells.value(c)));
     results_table_data = HeldResult{};
 }
 

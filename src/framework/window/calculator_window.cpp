@@ -442,6 +442,15 @@ void CalculatorWindow::update_calculate_button()
 
 // ------------------------------------------------------------------ results
 
+QTableWidgetItem* result_item(const QString& text)
+{
+    // Columns keep their set widths, so a long value or message is cut off
+    // with "…"; its tool tip shows it whole.
+    auto* item = new QTableWidgetItem(text);
+    if (!text.isEmpty()) item->setToolTip(text);
+    return item;
+}
+
 void CalculatorWindow::show_rows(const std::vector<ResultRow>& rows)
 {
     static const QRegularExpression non_finite("\\b(inf|infinity|nan)\\b",
@@ -456,7 +465,7 @@ void CalculatorWindow::show_rows(const std::vector<ResultRow>& rows)
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         for (int c = 0; c < columns; ++c) {
             const QString text = c < rows[r].cells.size() ? rows[r].cells[c] : QString();
-            results_table->setItem(r, c, new QTableWidgetItem(text));
+            results_table->setItem(r, c, result_item(text));
         }
     }
 }
@@ -480,7 +489,7 @@ void CalculatorWindow::show_error_row(const QString& message)
         QString text;
         if (c == 0) text = pick(language, "Error", "خطا");
         else if (c == 1) text = message;
-        results_table->setItem(0, c, new QTableWidgetItem(text));
+        results_table->setItem(0, c, result_item(text));
     }
 }
 

@@ -39,6 +39,7 @@ class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class QTableWidget;
+class QTableWidgetItem;
 class QVBoxLayout;
 class QFrame;
 
@@ -275,5 +276,8 @@ private:
 QString light_style(const QString& background);
 // Style sheet of one option selector in a look other than Frame (empty for Frame).
 QString selector_style(SelectorLook look);
+
+// A results-table cell holding `text`, with the whole text as its tool tip.
+QTableWidgetItem* result_item(const QString& text);
 
 }  // namespace kelvaron::ui
