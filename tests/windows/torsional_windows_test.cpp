@@ -399,6 +399,17 @@ private Q_SLOTS:
         QCOMPARE(w->entries["K"]->text(), QString("1.0"));
         QCOMPARE(w->language_combo->itemText(0), QString("فارسی"));
         QVERIFY(w->minimumSize() == QSize(1280, 720));
+
+        // On a 1600 x 900 window the table fills its panel and shows its five
+        // columns (150 + 200 + 300 + 100 + 50) without scrolling sideways.
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(1600, 900);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->resize(1600, 900);
+        QCoreApplication::processEvents();
+        QVERIFY2(w->results_table->viewport()->width() >= 800,
+                 qPrintable(QString::number(w->results_table->viewport()->width())));
     }
 
     void angle_examples_data()

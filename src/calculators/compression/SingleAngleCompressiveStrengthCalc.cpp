@@ -158,6 +158,7 @@ void SingleAngleCompressiveStrengthCalc::arrange_panels()
     // The table fills the right panel.
     results_table->setMinimumWidth(0);
     results_table->setMaximumWidth(QWIDGETSIZE_MAX);
+    results_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     delete right_layout->takeAt(right_layout->count() - 1);
 }
 
