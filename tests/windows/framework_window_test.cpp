@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 #include <cmath>
 #include <memory>
 
@@ -390,6 +391,23 @@ private Q_SLOTS:
         w.save_button->click();
         QCOMPARE(kelvaron::test::read_workbook(existing).size(), std::size_t(1));
         QCOMPARE(QDir(out_.path()).entryList(QDir::Files | QDir::Hidden).filter(".existing").size(), 0);
+
+        // The saved file is not left private like the temporary it was written
+        // to: a new one is readable by others (umask 022), a replaced one keeps
+        // its permissions.
+        const auto owner_rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        const mode_t old_mask = ::umask(022);
+        const QString fresh = out_.filePath("fresh.xlsx");
+        dialogs.save_answers << fresh;
+        w.save_button->click();
+        ::umask(old_mask);
+        QVERIFY(QFile::permissions(fresh) & QFileDevice::ReadOther);
+        QVERIFY(QFile::permissions(fresh) & QFileDevice::ReadGroup);
+        QVERIFY(QFile::setPermissions(existing, owner_rw | QFileDevice::ReadGroup));
+        dialogs.save_answers << existing;
+        w.save_button->click();
+        QCOMPARE(QFile::permissions(existing) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 owner_rw | QFileDevice::ReadGroup);
     }
 
     void pictures()

@@ -5,6 +5,8 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -63,6 +65,23 @@ std::optional<QString> write_workbook_to(const QByteArray& file, const std::vect
     return std::nullopt;
 }
 
+// Read, write for the owner and read for the others, less what the umask takes away,
+// as for a file the program opens anew.
+QFileDevice::Permissions new_file_permissions()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t mode = 0666 & ~mask;
+    QFileDevice::Permissions p;
+    if (mode & S_IRUSR) p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (mode & S_IWUSR) p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (mode & S_IRGRP) p |= QFileDevice::ReadGroup;
+    if (mode & S_IWGRP) p |= QFileDevice::WriteGroup;
+    if (mode & S_IROTH) p |= QFileDevice::ReadOther;
+    if (mode & S_IWOTH) p |= QFileDevice::WriteOther;
+    return p;
+}
+
 }  // namespace
 
 std::optional<QString> write_workbook(const QString& path, const std::vector<Sheet>& sheets)
@@ -81,6 +100,9 @@ std::optional<QString> write_workbook(const QString& path, const std::vector<She
     const QByteArray tmp_file = QFile::encodeName(tmp_path);
 
     std::optional<QString> error = write_workbook_to(tmp_file, sheets);
+    // The temporary file is private to its owner; the saved workbook gets the
+    // permissions of the file it replaces, or those of any newly made file.
+    if (!error) QFile::setPermissions(tmp_path, target.exists() ? target.permissions() : new_file_permissions());
     if (!error) {
         if (std::rename(tmp_file.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
             error = QString("cannot replace %1: %2")
