@@ -231,6 +231,7 @@ private Q_SLOTS:
         QCOMPARE(kelvaron::test::table_headers(w.results_table).first(), QString("Parameter"));
         const auto after = kelvaron::test::table_rows(w.results_table);
         QCOMPARE(after[0][0], QString("Sum"));
+        QCOMPARE(w.results_table->item(0, 0)->toolTip(), QString("Sum"));
         for (std::size_t r = 0; r < after.size(); ++r)
             QCOMPARE(after[r].mid(1), before[r].mid(1));
         QCOMPARE(w.entries["a"]->text(), QString("3"));

@@ -387,7 +387,9 @@ void CalculatorWindow::update_ui_texts()
         for (int r = 0; r < static_cast<int>(rows.size()) && r < results_table->rowCount(); ++r) {
             if (rows[r].name_key.isEmpty()) continue;
             auto* item = results_table->item(r, 0);
-            if (item) item->setText(texts.item(language, rows[r].name_key, rows[r].name_index));
+            if (!item) continue;
+            item->setText(texts.item(language, rows[r].name_key, rows[r].name_index));
+            item->setToolTip(item->text());
         }
     }
 }
