@@ -12,6 +12,13 @@ ChannelCalculator::ChannelCalculator()
                          profiles::channel_families())
 {
     add_common_texts(texts, CommonKeys::HeldTable, LanguageItems::PersianEnglish);
+    // This window writes the placeholder of every text as "%s".
+    for (const char* key : {"error_calculation", "error_image", "error_image_not_found", "save_success", "save_error"}) {
+        for (const char* lang : {"en", "fa"}) {
+            QString text = texts.text(lang, key);
+            texts.set(lang, key, text.replace("{}", "%s"));
+        }
+    }
     add_table_texts(texts);
     texts.add("window_title", "Channel Profile Calculator UPE, UAP and UNP",
               "محاسبه مشخصات مقاطع ناودانی UPE، UAP و UNP");
