@@ -139,6 +139,14 @@ TEST(OpenSectionProperties, ShearCentreOfUnequalFlangesLiesNearTheStifferFlange)
     EXPECT_NEAR(even.y0, 0, 1e-9);
     EXPECT_NEAR(even.H, 1, 1e-12);
     EXPECT_NEAR(even.Cw, 290.0 * 290.0 * (10 * 150.0 * 150 * 150 / 12) / 2, 1e-3);
+    // Equal flanges show y0 as 0.00, never as "-0.00" from a rounding residue
+    // (these dimensions left -1.4e-14 and -2.8e-14 when y0 was taken as the
+    // difference of two heights above the bottom face).
+    const double even_cases[][4] = {{150, 10, 280, 7}, {50, 4.7, 123.4, 7.1}, {50, 6.4, 280, 7.1}};
+    for (const auto& c : even_cases) {
+        const auto q = asymmetric_i_properties(c[0], c[1], c[0], c[1], c[2], c[3]);
+        EXPECT_EQ(f2(q.y0), "0.00") << c[0] << " x " << c[1] << ", hw " << c[2];
+    }
     // The stiffer flange at the bottom: the shear centre lies below the centroid.
     const auto bottom_heavy = asymmetric_i_properties(120, 10, 200, 12, 300, 8);
     EXPECT_EQ(f2(bottom_heavy.y0), "-77.16");

@@ -95,9 +95,18 @@ OpenSectionProperties asymmetric_i_properties(double bf_top, double tf_top, doub
     const double I1 = tf_top * cube(bf_top) / 12;
     const double I2 = tf_bot * cube(bf_bot) / 12;
     const double h0 = hw + (tf_top + tf_bot) / 2;
-    const double y_shear_centre = tf_bot / 2 + h0 * I1 / (I1 + I2);
+    // Shear centre and centroid as heights above mid-depth, each from terms
+    // that cancel exactly for equal flanges, so that y0 is then exactly 0
+    // (a difference of two heights above the bottom face leaves a rounding
+    // residue that shows as "-0.00"). The midpoint between the flange centres
+    // lies (tf_bot - tf_top)/4 above mid-depth.
+    const double shear_centre_above_mid =
+        h0 * (I1 - I2) / (2 * (I1 + I2)) + (tf_bot - tf_top) / 4;
+    const double centroid_above_mid = (bf_top * tf_top * (hw + tf_bot) - bf_bot * tf_bot * (hw + tf_top) +
+                                       tw * hw * (tf_bot - tf_top)) /
+                                      (2 * p.Ag);
     p.x0 = 0;  // symmetric about the vertical axis
-    p.y0 = y_shear_centre - y_c;
+    p.y0 = shear_centre_above_mid - centroid_above_mid;
     p.J = (bf_top * cube(tf_top) + bf_bot * cube(tf_bot) + hw * cube(tw)) / 3;
     p.Cw = h0 * h0 * I1 * I2 / (I1 + I2);
     return finish(p);
