@@ -506,6 +506,16 @@ private Q_SLOTS:
         QVERIFY(!w->combos["subsection"]->isHidden());
         QVERIFY(w->entries["tw"]->isHidden());
         QCOMPARE(w->language_combo->itemText(0), QString("فارسی"));
+
+        // The table fills its panel, so a row of seven columns shows whole.
+        QTest::qWait(0);  // the zero-delay maximise has run
+        w->showNormal();
+        w->resize(1900, 1000);
+        QTest::qWait(50);
+        const QWidget* panel = w->findChild<QWidget*>("rightPanel");
+        QVERIFY(panel && panel->layout());
+        QCOMPARE(w->results_table->width(), panel->layout()->contentsRect().width());
+        QVERIFY(w->results_table->width() >= 800);
     }
 
     void classification_of_the_nine_states_data()

@@ -105,6 +105,7 @@ SectionSlendernessApp::SectionSlendernessApp() : CalculatorWindow(slenderness_co
     // The table takes the width of its panel: a row of seven columns needs 800.
     results_table->setMinimumWidth(0);
     results_table->setMaximumWidth(QWIDGETSIZE_MAX);
+    results_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     left_grid->setRowStretch(left_grid->rowCount(), 1);
 }
 

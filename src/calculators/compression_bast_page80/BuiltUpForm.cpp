@@ -144,7 +144,8 @@ QStringList BuiltUpForm::section_row_names(bool english, bool with_ro)
             "شعاع ژیراسیون حداقل نیمرخ (ri)"};
 }
 
-void BuiltUpForm::build_form(int first_row, int button_row, bool white_item_lists)
+void BuiltUpForm::build_form(int first_row, int button_row, bool white_item_lists,
+                             int sized_rows)
 {
     first_row_ = first_row;
     button_row_ = button_row;
@@ -178,7 +179,8 @@ void BuiltUpForm::build_form(int first_row, int button_row, bool white_item_list
         ++row;
     }
     for (int r = 0; r < left_grid->rowCount(); ++r) left_grid->setRowMinimumHeight(r, 0);
-    for (int r = 0; r < button_row_; ++r) left_grid->setRowMinimumHeight(r, 30);
+    const int sized = sized_rows < 0 ? button_row_ : sized_rows;
+    for (int r = 0; r < sized; ++r) left_grid->setRowMinimumHeight(r, 30);
     // The area scrolls vertically only: it is as wide as the panel needs, in
     // either language.
     left_scroll_ = findChild<QScrollArea*>("leftScroll");

@@ -53,8 +53,10 @@ protected:
     QPushButton* extra_button(const QString& key);
 
     // Builds the window: fields from grid row `first_row`, the buttons
-    // (Calculate, then `extra_buttons`, then save) side by side on `button_row`.
-    void build_form(int first_row, int button_row, bool white_item_lists);
+    // (Calculate, then `extra_buttons`, then save) side by side on `button_row`;
+    // grid rows 0 to `sized_rows` - 1 are at least 30 px high (all rows above
+    // the buttons when `sized_rows` is negative).
+    void build_form(int first_row, int button_row, bool white_item_lists, int sized_rows = -1);
 
     // Texts shared by the built-up windows: common held-values keys, the
     // section fields d, tw, bf, tf, e, a, the length factors and lengths,

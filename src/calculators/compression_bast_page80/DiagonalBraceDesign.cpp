@@ -50,7 +50,7 @@ DiagonalBraceDesign::DiagonalBraceDesign()
         const QString n = name;
         input(n, n == "Kx" || n == "Ky" ? "1.0" : n == "n" ? "1" : "");
     }
-    build_form(1, 22, true);
+    build_form(1, 22, true, 20);
 }
 
 bool DiagonalBraceDesign::single_lacing() const

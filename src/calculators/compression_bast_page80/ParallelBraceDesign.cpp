@@ -46,7 +46,7 @@ ParallelBraceDesign::ParallelBraceDesign()
         const QString n = name;
         input(n, n == "Kx" || n == "Ky" || n == "Cv" ? "1.0" : "");
     }
-    build_form(1, 21, true);
+    build_form(1, 21, true, 20);
 }
 
 bool ParallelBraceDesign::inputs_valid(const Inputs& in) const
