@@ -324,9 +324,14 @@ void CalculatorWindow::change_language(int index)
         language = (item == "English") ? "en" : "fa";
     }
     update_ui_texts();
-    update_visibility();
-    update_guide_image();
-    update_calculate_button();
+    // Only a window whose inputs depend on an option runs its option handling
+    // again; otherwise a switch changes texts only (no second picture report,
+    // and the buttons keep their state until the next edit).
+    if (!combos.isEmpty()) {
+        update_visibility();
+        update_guide_image();
+        update_calculate_button();
+    }
 }
 
 void CalculatorWindow::change_language_refilling(int index)
