@@ -349,6 +349,9 @@ private Q_SLOTS:
         }
         QVERIFY(!w.results_table_data.held);
         QVERIFY(w.save_button->isEnabled());  // the failure path does not re-validate
+        w.language_combo->setCurrentIndex(1);  // nor does a language switch
+        w.language_combo->setCurrentIndex(0);
+        QVERIFY(w.save_button->isEnabled());
         dialogs.clear();
         w.save_button->click();
         QCOMPARE(dialogs.last().text, QString("ابتدا محاسبات را انجام دهید."));
@@ -430,6 +433,11 @@ private Q_SLOTS:
             w.update_guide_image();
             QCOMPARE(dialogs.last().text, QString("تصویر در مسیر %1 یافت نشد.").arg(guide("Missing.png")));
             QVERIFY(w.guide_image->isHidden());
+            // A window without options changes only its texts on a switch.
+            dialogs.clear();
+            w.language_combo->setCurrentIndex(1);
+            w.language_combo->setCurrentIndex(0);
+            QVERIFY(dialogs.messages.empty());
             w.language = "en";
             w.update_guide_image();
             QCOMPARE(dialogs.last().title, QString("Error"));

@@ -268,6 +268,9 @@ const CatalogueNode& test_catalogue()
         for (const char* unit : {"PlainWindow", "SizesItself", "NotShown", "TimerMaximised", "ThrowsAfterBox",
                                  "ThrowsOnShow", "HideThrows", "EndsProgram", "StyledWindow"})
             windows.programs.push_back(window_entry(unit, unit));
+        // A real calculator window, with the light style of the calculators.
+        windows.programs.push_back(
+            entry("Box Section Calculator", "Cal-Section Properties", "BoxSectionCalculator", "BoxSectionCalculator"));
         return r;
     }();
     return root;
@@ -661,6 +664,8 @@ private slots:
         QTest::addColumn<QString>("background");
         QTest::newRow("window with its own style") << "StyledWindow" << "#f0f4f8";
         QTest::newRow("window without a style") << "PlainWindow" << "#2d3748";
+        // Its own buttons are green; the bar's keep the theme's text colour.
+        QTest::newRow("calculator in the light style") << "Box Section Calculator" << "#f0f4f8";
     }
 
     void the_bar_takes_the_windows_own_background()
@@ -671,6 +676,9 @@ private slots:
         QPushButton* b = bar_of(menu->active_windows().first())->close_button();
         const QImage img = b->grab().toImage();
         QCOMPARE(QColor(img.pixel(b->width() / 2, 2)).name(), background);
+        QCOMPARE(b->palette().color(QPalette::ButtonText).name(), QString("#a0aec0"));
+        QVERIFY(b->font().bold());
+        QCOMPARE(b->font().pixelSize(), 13);
     }
 
     void closing_the_launcher_ends_the_event_loop_with_zero()

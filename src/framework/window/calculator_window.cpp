@@ -324,9 +324,14 @@ void CalculatorWindow::change_language(int index)
         language = (item == "English") ? "en" : "fa";
     }
     update_ui_texts();
-    update_visibility();
-    update_guide_image();
-    update_calculate_button();
+    // Only a window whose inputs depend on an option runs its option handling
+    // again; otherwise a switch changes texts only (no second picture report,
+    // and the buttons keep their state until the next edit).
+    if (!combos.isEmpty()) {
+        update_visibility();
+        update_guide_image();
+        update_calculate_button();
+    }
 }
 
 void CalculatorWindow::change_language_refilling(int index)
@@ -642,6 +647,9 @@ void CalculatorWindow::load_picture(const QString& file_name)
 
 QString light_style(const QString& background)
 {
+    // The button look holds inside the window's own content only: the bar
+    // the launcher puts above it keeps the theme's button rules and takes
+    // only the window's background.
     QString s;
     if (!background.isEmpty())
         s += QString("QWidget { background-color: %1; }\n").arg(background);
@@ -652,9 +660,10 @@ QFrame#leftPanel, QFrame#middlePanel, QFrame#rightPanel {
 QScrollArea#leftScroll, QScrollArea#leftScroll > QWidget > QWidget { background-color: #F8FAFC; border: none; }
 QLineEdit { background-color: #FFFFFF; color: #111827; border: 1px solid #D1D5DB; border-radius: 6px; padding: 8px; }
 QLineEdit:focus { border: 1px solid #10B981; background-color: #F8FAFC; }
-QPushButton { background-color: #10B981; color: #FFFFFF; font-weight: bold; border-radius: 6px; padding: 10px; }
-QPushButton:hover { background-color: #059669; }
-QPushButton:disabled { background-color: #E2E8F0; color: #6B7280; }
+QWidget#central_widget QPushButton { background-color: #10B981; color: #FFFFFF; font-weight: bold;
+    border-radius: 6px; padding: 10px; }
+QWidget#central_widget QPushButton:hover { background-color: #059669; }
+QWidget#central_widget QPushButton:disabled { background-color: #E2E8F0; color: #6B7280; }
 QComboBox { background-color: #F8FAFC; color: #111827; border: 1px solid #D1D5DB; border-radius: 5px;
     padding: 5px; min-height: 30px; }
 QComboBox:hover { background-color: #E2E8F0; }
