@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -201,22 +200,13 @@ void TorsionalBucklingCalc::update_inputs_visibility()
 
 void TorsionalBucklingCalc::option_changed(const QString&, int) { update_inputs_visibility(); }
 
-void TorsionalBucklingCalc::change_language(int index)
+void TorsionalBucklingCalc::language_texts_applied()
 {
-    const QString next = language_combo->itemText(index) == "English" ? "en" : "fa";
-    if (next == language) return;
-    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    blockers.push_back(std::make_unique<QSignalBlocker>(language_combo));
-    for (auto* c : combos) blockers.push_back(std::make_unique<QSignalBlocker>(c));
-    for (auto* e : entries) blockers.push_back(std::make_unique<QSignalBlocker>(e));
-    language = next;
     // The shown result keeps the names of its calculation: its rows carry
-    // their names as cells, so re-applying the texts leaves them alone.
-    update_ui_texts();
+    // their names as cells, so re-applying the texts leaves them alone. The
+    // inputs, picture and validation of the shape follow before the language
+    // selector is refilled.
     update_inputs_visibility();
-    language_combo->clear();
-    language_combo->addItems(language == "en" ? QStringList{"English", "فارسی"} : QStringList{"فارسی", "English"});
-    language_combo->setCurrentIndex(0);
 }
 
 void TorsionalBucklingCalc::fail(const QString& description)

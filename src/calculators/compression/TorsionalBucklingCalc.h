@@ -16,7 +16,7 @@ public:
 public Q_SLOTS:
     // The refilling switch with the shape kept and the inputs of the shape
     // shown again before the selector is refilled.
-    void change_language(int index) override;
+    void language_texts_applied() override;
     // The held-values flow; the Tee's broken rule reports its own message.
     void calculate_button_pushed() override;
     // Shows the inputs of the current shape, reloads its picture, re-validates.

@@ -349,6 +349,7 @@ void CalculatorWindow::change_language_refilling(int index)
     for (auto* e : entries) blockers.push_back(std::make_unique<QSignalBlocker>(e));
     language = next;
     update_ui_texts();
+    language_texts_applied();
     refill_language_combo();
     blockers.clear();
     update_calculate_button();

@@ -221,6 +221,9 @@ protected:
     virtual std::vector<Sheet> export_sheets() const;
     // The text key of the row names of the shown result.
     virtual QString param_names_key() const { return "param_names"; }
+    // Refilling switch: the texts of the new language are applied and the
+    // signals are still held back; runs before the selector is refilled.
+    virtual void language_texts_applied() {}
     // Picture path in the calculator's Guide-Pic folder.
     QString picture_path(const QString& name) const;
 
