@@ -8,7 +8,7 @@
 // negative, and the window stays open. The draws come from a generator with a
 // fixed seed per window, so every run types the same values.
 //
-// KELVARON_SWEEP_ROUNDS sets the rounds per option combination (default 12);
+// KELVARON_SWEEP_ROUNDS sets the rounds per option combination (default 60);
 // KELVARON_SWEEP_SECONDS limits the time spent on one window (default 20).
 #include <QAbstractItemModel>
 #include <QAbstractSpinBox>
@@ -16,13 +16,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -30,7 +28,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
-#include <functional>
 #include <random>
 
 #include "core/common/numbers.h"
@@ -232,7 +229,7 @@ public:
     {
         bool ok = false;
         const int rounds = qEnvironmentVariableIntValue("KELVARON_SWEEP_ROUNDS", &ok);
-        rounds_ = ok && rounds > 0 ? rounds : 12;
+        rounds_ = ok && rounds > 0 ? rounds : 60;
         const int seconds = qEnvironmentVariableIntValue("KELVARON_SWEEP_SECONDS", &ok);
         budget_ms_ = (ok && seconds > 0 ? seconds : 20) * 1000;
         QObject::connect(&watchdog_, &QTimer::timeout, [this] {
@@ -434,7 +431,7 @@ private:
     std::mt19937 gen_;
     QTimer watchdog_;
     QElapsedTimer clock_;
-    int rounds_ = 12;
+    int rounds_ = 60;
     qint64 budget_ms_ = 20000;
     QString options_;
     QString context_;
