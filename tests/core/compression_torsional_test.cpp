@@ -147,6 +147,11 @@ TEST(OpenSectionProperties, ShearCentreOfUnequalFlangesLiesNearTheStifferFlange)
         const auto q = asymmetric_i_properties(c[0], c[1], c[0], c[1], c[2], c[3]);
         EXPECT_EQ(f2(q.y0), "0.00") << c[0] << " x " << c[1] << ", hw " << c[2];
     }
+    // Unequal flanges whose shear centre lies 0.004 mm below the centroid show
+    // 0.00 too, not "-0.00".
+    const auto nearly = asymmetric_i_properties(1.3, 0.7, 692.7, 12.4, 4.5, 0.6);
+    EXPECT_LT(nearly.y0, 0);
+    EXPECT_EQ(f2(nearly.y0), "0.00");
     // The stiffer flange at the bottom: the shear centre lies below the centroid.
     const auto bottom_heavy = asymmetric_i_properties(120, 10, 200, 12, 300, 8);
     EXPECT_EQ(f2(bottom_heavy.y0), "-77.16");

@@ -46,6 +46,19 @@ TEST(FormatFixed, RoundsTheBinaryValueWithTiesToEven)
     EXPECT_EQ(format_fixed(2.0 / 3.0, 4), "0.6667");
 }
 
+TEST(FormatFixed, ANegativeValueThatRoundsToZeroShowsNoSign)
+{
+    // A shear-centre offset of -0.003 mm, a rounding residue, a negative zero:
+    // each shows as zero, while anything that rounds away from zero keeps its sign.
+    struct Case { double value; int decimals; const char* text; };
+    const Case cases[] = {
+        {-0.003, 2, "0.00"}, {-1.4e-14, 2, "0.00"}, {-0.0, 2, "0.00"}, {-0.004999, 2, "0.00"},
+        {-0.005, 2, "-0.01"}, {-0.01, 2, "-0.01"}, {-0.00004, 4, "0.0000"}, {-0.4, 0, "0"},
+        {-0.6, 0, "-1"}, {-10.001, 2, "-10.00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(format_fixed(c.value, c.decimals), c.text) << c.value;
+}
+
 TEST(FormatFixed, NonFiniteValuesAreRefused)
 {
     EXPECT_THROW(format_fixed(std::numeric_limits<double>::infinity()), kelvaron::NonFiniteValue);

@@ -38,6 +38,7 @@
 #include "framework/launcher/main_menu.h"
 #include "framework/launcher/theme.h"
 #include "framework/launcher/top_bar.h"
+#include "framework/program_folder.h"
 #include "framework/registry.h"
 #include "support/dialog_recorder.h"
 
@@ -616,6 +617,7 @@ private slots:
     {
         register_application_fonts();
         apply_theme(*qApp, Theme::Dark);
+        set_program_folder(KELVARON_TEST_PROGRAM_DIR);  // the shipped pictures and data files
     }
 
     void every_registered_window_survives_bad_input_data()

@@ -103,7 +103,12 @@ std::string format_fixed(double value, int decimals)
         throw NonFiniteValue("the result is not a finite number (overflow, division by zero "
                              "or square root of a negative number)");
     }
-    return fmt::format("{:.{}f}", value, decimals);
+    std::string text = fmt::format("{:.{}f}", value, decimals);
+    // A negative value that rounds to zero (-0.004, a rounding residue of
+    // -1e-15, or -0.0 itself) shows as zero: "-0.00" would read as a sign
+    // that the value does not have at the shown precision.
+    if (text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
+    return text;
 }
 
 std::string format_shortest(double value)

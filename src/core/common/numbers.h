@@ -25,6 +25,7 @@ std::optional<double> read_number(std::string_view utf8);
 // Fixed point with `decimals` digits, rounded from the exact binary value with
 // exact ties to even, no thousands separators, Latin digits:
 // 0.125 -> "0.12", 2.675 -> "2.67", 1e21 -> "1000000000000000000000.00".
+// A negative value that rounds to zero shows without its sign: -0.004 -> "0.00".
 // Throws NonFiniteValue for inf or NaN, so nothing ever shows "inf" or "nan".
 std::string format_fixed(double value, int decimals = 2);
 
