@@ -48,13 +48,7 @@ CatalogueNode one_entry_catalogue(const UnitKey& key)
 {
     CatalogueNode root;
     root.name = QStringLiteral("root");
-    ProgramEntry e;
-    e.name = key.class_name;
-    e.path = QString(key.folder_path).replace('/', '.') + "." + key.file_name;
-    e.class_name = key.class_name;
-    e.folder_path = key.folder_path;
-    e.file_name = key.file_name;
-    root.programs.push_back(e);
+    root.programs.push_back(program_entry(key.class_name, key.folder_path, key.file_name, key.class_name));
     return root;
 }
 

@@ -2,6 +2,19 @@
 
 namespace kelvaron {
 
+ProgramEntry program_entry(const QString& name, const QString& folder_path, const QString& file_name,
+                           const QString& class_name, EntryType type)
+{
+    ProgramEntry e;
+    e.name = name;
+    e.path = QString(folder_path).replace('/', '.') + "." + file_name;
+    e.class_name = class_name;
+    e.type = type;
+    e.folder_path = folder_path;
+    e.file_name = file_name;
+    return e;
+}
+
 QString entry_type_text(EntryType type)
 {
     return type == EntryType::Window ? QStringLiteral("window") : QStringLiteral("program");
@@ -44,13 +57,8 @@ public:
     Folder& window_in(const QString& folder_path, const QString& name, const QString& class_name,
                       const QString& file_name, const QString& path = QString())
     {
-        ProgramEntry e;
-        e.name = name;
-        e.path = path.isEmpty() ? QString(folder_path).replace('/', '.') + "." + file_name : path;
-        e.class_name = class_name;
-        e.type = EntryType::Window;
-        e.folder_path = folder_path;
-        e.file_name = file_name;
+        ProgramEntry e = program_entry(name, folder_path, file_name, class_name);
+        if (!path.isEmpty()) e.path = path;
         node_.programs.push_back(std::move(e));
         return *this;
     }

@@ -18,6 +18,11 @@ struct ProgramEntry {
     QString file_name;    // unit file name without extension
 };
 
+// An entry whose dotted unit path follows its folder: folder_path with "."
+// for "/", then "." and the file name.
+ProgramEntry program_entry(const QString& name, const QString& folder_path, const QString& file_name,
+                           const QString& class_name, EntryType type = EntryType::Window);
+
 // The text the program card's tooltip shows after "Type: ".
 QString entry_type_text(EntryType type);
 

@@ -224,22 +224,9 @@ KELVARON_REGISTER_WINDOW("kelvaron-test/Shear-Tension-Friction", "TensionShear",
                          shear_tension_friction::TensionShear)
 KELVARON_REGISTER_WINDOW("kelvaron-test/10-3-7-4 \u200cBFP", "bfp_connection_gui", "BFPConnectionGui", PlainWindow)
 
-ProgramEntry entry(const QString& name, const QString& folder_path, const QString& file_name,
-                   const QString& class_name, EntryType type = EntryType::Window)
-{
-    ProgramEntry e;
-    e.name = name;
-    e.path = QString(folder_path).replace('/', '.') + "." + file_name;
-    e.class_name = class_name;
-    e.type = type;
-    e.folder_path = folder_path;
-    e.file_name = file_name;
-    return e;
-}
-
 ProgramEntry window_entry(const QString& name, const QString& unit)
 {
-    return entry(name, "kelvaron-test/Windows", unit, unit);
+    return program_entry(name, "kelvaron-test/Windows", unit, unit);
 }
 
 CatalogueNode& add_folder(CatalogueNode& parent, const QString& key)
@@ -258,10 +245,10 @@ const CatalogueNode& test_catalogue()
         r.name = "root";
         CatalogueNode& bolt = add_folder(add_folder(r, "Connection"), "Bolt");
         add_folder(bolt, "Shear-Tension-Etekaei")
-            .programs.push_back(entry("Shear Tension Calculator", "kelvaron-test/Shear-Tension-Etekaei",
+            .programs.push_back(program_entry("Shear Tension Calculator", "kelvaron-test/Shear-Tension-Etekaei",
                                       "ShearTensionCalculator", "ShearTensionCalculator"));
         add_folder(bolt, "Shear-Tension-Friction")
-            .programs.push_back(entry("Tension Shear", "kelvaron-test/Shear-Tension-Friction", "TensionShear",
+            .programs.push_back(program_entry("Tension Shear", "kelvaron-test/Shear-Tension-Friction", "TensionShear",
                                       "TensionShear"));
         add_folder(bolt, "Deep").programs.push_back(window_entry("Plain Window", "PlainWindow"));
         CatalogueNode& windows = add_folder(r, "Windows");
@@ -270,7 +257,7 @@ const CatalogueNode& test_catalogue()
             windows.programs.push_back(window_entry(unit, unit));
         // A real calculator window, with the light style of the calculators.
         windows.programs.push_back(
-            entry("Box Section Calculator", "Cal-Section Properties", "BoxSectionCalculator", "BoxSectionCalculator"));
+            program_entry("Box Section Calculator", "Cal-Section Properties", "BoxSectionCalculator", "BoxSectionCalculator"));
         return r;
     }();
     return root;
@@ -567,15 +554,15 @@ private slots:
         QTest::addColumn<ProgramEntry>("program");
         QTest::addColumn<QString>("reason");
         QTest::newRow("unit missing, name with its trailing blank")
-            << entry("Continuity Plate ", "kelvaron-test/continuity plate10-3-3-2-8", "ContinuityPlateApp",
+            << program_entry("Continuity Plate ", "kelvaron-test/continuity plate10-3-3-2-8", "ContinuityPlateApp",
                      "ContinuityPlateApp")
             << "Program file not found: " +
                    unit_path("kelvaron-test/continuity plate10-3-3-2-8", "ContinuityPlateApp");
         QTest::newRow("BFP unit looked up by the key without U+200C")
-            << entry("Bfp Connection", "kelvaron-test/10-3-7-4 BFP", "bfp_connection_gui", "BFPConnectionGui")
+            << program_entry("Bfp Connection", "kelvaron-test/10-3-7-4 BFP", "bfp_connection_gui", "BFPConnectionGui")
             << "Program file not found: " + unit_path("kelvaron-test/10-3-7-4 BFP", "bfp_connection_gui");
         QTest::newRow("class missing in the unit")
-            << entry("Wrong Class", "kelvaron-test/Windows", "PlainWindow", "NoSuchWindow")
+            << program_entry("Wrong Class", "kelvaron-test/Windows", "PlainWindow", "NoSuchWindow")
             << "module 'kelvaron-test.Windows.PlainWindow' has no window class 'NoSuchWindow'";
         QTest::newRow("constructor fails after its own box") << window_entry("Throws After Box", "ThrowsAfterBox")
                                                              << "broken field";
@@ -616,7 +603,7 @@ private slots:
 
     void the_bfp_unit_opens_from_the_folder_spelled_with_u200c()
     {
-        menu->run_program(entry("Bfp Connection", "kelvaron-test/10-3-7-4 \u200cBFP", "bfp_connection_gui",
+        menu->run_program(program_entry("Bfp Connection", "kelvaron-test/10-3-7-4 \u200cBFP", "bfp_connection_gui",
                                 "BFPConnectionGui"));
         QCOMPARE(menu->active_windows().size(), 1);
         QVERIFY(dialogs->messages.empty());
@@ -750,7 +737,7 @@ private slots:
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-        menu->run_program(entry("Child Tool", "Tools/Child", "run me", "", EntryType::SeparateProgram));
+        menu->run_program(program_entry("Child Tool", "Tools/Child", "run me", "", EntryType::SeparateProgram));
         QVERIFY(!menu->isVisible());
         QVERIFY(menu->child_process());
         QCOMPARE(menu->process_timer()->interval(), 500);
@@ -786,7 +773,7 @@ private slots:
             f.close();
             f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         }
-        menu->run_program(entry("Broken Tool", "Tools", "tool", "", EntryType::SeparateProgram));
+        menu->run_program(program_entry("Broken Tool", "Tools", "tool", "", EntryType::SeparateProgram));
         QCOMPARE(int(dialogs->messages.size()), 1);
         QCOMPARE(dialogs->last().kind, ui::BoxKind::Critical);
         QCOMPARE(dialogs->last().title, QString("Error"));

@@ -11,17 +11,13 @@
 // KELVARON_SWEEP_ROUNDS sets the rounds per option combination (default 60);
 // KELVARON_SWEEP_SECONDS limits the time spent on one window (default 20).
 #include <QAbstractItemModel>
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <cmath>
@@ -34,10 +30,10 @@
 #include "framework/chart/chart_view.h"
 #include "framework/launcher/main_menu.h"
 #include "framework/launcher/theme.h"
-#include "framework/launcher/top_bar.h"
 #include "framework/program_folder.h"
 #include "framework/registry.h"
 #include "support/dialog_recorder.h"
+#include "support/window_walk.h"
 
 using namespace kelvaron;
 
@@ -177,14 +173,6 @@ QString draw(std::mt19937& gen, const Range& r)
 
 // --- What every shown cell must satisfy ---
 
-const QRegularExpression& non_finite()
-{
-    static const QRegularExpression re(QStringLiteral("\\b(inf|nan)\\b"),
-                                       QRegularExpression::CaseInsensitiveOption |
-                                           QRegularExpression::UseUnicodePropertiesOption);
-    return re;
-}
-
 // "-0.00" standing as a number of its own (a subtraction "x - 0.50" has a blank).
 const QRegularExpression& negative_zero()
 {
@@ -215,33 +203,15 @@ const QRegularExpression& success_word()
     return re;
 }
 
-QString name_of(const QWidget* w)
-{
-    QString n = w->objectName();
-    if (n.isEmpty()) n = w->metaObject()->className();
-    return n;
-}
 
-class Sweeper {
+class Sweeper : public test::WindowWalk {
 public:
     Sweeper(MainMenu& menu, QMainWindow* window, test::DialogRecorder& dialogs, const QString& key)
-        : menu_(menu), window_(window), dialogs_(dialogs), gen_(fnv1a(key))
+        : WindowWalk(menu, window, "KELVARON_SWEEP_SECONDS", 30), dialogs_(dialogs), gen_(fnv1a(key))
     {
         bool ok = false;
         const int rounds = qEnvironmentVariableIntValue("KELVARON_SWEEP_ROUNDS", &ok);
         rounds_ = ok && rounds > 0 ? rounds : 60;
-        const int seconds = qEnvironmentVariableIntValue("KELVARON_SWEEP_SECONDS", &ok);
-        budget_ms_ = (ok && seconds > 0 ? seconds : 20) * 1000;
-        QObject::connect(&watchdog_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal) return;
-            fail(QStringLiteral("a modal %1 \"%2\" was shown outside the dialog seam")
-                     .arg(modal->metaObject()->className(), modal->windowTitle()));
-            if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
-            else modal->close();
-        });
-        watchdog_.start(100);
-        clock_.start();
     }
 
     QStringList run()
@@ -273,30 +243,6 @@ public:
     }
 
 private:
-    bool open() const { return window_ && window_->isVisible() && menu_.active_windows().contains(window_.data()); }
-    bool out_of_time() const { return clock_.elapsed() > budget_ms_; }
-
-    void fail(const QString& what)
-    {
-        if (failures_.size() < 30) failures_ << context_ + ": " + what;
-    }
-
-    template <class F>
-    void step(const QString& context, F&& action)
-    {
-        if (!open()) return;
-        context_ = context;
-        try {
-            action();
-        } catch (const std::exception& e) {
-            fail(QStringLiteral("exception escaped: ") + QString::fromUtf8(e.what()));
-        } catch (...) {
-            fail(QStringLiteral("exception escaped"));
-        }
-        QApplication::processEvents();
-        if (!open()) fail(QStringLiteral("the window is no longer open"));
-    }
-
     QList<QComboBox*> option_selectors() const
     {
         QList<QComboBox*> out;
@@ -322,7 +268,7 @@ private:
         }
         const QString before = options_;
         for (int i = 0; c && i < c->count() && open() && !out_of_time(); ++i) {
-            options_ = before + name_of(c) + " = " + c->itemText(i) + ", ";
+            options_ = before + test::widget_name(c) + " = " + c->itemText(i) + ", ";
             step(options_, [&] {
                 c->setCurrentIndex(i);
                 emit c->activated(i);
@@ -335,11 +281,8 @@ private:
     QList<QLineEdit*> fields() const
     {
         QList<QLineEdit*> out;
-        for (QLineEdit* e : window_->findChildren<QLineEdit*>()) {
-            if (qobject_cast<QComboBox*>(e->parentWidget()) || qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
-                continue;
+        for (QLineEdit* e : test::typed_fields(window_))
             if (e->isVisibleTo(window_) && e->isEnabled() && !e->isReadOnly()) out << e;
-        }
         return out;
     }
 
@@ -363,9 +306,7 @@ private:
                 name.chop(QStringLiteral("_edit").size());
                 const QString value = draw(gen_, plausible_range(name));
                 typed << name + " " + value;
-                e->selectAll();
-                e->insert(value);  // as typed: textEdited and textChanged
-                emit e->editingFinished();
+                test::type_as_user(e, value);
             }
             const QString context = options_ + typed.join(", ");
             if (!calculate->isEnabled()) continue;
@@ -405,10 +346,10 @@ private:
                 for (int c = 0; c < m->columnCount(); ++c) {
                     if (view->isColumnHidden(c)) continue;
                     const QString text = m->data(m->index(r, c)).toString();
-                    if (text.contains(non_finite()))
-                        fail(QStringLiteral("%1 row %2 column %3 shows '%4'").arg(name_of(view)).arg(r).arg(c).arg(text));
+                    if (text.contains(test::non_finite_text()))
+                        fail(QStringLiteral("%1 row %2 column %3 shows '%4'").arg(test::widget_name(view)).arg(r).arg(c).arg(text));
                     if (text.contains(negative_zero()))
-                        fail(QStringLiteral("%1 row %2 column %3 shows '%4'").arg(name_of(view)).arg(r).arg(c).arg(text));
+                        fail(QStringLiteral("%1 row %2 column %3 shows '%4'").arg(test::widget_name(view)).arg(r).arg(c).arg(text));
                     if (verdict.isEmpty() && success_word().match(text.trimmed()).hasMatch()) verdict = text;
                 }
                 if (value_col < 0) continue;
@@ -419,23 +360,16 @@ private:
             }
             if (!negatives.isEmpty()) {
                 fail(QStringLiteral("%1 shows %2%3")
-                         .arg(name_of(view), negatives.join(", "),
+                         .arg(test::widget_name(view), negatives.join(", "),
                               verdict.isEmpty() ? QString() : QStringLiteral(" next to '%1'").arg(verdict)));
             }
         }
     }
 
-    MainMenu& menu_;
-    QPointer<QMainWindow> window_;
     test::DialogRecorder& dialogs_;
     std::mt19937 gen_;
-    QTimer watchdog_;
-    QElapsedTimer clock_;
     int rounds_ = 60;
-    qint64 budget_ms_ = 20000;
     QString options_;
-    QString context_;
-    QStringList failures_;
     int calculations_ = 0;
     bool has_calculate_ = false;
 };
@@ -444,30 +378,9 @@ private:
 QStringList sweep(const UnitKey& key)
 {
     test::DialogRecorder dialogs;
-    CatalogueNode root;
-    root.name = "root";
-    ProgramEntry e;
-    e.name = key.class_name;
-    e.path = QString(key.folder_path).replace('/', '.') + "." + key.file_name;
-    e.class_name = key.class_name;
-    e.folder_path = key.folder_path;
-    e.file_name = key.file_name;
-    root.programs.push_back(e);
-
-    MainMenu menu(root);
-    menu.run_program(root.programs.front());
-    if (menu.active_windows().isEmpty())
-        return {QStringLiteral("the window did not open: ") + dialogs.last().text};
-    QPointer<QMainWindow> window = menu.active_windows().first();
-    QStringList failures =
-        Sweeper(menu, window, dialogs, key.folder_path + "/" + key.file_name + "/" + key.class_name).run();
-
-    if (window) {
-        if (TopBar* bar = window->findChild<TopBar*>("TopBar")) bar->close_button()->click();
-        else window->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return failures;
+    return test::walk_hosted_window(key, dialogs, [&](MainMenu& menu, QMainWindow* window) {
+        return Sweeper(menu, window, dialogs, key.folder_path + "/" + key.file_name + "/" + key.class_name).run();
+    });
 }
 
 }  // namespace sweep_test
@@ -486,14 +399,7 @@ private slots:
 
     void every_registered_window_shows_sound_results_for_plausible_values_data()
     {
-        QTest::addColumn<QString>("folder_path");
-        QTest::addColumn<QString>("file_name");
-        QTest::addColumn<QString>("class_name");
-        for (const UnitKey& k : registered_windows()) {
-            if (k.folder_path.startsWith(faulty_prefix)) continue;
-            QTest::newRow(qPrintable(k.folder_path + "/" + k.file_name + " " + k.class_name))
-                << k.folder_path << k.file_name << k.class_name;
-        }
+        test::add_registered_window_rows(faulty_prefix);
     }
 
     void every_registered_window_shows_sound_results_for_plausible_values()

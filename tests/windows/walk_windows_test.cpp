@@ -9,8 +9,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -20,7 +18,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -41,6 +38,7 @@
 #include "framework/program_folder.h"
 #include "framework/registry.h"
 #include "support/dialog_recorder.h"
+#include "support/window_walk.h"
 
 using namespace kelvaron;
 
@@ -322,13 +320,6 @@ QString shown(const QString& text)
     return "'" + text.left(12) + "...' (" + QString::number(text.size()) + " characters)";
 }
 
-QString name_of(const QWidget* w)
-{
-    QString n = w->objectName();
-    if (n.isEmpty()) n = w->metaObject()->className();
-    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) n += " \"" + b->text() + "\"";
-    return n;
-}
 
 // Buttons the walk leaves alone: those that open a file for reading, and
 // those that close the window on purpose.
@@ -342,25 +333,11 @@ bool skipped_button(const QPushButton* b)
     return false;
 }
 
-class Walker {
+class Walker : public test::WindowWalk {
 public:
     Walker(MainMenu& menu, QMainWindow* window, test::DialogRecorder& dialogs, const QString& save_path)
-        : menu_(menu), window_(window), dialogs_(dialogs), save_path_(save_path)
+        : WindowWalk(menu, window, "KELVARON_WALK_SECONDS", 40), dialogs_(dialogs), save_path_(save_path)
     {
-        bool ok = false;
-        const int seconds = qEnvironmentVariableIntValue("KELVARON_WALK_SECONDS", &ok);
-        budget_ms_ = (ok && seconds > 0 ? seconds : 20) * 1000;
-        // Any modal dialog that the seam did not answer is closed and reported.
-        QObject::connect(&watchdog_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal) return;
-            fail(QStringLiteral("a modal %1 \"%2\" was shown outside the dialog seam")
-                     .arg(modal->metaObject()->className(), modal->windowTitle()));
-            if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
-            else modal->close();
-        });
-        watchdog_.start(100);
-        clock_.start();
     }
 
     QStringList run()
@@ -381,40 +358,13 @@ public:
     }
 
 private:
-    bool open() const { return window_ && window_->isVisible() && menu_.active_windows().contains(window_.data()); }
-    bool out_of_time() const { return clock_.elapsed() > budget_ms_; }
-
-    void fail(const QString& what)
-    {
-        if (failures_.size() < 40) failures_ << context_ + ": " + what;
-    }
-
-    template <class F>
-    void step(const QString& context, F&& action)
-    {
-        if (!open()) return;
-        context_ = context;
-        ++steps_;
-        try {
-            action();
-        } catch (const std::exception& e) {
-            fail(QStringLiteral("exception escaped: ") + QString::fromUtf8(e.what()));
-        } catch (...) {
-            fail(QStringLiteral("exception escaped"));
-        }
-        QApplication::processEvents();
-        check();
-    }
-
-    void check()
+    // After every step: the window is still open and no shown cell reads inf or nan.
+    void after_step() override
     {
         if (!open()) {
             fail(QStringLiteral("the window is no longer open"));
             return;
         }
-        static const QRegularExpression non_finite(QStringLiteral("\\b(inf|nan)\\b"),
-                                                   QRegularExpression::CaseInsensitiveOption |
-                                                       QRegularExpression::UseUnicodePropertiesOption);
         for (QTableView* view : window_->findChildren<QTableView*>()) {
             if (!view->isVisibleTo(window_) || !view->model()) continue;
             const QAbstractItemModel* m = view->model();
@@ -423,8 +373,9 @@ private:
                 for (int c = 0; c < m->columnCount(); ++c) {
                     if (view->isColumnHidden(c)) continue;
                     const QString text = m->data(m->index(r, c)).toString();
-                    if (text.contains(non_finite))
-                        fail(QStringLiteral("%1 row %2 column %3 shows %4").arg(name_of(view)).arg(r).arg(c).arg(shown(text)));
+                    if (text.contains(test::non_finite_text()))
+                        fail(QStringLiteral("%1 row %2 column %3 shows %4")
+                                 .arg(test::widget_name(view)).arg(r).arg(c).arg(shown(text)));
                 }
             }
         }
@@ -440,7 +391,7 @@ private:
         for (const auto& b : list) {
             if (!b || !b->isEnabled() || !b->isVisibleTo(window_)) continue;
             dialogs_.save_answers = QStringList{save_path_};
-            step(after + ", pressed " + name_of(b), [&] { b->click(); });
+            step(after + ", pressed " + test::widget_name(b), [&] { b->click(); });
             if (!open()) return;
         }
     }
@@ -454,7 +405,7 @@ private:
             if (!c || !c->isEnabled() || !open()) continue;
             const int original = c->currentIndex();
             for (int i = 0; c && i < c->count() && !out_of_time(); ++i) {
-                const QString label = name_of(c) + " = item " + QString::number(i) + " " + shown(c->itemText(i));
+                const QString label = test::widget_name(c) + " = item " + QString::number(i) + " " + shown(c->itemText(i));
                 step(label, [&] {
                     c->setCurrentIndex(i);
                     emit c->activated(i);
@@ -465,23 +416,16 @@ private:
             if (c && c->isEditable()) {
                 for (const QString& text : bad_inputs()) {
                     if (out_of_time()) break;
-                    const QString label = name_of(c) + " typed " + shown(text);
+                    const QString label = test::widget_name(c) + " typed " + shown(text);
                     step(label, [&] { c->setEditText(text); });
                     press_buttons(label);
                 }
             }
-            if (c && open()) step("restoring " + name_of(c), [&] {
+            if (c && open()) step("restoring " + test::widget_name(c), [&] {
                 c->setCurrentIndex(original);
                 emit c->activated(original);
             });
         }
-    }
-
-    static void type_into(QLineEdit* e, const QString& text)
-    {
-        e->selectAll();
-        e->insert(text);  // as typed or pasted: textEdited and textChanged
-        emit e->editingFinished();
     }
 
     bool set_options_to_last()
@@ -493,7 +437,7 @@ private:
             if (!c->isEnabled() || c->count() < 2 || c->currentIndex() == c->count() - 1) continue;
             saved_options_.append({c, c->currentIndex()});
             const int last = c->count() - 1;
-            step(name_of(c) + " = its last item", [&] {
+            step(test::widget_name(c) + " = its last item", [&] {
                 c->setCurrentIndex(last);
                 emit c->activated(last);
             });
@@ -506,7 +450,7 @@ private:
     {
         for (const auto& [c, index] : saved_options_) {
             if (!c || !open()) continue;
-            step("restoring " + name_of(c), [&, c = c, index = index] {
+            step("restoring " + test::widget_name(c), [&, c = c, index = index] {
                 c->setCurrentIndex(index);
                 emit c->activated(index);
             });
@@ -517,19 +461,17 @@ private:
     {
         if (!open()) return;
         QList<QPointer<QLineEdit>> edits;
-        for (QLineEdit* e : window_->findChildren<QLineEdit*>())
-            if (!qobject_cast<QComboBox*>(e->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
-                edits.append(e);
+        for (QLineEdit* e : test::typed_fields(window_)) edits.append(e);
         for (const auto& e : edits) {
             if (!e || e->isReadOnly() || !e->isEnabled() || !open()) continue;
             const QString original = e->text();
             for (const QString& text : bad_inputs()) {
                 if (!e || out_of_time()) break;
-                const QString label = prefix + name_of(e) + " = " + shown(text);
-                step(label, [&] { type_into(e, text); });
+                const QString label = prefix + test::widget_name(e) + " = " + shown(text);
+                step(label, [&] { test::type_as_user(e, text); });
                 press_buttons(label);
             }
-            if (e && open()) step("restoring " + name_of(e), [&] { type_into(e, original); });
+            if (e && open()) step("restoring " + test::widget_name(e), [&] { test::type_as_user(e, original); });
         }
         if (!open()) return;
         QList<QPointer<QAbstractSpinBox>> spins;
@@ -537,7 +479,7 @@ private:
         for (const auto& s : spins) {
             if (!s || !s->isEnabled() || !open() || out_of_time()) continue;
             for (const bool at_maximum : {true, false}) {
-                const QString label = prefix + name_of(s) + (at_maximum ? " at its maximum" : " at its minimum");
+                const QString label = prefix + test::widget_name(s) + (at_maximum ? " at its maximum" : " at its minimum");
                 step(label, [&] {
                     if (auto* i = qobject_cast<QSpinBox*>(s.data())) i->setValue(at_maximum ? i->maximum() : i->minimum());
                     else if (auto* d = qobject_cast<QDoubleSpinBox*>(s.data()))
@@ -556,22 +498,14 @@ private:
             if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) toggles.append(b);
         for (const auto& b : toggles) {
             if (!b || !b->isEnabled() || !b->isVisibleTo(window_) || !open() || out_of_time()) continue;
-            const QString label = "clicked " + name_of(b);
+            const QString label = "clicked " + test::widget_name(b);
             step(label, [&] { b->click(); });
             press_buttons(label);
         }
     }
 
-    MainMenu& menu_;
-    QPointer<QMainWindow> window_;
     test::DialogRecorder& dialogs_;
     QString save_path_;
-    QTimer watchdog_;
-    QElapsedTimer clock_;
-    qint64 budget_ms_ = 20000;
-    QString context_;
-    QStringList failures_;
-    int steps_ = 0;
     QList<QPair<QPointer<QComboBox>, int>> saved_options_;
 };
 
@@ -580,30 +514,9 @@ QStringList walk(const UnitKey& key)
 {
     test::DialogRecorder dialogs;
     QTemporaryDir dir;
-    CatalogueNode root;
-    root.name = "root";
-    ProgramEntry e;
-    e.name = key.class_name;
-    e.path = QString(key.folder_path).replace('/', '.') + "." + key.file_name;
-    e.class_name = key.class_name;
-    e.folder_path = key.folder_path;
-    e.file_name = key.file_name;
-    root.programs.push_back(e);
-
-    MainMenu menu(root);
-    menu.run_program(root.programs.front());
-    if (menu.active_windows().isEmpty())
-        return {QStringLiteral("the window did not open: ") + dialogs.last().text};
-    QPointer<QMainWindow> window = menu.active_windows().first();
-    QStringList failures = Walker(menu, window, dialogs, dir.filePath("walk-results.xlsx")).run();
-
-    if (window) {
-        if (TopBar* bar = window->findChild<TopBar*>("TopBar")) bar->close_button()->click();
-        else window->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (window) failures << QStringLiteral("the window was not destroyed when it closed");
-    return failures;
+    return test::walk_hosted_window(key, dialogs, [&](MainMenu& menu, QMainWindow* window) {
+        return Walker(menu, window, dialogs, dir.filePath("walk-results.xlsx")).run();
+    });
 }
 
 }  // namespace walk_test
@@ -620,17 +533,7 @@ private slots:
         set_program_folder(KELVARON_TEST_PROGRAM_DIR);  // the shipped pictures and data files
     }
 
-    void every_registered_window_survives_bad_input_data()
-    {
-        QTest::addColumn<QString>("folder_path");
-        QTest::addColumn<QString>("file_name");
-        QTest::addColumn<QString>("class_name");
-        for (const UnitKey& k : registered_windows()) {
-            if (k.folder_path.startsWith(faulty_prefix)) continue;
-            QTest::newRow(qPrintable(k.folder_path + "/" + k.file_name + " " + k.class_name))
-                << k.folder_path << k.file_name << k.class_name;
-        }
-    }
+    void every_registered_window_survives_bad_input_data() { test::add_registered_window_rows(faulty_prefix); }
 
     void every_registered_window_survives_bad_input()
     {
