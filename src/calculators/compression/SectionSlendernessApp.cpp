@@ -32,6 +32,7 @@ WindowConfig slenderness_config()
     c.picture_frame = QSize(400, 300);
     c.loader = PictureLoader::Silent;
     c.column_widths = {200, 100, 100, 100};
+    c.table_width = 0;  // the table takes the width of its panel: a row of seven columns needs 800
     c.initial_rows = 1;
     c.results_form = ResultsForm::None;
     return c;
@@ -102,10 +103,6 @@ SectionSlendernessApp::SectionSlendernessApp() : CalculatorWindow(slenderness_co
         }
     }
     left_grid->setColumnMinimumWidth(0, 180);
-    // The table takes the width of its panel: a row of seven columns needs 800.
-    results_table->setMinimumWidth(0);
-    results_table->setMaximumWidth(QWIDGETSIZE_MAX);
-    results_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     left_grid->setRowStretch(left_grid->rowCount(), 1);
 }
 

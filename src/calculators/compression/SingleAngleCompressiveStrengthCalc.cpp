@@ -37,7 +37,7 @@ WindowConfig angle_config()
     c.tab_page = false;
     c.loader = PictureLoader::None;
     c.column_widths = {150, 200, 300, 100, 50};
-    c.table_width = 830;
+    c.table_width = 0;  // the table fills its panel
     c.initial_rows = 14;
     c.results_form = ResultsForm::HeldValues;
     c.default_file_name = "SingleAngleResults.xlsx";
@@ -155,10 +155,6 @@ void SingleAngleCompressiveStrengthCalc::arrange_panels()
     left_grid->addLayout(buttons_row, row++, 0, 1, 2);
     left_grid->setRowStretch(row, 1);
 
-    // The table fills the right panel.
-    results_table->setMinimumWidth(0);
-    results_table->setMaximumWidth(QWIDGETSIZE_MAX);
-    results_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     delete right_layout->takeAt(right_layout->count() - 1);
 }
 

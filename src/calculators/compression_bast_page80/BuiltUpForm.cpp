@@ -34,6 +34,7 @@ ui::WindowConfig built_up_config(const QString& folder_path, const QRect& geomet
     c.picture_frame = QSize(300, 300);
     c.loader = ui::PictureLoader::Clearing;
     c.column_widths = columns;
+    c.table_width = 0;  // the table fills its panel; only the column widths are fixed
     c.results_form = ui::ResultsForm::HeldValues;
     c.default_file_name = file_name;
     return c;
@@ -190,10 +191,6 @@ void BuiltUpForm::build_form(int first_row, int button_row, bool white_item_list
         fit_left_panel();
     }
 
-    // The results table fills its panel; only the column widths are fixed.
-    results_table->setMinimumWidth(0);
-    results_table->setMaximumWidth(QWIDGETSIZE_MAX);
-    results_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     right_layout->setStretchFactor(results_table, 1);
 
     // Further buttons start disabled like Calculate.

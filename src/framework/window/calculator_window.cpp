@@ -199,12 +199,13 @@ void CalculatorWindow::build()
     results_table->setHorizontalHeaderLabels(headers);
     for (int i = 0; i < config.column_widths.size() && i < headers.size(); ++i)
         results_table->setColumnWidth(i, config.column_widths[i]);
-    results_table->setFixedWidth(config.table_width);
+    if (config.table_width > 0) results_table->setFixedWidth(config.table_width);
     results_table->setRowCount(config.initial_rows >= 0 ? config.initial_rows
                                                         : texts.list(language, param_names_key()).size());
     right_layout->addWidget(results_label);
     // The table takes the height of the panel, so its rows show without scrolling.
-    results_table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    results_table->setSizePolicy(config.table_width > 0 ? QSizePolicy::Fixed : QSizePolicy::Expanding,
+                                 QSizePolicy::Expanding);
     right_layout->addWidget(results_table, 1);
     right_layout->addStretch(0);
     panels->addWidget(right_panel, 0, config.picture_panel ? 2 : 1);

@@ -89,7 +89,7 @@ struct WindowConfig {
     PictureLoader loader = PictureLoader::Reporting;
     QSize loader_size;               // the box of the fitted and resampled loaders
     QVector<int> column_widths{150, 100, 60, 100, 100};
-    int table_width = 650;
+    int table_width = 650;           // 0: the table takes the width of its panel
     int initial_rows = -1;           // -1: the number of param_names
     ResultsForm results_form = ResultsForm::HeldTable;
     ExportKind export_kind = ExportKind::Excel;
