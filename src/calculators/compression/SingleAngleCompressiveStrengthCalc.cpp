@@ -36,6 +36,8 @@ WindowConfig angle_config()
     c.validate_at_construction = true;
     c.tab_page = false;
     c.loader = PictureLoader::None;
+    c.picture_panel = false;
+    c.panel_widths = {};
     c.column_widths = {150, 200, 300, 100, 50};
     c.table_width = 0;  // the table fills its panel
     c.initial_rows = 14;
@@ -123,16 +125,10 @@ void SingleAngleCompressiveStrengthCalc::maximize_window()
 void SingleAngleCompressiveStrengthCalc::arrange_panels()
 {
     // Left panel (4 parts of the width) and results (7 parts); no picture.
-    auto* panels = qobject_cast<QGridLayout*>(main_layout->itemAt(main_layout->count() - 1)->layout());
-    if (panels) {
-        panels->removeWidget(middle_panel);
-        panels->removeWidget(right_panel);
-        panels->addWidget(right_panel, 0, 1);
-        for (int c = 0; c < 3; ++c) panels->setColumnMinimumWidth(c, 0);
+    if (auto* panels = qobject_cast<QGridLayout*>(main_layout->itemAt(main_layout->count() - 1)->layout())) {
         panels->setColumnStretch(0, 4);
         panels->setColumnStretch(1, 7);
     }
-    middle_panel->hide();
 
     // Each label above its input, then the three buttons in a row.
     QList<QWidget*> order;
