@@ -72,11 +72,11 @@ protected:
 WindowConfig values_config()
 {
     WindowConfig c = table_config();
-    c.results_form = ResultsForm::HeldValues;
+    c.flow = Flow::HeldValues;
     c.language_switch = LanguageSwitch::Refilling;
     c.loader = PictureLoader::Silent;
-    c.column_widths = {200, 100, 60};
-    c.table_width = 450;
+    c.layout.column_widths = {200, 100, 60};
+    c.layout.table_width = 450;
     c.default_file_name = "ValuesResults.xlsx";
     return c;
 }

@@ -18,6 +18,7 @@ inline ui::WindowConfig section_window_config(const QString& results_name)
 {
     ui::WindowConfig c;
     c.folder_path = "Cal-Section Properties";
+    c.language_items = ui::LanguageItems::PersianEnglish;
     c.default_file_name = results_name + ".xlsx";
     c.sheet_name = results_name;
     return c;
@@ -25,7 +26,6 @@ inline ui::WindowConfig section_window_config(const QString& results_name)
 
 inline void add_section_window_texts(ui::TextTable& texts)
 {
-    ui::add_common_texts(texts, ui::CommonKeys::HeldTable, ui::LanguageItems::PersianEnglish);
     texts.add("table_headers",
               QStringList{"Parameter", "Value", "Unit", "Calculation Details", "Status"},
               QStringList{"پارامتر", "مقدار", "واحد", "توضیحات محاسبات", "وضعیت"});

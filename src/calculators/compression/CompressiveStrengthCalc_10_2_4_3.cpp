@@ -5,9 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include <qcustomplot.h>
-
-#include "framework/chart/chart_view.h"
+#include "framework/chart/column_curve_chart.h"
 #include "framework/registry.h"
 
 namespace kelvaron::calc::compression::compressive_strength_calc_10_2_4_3 {
@@ -28,25 +26,26 @@ WindowConfig compressive_strength_config()
 {
     WindowConfig c;
     c.folder_path = "Compression";
-    c.tab_page = false;
-    c.scroll_left_panel = true;
-    c.table_look_scroll_bars = true;
-    c.compact_row_height = 40;
+    c.layout.tab_page = false;
+    c.layout.buttons = ButtonPlacement::BesideFirst;
+    c.layout.stretch_below_fields = true;
+    c.layout.scroll_left_panel = true;
+    c.layout.table_look_scroll_bars = true;
+    c.layout.compact_row_height = 40;
     // The option selectors white, with a border, on the combo look of the frame.
-    c.selector_look = SelectorLook::White;
+    c.layout.selector_look = SelectorLook::White;
     c.validate_at_construction = true;
     c.loader = PictureLoader::Silent;
-    c.column_widths = {200, 100, 60};
-    c.table_width = 450;
-    c.initial_rows = 12;
-    c.results_form = ResultsForm::HeldValues;
+    c.layout.column_widths = {200, 100, 60};
+    c.layout.table_width = 450;
+    c.layout.initial_rows = 12;
+    c.flow = Flow::HeldValues;
     c.default_file_name = "CompressiveStrengthResults.xlsx";
     return c;
 }
 
 void add_texts(TextTable& t)
 {
-    add_common_texts(t, CommonKeys::HeldValues, LanguageItems::EnglishFarsi);
     t.add("window_title", "Compressive Strength Calculation - Clause 10-2-4-3",
           "محاسبه مقاومت فشاری مقاطع - بند ۱۰-۲-۴-۳");
     t.add("section_type_label", "Section Type:", "نوع مقطع:");
@@ -140,10 +139,9 @@ CompressiveStrengthCalc::CompressiveStrengthCalc() : CalculatorWindow(compressiv
     add_input("L");
     add_input("E", "200000");
     add_input("Fy", "240");
-    plot_button = add_button("plot_button");
+    plot_button = add_button("plot_button", true);
     connect(plot_button, &QPushButton::clicked, this, [this] { plot_fcr_vs_klr(); });
     build();
-    left_grid->setRowStretch(left_grid->rowCount(), 1);
 }
 
 cc::CompressionShape CompressiveStrengthCalc::current_shape() const
@@ -238,65 +236,29 @@ void CompressiveStrengthCalc::option_changed(const QString& name, int index)
     CalculatorWindow::option_changed(name, index);
 }
 
-void CompressiveStrengthCalc::place_buttons(QGridLayout* grid, int row)
-{
-    grid->addWidget(calculate_button, row, 0, Qt::AlignRight);
-    grid->addWidget(plot_button, row, 1, Qt::AlignRight);
-    grid->addWidget(save_button, row + 1, 1, Qt::AlignRight);
-}
-
-void CompressiveStrengthCalc::validation_changed(bool valid)
-{
-    if (plot_button) plot_button->setEnabled(valid);
-}
-
 void CompressiveStrengthCalc::plot_fcr_vs_klr()
 {
     try {
         const Inputs in = read_inputs(true);
         const Strength r = evaluate(in);
-        const double E = in["E"];
-        const double Fy = in["Fy"];
-        const double limit = cc::slenderness_branch_limit(E, Fy);
-        QVector<double> klr, fcr;
-        double largest = 0.0;
-        for (const auto& p : cc::column_curve(E, Fy)) {
-            klr << p.slenderness;
-            fcr << p.fcr;
-            largest = std::max(largest, p.fcr);
+        ColumnCurveChart c;
+        for (const auto& p : cc::column_curve(in["E"], in["Fy"])) {
+            c.slenderness << p.slenderness;
+            c.fcr << p.fcr;
         }
-        const double x = r.strength.slenderness;
-        const double y = *r.strength.fcr;
-        const QString limit_text = num(limit);
-        const QString point_text = "(" + num(x) + ", " + num(y) + ")";
-
-        auto* window = new ChartWindow(t("chart_title"), this);
-        ChartView* v = window->view;
-        v->add_curve(klr, fcr, Qt::blue, 2.0, Qt::SolidLine, "Fcr vs KL/r");
-        // The limit line as a column of points, so that placing the legend
-        // where it covers the fewest points keeps it off the line too.
-        QVector<double> line_x, line_y;
-        for (int i = 0; i <= 50; ++i) {
-            line_x << limit;
-            line_y << 1.1 * largest * i / 50.0;
-        }
-        v->add_curve(line_x, line_y, Qt::red, 1.5, Qt::DashLine,
-                     "Limit (KL/r = " + limit_text + ")");
-        v->add_point(x, y, Qt::red, 8.0, "Current Point");
-        v->add_text(limit, 0.9 * largest, "Limit\nKL/r = " + limit_text,
-                    Qt::AlignTop | Qt::AlignHCenter);
-        v->add_text(x, y, "Current\n" + point_text, Qt::AlignBottom | Qt::AlignHCenter);
-        v->set_title(t("chart_title"));
-        v->set_axis_labels("KL/r", "Fcr (MPa)");
-        v->set_grid(true);
+        c.title = t("chart_title");
+        c.curve_legend = "Fcr vs KL/r";
+        c.axis_x = "KL/r";
+        c.limit = cc::slenderness_branch_limit(in["E"], in["Fy"]);
+        c.limit_symbol = "KL/r";
+        c.limit_as_points = true;
+        c.point_x = r.strength.slenderness;
+        c.point_y = *r.strength.fcr;
         // The slenderness range with a small margin, the stress from 0.
-        v->set_x_range(-0.05 * cc::kMaxSlenderness, 1.05 * cc::kMaxSlenderness);
-        v->set_y_range(0.0, 1.1 * largest);
-        v->remember_view();
-        // Shown first, so that the legend is placed at the plot's real size.
-        window->show();
-        v->place_legend_best();
-        v->plot->replot();
+        c.x_from = -0.05 * cc::kMaxSlenderness;
+        c.x_to = 1.05 * cc::kMaxSlenderness;
+        c.legend_after_show = true;
+        show_column_curve(c, this);
     } catch (const std::exception& e) {
         error_box(fill(t("error_calculation"), QString::fromStdString(e.what())));
     }

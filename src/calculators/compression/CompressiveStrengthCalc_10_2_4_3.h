@@ -31,8 +31,6 @@ protected:
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
     QString picture_name() const override;
     void option_changed(const QString& name, int index) override;
-    void place_buttons(QGridLayout* grid, int row) override;
-    void validation_changed(bool valid) override;
 
 private:
     struct Strength {

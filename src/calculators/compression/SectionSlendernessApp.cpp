@@ -23,24 +23,32 @@ WindowConfig slenderness_config()
     c.geometry = QRect();  // none: the window opens maximised
     c.minimum_size = QSize(1280, 720);
     c.ending = WindowEnding::MaximizeByTimer;
-    c.tab_page = false;
-    c.scroll_left_panel = true;
-    c.table_look_scroll_bars = true;
-    c.compact_row_height = 40;
-    c.selector_look = SelectorLook::WhiteWithList;
+    c.layout.tab_page = false;
+    c.layout.scroll_left_panel = true;
+    c.layout.table_look_scroll_bars = true;
+    c.layout.compact_row_height = 40;
+    c.layout.selector_look = SelectorLook::WhiteWithList;
     c.validate_at_construction = true;
-    c.picture_frame = QSize(400, 300);
+    c.layout.picture_frame = QSize(400, 300);
     c.loader = PictureLoader::Silent;
-    c.column_widths = {200, 100, 100, 100};
-    c.table_width = 0;  // the table takes the width of its panel: a row of seven columns needs 800
-    c.initial_rows = 1;
-    c.results_form = ResultsForm::None;
+    c.layout.column_widths = {200, 100, 100, 100};
+    c.layout.table_width = 0;  // the table takes the width of its panel: a row of seven columns needs 800
+    c.layout.initial_rows = 1;
+    c.flow = Flow::NoExport;
+    // A failure empties the table; both selectors return to their first item
+    // at a language switch.
+    c.error_row = ErrorRow::Blank;
+    c.options_reset_on_switch = true;
+    // The three panels stretch 1 : 1 : 2; the label column is 180 wide.
+    c.layout.panel_widths = {};
+    c.layout.panel_stretch = {1, 1, 2};
+    c.layout.label_column_width = 180;
+    c.layout.stretch_below_fields = true;
     return c;
 }
 
 void add_texts(TextTable& t)
 {
-    add_common_texts(t, CommonKeys::HeldValues, LanguageItems::EnglishFarsi);
     t.add("window_title", "Section Slenderness Check", "بررسی لاغری مقاطع فشاری");
     t.add("section_type_label", "Section Type:", "نوع مقطع:");
     QStringList states_en, states_fa;
@@ -93,17 +101,6 @@ SectionSlendernessApp::SectionSlendernessApp() : CalculatorWindow(slenderness_co
     add_input("Fy", "240");
     for (const char* name : {"bf", "tw", "tf", "H", "B", "D"}) add_input(name);
     build();
-
-    // The three panels stretch 1 : 1 : 2; the left panel's label column is 180 wide.
-    if (auto* panels = qobject_cast<QGridLayout*>(main_layout->itemAt(main_layout->count() - 1)->layout())) {
-        const int stretch[] = {1, 1, 2};
-        for (int c = 0; c < 3; ++c) {
-            panels->setColumnMinimumWidth(c, 0);
-            panels->setColumnStretch(c, stretch[c]);
-        }
-    }
-    left_grid->setColumnMinimumWidth(0, 180);
-    left_grid->setRowStretch(left_grid->rowCount(), 1);
 }
 
 int SectionSlendernessApp::current_state() const
@@ -154,39 +151,30 @@ std::vector<ResultRow> SectionSlendernessApp::compute(const Inputs& in)
 
 void SectionSlendernessApp::calculate_slenderness()
 {
-    try {
-        const Inputs in = read_inputs(false);
-        // A needed input that is not a positive number, or a width of zero or less.
-        if (!inputs_valid(in)) throw CalculationError(t("error_invalid_input"));
-        std::vector<ResultRow> rows = compute(in);
+    // A calculation starts under the four ordinary columns.
+    set_columns(false);
+    guarded([this] {
+        std::vector<ResultRow> rows;
+        try {
+            const Inputs in = read_inputs(false);
+            // A needed input that is not a positive number, or a width of zero or less.
+            if (!inputs_valid(in)) throw std::invalid_argument("invalid input");
+            rows = compute(in);
+        } catch (const CalculationError&) {
+            throw Refusal(t("error_invalid_input"), QString());
+        } catch (const std::invalid_argument&) {
+            throw Refusal(t("error_invalid_input"), QString());
+        }
+        // A result too large for a number fails with error_calculation.
         const bool special = rows.front().cells.size() == 7;
         set_columns(special);
         show_and_hold(std::move(rows), special ? "table_headers_special" : "table_headers");
-    } catch (const CalculationError&) {
-        error_box(t("error_invalid_input"));
-        reset_table();
-        results_table_data = HeldResult{};
-    } catch (const std::invalid_argument&) {
-        error_box(t("error_invalid_input"));
-        reset_table();
-        results_table_data = HeldResult{};
-    } catch (const std::exception& e) {
-        // A result too large for a number.
-        error_box(fill(t("error_calculation"), QString::fromStdString(e.what())));
-        reset_table();
-        results_table_data = HeldResult{};
-    }
+    });
 }
 
 void SectionSlendernessApp::update_ui_texts()
 {
     CalculatorWindow::update_ui_texts();
-    // Both selectors return to their first item in the new language.
-    for (const QString& name : {QString("section_type"), QString("subsection")}) {
-        if (!combos.contains(name)) continue;
-        const QSignalBlocker block(combos[name]);
-        combos[name]->setCurrentIndex(0);
-    }
     // A held row keeps its own texts under the headers of the new language.
     if (results_table_data.held && !results_table_data.rows.empty()) {
         set_columns(results_table_data.rows.front().cells.size() == 7);
@@ -215,12 +203,6 @@ void SectionSlendernessApp::set_columns(bool special)
     for (int c = 0; c < headers.size(); ++c) results_table->setColumnWidth(c, c == 0 ? 200 : 100);
 }
 
-void SectionSlendernessApp::reset_table()
-{
-    results_table->clearContents();
-    set_columns(false);
-    results_table->setRowCount(1);
-}
 
 }  // namespace kelvaron::calc::compression::section_slenderness_app
 

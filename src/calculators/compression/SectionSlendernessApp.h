@@ -32,7 +32,6 @@ private:
     // Sets the table's columns: seven under the special headers for a row
     // of seven texts, else four; widths 200 and 100.
     void set_columns(bool special);
-    void reset_table();
 };
 
 }  // namespace kelvaron::calc::compression::section_slenderness_app

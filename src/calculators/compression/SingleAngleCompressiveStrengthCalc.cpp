@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "core/compression/flexural_buckling.h"
-#include "framework/chart/chart_view.h"
+#include "framework/chart/column_curve_chart.h"
 #include "framework/dialogs.h"
 #include "framework/registry.h"
 
@@ -32,18 +32,38 @@ WindowConfig angle_config()
     c.minimum_size = QSize(1280, 720);
     c.font_size = 13;
     c.background = "#F0F4F8";
-    c.ending = WindowEnding::NotShown;  // maximize_window runs from a zero-delay timer
+    c.ending = WindowEnding::MaximizeByTimer;
     c.validate_at_construction = true;
-    c.tab_page = false;
+    c.layout.tab_page = false;
     c.loader = PictureLoader::None;
-    c.picture_panel = false;
-    c.panel_widths = {};
-    c.column_widths = {150, 200, 300, 100, 50};
-    c.table_width = 0;  // the table fills its panel
-    c.initial_rows = 14;
-    c.results_form = ResultsForm::HeldValues;
+    c.language_items = LanguageItems::PersianEnglish;
+    // Left panel (4 parts of the width) and results (7 parts); no picture.
+    c.layout.frame = Frame::TwoPanels;
+    c.layout.panel_widths = {};
+    c.layout.panel_stretch = {4, 7};
+    // Each label above its input, then the three buttons in a row.
+    c.layout.labels = LabelPlacement::Above;
+    c.layout.label_column_width = 0;
+    c.layout.field_column_width = 0;
+    c.layout.vertical_spacing = 6;
+    c.layout.row_height = 0;
+    c.layout.buttons = ButtonPlacement::RowBelow;
+    c.layout.stretch_below_fields = true;
+    c.layout.space_below_table = false;
+    c.layout.column_widths = {150, 200, 300, 100, 50};
+    c.layout.table_width = 0;  // the table fills its panel
+    c.layout.initial_rows = 14;
+    c.flow = Flow::HeldValues;
     c.default_file_name = "SingleAngleResults.xlsx";
-    c.critical_no_results = true;
+    c.empty_reads_zero_at_calculate = false;
+    c.failure_box_as_is = true;
+    c.error_row = ErrorRow::DashedMessage;
+    c.options_reset_on_switch = true;
+    // Its own save texts: "Save Results", "Info" when cancelled.
+    c.save.no_result_critical = true;
+    c.save.title_en = "Save Results";
+    c.save.cancel_key = "info_save_canceled";
+    c.save.error_key = "error_save_failed";
     return c;
 }
 
@@ -51,7 +71,6 @@ const char* const kInputs[] = {"bl", "bs", "t", "L", "K", "E", "Fy"};
 
 void add_texts(TextTable& t)
 {
-    add_common_texts(t, CommonKeys::HeldValues, LanguageItems::PersianEnglish);
     t.add("window_title", "Single Angle Compressive Strength Calculation (Clause 10-2-2-5)",
           "محاسبه مقاومت فشاری نبشی تک (بند 10-2-2-5)");
     t.add("connection_type_label", "Connection Type:", "نوع اتصال:");
@@ -106,58 +125,12 @@ SingleAngleCompressiveStrengthCalc::SingleAngleCompressiveStrengthCalc() : Calcu
     add_input("K", "1.0");
     add_input("E", "200000");
     add_input("Fy", "240");
-    QPushButton* plot = add_button("plot_button");
-    build();
-    arrange_panels();
-    // This window saves in a flow of its own.
-    disconnect(save_button, &QPushButton::clicked, nullptr, nullptr);
-    connect(save_button, &QPushButton::clicked, this, [this] { save_to_excel(); });
+    QPushButton* plot = add_button("plot_button", true);
     connect(plot, &QPushButton::clicked, this, [this] { plot_fcr_vs_klr(); });
-    QTimer::singleShot(0, this, [this] { maximize_window(); });
+    build();
 }
 
-void SingleAngleCompressiveStrengthCalc::maximize_window()
-{
-    showMaximized();
-    setWindowState(windowState() | Qt::WindowMaximized);
-}
 
-void SingleAngleCompressiveStrengthCalc::arrange_panels()
-{
-    // Left panel (4 parts of the width) and results (7 parts); no picture.
-    if (auto* panels = qobject_cast<QGridLayout*>(main_layout->itemAt(main_layout->count() - 1)->layout())) {
-        panels->setColumnStretch(0, 4);
-        panels->setColumnStretch(1, 7);
-    }
-
-    // Each label above its input, then the three buttons in a row.
-    QList<QWidget*> order;
-    order << labels["connection_type"] << combos["connection_type"];
-    for (const char* name : kInputs) order << labels[name] << entries[name];
-    for (QWidget* w : order) left_grid->removeWidget(w);
-    for (int r = 0; r < left_grid->rowCount(); ++r) left_grid->setRowMinimumHeight(r, 0);
-    left_grid->setColumnMinimumWidth(0, 0);
-    left_grid->setColumnMinimumWidth(1, 0);
-    left_grid->setVerticalSpacing(6);
-    int row = 0;
-    for (int i = 0; i < order.size(); i += 2) {
-        left_grid->addWidget(order[i], row++, 0, 1, 2, Qt::AlignLeft);
-        left_grid->addWidget(order[i + 1], row++, 0, 1, 2);
-    }
-    auto* buttons_row = new QHBoxLayout;
-    buttons_row->addWidget(calculate_button);
-    buttons_row->addWidget(buttons["plot_button"]);
-    buttons_row->addWidget(save_button);
-    left_grid->addLayout(buttons_row, row++, 0, 1, 2);
-    left_grid->setRowStretch(row, 1);
-
-    delete right_layout->takeAt(right_layout->count() - 1);
-}
-
-void SingleAngleCompressiveStrengthCalc::place_buttons(QGridLayout*, int)
-{
-    // The buttons stand in one row under the inputs (arrange_panels).
-}
 
 core::AngleConnection SingleAngleCompressiveStrengthCalc::connection() const
 {
@@ -165,24 +138,10 @@ core::AngleConnection SingleAngleCompressiveStrengthCalc::connection() const
     return static_cast<core::AngleConnection>(std::clamp(i, 0, 2));
 }
 
-void SingleAngleCompressiveStrengthCalc::update_ui_texts()
-{
-    CalculatorWindow::update_ui_texts();
-    if (QComboBox* c = combos.value("connection_type")) {
-        const QSignalBlocker block(c);
-        c->setCurrentIndex(0);
-    }
-}
-
 void SingleAngleCompressiveStrengthCalc::option_changed(const QString&, int)
 {
     // The shown and the held result stay until the next calculation.
     update_calculate_button();
-}
-
-void SingleAngleCompressiveStrengthCalc::validation_changed(bool valid)
-{
-    if (QPushButton* plot = buttons.value("plot_button")) plot->setEnabled(valid);
 }
 
 bool SingleAngleCompressiveStrengthCalc::inputs_valid(const Inputs& in) const
@@ -192,27 +151,15 @@ bool SingleAngleCompressiveStrengthCalc::inputs_valid(const Inputs& in) const
     return t > 0 && bl > t && bs > t && bl >= bs && in["L"] > 0 && in["K"] >= 0 && in["E"] > 0 && in["Fy"] > 0;
 }
 
-QString SingleAngleCompressiveStrengthCalc::invalid_message(const Inputs& in) const
+QString SingleAngleCompressiveStrengthCalc::rule_suffix(const Inputs& in) const
 {
-    QString m = t("error_invalid_input");
-    if (in["bl"] < in["bs"]) m += t("error_leg_order");
-    return m;
+    return in["bl"] < in["bs"] ? t("error_leg_order") : QString();
 }
 
 QString SingleAngleCompressiveStrengthCalc::slenderness_message(double klr) const
 {
     QString m = t("error_high_slenderness");
     return m.replace("%.2f", num(klr));
-}
-
-void SingleAngleCompressiveStrengthCalc::fail(const QString& message)
-{
-    error_box(message);
-    results_table->setRowCount(1);
-    const QStringList cells = {pick(language, "Error", "خطا"), "-", "-", message, ""};
-    for (int c = 0; c < results_table->columnCount(); ++c)
-        results_table->setItem(0, c, ui::result_item(cells.value(c)));
-    results_table_data = HeldResult{};
 }
 
 std::vector<ResultRow> SingleAngleCompressiveStrengthCalc::compute(const Inputs& in)
@@ -274,27 +221,12 @@ std::vector<ResultRow> SingleAngleCompressiveStrengthCalc::compute(const Inputs&
     return rows;
 }
 
-void SingleAngleCompressiveStrengthCalc::calculate_button_pushed()
-{
-    try {
-        const Inputs in = read_inputs(false);
-        if (!inputs_valid(in)) {
-            fail(invalid_message(in));
-        } else {
-            show_and_hold(compute(in));
-        }
-    } catch (const std::exception& e) {
-        fail(QString::fromStdString(e.what()));
-    }
-    update_calculate_button();
-}
-
 void SingleAngleCompressiveStrengthCalc::plot_fcr_vs_klr()
 {
     try {
         const Inputs in = read_inputs(false);
         if (!inputs_valid(in)) {
-            error_box(invalid_message(in));
+            error_box(t("error_invalid_input") + rule_suffix(in));
             return;
         }
         const double E = in["E"], Fy = in["Fy"];
@@ -302,76 +234,33 @@ void SingleAngleCompressiveStrengthCalc::plot_fcr_vs_klr()
         const auto p = core::single_angle_properties(in["bl"], in["bs"], in["t"], c);
         const auto s = core::single_angle_compressive_strength(p, in["L"], in["bl"], in["bs"], E, Fy, c);
         if (!s.valid()) {
-            fail(slenderness_message(s.slenderness));
+            report_failure(CalculationError(slenderness_message(s.slenderness)));
             update_calculate_button();
             return;
         }
-        const auto curve = core::column_curve(E, Fy, core::kMaxSlenderness, 501);
-        QVector<double> x, y;
-        double top = 0;
-        for (const auto& pt : curve) {
-            x << pt.slenderness;
-            y << pt.fcr;
-            top = std::max(top, pt.fcr);
+        ColumnCurveChart chart;
+        for (const auto& pt : core::column_curve(E, Fy, core::kMaxSlenderness, 501)) {
+            chart.slenderness << pt.slenderness;
+            chart.fcr << pt.fcr;
         }
-        const double limit = core::slenderness_branch_limit(E, Fy);
-        const double klr = s.slenderness, fcr = *s.fcr;
-        const QString limit_word = pick(language, "Limit", "مرز");
-
-        auto* chart = new ChartWindow(pick(language, "Critical Stress (Fcr) vs Slenderness Ratio (KL/r)",
-                                           "تنش بحرانی (Fcr) در مقابل نسبت لاغری (KL/r)"),
-                                      this);
-        const int dpi = chart->logicalDpiX() > 0 ? chart->logicalDpiX() : 96;
-        chart->resize(8 * dpi, 5 * dpi + 40);  // 8 x 5 inches of plot
-        ChartView* v = chart->view;
-        v->add_curve(x, y, Qt::blue, 2, Qt::SolidLine, pick(language, "Fcr vs KL/r", "Fcr در مقابل KL/r"));
-        v->add_vertical_line(limit, 0, 1.1 * top, Qt::red, 1.5, Qt::DashLine,
-                             limit_word + " (KL/r = " + num(limit) + ")");
-        v->add_point(klr, fcr, Qt::red, 8, pick(language, "Current Point", "نقطه فعلی"));
-        v->add_text(limit, 0.9 * top, limit_word + "\nKL/r = " + num(limit), Qt::AlignTop | Qt::AlignHCenter);
-        // Left-to-right marks around the pair keep the order of the two
-        // numbers under a Persian first line.
-        v->add_text(klr, fcr,
-                    pick(language, "Current", "نقطه فعلی") + "\n\u200E(" + num(klr) + ", " + num(fcr) + ")\u200E",
-                    Qt::AlignBottom | Qt::AlignHCenter);
-        v->set_title(pick(language, "Critical Stress (Fcr) vs Slenderness Ratio (KL/r)",
-                          "تنش بحرانی (Fcr) در مقابل نسبت لاغری (KL/r)"));
-        v->set_axis_labels("KL/r", "Fcr (MPa)");
-        v->set_grid(true);
-        v->set_x_range(0, core::kMaxSlenderness);
-        v->set_y_range(0, 1.1 * top);
-        v->place_legend_best();
-        v->remember_view();
-        chart->show();
+        chart.title = tr2("Critical Stress (Fcr) vs Slenderness Ratio (KL/r)",
+                          "تنش بحرانی (Fcr) در مقابل نسبت لاغری (KL/r)");
+        chart.curve_legend = tr2("Fcr vs KL/r", "Fcr در مقابل KL/r");
+        chart.axis_x = "KL/r";
+        chart.limit = core::slenderness_branch_limit(E, Fy);
+        chart.limit_symbol = "KL/r";
+        chart.limit_word = tr2("Limit", "مرز");
+        chart.point_x = s.slenderness;
+        chart.point_y = *s.fcr;
+        chart.point_legend = tr2("Current Point", "نقطه فعلی");
+        chart.point_word = tr2("Current", "نقطه فعلی");
+        chart.point_pair_left_to_right = true;
+        chart.x_from = 0;
+        chart.x_to = core::kMaxSlenderness;
+        chart.size_inches = QSizeF(8, 5);
+        show_column_curve(chart, this);
     } catch (const std::exception& e) {
         error_box(QString::fromStdString(e.what()));
-    }
-}
-
-void SingleAngleCompressiveStrengthCalc::save_to_excel()
-{
-    if (!results_table_data.held) {
-        error_box(t("error_no_results"));
-        return;
-    }
-    try {
-        const QString path = get_save_file_name(this, "Save Results", QDir::current().filePath(config.default_file_name),
-                                                "Excel Files (*.xlsx)");
-        if (path.isEmpty()) {
-            message(0, "Info", "اطلاعات", t("info_save_canceled"));
-            return;
-        }
-        Sheet sheet;
-        sheet.name = "Sheet1";
-        sheet.headers = tl("table_headers");
-        for (const auto& r : results_table_data.rows) sheet.rows.push_back(r.cells);
-        if (const auto error = write_workbook(path, {sheet})) {
-            error_box(fill(t("error_save_failed"), *error));
-            return;
-        }
-        success_box(fill(t("success_save"), path));
-    } catch (const std::exception& e) {
-        error_box(fill(t("error_save_failed"), QString::fromStdString(e.what())));
     }
 }
 

@@ -30,13 +30,23 @@ WindowConfig torsional_config()
     c.background = QString();  // the application theme shows around the panels
     c.ending = WindowEnding::ShowMaximized;
     c.validate_at_construction = true;
-    c.tab_page = false;
-    c.scroll_left_panel = true;
-    c.compact_row_height = 30;  // rows of hidden inputs take no room
+    c.layout.tab_page = false;
+    c.layout.scroll_left_panel = true;
+    c.layout.compact_row_height = 30;  // rows of hidden inputs take no room
     c.loader = PictureLoader::Clearing;
-    c.column_widths = {200, 100, 50};
-    c.table_width = 420;
-    c.results_form = ResultsForm::HeldValues;
+    c.layout.column_widths = {200, 100, 50};
+    c.layout.table_width = 420;
+    // Labels right-aligned in a column at least 150 wide, inputs at least
+    // 100 wide; Calculate and the save button stand above the picture frame;
+    // the results table takes the height of the right panel.
+    c.layout.labels = LabelPlacement::BesideRight;
+    c.layout.label_column_width = 150;
+    c.layout.field_column_width = 100;
+    c.layout.field_min_width = 100;
+    c.layout.selector_fits_content = true;
+    c.layout.buttons = ButtonPlacement::AbovePicture;
+    c.layout.space_below_table = false;
+    c.flow = Flow::HeldValues;
     c.default_file_name = "TorsionalBucklingResults.xlsx";
     return c;
 }
@@ -50,7 +60,6 @@ const char* const kUnits[] = {"mm²", "mm",  "mm",  "mm⁴", "mm⁴", "mm", "mm"
 
 void add_texts(TextTable& t)
 {
-    add_common_texts(t, CommonKeys::HeldValues, LanguageItems::EnglishFarsi);
     t.add("window_title",
           "Compressive Strength Calculation (Torsional and Flexural-Torsional Buckling) - Clause 10-2-4-4",
           "محاسبه مقاومت فشاری (کمانش پیچشی و خمشی-پیچشی) - بند 10-2-4-4");
@@ -108,31 +117,9 @@ TorsionalBucklingCalc::TorsionalBucklingCalc() : CalculatorWindow(torsional_conf
         add_input(n, is_factor(n) ? "1.0" : n == "E" ? "200000" : n == "Fy" ? "240" : QString());
     }
     build();
-    arrange_panels();
 }
 
-void TorsionalBucklingCalc::arrange_panels()
-{
-    // Labels right-aligned in a column at least 150 wide, inputs at least
-    // 100 wide, rows at least 30 high.
-    left_grid->setColumnMinimumWidth(0, 150);
-    left_grid->setColumnMinimumWidth(1, 100);
-    for (QLabel* label : labels) left_grid->setAlignment(label, Qt::AlignRight | Qt::AlignVCenter);
-    for (QLineEdit* edit : entries) edit->setMinimumWidth(100);
-    combos["section_type"]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    // Calculate and the save button stand above the picture frame.
-    auto* buttons_row = new QHBoxLayout;
-    buttons_row->addWidget(calculate_button);
-    buttons_row->addWidget(save_button);
-    middle_layout->insertLayout(0, buttons_row);
-    // The results table takes the height of the right panel.
-    delete right_layout->takeAt(right_layout->count() - 1);
-}
 
-void TorsionalBucklingCalc::place_buttons(QGridLayout*, int)
-{
-    // The buttons go to the middle panel (arrange_panels).
-}
 
 core::OpenShape TorsionalBucklingCalc::shape() const
 {
@@ -209,31 +196,13 @@ void TorsionalBucklingCalc::language_texts_applied()
     update_inputs_visibility();
 }
 
-void TorsionalBucklingCalc::fail(const QString& description)
-{
-    error_box(fill(t("error_calculation"), description));
-    show_error_row(description);
-    results_table_data = HeldResult{};
-    update_calculate_button();
-}
 
-void TorsionalBucklingCalc::calculate_button_pushed()
+
+void TorsionalBucklingCalc::check_at_calculate(const Inputs& in) const
 {
-    // The base reports a broken rule with error_invalid_input; the Tee has
-    // a message of its own.
-    if (shape() == core::OpenShape::Tee) {
-        bool broken = false;
-        try {
-            broken = !inputs_valid(read_inputs(true));
-        } catch (const std::exception&) {
-            // Unreadable input: the base reports it.
-        }
-        if (broken) {
-            fail(t("error_invalid_tee"));
-            return;
-        }
-    }
-    CalculatorWindow::calculate_button_pushed();
+    // The Tee has a message of its own for a broken rule.
+    if (shape() == core::OpenShape::Tee && !inputs_valid(in)) throw CalculationError(t("error_invalid_tee"));
+    CalculatorWindow::check_at_calculate(in);
 }
 
 std::vector<ResultRow> TorsionalBucklingCalc::compute(const Inputs& in)
@@ -273,23 +242,16 @@ std::vector<ResultRow> TorsionalBucklingCalc::compute(const Inputs& in)
                                 num(p.ry), num(p.r0), num(p.H),  num(p.J),  num(p.Cw), stress(r.Fex),
                                 stress(r.Fey), stress(r.Fez), stress(r.Fe),
                                 r.valid ? num(r.Fcr) : invalid, r.valid ? num(r.Pn) : invalid, state};
-    const QStringList names = tl("param_names");
+    // The shown result keeps the names of its calculation; the export takes
+    // the current language's.
     std::vector<ResultRow> rows;
-    for (int i = 0; i < values.size(); ++i) rows.push_back(ResultRow{{names.value(i), values[i], kUnits[i]}, {}, -1});
+    for (int i = 0; i < values.size(); ++i) {
+        rows.push_back(row("param_names", i, {values[i], kUnits[i]}));
+        rows.back().name_stays_on_screen = true;
+    }
     return rows;
 }
 
-std::vector<Sheet> TorsionalBucklingCalc::export_sheets() const
-{
-    Sheet s;
-    s.name = "Sheet1";
-    s.headers = tl("table_headers");
-    const QStringList names = tl("param_names");
-    const auto& rows = results_table_data.rows;
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
-        s.rows.push_back({names.value(i), rows[i].cells.value(1), rows[i].cells.value(2)});
-    return {s};
-}
 
 }  // namespace kelvaron::calc::compression::torsional_buckling_calc
 

@@ -17,8 +17,6 @@ public Q_SLOTS:
     // The refilling switch with the shape kept and the inputs of the shape
     // shown again before the selector is refilled.
     void language_texts_applied() override;
-    // The held-values flow; the Tee's broken rule reports its own message.
-    void calculate_button_pushed() override;
     // Shows the inputs of the current shape, reloads its picture, re-validates.
     void update_inputs_visibility();
 
@@ -29,16 +27,13 @@ protected:
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
     QString picture_name() const override;
     void option_changed(const QString& name, int index) override;
-    void place_buttons(QGridLayout* grid, int row) override;
-    // The current language's headers and row names beside the held values.
-    std::vector<ui::Sheet> export_sheets() const override;
+    // The Tee's broken rule reports its own message.
+    void check_at_calculate(const ui::Inputs& in) const override;
 
 private:
     ::kelvaron::compression::OpenShape shape() const;
     // The invalid-input message of the current shape (the Tee has its own).
     QString invalid_message() const;
-    void arrange_panels();
-    void fail(const QString& description);
 };
 
 }  // namespace kelvaron::calc::compression::torsional_buckling_calc

@@ -8,10 +8,10 @@ namespace kelvaron::calc::compression_bast_page80::composite_double_i_braced_com
 namespace core = kelvaron::compression;
 
 CompositeDoubleIBracedCompression::CompositeDoubleIBracedCompression()
-    : BuiltUpForm(built_up_config("Compression/Bast-page80", QRect(100, 100, 1200, 700),
-                                  {150, 80, 50, 200}, "CompositeDoubleIBracedResults.xlsx"))
+    : CalculatorWindow(built_up_config("Compression/Bast-page80", QRect(100, 100, 1200, 700),
+                                  {150, 80, 50, 200}, "CompositeDoubleIBracedResults.xlsx", 12, false))
 {
-    add_shared_texts();
+    add_built_up_texts(texts);
     texts.add("window_title", "Composite Double I-Shape Braced Section Properties Calculation",
               "محاسبه مشخصات مقطع مرکب دوبل I شکل بست\u200cدار");
     texts.add("error_invalid_input",
@@ -26,13 +26,13 @@ CompositeDoubleIBracedCompression::CompositeDoubleIBracedCompression()
        << "حداقل نسبت لاغری (max(KL/r))";
     texts.add("param_names", en, fa);
 
-    option("connection_type", "connection_types");
-    for (const char* name : {"d", "tw", "bf", "tf", "e", "a"}) input(name);
-    input("Kx", "1.0");
-    input("Ky", "1.0");
-    input("Lx");
-    input("Ly");
-    build_form(1, 12, false);
+    add_option("connection_type", "connection_types");
+    for (const char* name : {"d", "tw", "bf", "tf", "e", "a"}) add_input(name);
+    add_input("Kx", "1.0");
+    add_input("Ky", "1.0");
+    add_input("Lx");
+    add_input("Ly");
+    build();
 }
 
 bool CompositeDoubleIBracedCompression::inputs_valid(const Inputs& in) const
@@ -47,7 +47,7 @@ std::vector<ResultRow> CompositeDoubleIBracedCompression::compute(const Inputs& 
     // Kx and Lx are required but the x axis needs no slenderness here.
     const auto r = core::built_up_two_i(
         i_profile(in), in["e"], in["a"], in["Ky"], in["Ly"],
-        bearing_bolts_selected() ? core::ConnectorType::bearing_bolts
+        bearing_bolts_selected(*this) ? core::ConnectorType::bearing_bolts
                                  : core::ConnectorType::welded_or_pretensioned,
         language.toStdString());
     const QStringList units{"mm²", "mm²", "mm⁴", "mm⁴", "mm⁴", "mm⁴", "mm",

@@ -19,11 +19,11 @@ const char* const kScreenOrder[] = {"d",    "tw",   "bf", "tf", "e",  "b",  "h",
 }  // namespace
 
 DiagonalBraceDesign::DiagonalBraceDesign()
-    : BuiltUpForm(built_up_config("Compression/Bast-page80", QRect(100, 50, 1200, 780),
-                                  {150, 80, 50, 200}, "DiagonalBraceResults.xlsx"))
+    : CalculatorWindow(built_up_config("Compression/Bast-page80", QRect(100, 50, 1200, 780),
+                                  {150, 80, 50, 200}, "DiagonalBraceResults.xlsx", 22, true, 20))
 {
-    add_shared_texts();
-    add_field_refusal_texts();
+    add_built_up_texts(texts);
+    add_field_refusal_texts(texts);
     texts.add("window_title", "Diagonal Brace Design for Composite Double I-Shape Section",
               "محاسبه مشخصات و طراحی بست مورب مقطع مرکب دوبل I شکل");
     texts.add("brace_type_label", "Brace Type:", "نوع بست:");
@@ -44,13 +44,13 @@ DiagonalBraceDesign::DiagonalBraceDesign()
        << "نسبت لاغری (λ_max)" << "ظرفیت فشاری مجاز (Φ*Pn)" << "کنترل فشاری";
     texts.add("param_names", en, fa);
 
-    option("connection_type", "connection_types");
-    option("brace_type", "brace_types");
+    add_option("connection_type", "connection_types");
+    add_option("brace_type", "brace_types");
     for (const char* name : kScreenOrder) {
         const QString n = name;
-        input(n, n == "Kx" || n == "Ky" ? "1.0" : n == "n" ? "1" : "");
+        add_input(n, n == "Kx" || n == "Ky" ? "1.0" : n == "n" ? "1" : "");
     }
-    build_form(1, 22, true, 20);
+    build();
 }
 
 bool DiagonalBraceDesign::single_lacing() const
@@ -67,7 +67,7 @@ bool DiagonalBraceDesign::inputs_valid(const Inputs& in) const
     return true;
 }
 
-void DiagonalBraceDesign::recheck(const Inputs& in) const
+void DiagonalBraceDesign::check_at_calculate(const Inputs& in) const
 {
     QStringList failing;
     for (const char* name : kScreenOrder) {
@@ -85,7 +85,7 @@ void DiagonalBraceDesign::recheck(const Inputs& in) const
         failing << t("alpha_label") +
                        QString::fromStdString(core::lacing_angle_note(type, language.toStdString()));
     }
-    if (!failing.isEmpty()) refuse_fields(failing);
+    if (!failing.isEmpty()) throw field_refusal(*this, failing);
 }
 
 std::vector<ResultRow> DiagonalBraceDesign::compute(const Inputs& in)

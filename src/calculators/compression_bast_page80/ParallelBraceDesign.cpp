@@ -16,11 +16,11 @@ const char* const kScreenOrder[] = {"d",    "tw",   "bf", "tf", "e",  "a",  "bBr
 }  // namespace
 
 ParallelBraceDesign::ParallelBraceDesign()
-    : BuiltUpForm(built_up_config("Compression/Bast-page80", QRect(100, 50, 1200, 780),
-                                  {150, 80, 50, 200}, "ParallelBraceResults.xlsx"))
+    : CalculatorWindow(built_up_config("Compression/Bast-page80", QRect(100, 50, 1200, 780),
+                                  {150, 80, 50, 200}, "ParallelBraceResults.xlsx", 21, true, 20))
 {
-    add_shared_texts();
-    add_field_refusal_texts();
+    add_built_up_texts(texts);
+    add_field_refusal_texts(texts);
     texts.add("window_title", "Parallel Brace Design for Composite Double I-Shape Section",
               "محاسبه مشخصات و طراحی بست موازی مقطع مرکب دوبل I شکل");
     texts.add("bBrace_label", "Brace Length (b) (mm):", "طول بست (b) (mm):");
@@ -41,12 +41,12 @@ ParallelBraceDesign::ParallelBraceDesign()
        << "ظرفیت برشی مجاز (Φ*Vn)" << "کنترل برش";
     texts.add("param_names", en, fa);
 
-    option("connection_type", "connection_types");
+    add_option("connection_type", "connection_types");
     for (const char* name : kScreenOrder) {
         const QString n = name;
-        input(n, n == "Kx" || n == "Ky" || n == "Cv" ? "1.0" : "");
+        add_input(n, n == "Kx" || n == "Ky" || n == "Cv" ? "1.0" : "");
     }
-    build_form(1, 21, true, 20);
+    build();
 }
 
 bool ParallelBraceDesign::inputs_valid(const Inputs& in) const
@@ -56,12 +56,12 @@ bool ParallelBraceDesign::inputs_valid(const Inputs& in) const
     return true;
 }
 
-void ParallelBraceDesign::recheck(const Inputs& in) const
+void ParallelBraceDesign::check_at_calculate(const Inputs& in) const
 {
     QStringList failing;
     for (const char* name : kScreenOrder)
         if (!field_sign_ok(in, name)) failing << t(QString(name) + "_label");
-    if (!failing.isEmpty()) refuse_fields(failing);
+    if (!failing.isEmpty()) throw field_refusal(*this, failing);
 }
 
 std::vector<ResultRow> ParallelBraceDesign::compute(const Inputs& in)
@@ -81,7 +81,7 @@ std::vector<ResultRow> ParallelBraceDesign::compute(const Inputs& in)
     bi.Ly = in["Ly"];
     bi.Cv = in["Cv"];
     bi.Fy = in["Fy"];
-    bi.connector = bearing_bolts_selected() ? core::ConnectorType::bearing_bolts
+    bi.connector = bearing_bolts_selected(*this) ? core::ConnectorType::bearing_bolts
                                             : core::ConnectorType::welded_or_pretensioned;
     // Kx and Lx are required but enter no result.
     const auto r = core::design_batten_plates(bi, language.toStdString());

@@ -4,17 +4,17 @@
 #include <QVector>
 #include <algorithm>
 #include <memory>
-#include <qcustomplot.h>
 
 #include "core/compression/built_up.h"
 #include "framework/chart/chart_view.h"
+#include "framework/chart/column_curve_chart.h"
 #include "framework/registry.h"
 
 namespace kelvaron::calc::compression_composite_section_i::composite_double_i_compression {
 
 namespace core = kelvaron::compression;
-using compression_bast_page80::built_up_config;
-using compression_bast_page80::Refusal;
+using namespace compression_bast_page80;
+using ui::Refusal;
 
 namespace {
 
@@ -28,11 +28,11 @@ struct Member {
 }  // namespace
 
 CompositeDoubleICompression::CompositeDoubleICompression()
-    : BuiltUpForm(built_up_config("Compression/CompositeSectionICompression",
+    : CalculatorWindow(built_up_config("Compression/CompositeSectionICompression",
                                   QRect(100, 50, 1200, 700), {200, 100, 50},
-                                  "CompositeDoubleIResults.xlsx"))
+                                  "CompositeDoubleIResults.xlsx", 12, false))
 {
-    add_shared_texts();
+    add_built_up_texts(texts);
     texts.add("window_title", "Compressive Strength Calculation for Composite Double I-Shape Section",
               "محاسبه مقاومت فشاری مقطع مرکب دوبل I شکل");
     texts.add("E_label", "Modulus of Elasticity (E) (MPa):", "مدول الاستیسیته (E) (MPa):");
@@ -63,10 +63,10 @@ CompositeDoubleICompression::CompositeDoubleICompression()
 
     for (const char* name : kInputs) {
         const QString n = name;
-        input(n, n == "Kx" || n == "Ky" ? "1.0" : n == "E" ? "200000" : n == "Fy" ? "240" : "");
+        add_input(n, n == "Kx" || n == "Ky" ? "1.0" : n == "E" ? "200000" : n == "Fy" ? "240" : "");
     }
-    plot_button = extra_button("plot_button");
-    build_form(1, 12, false);
+    plot_button = add_button("plot_button", true);
+    build();
     connect(plot_button, &QPushButton::clicked, this, [this] { plot_fcr_vs_lambda(); });
 }
 
@@ -77,14 +77,9 @@ bool CompositeDoubleICompression::inputs_valid(const Inputs& in) const
     return true;
 }
 
-void CompositeDoubleICompression::recheck(const Inputs& in) const
+void CompositeDoubleICompression::check_at_calculate(const Inputs& in) const
 {
     if (!inputs_valid(in)) throw Refusal(t("error_invalid_input"), t("error_invalid_input"));
-}
-
-void CompositeDoubleICompression::validation_changed(bool valid)
-{
-    plot_button->setEnabled(valid);
 }
 
 namespace {
@@ -113,7 +108,7 @@ std::vector<ResultRow> CompositeDoubleICompression::compute(const Inputs& in)
     const auto& k = m.strength;
     const QString state = core::buckling_state_text(k.state, language.toStdString());
     // Fe has no finite value when both length factors are zero.
-    const QString fe = k.Fe ? num(*k.Fe) : invalid_text();
+    const QString fe = k.Fe ? num(*k.Fe) : tr2("Invalid", "نامعتبر");
     const QStringList values{num(s.Ag),       num(s.x_c),        num(s.y_c),      num(s.Ix_total),
                              num(s.Iy_total), num(s.rx_total),   num(s.ry_total), num(k.lambda_x),
                              num(k.lambda_y), num(k.lambda_max), fe,              num(k.Fcr),
@@ -130,45 +125,24 @@ ui::ChartWindow* CompositeDoubleICompression::plot_fcr_vs_lambda()
     ui::ChartWindow* window = nullptr;
     guarded([&] {
         const Inputs in = read_inputs(true);
-        recheck(in);
+        check_at_calculate(in);
         const Member m = evaluate(in, language, t("error_lambda_max"));
-        const double E = in["E"];
-        const double Fy = in["Fy"];
-        const auto curve = core::column_curve(E, Fy);
-        QVector<double> x, y;
-        for (const auto& p : curve) {
-            x << p.slenderness;
-            y << p.fcr;
+        ui::ColumnCurveChart chart;
+        for (const auto& p : core::column_curve(in["E"], in["Fy"])) {
+            chart.slenderness << p.slenderness;
+            chart.fcr << p.fcr;
         }
-        const double top = *std::max_element(y.begin(), y.end());
-        const double limit = core::slenderness_branch_limit(E, Fy);
-        const double lambda = m.strength.lambda_max;
-        const double fcr = m.strength.Fcr;
-        const QString title = ui::pick(language, "Critical Stress (Fcr) vs Slenderness Ratio (λ_max)",
-                                       "تنش بحرانی (Fcr) در مقابل نسبت لاغری (λ_max)");
-
-        auto chart = std::make_unique<ui::ChartWindow>(title);
-        auto* view = chart->view;
-        view->add_curve(x, y, Qt::blue, 2, Qt::SolidLine, "Fcr vs λ_max");
-        view->add_vertical_line(limit, 0, 1.1 * top, Qt::red, 1, Qt::DashLine,
-                                "Limit (λ = " + num(limit) + ")");
-        view->add_point(lambda, fcr, Qt::red, 8, "Current Point");
-        view->add_text(limit, 0.9 * top, "Limit\nλ = " + num(limit), Qt::AlignTop | Qt::AlignHCenter);
-        view->add_text(lambda, fcr, "Current\n(" + num(lambda) + ", " + num(fcr) + ")",
-                       Qt::AlignBottom | Qt::AlignHCenter);
-        view->set_title(title);
-        view->set_axis_labels("λ_max", "Fcr (MPa)");
-        view->set_grid(true);
-        view->set_x_range(0, 200);
-        view->set_y_range(0, 1.1 * top);
-        view->place_legend_best();
-        view->remember_view();
-        view->plot->replot();
-        // 8 x 6 inches of plot.
-        const int dpi = chart->logicalDpiX() > 0 ? chart->logicalDpiX() : 96;
-        chart->resize(8 * dpi, 6 * dpi + 40);
-        chart->show();
-        window = chart.release();
+        chart.title = tr2("Critical Stress (Fcr) vs Slenderness Ratio (λ_max)",
+                          "تنش بحرانی (Fcr) در مقابل نسبت لاغری (λ_max)");
+        chart.curve_legend = "Fcr vs λ_max";
+        chart.axis_x = "λ_max";
+        chart.limit = core::slenderness_branch_limit(in["E"], in["Fy"]);
+        chart.limit_symbol = "λ";
+        chart.limit_width = 1.0;
+        chart.point_x = m.strength.lambda_max;
+        chart.point_y = m.strength.Fcr;
+        chart.size_inches = QSizeF(8, 6);  // 8 x 6 inches of plot
+        window = ui::show_column_curve(chart, nullptr);
     });
     return window;
 }

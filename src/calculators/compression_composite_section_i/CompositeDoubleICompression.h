@@ -2,7 +2,7 @@
 // Design compressive strength of two identical I profiles acting together as
 // one section (clause 10-2-4-6), with the column curve of clause 10-2-4-3 and
 // a chart of the critical stress against slenderness.
-#include "calculators/compression_bast_page80/BuiltUpForm.h"
+#include "calculators/compression_bast_page80/built_up_parts.h"
 
 namespace kelvaron::ui {
 class ChartWindow;
@@ -10,11 +10,10 @@ class ChartWindow;
 
 namespace kelvaron::calc::compression_composite_section_i::composite_double_i_compression {
 
-using compression_bast_page80::BuiltUpForm;
 using ui::Inputs;
 using ui::ResultRow;
 
-class CompositeDoubleICompression : public BuiltUpForm {
+class CompositeDoubleICompression : public ui::CalculatorWindow {
     Q_OBJECT
 public:
     CompositeDoubleICompression();
@@ -28,9 +27,8 @@ public Q_SLOTS:
 
 protected:
     bool inputs_valid(const Inputs& in) const override;
-    void recheck(const Inputs& in) const override;
+    void check_at_calculate(const Inputs& in) const override;
     std::vector<ResultRow> compute(const Inputs& in) override;
-    void validation_changed(bool valid) override;
     QString picture_name() const override { return "DoubleISection.png"; }
 };
 

@@ -11,7 +11,6 @@ ChannelCalculator::ChannelCalculator()
     : ProfileTableWindow(profile_table_config("ChannelResults.xlsx"), "channel_type", "channel_size",
                          profiles::channel_families())
 {
-    add_common_texts(texts, CommonKeys::HeldTable, LanguageItems::PersianEnglish);
     // This window writes the placeholder of every text as "%s".
     for (const char* key : {"error_calculation", "error_image", "error_image_not_found", "save_success", "save_error"}) {
         for (const char* lang : {"en", "fa"}) {

@@ -18,7 +18,6 @@ public:
     std::vector<profiles::Row> read_channel_data() const;
     void channel_type_dropdown_value_changed() { family_changed(); }
     void channel_size_dropdown_value_changed() { size_changed(); }
-    void save_to_excel_button_pushed() { save_table(); }
 
 protected:
     std::vector<profiles::Row> read_rows() override { return read_channel_data(); }

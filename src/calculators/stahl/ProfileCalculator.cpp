@@ -11,7 +11,6 @@ ProfileCalculator::ProfileCalculator()
     : ProfileTableWindow(profile_table_config("ProfileResults.xlsx"), "profile_type", "profile_size",
                          profiles::profile_families())
 {
-    add_common_texts(texts, CommonKeys::HeldTable, LanguageItems::PersianEnglish);
     add_table_texts(texts);
     texts.add("window_title", "IPE, INP, IPB, IPBL and IPBV Profile Calculator",
               "IPE, INP, IPB, IPBL و IPBV محاسبه\u200cگر پروفیل");

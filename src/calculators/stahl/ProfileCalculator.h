@@ -19,7 +19,6 @@ public:
     std::vector<profiles::Row> read_profile_data() const;
     void profile_type_dropdown_value_changed() { family_changed(); }
     void profile_size_dropdown_value_changed() { size_changed(); }
-    void save_to_excel_button_pushed() { save_table(); }
 
 protected:
     std::vector<profiles::Row> read_rows() override { return read_profile_data(); }

@@ -34,13 +34,21 @@ WindowConfig profile_table_config(const QString& default_file_name)
     c.language_row = false;
     c.geometry = QRect(10, 50, 900, 600);
     // Two panels of at least 400 on the page: the results beside the selectors.
-    c.picture_panel = false;
-    c.panel_widths = {400, 400};
+    c.layout.frame = Frame::TwoPanels;
+    c.layout.panel_widths = {400, 400};
     c.ending = WindowEnding::NotShown;  // shown once the rows are read
     c.loader = PictureLoader::None;
-    c.column_widths = {200, 100, 50};
-    c.table_width = 400;
-    c.initial_rows = 0;
+    c.layout.column_widths = {200, 100, 50};
+    c.layout.table_width = 400;
+    c.layout.initial_rows = 0;
+    c.layout.label_column_width = 150;
+    c.layout.field_column_width = 150;
+    c.layout.sized_rows = 5;
+    c.language_items = LanguageItems::PersianEnglish;
+    // Choosing a family and a size shows the table at once; the save button
+    // refuses while nothing was shown.
+    c.flow = Flow::LookUp;
+    c.save.no_result_key = "error_no_selection";
     c.default_file_name = default_file_name;
     c.sheet_name = "Sheet1";
     return c;
@@ -60,48 +68,17 @@ std::filesystem::path ProfileTableWindow::data_folder() const
     return std::filesystem::path(unit_folder(config.folder_path).toStdU16String());
 }
 
-void ProfileTableWindow::place_buttons(QGridLayout* grid, int)
-{
-    // The selectors take rows 0 and 1 (added after the frame is built); the
-    // save button row 2, across both columns.
-    grid->addWidget(save_button, 2, 0, 1, 2, Qt::AlignRight);
-}
-
 void ProfileTableWindow::build_table_window()
 {
+    QStringList families;
+    for (const auto& f : families_) families << QString::fromStdString(f);
+    option(type_name_).items(families, families);
+    option(size_name_);  // its items come from the data files
     build();
-    calculate_button->hide();
-
-    left_grid->setColumnMinimumWidth(0, 150);
-    left_grid->setColumnMinimumWidth(1, 150);
-    for (int r = 0; r < left_grid->rowCount(); ++r) left_grid->setRowMinimumHeight(r, r <= 4 ? 40 : 0);
-
-    type_label = new QLabel(left_panel);
-    type_label->setObjectName(type_name_ + "_label");
-    type_combo = new QComboBox(left_panel);
-    type_combo->setObjectName(type_name_ + "_combo");
-    for (const auto& f : families_) type_combo->addItem(QString::fromStdString(f));
-    size_label = new QLabel(left_panel);
-    size_label->setObjectName(size_name_ + "_label");
-    size_combo = new QComboBox(left_panel);
-    size_combo->setObjectName(size_name_ + "_combo");
-    left_grid->addWidget(type_label, 0, 0, Qt::AlignLeft);
-    left_grid->addWidget(type_combo, 0, 1, Qt::AlignRight);
-    left_grid->addWidget(size_label, 1, 0, Qt::AlignLeft);
-    left_grid->addWidget(size_combo, 1, 1, Qt::AlignRight);
-    labels.insert(type_name_, type_label);
-    labels.insert(size_name_, size_label);
-    combos.insert(type_name_, type_combo);
-    combos.insert(size_name_, size_combo);
-    update_ui_texts();
-    save_button->setEnabled(true);
-
-    // The save button answers with this window's own refusal.
-    disconnect(save_button, &QPushButton::clicked, this, nullptr);
-    connect(save_button, &QPushButton::clicked, this, [this] { save_table(); });
-    connect(type_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { family_changed(); });
-    connect(size_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { size_changed(); });
-
+    type_label = labels[type_name_];
+    type_combo = combos[type_name_];
+    size_label = labels[size_name_];
+    size_combo = combos[size_name_];
     try {
         rows = read_rows();
     } catch (const std::exception& e) {
@@ -112,17 +89,10 @@ void ProfileTableWindow::build_table_window()
     family_changed();
 }
 
-void ProfileTableWindow::update_ui_texts()
+void ProfileTableWindow::option_changed(const QString& name, int)
 {
-    CalculatorWindow::update_ui_texts();
-    if (type_label) type_label->setText(t(type_name_ + "_label"));
-    if (size_label) size_label->setText(t(size_name_ + "_label"));
-}
-
-void ProfileTableWindow::update_calculate_button()
-{
-    calculate_button->setEnabled(false);
-    if (save_button) save_button->setEnabled(true);
+    if (name == type_name_) family_changed();
+    else size_changed();
 }
 
 void ProfileTableWindow::clear_table() { results_table->setRowCount(0); }
@@ -173,15 +143,6 @@ void ProfileTableWindow::size_changed()
         error_box(fill_placeholder(t("error_display_results"), QString::fromStdString(e.what())));
         clear_table();
     }
-}
-
-void ProfileTableWindow::save_table()
-{
-    if (!results_table_data.held) {
-        error_box(t("error_no_selection"));
-        return;
-    }
-    save_results();
 }
 
 }  // namespace kelvaron::calc::stahl

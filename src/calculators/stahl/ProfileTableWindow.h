@@ -39,9 +39,6 @@ public:
 
     // Persian only: nothing to switch.
     void change_language(int) override {}
-    void update_ui_texts() override;
-    // No inputs to check: the save button stays enabled.
-    void update_calculate_button() override;
 
 protected:
     // `type_name` and `size_name` name the selectors (<name>_label texts,
@@ -64,12 +61,10 @@ protected:
     void family_changed();
     // The size handler: shows the table of the selected family and size.
     void size_changed();
-    // The save handler: refuses with error_no_selection while nothing was shown.
-    void save_table();
 
     bool inputs_valid(const ui::Inputs&) const override { return true; }
     std::vector<ui::ResultRow> compute(const ui::Inputs&) override { return {}; }
-    void place_buttons(QGridLayout* grid, int row) override;
+    void option_changed(const QString& name, int index) override;
 
     // The folder of the window's own unit, where its data files are.
     std::filesystem::path data_folder() const;

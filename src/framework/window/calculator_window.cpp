@@ -1,6 +1,9 @@
 #include "framework/window/calculator_window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
 #include <QDir>
 #include <QFrame>
 #include <QGridLayout>
@@ -19,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "core/common/numbers.h"
+#include "core/common/rule_error.h"
 #include "framework/dialogs.h"
 #include "framework/program_folder.h"
 #include "framework/window/guide_picture.h"
@@ -32,9 +36,71 @@ QStringList HeldResult::values() const
     return v;
 }
 
+SaveTexts save_texts_of(Flow flow)
+{
+    SaveTexts s;
+    s.no_result_critical = true;
+    s.propose_name = true;
+    if (flow == Flow::HeldValues) {
+        s.no_result_critical = false;
+        s.no_result_key = "error_no_results";
+        s.title_en = "Save Excel File";
+        s.cancel_title_en = "Info";
+        s.cancel_title_fa = "اطلاعات";
+        s.cancel_key = "error_save_cancel";
+        s.error_key = "error_calculation";
+        s.success_key = "success_save";
+        return s;
+    }
+    s.no_result_key = "error_no_data";
+    s.title_en = "Save Results";
+    s.title_fa = "ذخیره نتایج";
+    s.cancel_title_en = "Information";
+    s.cancel_title_fa = "اطلاعات";
+    s.cancel_key = "save_cancelled";
+    s.error_key = "save_error";
+    s.success_key = "save_success";
+    if (flow == Flow::Csv) {
+        s.propose_name = false;
+        s.cancel_key.clear();  // a cancelled CSV save says nothing
+    }
+    return s;
+}
+
+namespace {
+
+// The parts of `custom` that are set, over those of the flow.
+SaveTexts merged_save_texts(Flow flow, const SaveTexts& custom)
+{
+    SaveTexts s = save_texts_of(flow);
+    if (custom.no_result_critical) s.no_result_critical = custom.no_result_critical;
+    if (custom.propose_name) s.propose_name = custom.propose_name;
+    auto take = [](QString& into, const QString& from) {
+        if (!from.isEmpty()) into = from;
+    };
+    take(s.no_result_key, custom.no_result_key);
+    if (!custom.title_en.isEmpty()) {
+        s.title_en = custom.title_en;
+        s.title_fa = custom.title_fa;
+    }
+    if (!custom.cancel_title_en.isEmpty()) {
+        s.cancel_title_en = custom.cancel_title_en;
+        s.cancel_title_fa = custom.cancel_title_fa;
+    }
+    take(s.cancel_key, custom.cancel_key);
+    take(s.error_key, custom.error_key);
+    take(s.success_key, custom.success_key);
+    return s;
+}
+
+}  // namespace
+
 CalculatorWindow::CalculatorWindow(WindowConfig c, QWidget* parent)
     : QMainWindow(parent), language(c.start_language), config(std::move(c))
 {
+    save_ = merged_save_texts(config.flow, config.save);
+    add_common_texts(texts, held_values() ? CommonKeys::HeldValues : CommonKeys::HeldTable,
+                     config.language_items);
 }
 
 CalculatorWindow::~CalculatorWindow() = default;
@@ -44,30 +110,142 @@ QString CalculatorWindow::num(double value, int decimals)
     return QString::fromStdString(format_fixed(value, decimals));
 }
 
-void CalculatorWindow::add_input(const QString& name, const QString& default_text)
+// ------------------------------------------------------------ declarations
+
+int CalculatorWindow::declare(FieldKind kind, const QString& name)
 {
-    fields_.push_back(Field{false, name, {}, default_text});
+    for (const FieldDecl& f : fields_)
+        if (f.name == name) throw std::logic_error("field declared twice: " + name.toStdString());
+    FieldDecl d;
+    d.kind = kind;
+    d.name = name;
+    fields_.push_back(d);
+    return static_cast<int>(fields_.size()) - 1;
 }
 
-void CalculatorWindow::add_option(const QString& name, const QString& items_key)
+FieldBuilder<NumberField> CalculatorWindow::number(const QString& name)
 {
-    fields_.push_back(Field{true, name, items_key, {}});
+    return {this, declare(FieldKind::Number, name)};
 }
 
-QPushButton* CalculatorWindow::add_button(const QString& key)
+FieldBuilder<OptionField> CalculatorWindow::option(const QString& name)
+{
+    return {this, declare(FieldKind::Option, name)};
+}
+
+FieldBuilder<CheckField> CalculatorWindow::check(const QString& name)
+{
+    return {this, declare(FieldKind::Check, name)};
+}
+
+FieldBuilder<TextField> CalculatorWindow::text_field(const QString& name)
+{
+    return {this, declare(FieldKind::Text, name)};
+}
+
+NumberField CalculatorWindow::add_input(const QString& name, const QString& default_text)
+{
+    return number(name).starts(default_text);
+}
+
+OptionField CalculatorWindow::add_option(const QString& name, const QString& items_key)
+{
+    return option(name).items_key(items_key);
+}
+
+QPushButton* CalculatorWindow::add_button(const QString& key, bool follows_calculate)
 {
     auto* b = new QPushButton(this);
     b->setObjectName(key);
     buttons.insert(key, b);
     button_keys_ << key;
+    if (follows_calculate) following_buttons_ << key;
     return b;
 }
 
-bool CalculatorWindow::input_visible(const QString&) const { return true; }
+const FieldDecl* CalculatorWindow::find_field(const QString& name) const
+{
+    for (const FieldDecl& f : fields_)
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+bool CalculatorWindow::input_visible(const QString& name) const
+{
+    const FieldDecl* f = find_field(name);
+    return !f || !f->visible_when || f->visible_when();
+}
+
+int CalculatorWindow::index(OptionField f) const
+{
+    QComboBox* c = combo(f);
+    return c ? c->currentIndex() : 0;
+}
+
+bool CalculatorWindow::is_checked(CheckField f) const
+{
+    QCheckBox* c = check_box(f);
+    return c && c->isChecked();
+}
+
+QLineEdit* CalculatorWindow::edit(FieldId f) const
+{
+    return f.index >= 0 && f.index < int(fields_.size()) ? entries.value(fields_[f.index].name) : nullptr;
+}
+
+QComboBox* CalculatorWindow::combo(OptionField f) const
+{
+    return f.index >= 0 && f.index < int(fields_.size()) ? combos.value(fields_[f.index].name) : nullptr;
+}
+
+QCheckBox* CalculatorWindow::check_box(CheckField f) const
+{
+    return f.index >= 0 && f.index < int(fields_.size()) ? checks.value(fields_[f.index].name) : nullptr;
+}
+
+void CalculatorWindow::set_text(TextField f, const QString& text)
+{
+    if (QLineEdit* e = edit(f)) e->setText(text);
+}
+
+// ------------------------------------------------------------------- build
 
 void CalculatorWindow::build()
 {
-    // Title, geometry and base font.
+    build_window_frame();
+    build_language_row();
+    QGridLayout* panels = build_input_page();
+    build_left_panel(panels);
+    if (config.layout.frame == Frame::ThreePanels) build_picture_panel(panels);
+    build_results_panel(panels);
+    place_buttons();
+    connect_fields();
+
+    // Texts, starting texts, style.
+    update_ui_texts();
+    for (const FieldDecl& f : fields_) {
+        if ((f.kind == FieldKind::Number || f.kind == FieldKind::Text) && !f.default_text.isEmpty())
+            entries[f.name]->setText(f.default_text);
+        if (f.kind == FieldKind::Check) {
+            const QSignalBlocker block(checks[f.name]);
+            checks[f.name]->setChecked(f.default_checked);
+        }
+    }
+    calculate_button->setEnabled(false);
+    if (save_button) save_button->setEnabled(config.flow == Flow::LookUp);
+    for (const QString& k : following_buttons_) buttons[k]->setEnabled(false);
+    results_table_data = HeldResult{};
+    apply_style();
+
+    // Option handlers once, the picture, validation where the window asks for it.
+    update_visibility();
+    update_guide_image();
+    if (config.validate_at_construction) update_calculate_button();
+    run_ending();
+}
+
+void CalculatorWindow::build_window_frame()
+{
     setWindowTitle(t("window_title"));
     setGeometry(config.geometry);
     if (config.minimum_size.isValid()) setMinimumSize(config.minimum_size);
@@ -76,11 +254,14 @@ void CalculatorWindow::build()
     central_widget = new QWidget(this);
     central_widget->setObjectName("central_widget");
     main_layout = new QVBoxLayout(central_widget);
-    main_layout->setContentsMargins(15, 15, 15, 15);
+    const int page = config.layout.spacing == Spacing::Compact ? 10 : 15;
+    main_layout->setContentsMargins(page, page, page, page);
     main_layout->setSpacing(10);
     setCentralWidget(central_widget);
+}
 
-    // Language row.
+void CalculatorWindow::build_language_row()
+{
     language_label = new QLabel(central_widget);
     language_label->setObjectName("language_label");
     language_combo = new QComboBox(central_widget);
@@ -97,13 +278,19 @@ void CalculatorWindow::build()
         language_label->hide();
         language_combo->hide();
     }
+}
 
-    // The input page and its three panels.
+QGridLayout* CalculatorWindow::build_input_page()
+{
+    const Layout& l = config.layout;
+    const bool compact = l.spacing == Spacing::Compact;
     auto* panels = new QGridLayout;
-    panels->setContentsMargins(15, 15, 15, 15);
-    panels->setSpacing(12);
-    for (int c = 0; c < config.panel_widths.size(); ++c) panels->setColumnMinimumWidth(c, config.panel_widths[c]);
-    if (config.tab_page) {
+    panels->setContentsMargins(compact ? 0 : 15, compact ? 0 : 15, compact ? 0 : 15, compact ? 0 : 15);
+    panels->setSpacing(compact ? 10 : 12);
+    if (!compact)
+        for (int c = 0; c < l.panel_widths.size(); ++c) panels->setColumnMinimumWidth(c, l.panel_widths[c]);
+    for (int c = 0; c < l.panel_stretch.size(); ++c) panels->setColumnStretch(c, l.panel_stretch[c]);
+    if (l.tab_page) {
         tab_widget = new QTabWidget(central_widget);
         tab_widget->setObjectName("tab_widget");
         tab_widget->setFont(QFont(config.font_family, config.tab_font_size));
@@ -116,79 +303,194 @@ void CalculatorWindow::build()
     } else {
         main_layout->addLayout(panels);
     }
+    return panels;
+}
 
+void CalculatorWindow::build_left_panel(QGridLayout* panels)
+{
+    const Layout& l = config.layout;
+    const int margin = l.spacing == Spacing::Compact ? 10 : 20;
     left_panel = new QFrame;
     left_panel->setObjectName("leftPanel");
     left_grid = new QGridLayout(left_panel);
-    left_grid->setContentsMargins(20, 20, 20, 20);
-    left_grid->setSpacing(12);
-    left_grid->setColumnMinimumWidth(0, 200);
-    left_grid->setColumnMinimumWidth(1, 150);
+    left_grid->setContentsMargins(margin, margin, margin, margin);
+    left_grid->setSpacing(l.spacing == Spacing::Compact ? 10 : 12);
+    if (l.vertical_spacing >= 0) left_grid->setVerticalSpacing(l.vertical_spacing);
+    left_grid->setColumnMinimumWidth(0, l.label_column_width);
+    left_grid->setColumnMinimumWidth(1, l.field_column_width);
 
-    int row = 0;
-    for (const Field& f : fields_) {
-        auto* label = new QLabel(left_panel);
-        label->setObjectName(f.name + "_label");
-        labels.insert(f.name, label);
-        left_grid->addWidget(label, row, 0, Qt::AlignLeft);
-        if (f.option) {
-            auto* combo = new QComboBox(left_panel);
-            combo->setObjectName(f.name + "_combo");
-            combo->addItems(texts.list(language, f.items_key));
-            combos.insert(f.name, combo);
-            left_grid->addWidget(combo, row, 1, Qt::AlignRight);
-        } else {
-            auto* edit = new QLineEdit(left_panel);
-            edit->setObjectName(f.name + "_edit");
-            entries.insert(f.name, edit);
-            left_grid->addWidget(edit, row, 1, Qt::AlignRight);
-        }
-        ++row;
-    }
     calculate_button = new QPushButton(left_panel);
     calculate_button->setObjectName("calculate_button");
     calculate_button->setEnabled(false);
-    const bool held_table = config.results_form == ResultsForm::HeldTable;
-    if (config.results_form != ResultsForm::None) {
+    if (config.flow != Flow::NoExport) {
         save_button = new QPushButton(left_panel);
-        save_button->setObjectName(held_table ? "save_excel_button" : "save_button");
+        save_button->setObjectName(held_values() ? "save_button" : "save_excel_button");
         save_button->setEnabled(false);
     }
     for (const QString& k : button_keys_) buttons[k]->setParent(left_panel);
-    place_buttons(left_grid, row);
-    const int rows_used = left_grid->rowCount();
-    for (int r = 0; r < std::max(rows_used, 10); ++r) left_grid->setRowMinimumHeight(r, 40);
+    build_fields();
 
-    if (config.scroll_left_panel) {
-        auto* scroll = new QScrollArea;
-        scroll->setObjectName("leftScroll");
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidget(left_panel);
-        panels->addWidget(scroll, 0, 0);
+    if (l.scroll_left_panel) {
+        left_scroll_ = new QScrollArea;
+        left_scroll_->setObjectName("leftScroll");
+        left_scroll_->setWidgetResizable(true);
+        left_scroll_->setFrameShape(QFrame::NoFrame);
+        left_scroll_->setWidget(left_panel);
+        panels->addWidget(left_scroll_, 0, 0);
+        if (l.fit_left_panel_width) {
+            // The area scrolls vertically only: it is as wide as the panel
+            // needs, in either language.
+            left_scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            left_panel->installEventFilter(this);
+        }
     } else {
         panels->addWidget(left_panel, 0, 0);
     }
+}
 
-    if (config.picture_panel) {
-        middle_panel = new QFrame;
-        middle_panel->setObjectName("middlePanel");
-        middle_layout = new QVBoxLayout(middle_panel);
-        middle_layout->setContentsMargins(20, 20, 20, 20);
-        guide_image = new QLabel(middle_panel);
-        guide_image->setObjectName("guide_image");
-        guide_image->setFixedSize(config.picture_frame);
-        guide_image->setAlignment(Qt::AlignCenter);
-        guide_image->setScaledContents(true);
-        middle_layout->addWidget(guide_image, 0, Qt::AlignHCenter);
-        middle_layout->addStretch();
-        panels->addWidget(middle_panel, 0, 1);
+void CalculatorWindow::build_fields()
+{
+    const Layout& l = config.layout;
+    int row = l.first_field_row;
+    for (const FieldDecl& f : fields_) {
+        QWidget* control = nullptr;
+        switch (f.kind) {
+        case FieldKind::Option: {
+            auto* combo = new QComboBox(left_panel);
+            combo->setObjectName(f.name + "_combo");
+            combo->addItems(texts.list(language, f.items_key));
+            if (l.selector_fits_content) combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            combos.insert(f.name, combo);
+            control = combo;
+            break;
+        }
+        case FieldKind::Check: {
+            auto* box = new QCheckBox(left_panel);
+            box->setObjectName(f.name + "_check");
+            checks.insert(f.name, box);
+            control = box;
+            break;
+        }
+        case FieldKind::Number:
+        case FieldKind::Text: {
+            auto* e = new QLineEdit(left_panel);
+            e->setObjectName(f.name + "_edit");
+            if (f.kind == FieldKind::Text) e->setReadOnly(true);
+            if (l.field_min_width > 0) e->setMinimumWidth(l.field_min_width);
+            entries.insert(f.name, e);
+            control = e;
+            break;
+        }
+        }
+        // A check box carries its caption; its label stays empty and hidden.
+        auto* label = new QLabel(left_panel);
+        label->setObjectName(f.name + "_label");
+        labels.insert(f.name, label);
+        if (f.kind == FieldKind::Check) {
+            label->hide();
+            left_grid->addWidget(control, row++, 0, 1, 2, Qt::AlignLeft);
+            continue;
+        }
+        const Qt::Alignment beside = l.fields_fill_column ? Qt::Alignment() : Qt::AlignRight;
+        switch (l.labels) {
+        case LabelPlacement::Beside:
+            left_grid->addWidget(label, row, 0, Qt::AlignLeft);
+            left_grid->addWidget(control, row++, 1, beside);
+            break;
+        case LabelPlacement::BesideRight:
+            left_grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
+            left_grid->addWidget(control, row++, 1, beside);
+            break;
+        case LabelPlacement::Above:
+            left_grid->addWidget(label, row++, 0, 1, 2, Qt::AlignLeft);
+            left_grid->addWidget(control, row++, 0, 1, 2);
+            break;
+        }
+    }
+}
+
+void CalculatorWindow::place_buttons()
+{
+    const Layout& l = config.layout;
+    int row = l.first_field_row;
+    for (const FieldDecl& f : fields_) row += (l.labels == LabelPlacement::Above && f.kind != FieldKind::Check) ? 2 : 1;
+    // A look-up shows its table as the selectors change: no Calculate.
+    const bool look_up = config.flow == Flow::LookUp;
+    if (look_up) calculate_button->hide();
+    QList<QPushButton*> in_row;
+    if (!look_up) in_row << calculate_button;
+    for (const QString& k : button_keys_) in_row << buttons[k];
+    if (save_button) in_row << save_button;
+
+    switch (l.buttons) {
+    case ButtonPlacement::Column:
+        if (!look_up) left_grid->addWidget(calculate_button, row++, 1, Qt::AlignRight);
+        if (save_button) left_grid->addWidget(save_button, row++, 1, Qt::AlignRight);
+        for (const QString& k : button_keys_) left_grid->addWidget(buttons[k], row++, 1, Qt::AlignRight);
+        break;
+    case ButtonPlacement::BesideFirst: {
+        left_grid->addWidget(calculate_button, row, 0, Qt::AlignRight);
+        if (!button_keys_.isEmpty()) left_grid->addWidget(buttons[button_keys_.first()], row, 1, Qt::AlignRight);
+        ++row;
+        if (save_button) left_grid->addWidget(save_button, row++, 1, Qt::AlignRight);
+        for (int i = 1; i < button_keys_.size(); ++i)
+            left_grid->addWidget(buttons[button_keys_[i]], row++, 1, Qt::AlignRight);
+        break;
+    }
+    case ButtonPlacement::GridRow: {
+        const int at = l.button_row >= 0 ? l.button_row : row;
+        int column = 0;
+        for (QPushButton* b : in_row) left_grid->addWidget(b, at, column++);
+        row = std::max(row, at + 1);
+        break;
+    }
+    case ButtonPlacement::RowBelow: {
+        auto* line = new QHBoxLayout;
+        for (QPushButton* b : in_row) line->addWidget(b);
+        left_grid->addLayout(line, row++, 0, 1, 2);
+        break;
+    }
+    case ButtonPlacement::AbovePicture: {
+        auto* line = new QHBoxLayout;
+        line->addWidget(calculate_button);
+        for (const QString& k : button_keys_) line->addWidget(buttons[k]);
+        if (save_button) line->addWidget(save_button);
+        if (middle_layout) middle_layout->insertLayout(0, line);
+        else left_grid->addLayout(line, row++, 0, 1, 2);
+        break;
+    }
     }
 
+    const int sized = l.sized_rows >= 0 ? l.sized_rows : std::max(left_grid->rowCount(), 10);
+    for (int r = 0; r < sized; ++r) left_grid->setRowMinimumHeight(r, l.row_height);
+    if (l.stretch_below_fields) left_grid->setRowStretch(left_grid->rowCount(), 1);
+}
+
+void CalculatorWindow::build_picture_panel(QGridLayout* panels)
+{
+    const int margin = config.layout.spacing == Spacing::Compact ? 10 : 20;
+    middle_panel = new QFrame;
+    middle_panel->setObjectName("middlePanel");
+    middle_layout = new QVBoxLayout(middle_panel);
+    middle_layout->setContentsMargins(margin, margin, margin, margin);
+    guide_image = new QLabel(middle_panel);
+    guide_image->setObjectName("guide_image");
+    guide_image->setFixedSize(config.layout.picture_frame);
+    guide_image->setAlignment(Qt::AlignCenter);
+    guide_image->setScaledContents(true);
+    middle_layout->addWidget(guide_image, 0, Qt::AlignHCenter);
+    middle_layout->addStretch();
+    panels->addWidget(middle_panel, 0, 1);
+}
+
+void CalculatorWindow::build_results_panel(QGridLayout* panels)
+{
+    const Layout& l = config.layout;
+    const int margin = l.spacing == Spacing::Compact ? 10 : 20;
     right_panel = new QFrame;
     right_panel->setObjectName("rightPanel");
     right_layout = new QVBoxLayout(right_panel);
-    right_layout->setContentsMargins(20, 20, 20, 20);
+    right_layout->setContentsMargins(margin, margin, margin, margin);
     right_layout->setSpacing(12);
     results_label = new QLabel(right_panel);
     results_label->setObjectName("results_label");
@@ -197,97 +499,134 @@ void CalculatorWindow::build()
     const QStringList headers = tl("table_headers");
     results_table->setColumnCount(headers.size());
     results_table->setHorizontalHeaderLabels(headers);
-    for (int i = 0; i < config.column_widths.size() && i < headers.size(); ++i)
-        results_table->setColumnWidth(i, config.column_widths[i]);
-    if (config.table_width > 0) results_table->setFixedWidth(config.table_width);
-    results_table->setRowCount(config.initial_rows >= 0 ? config.initial_rows
-                                                        : texts.list(language, param_names_key()).size());
+    for (int i = 0; i < l.column_widths.size() && i < headers.size(); ++i)
+        results_table->setColumnWidth(i, l.column_widths[i]);
+    if (l.table_width > 0) results_table->setFixedWidth(l.table_width);
+    results_table->setRowCount(l.initial_rows >= 0 ? l.initial_rows
+                                                   : texts.list(language, param_names_key()).size());
     right_layout->addWidget(results_label);
     // The table takes the height of the panel, so its rows show without scrolling.
-    results_table->setSizePolicy(config.table_width > 0 ? QSizePolicy::Fixed : QSizePolicy::Expanding,
+    results_table->setSizePolicy(l.table_width > 0 ? QSizePolicy::Fixed : QSizePolicy::Expanding,
                                  QSizePolicy::Expanding);
     right_layout->addWidget(results_table, 1);
-    right_layout->addStretch(0);
-    panels->addWidget(right_panel, 0, config.picture_panel ? 2 : 1);
+    if (l.space_below_table) right_layout->addStretch(0);
+    panels->addWidget(right_panel, 0, l.frame == Frame::ThreePanels ? 2 : 1);
+}
 
-    // Connections.
-    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
-        connect(it.value(), &QLineEdit::textChanged, this, [this] { update_calculate_button(); });
-    for (auto it = combos.cbegin(); it != combos.cend(); ++it) {
-        const QString name = it.key();
-        connect(it.value(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                [this, name](int index) { option_changed(name, index); });
+void CalculatorWindow::connect_fields()
+{
+    for (const FieldDecl& f : fields_) {
+        const QString name = f.name;
+        switch (f.kind) {
+        case FieldKind::Number:
+            connect(entries[name], &QLineEdit::textChanged, this, [this] { update_calculate_button(); });
+            break;
+        case FieldKind::Option:
+            connect(combos[name], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                    [this, name](int index) { option_changed(name, index); });
+            break;
+        case FieldKind::Check:
+            connect(checks[name], &QCheckBox::toggled, this,
+                    [this, name](bool on) { option_changed(name, on ? 1 : 0); });
+            break;
+        case FieldKind::Text: break;
+        }
     }
     connect(language_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { change_language(index); });
     connect(calculate_button, &QPushButton::clicked, this, [this] { calculate_button_pushed(); });
     if (save_button) connect(save_button, &QPushButton::clicked, this, [this] { save_results(); });
+}
 
-    // Texts, default inputs, style.
-    update_ui_texts();
-    for (const Field& f : fields_)
-        if (!f.option && !f.default_text.isEmpty()) entries[f.name]->setText(f.default_text);
-    calculate_button->setEnabled(false);
-    if (save_button) save_button->setEnabled(false);
-    results_table_data = HeldResult{};
-    apply_light_style();
-    if (config.selector_look != SelectorLook::Frame) {
+void CalculatorWindow::apply_style()
+{
+    const Layout& l = config.layout;
+    QString sheet = light_style(config.background);
+    if (l.selector_look == SelectorLook::WhiteBorderless || l.selector_look == SelectorLook::WhiteBorderlessList) {
+        // Rules of the window's sheet, by name, so the selectors keep the window's font.
+        QStringList names;
+        for (QComboBox* c : combos) names << "QComboBox#" + c->objectName();
+        if (!names.isEmpty()) {
+            sheet += names.join(", ") +
+                     " { background-color: #FFFFFF; border-radius: 6px; padding: 8px; min-height: 20px; }\n";
+            if (l.selector_look == SelectorLook::WhiteBorderlessList)
+                sheet += names.join(" QAbstractItemView, ") + " QAbstractItemView { background-color: #FFFFFF; }\n";
+        }
+    }
+    if (l.scroll_left_panel && l.fit_left_panel_width) {
+        sheet += "QScrollArea#leftScroll QScrollBar:vertical { background: #E2E8F0; width: 12px; border-radius: 6px; }\n"
+                 "QScrollArea#leftScroll QScrollBar::handle:vertical { background: #6B7280; min-height: 20px; "
+                 "border-radius: 6px; }\n"
+                 "QScrollArea#leftScroll QScrollBar::add-line, QScrollArea#leftScroll QScrollBar::sub-line "
+                 "{ width: 0px; height: 0px; }\n";
+    }
+    setStyleSheet(sheet);
+    if (l.selector_look == SelectorLook::White || l.selector_look == SelectorLook::WhiteWithList) {
         // A widget with a style sheet of its own no longer takes the window's font.
         for (QComboBox* combo : combos) {
-            combo->setStyleSheet(selector_style(config.selector_look));
+            combo->setStyleSheet(selector_style(l.selector_look));
             combo->setFont(font());
         }
     }
-    if (config.table_look_scroll_bars) {
-        if (auto* scroll = findChild<QScrollArea*>("leftScroll")) {
-            // Only the bars get a style sheet of their own: one on the scroll area
-            // would stop the window's font from reaching the panel's labels.
-            const QString bar =
-                "QScrollBar { background: #E2E8F0; border-radius: 6px; }\n"
-                "QScrollBar:vertical { width: 12px; }\n"
-                "QScrollBar:horizontal { height: 12px; }\n"
-                "QScrollBar::handle { background: #6B7280; border-radius: 6px; min-height: 20px; "
-                "min-width: 20px; }\n"
-                "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; }\n"
-                "QScrollBar::add-page, QScrollBar::sub-page { background: none; }";
-            scroll->verticalScrollBar()->setStyleSheet(bar);
-            scroll->horizontalScrollBar()->setStyleSheet(bar);
-        }
+    if (l.table_look_scroll_bars && left_scroll_) {
+        // Only the bars get a style sheet of their own: one on the scroll area
+        // would stop the window's font from reaching the panel's labels.
+        const QString bar =
+            "QScrollBar { background: #E2E8F0; border-radius: 6px; }\n"
+            "QScrollBar:vertical { width: 12px; }\n"
+            "QScrollBar:horizontal { height: 12px; }\n"
+            "QScrollBar::handle { background: #6B7280; border-radius: 6px; min-height: 20px; "
+            "min-width: 20px; }\n"
+            "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; }\n"
+            "QScrollBar::add-page, QScrollBar::sub-page { background: none; }";
+        left_scroll_->verticalScrollBar()->setStyleSheet(bar);
+        left_scroll_->horizontalScrollBar()->setStyleSheet(bar);
     }
+    if (l.fit_left_panel_width) fit_left_panel();
+}
 
-    // Option handlers once, the picture, validation where the window asks for it.
-    update_visibility();
-    update_guide_image();
-    if (config.validate_at_construction) update_calculate_button();
-
+void CalculatorWindow::run_ending()
+{
     switch (config.ending) {
     case WindowEnding::ShowMaximized: showMaximized(); break;
     case WindowEnding::ShowNormal: show(); break;
     case WindowEnding::NotShown: break;
     case WindowEnding::MaximizeByTimer:
-        QTimer::singleShot(0, this, [this] { showMaximized(); });
+        QTimer::singleShot(0, this, [this] {
+            showMaximized();
+            setWindowState(windowState() | Qt::WindowMaximized);
+        });
         break;
     }
 }
 
-void CalculatorWindow::place_buttons(QGridLayout* grid, int row)
+void CalculatorWindow::fit_left_panel()
 {
-    grid->addWidget(calculate_button, row++, 1, Qt::AlignRight);
-    if (save_button) grid->addWidget(save_button, row++, 1, Qt::AlignRight);
-    for (const QString& k : button_keys_) grid->addWidget(buttons[k], row++, 1, Qt::AlignRight);
+    if (left_scroll_) left_scroll_->setMinimumWidth(left_panel->sizeHint().width() + 14);
 }
 
-void CalculatorWindow::apply_light_style() { setStyleSheet(light_style(config.background)); }
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == left_panel && event->type() == QEvent::LayoutRequest) fit_left_panel();
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void CalculatorWindow::update_visibility()
 {
-    for (const Field& f : fields_) {
+    for (const FieldDecl& f : fields_) {
         const bool visible = input_visible(f.name);
-        labels[f.name]->setVisible(visible);
-        if (f.option) combos[f.name]->setVisible(visible);
-        else entries[f.name]->setVisible(visible);
+        QWidget* control = nullptr;
+        switch (f.kind) {
+        case FieldKind::Option: control = combos[f.name]; break;
+        case FieldKind::Check: control = checks[f.name]; break;
+        case FieldKind::Number:
+        case FieldKind::Text: control = entries[f.name]; break;
+        }
+        if (f.kind != FieldKind::Check) labels[f.name]->setVisible(visible);
+        control->setVisible(visible);
+        if (f.enabled_when) control->setEnabled(f.enabled_when());
     }
-    if (config.compact_row_height > 0) compact_hidden_rows();
+    if (config.layout.compact_row_height > 0) compact_hidden_rows();
 }
 
 void CalculatorWindow::compact_hidden_rows()
@@ -298,14 +637,16 @@ void CalculatorWindow::compact_hidden_rows()
             QLayoutItem* item = left_grid->itemAtPosition(r, c);
             shown = item && item->widget() && !item->widget()->isHidden();
         }
-        left_grid->setRowMinimumHeight(r, shown ? config.compact_row_height : 0);
+        left_grid->setRowMinimumHeight(r, shown ? config.layout.compact_row_height : 0);
     }
 }
 
 void CalculatorWindow::option_changed(const QString&, int)
 {
-    update_visibility();
-    update_guide_image();
+    if (config.option_refresh == OptionRefresh::FieldsAndPicture) {
+        update_visibility();
+        update_guide_image();
+    }
     update_calculate_button();
 }
 
@@ -328,7 +669,7 @@ void CalculatorWindow::change_language(int index)
     // Only a window whose inputs depend on an option runs its option handling
     // again; otherwise a switch changes texts only (no second picture report,
     // and the buttons keep their state until the next edit).
-    if (!combos.isEmpty()) {
+    if (!combos.isEmpty() || !checks.isEmpty()) {
         update_visibility();
         update_guide_image();
         update_calculate_button();
@@ -347,6 +688,7 @@ void CalculatorWindow::change_language_refilling(int index)
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
     blockers.push_back(std::make_unique<QSignalBlocker>(language_combo));
     for (auto* c : combos) blockers.push_back(std::make_unique<QSignalBlocker>(c));
+    for (auto* c : checks) blockers.push_back(std::make_unique<QSignalBlocker>(c));
     for (auto* e : entries) blockers.push_back(std::make_unique<QSignalBlocker>(e));
     language = next;
     update_ui_texts();
@@ -364,24 +706,37 @@ void CalculatorWindow::refill_language_combo()
     language_combo->setCurrentIndex(0);
 }
 
+QString CalculatorWindow::row_name(const ResultRow& r) const
+{
+    if (!r.name_key.isEmpty()) return texts.item(language, r.name_key, r.name_index);
+    return pick(language, r.name_en, r.name_fa);
+}
+
 void CalculatorWindow::update_ui_texts()
 {
     setWindowTitle(t("window_title"));
     if (tab_widget) tab_widget->setTabText(0, t("tab_inputs"));
-    for (const Field& f : fields_) {
-        labels[f.name]->setText(t(f.name + "_label"));
-        if (f.option) {
+    for (const FieldDecl& f : fields_) {
+        switch (f.kind) {
+        case FieldKind::Option: {
+            labels[f.name]->setText(t(f.name + "_label"));
+            if (f.items_key.isEmpty()) break;  // items the window fills itself
             QComboBox* combo = combos[f.name];
             const QSignalBlocker block(combo);
             const int at = combo->currentIndex();
             combo->clear();
             combo->addItems(tl(f.items_key));
-            combo->setCurrentIndex(at);
+            combo->setCurrentIndex(config.options_reset_on_switch ? 0 : at);
+            break;
+        }
+        case FieldKind::Check: checks[f.name]->setText(t(f.name + "_label")); break;
+        case FieldKind::Number:
+        case FieldKind::Text: labels[f.name]->setText(t(f.name + "_label")); break;
         }
     }
     calculate_button->setText(t("calculate_button"));
     if (save_button) {
-        const QString key = config.results_form == ResultsForm::HeldTable ? "save_excel_button" : "save_button";
+        const QString key = held_values() ? "save_button" : "save_excel_button";
         save_button->setText((save_caption_marked_ ? QString("✓ ") : QString()) + t(key));
     }
     for (const QString& k : button_keys_) buttons[k]->setText(t(k));
@@ -392,10 +747,10 @@ void CalculatorWindow::update_ui_texts()
     if (results_table_data.held) {
         const auto& rows = results_table_data.rows;
         for (int r = 0; r < static_cast<int>(rows.size()) && r < results_table->rowCount(); ++r) {
-            if (rows[r].name_key.isEmpty()) continue;
+            if (!rows[r].named() || rows[r].name_stays_on_screen) continue;
             auto* item = results_table->item(r, 0);
             if (!item) continue;
-            item->setText(texts.item(language, rows[r].name_key, rows[r].name_index));
+            item->setText(row_name(rows[r]));
             item->setToolTip(item->text());
         }
     }
@@ -403,49 +758,106 @@ void CalculatorWindow::update_ui_texts()
 
 // --------------------------------------------------------------- validation
 
+double Inputs::number_at(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(numbers_.size())) return 0.0;
+    return numbers_[static_cast<std::size_t>(index)].value_or(0.0);
+}
+
+double Inputs::operator[](const QString& name) const
+{
+    const auto it = names_.constFind(name);
+    if (it != names_.cend()) return number_at(it.value());
+    const auto extra = extra_.constFind(name);
+    if (extra != extra_.cend()) return extra.value();
+    throw std::out_of_range("no field named '" + name.toStdString() + "'");
+}
+
+bool Inputs::has(const QString& name) const
+{
+    const auto it = names_.constFind(name);
+    if (it != names_.cend()) return numbers_[static_cast<std::size_t>(it.value())].has_value();
+    return extra_.contains(name);
+}
+
+void Inputs::set(const QString& name, double v)
+{
+    const auto it = names_.constFind(name);
+    if (it != names_.cend()) numbers_[static_cast<std::size_t>(it.value())] = v;
+    else extra_[name] = v;
+}
+
+namespace {
+
+// A typed text as shown in a message: at most 40 characters.
+QString shown_text(const QString& text) { return text.size() > 40 ? text.left(40) + "…" : text; }
+
+}  // namespace
+
 Inputs CalculatorWindow::read_inputs(bool empty_as_zero) const
 {
     Inputs in;
-    for (const Field& f : fields_) {
-        if (f.option) continue;
+    const std::size_t n = fields_.size();
+    in.numbers_.resize(n);
+    in.options_.assign(n, 0);
+    in.checks_.assign(n, false);
+    in.texts_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const FieldDecl& f = fields_[i];
+        in.names_.insert(f.name, static_cast<int>(i));
+        switch (f.kind) {
+        case FieldKind::Option: in.options_[i] = combos[f.name]->currentIndex(); continue;
+        case FieldKind::Check: in.checks_[i] = checks[f.name]->isChecked(); continue;
+        case FieldKind::Text: in.texts_[i] = entries[f.name]->text(); continue;
+        case FieldKind::Number: break;
+        }
         const QString text = entries[f.name]->text();
-        if (!input_visible(f.name) || (empty_as_zero && text.trimmed().isEmpty())) {
-            if (empty_as_zero) in.set(f.name, 0.0);
+        const bool empty = text.trimmed().isEmpty();
+        if (!input_visible(f.name)) {
+            if (empty_as_zero) in.numbers_[i] = 0.0;
+            continue;
+        }
+        if (empty && f.empty == EmptyRule::Value) {
+            in.numbers_[i] = f.empty_value;
+            continue;
+        }
+        if (empty && f.empty == EmptyRule::OtherField) continue;  // filled below
+        if (empty && empty_as_zero) {
+            in.numbers_[i] = 0.0;
             continue;
         }
         const auto v = read_number(text.toStdString());
-        if (!v) {
-            const QString shown = text.size() > 40 ? text.left(40) + "…" : text;
-            throw CalculationError(QString("could not convert '%1' to a number").arg(shown));
-        }
-        in.set(f.name, *v);
+        if (!v) throw CalculationError(QString("could not convert '%1' to a number").arg(shown_text(text)));
+        in.numbers_[i] = *v;
+    }
+    // Empty fields that take another field's value.
+    for (std::size_t i = 0; i < n; ++i) {
+        const FieldDecl& f = fields_[i];
+        if (f.kind != FieldKind::Number || f.empty != EmptyRule::OtherField || in.numbers_[i]) continue;
+        if (!input_visible(f.name)) continue;
+        in.numbers_[i] = in.number_at(f.empty_field);
     }
     return in;
 }
 
 void CalculatorWindow::update_calculate_button()
 {
-    Inputs in;
-    bool readable = true;
-    for (const Field& f : fields_) {
-        if (f.option || !input_visible(f.name)) continue;
-        const auto v = read_number(entries[f.name]->text().toStdString());
-        if (!v) {
-            readable = false;
-            break;
-        }
-        in.set(f.name, *v);
+    if (config.flow == Flow::LookUp) {
+        // Nothing to check: the save button answers for itself.
+        calculate_button->setEnabled(false);
+        if (save_button) save_button->setEnabled(true);
+        return;
     }
     bool valid = false;
-    if (readable) {
-        try {
-            valid = inputs_valid(in);
-        } catch (const std::exception&) {
-            valid = false;
-        }
+    try {
+        valid = inputs_valid(read_inputs(false));
+    } catch (const std::exception&) {
+        // An unreadable field, or a rule that could not be checked.
+        valid = false;
     }
     calculate_button->setEnabled(valid);
     if (save_button) save_button->setEnabled(valid && results_table_data.held);
+    for (const QString& k : following_buttons_) buttons[k]->setEnabled(valid);
     validation_changed(valid);
 }
 
@@ -492,41 +904,70 @@ void CalculatorWindow::show_and_hold(std::vector<ResultRow> rows, const QString&
 
 void CalculatorWindow::show_error_row(const QString& message)
 {
+    if (config.error_row == ErrorRow::Blank) {
+        results_table->clearContents();
+        results_table->setRowCount(1);
+        return;
+    }
     results_table->setRowCount(1);
     const int columns = results_table->columnCount();
-    for (int c = 0; c < columns; ++c) {
-        QString text;
-        if (c == 0) text = pick(language, "Error", "خطا");
-        else if (c == 1) text = message;
-        results_table->setItem(0, c, result_item(text));
+    const QString error = pick(language, "Error", "خطا");
+    QStringList cells;
+    if (config.error_row == ErrorRow::DashedMessage) cells = QStringList{error, "-", "-", message};
+    else cells = QStringList{error, message};
+    for (int c = 0; c < columns; ++c) results_table->setItem(0, c, result_item(cells.value(c)));
+}
+
+void CalculatorWindow::report_refusal(const Refusal& r)
+{
+    error_box(r.box);
+    show_error_row(r.row);
+    results_table_data = HeldResult{};
+}
+
+void CalculatorWindow::report_failure(const std::exception& e)
+{
+    QString description = QString::fromStdString(e.what());
+    // A rule's refusal speaks through the window's own text where it has one.
+    if (const auto* rule = dynamic_cast<const RuleError*>(&e)) {
+        const QString key = "error_" + QString::fromStdString(rule->code());
+        if (texts.has(language, key)) {
+            description = t(key);
+            for (double v : rule->values()) description = fill(description, num(v));
+        }
     }
+    error_box(config.failure_box_as_is ? description : fill(t("error_calculation"), description));
+    show_error_row(description);
+    results_table_data = HeldResult{};
+}
+
+void CalculatorWindow::check_at_calculate(const Inputs& in) const
+{
+    if (inputs_valid(in)) return;
+    if (held_values()) throw CalculationError(t("error_invalid_input") + rule_suffix(in));
+    throw Refusal(t("error_invalid_input"), t("error_invalid_input"));
 }
 
 void CalculatorWindow::calculate_button_pushed()
 {
-    const bool held_values = config.results_form == ResultsForm::HeldValues;
+    // A refusal leaves the buttons as they are; a held table keeps them
+    // after any failure too, until the next edit.
+    bool revalidate = true;
     try {
-        const Inputs in = read_inputs(held_values);
-        if (!inputs_valid(in)) {
-            if (held_values) throw CalculationError(t("error_invalid_input") + rule_suffix(in));
-            error_box(t("error_invalid_input"));
-            show_error_row(t("error_invalid_input"));
-            results_table_data = HeldResult{};
-            return;
-        }
+        const Inputs in = read_inputs(held_values() && config.empty_reads_zero_at_calculate);
+        check_at_calculate(in);
         std::vector<ResultRow> rows = compute(in);
-        for (auto& r : rows) {
-            if (!r.name_key.isEmpty()) r.cells.prepend(texts.item(language, r.name_key, r.name_index));
-        }
+        for (auto& r : rows)
+            if (r.named()) r.cells.prepend(row_name(r));
         show_and_hold(std::move(rows));
-        if (!held_values) update_calculate_button();
+    } catch (const Refusal& r) {
+        report_refusal(r);
+        revalidate = false;
     } catch (const std::exception& e) {
-        const QString description = QString::fromStdString(e.what());
-        error_box(fill(t("error_calculation"), description));
-        show_error_row(description);
-        results_table_data = HeldResult{};
+        report_failure(e);
+        revalidate = held_values();
     }
-    if (held_values) update_calculate_button();
+    if (revalidate) update_calculate_button();
 }
 
 // ------------------------------------------------------------------- export
@@ -535,7 +976,7 @@ std::vector<Sheet> CalculatorWindow::export_sheets() const
 {
     Sheet s;
     const auto& held = results_table_data;
-    if (config.results_form == ResultsForm::HeldTable) {
+    if (!held_values()) {
         s.name = config.sheet_name;
         s.headers = held.headers;
         for (const auto& r : held.rows) s.rows.push_back(r.cells);
@@ -544,8 +985,7 @@ std::vector<Sheet> CalculatorWindow::export_sheets() const
         s.headers = tl("table_headers");
         for (const auto& r : held.rows) {
             QStringList cells = r.cells;
-            if (!r.name_key.isEmpty() && !cells.isEmpty())
-                cells[0] = texts.item(language, r.name_key, r.name_index);
+            if (r.named() && !cells.isEmpty()) cells[0] = row_name(r);
             s.rows.push_back(cells);
         }
     }
@@ -554,46 +994,42 @@ std::vector<Sheet> CalculatorWindow::export_sheets() const
 
 void CalculatorWindow::save_results()
 {
-    const bool held_table = config.results_form == ResultsForm::HeldTable;
-    const bool csv = config.export_kind == ExportKind::Csv;
+    const SaveTexts& st = save_;
+    const bool csv = config.flow == Flow::Csv;
     if (!results_table_data.held) {
-        if (held_table) error_box(t("error_no_data"));
-        else if (config.critical_no_results) error_box(t("error_no_results"));
-        else warning_box(t("error_no_results"));
+        if (*st.no_result_critical) error_box(t(st.no_result_key));
+        else warning_box(t(st.no_result_key));
         return;
     }
     try {
         const std::vector<Sheet> sheets = export_sheets();
-        QString title;
-        if (csv || held_table) title = pick(language, "Save Results", "ذخیره نتایج");
-        else title = "Save Excel File";
-        const QString proposed = (csv || config.default_file_name.isEmpty())
+        const QString title = st.title_fa.isEmpty() ? st.title_en : pick(language, st.title_en, st.title_fa);
+        const QString proposed = (!*st.propose_name || config.default_file_name.isEmpty())
                                      ? QString()
                                      : QDir::current().filePath(config.default_file_name);
         const QString filter = csv ? "CSV Files (*.csv)" : "Excel Files (*.xlsx)";
         const QString path = get_save_file_name(this, title, proposed, filter);
         if (path.isEmpty()) {
-            if (csv) return;
-            if (held_table) info_box(t("save_cancelled"));
-            else message(0, "Info", "اطلاعات", t("error_save_cancel"));
+            if (!st.cancel_key.isEmpty())
+                message(0, st.cancel_title_en, st.cancel_title_fa.isEmpty() ? st.cancel_title_en : st.cancel_title_fa,
+                        t(st.cancel_key));
             return;
         }
         std::optional<QString> error;
         if (csv) error = write_csv(path, sheets.front().headers, sheets.front().rows);
         else error = write_workbook(path, sheets);
         if (error) {
-            if (held_table || csv) error_box(fill(t("save_error"), *error));
-            else error_box(fill(t("error_calculation"), *error));
+            error_box(fill(t(st.error_key), *error));
             return;
         }
-        success_box(fill(t(held_table || csv ? "save_success" : "success_save"), path));
+        success_box(fill(t(st.success_key), path));
         if (config.save_check_caption && save_button) {
             save_caption_marked_ = true;
             update_ui_texts();
             QTimer::singleShot(3000, this, [this] { restore_save_caption(); });
         }
     } catch (const std::exception& e) {
-        error_box(fill(t("error_calculation"), QString::fromStdString(e.what())));
+        error_box(fill(t(st.error_key), QString::fromStdString(e.what())));
     }
 }
 
@@ -601,8 +1037,7 @@ void CalculatorWindow::restore_save_caption()
 {
     save_caption_marked_ = false;
     if (save_button) {
-        const QString key = config.results_form == ResultsForm::HeldTable ? "save_excel_button" : "save_button";
-        save_button->setText(t(key));
+        save_button->setText(t(held_values() ? "save_button" : "save_excel_button"));
     }
 }
 
@@ -694,7 +1129,9 @@ QLabel#guide_image { background-color: #FFFFFF; border: 1px solid #D1D5DB; borde
 QString selector_style(SelectorLook look)
 {
     switch (look) {
-    case SelectorLook::Frame: break;
+    case SelectorLook::Frame:
+    case SelectorLook::WhiteBorderless:
+    case SelectorLook::WhiteBorderlessList: break;
     case SelectorLook::White:
         return "QComboBox { background-color: #FFFFFF; border: 1px solid #D1D5DB; border-radius: 6px; "
                "padding: 8px; }";

@@ -25,12 +25,15 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include "framework/window/fields.h"
 #include "framework/window/text_table.h"
 #include "framework/window/workbook.h"
 
+class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -47,21 +50,127 @@ namespace kelvaron::ui {
 
 enum class LanguageSwitch { Plain, Refilling };
 enum class WindowEnding { ShowMaximized, ShowNormal, NotShown, MaximizeByTimer };
-enum class ResultsForm { HeldTable, HeldValues, None };
 enum class PictureLoader { Reporting, Clearing, Silent, Fitted, Resampled, TextInFrame, None };
-enum class ExportKind { Excel, Csv };
 // The look of the option selectors (not the language selector).
 //   Frame: the combo look of the light style.
 //   White: a style sheet of their own, white ("#FFFFFF") with a one-pixel
 //     "#D1D5DB" border, corners 6 and inner spacing 8; the rest as Frame.
 //   WhiteWithList: as White with text "#111827", hovered "#E2E8F0", a
 //     drop-down without border and a white item list.
-enum class SelectorLook { Frame, White, WhiteWithList };
+//   WhiteBorderless / WhiteBorderlessList: white, corners 6, inner spacing 8,
+//     at least 20 high, no border of their own (with a white item list).
+enum class SelectorLook { Frame, White, WhiteWithList, WhiteBorderless, WhiteBorderlessList };
+
+// ---------------------------------------------------------------- layout
+// The frame of the input page.
+enum class Frame {
+    ThreePanels,  // inputs, guide picture, results
+    TwoPanels,    // inputs and results, no picture panel (no guide_image)
+};
+// Margins and spacing of the page and its panels.
+enum class Spacing {
+    Standard,  // page 15, panels 20, spacing 12, least panel widths kept
+    Compact,   // page 10 with spacing 10, panels 10, no least panel widths
+};
+// Where a field's label stands.
+enum class LabelPlacement {
+    Beside,       // column 0, left-aligned; the control in column 1
+    BesideRight,  // column 0, right-aligned and centred; the control in column 1
+    Above,        // a row of its own above its control, both across the two columns
+};
+// Where Calculate, the save button and the further buttons stand.
+enum class ButtonPlacement {
+    Column,           // under the fields in column 1: Calculate, save, further buttons
+    BesideFirst,      // Calculate in column 0 and the first further button in column 1,
+                      // the save button under that one
+    GridRow,          // side by side on grid row `button_row` (Calculate, further, save)
+    RowBelow,         // one row under the fields: Calculate, further buttons, save
+    AbovePicture,     // one row at the top of the picture panel: Calculate, save
+};
+
+struct Layout {
+    Frame frame = Frame::ThreePanels;
+    Spacing spacing = Spacing::Standard;
+    QVector<int> panel_widths{450, 360, 450};  // least widths of the panel columns
+    QVector<int> panel_stretch;                // stretch of the panel columns; empty: none
+    bool tab_page = true;            // the input page inside a tab widget
+    bool scroll_left_panel = false;  // the left panel inside a vertical scroll area
+    // The scroll area shows no horizontal bar and is as wide as the panel needs.
+    bool fit_left_panel_width = false;
+    // The scroll area's bars in the look of the results table's (12-pixel
+    // track "#E2E8F0", handle "#6B7280", no arrow buttons).
+    bool table_look_scroll_bars = false;
+    LabelPlacement labels = LabelPlacement::Beside;
+    int label_column_width = 200;    // least widths of the two grid columns
+    int field_column_width = 150;
+    int field_min_width = 0;         // > 0: least width of each line edit
+    bool fields_fill_column = false; // beside their labels: fill column 1, else right-aligned
+    int first_field_row = 0;
+    int vertical_spacing = -1;       // -1: the spacing of the preset
+    ButtonPlacement buttons = ButtonPlacement::Column;
+    int button_row = -1;             // GridRow: the grid row of the buttons
+    // Least row heights of the left grid: rows 0 .. sized_rows - 1 get
+    // `row_height` (sized_rows -1: every row used and at least 10 rows).
+    int row_height = 40;
+    int sized_rows = -1;
+    // > 0: after every visibility change each left-panel row that shows a
+    // widget is at least this high and a row of hidden inputs takes no room.
+    int compact_row_height = 0;
+    bool stretch_below_fields = false;  // the fields stand at the top of the panel
+    SelectorLook selector_look = SelectorLook::Frame;
+    bool selector_fits_content = false;  // option selectors as wide as their items
+    QSize picture_frame{350, 450};
+    QVector<int> column_widths{150, 100, 60, 100, 100};
+    int table_width = 650;           // 0: the table takes the width of its panel
+    int initial_rows = -1;           // -1: the number of param_names
+    // false: nothing stands below the results table in its panel.
+    bool space_below_table = true;
+};
+
+// --------------------------------------------------------------- results
+// How a window calculates, holds, saves and reports its result. The flow
+// brings its common texts (added by the window base) and its boxes.
+enum class Flow {
+    HeldTable,   // the shown table is held with its headers; "Save to Excel" writes it
+    HeldValues,  // the values are held; names and headers follow the language at saving
+    LookUp,      // a held table of looked-up rows (the profile tables), its own Calculate
+    NoExport,    // no save button
+    Csv,         // the held table to a CSV file
+    TwoSheets,   // a held table written as two worksheets (export_sheets gives them)
+};
+
+// The boxes and texts of the save button; the flow gives its own, a window
+// may change single parts where its Part differs.
+struct SaveTexts {
+    std::optional<bool> no_result_critical;  // the box for "no result": critical, else a warning
+    QString no_result_key;              // its text key
+    QString title_en, title_fa;         // the save dialog's title (fa empty: en in both)
+    std::optional<bool> propose_name;   // propose default_file_name in the working folder
+    QString cancel_title_en, cancel_title_fa;  // the cancelled-save box (empty: none)
+    QString cancel_key;
+    QString error_key;                  // failed write, filled with the reason
+    QString success_key;                // filled with the path
+};
+SaveTexts save_texts_of(Flow flow);
+
+// What an option or check box change does besides re-validating.
+enum class OptionRefresh {
+    FieldsAndPicture,  // shows the fields of the new state and reloads the picture
+    ValidationOnly,    // only re-validates
+};
+
+// How a failed calculation shows.
+enum class ErrorRow {
+    Message,        // "Error" / "خطا" and the message in the next column
+    DashedMessage,  // "Error", "-", "-", the message
+    Blank,          // the table emptied to one blank row
+};
 
 struct WindowConfig {
     // Folder of the calculator in the program folder (its Guide-Pic and data files).
     QString folder_path;
     QString start_language = "fa";
+    LanguageItems language_items = LanguageItems::EnglishFarsi;
     bool language_row = true;
     LanguageSwitch language_switch = LanguageSwitch::Plain;
     QRect geometry{10, 50, 1450, 750};
@@ -72,31 +181,33 @@ struct WindowConfig {
     QString background = "#F0F4F8";  // empty: the application theme shows
     WindowEnding ending = WindowEnding::ShowMaximized;
     bool validate_at_construction = false;
-    bool tab_page = true;            // the input page inside a tab widget
-    bool scroll_left_panel = false;  // the left panel inside a vertical scroll area
-    // The scroll area's bars in the look of the results table's (12-pixel
-    // track "#E2E8F0", handle "#6B7280", no arrow buttons).
-    bool table_look_scroll_bars = false;
-    // > 0: after every update_visibility() each left-panel row that shows a
-    // widget is at least this high and a row of hidden inputs takes no room.
-    int compact_row_height = 0;
-    SelectorLook selector_look = SelectorLook::Frame;
-    // false: no middle panel (and no guide_image); the results panel stands
-    // in the second column, beside the left panel.
-    bool picture_panel = true;
-    QVector<int> panel_widths{450, 360, 450};  // least widths of the panel columns
-    QSize picture_frame{350, 450};
+    OptionRefresh option_refresh = OptionRefresh::FieldsAndPicture;
+    Layout layout;
     PictureLoader loader = PictureLoader::Reporting;
     QSize loader_size;               // the box of the fitted and resampled loaders
-    QVector<int> column_widths{150, 100, 60, 100, 100};
-    int table_width = 650;           // 0: the table takes the width of its panel
-    int initial_rows = -1;           // -1: the number of param_names
-    ResultsForm results_form = ResultsForm::HeldTable;
-    ExportKind export_kind = ExportKind::Excel;
+    Flow flow = Flow::HeldTable;
+    SaveTexts save;                  // empty keys: those of the flow
     QString default_file_name;       // proposed in the save dialog; empty: none
     QString sheet_name = "Sheet1";   // held-table worksheet (held-values always "Sheet1")
     bool save_check_caption = false; // "✓ " before the save caption for 3000 ms after a save
-    bool critical_no_results = false;  // held-values: critical box instead of a warning
+    // A failure's box shows the message as it is, not inside error_calculation.
+    bool failure_box_as_is = false;
+    ErrorRow error_row = ErrorRow::Message;
+    // Held values: an empty field reads as 0 at Calculate (else it is refused
+    // as not a number).
+    bool empty_reads_zero_at_calculate = true;
+    // A language switch puts every option selector back on its first item.
+    bool options_reset_on_switch = false;
+};
+
+// A calculation the window refuses with texts of its own: the critical box
+// shows `box` as it stands, the error row `row`; validation does not run again.
+class Refusal : public std::runtime_error {
+public:
+    Refusal(const QString& box_text, const QString& row_text)
+        : std::runtime_error(box_text.toStdString()), box(box_text), row(row_text) {}
+    QString box;
+    QString row;
 };
 
 // A failure whose description is shown as it is (after the window's prefix).
@@ -107,31 +218,32 @@ public:
 };
 
 // One row of the results table: one display text per column, in column
-// order. A row with a `name_key` gets its name (column 0) from item
-// `name_index` of that text-table list, so a language switch can rename it:
-// compute() then gives only the cells after the name, and the window puts the
-// name in front. A row without a key is shown as its cells stand.
+// order. A named row gets its name (column 0) from the window when it is
+// shown, and again at a language switch: either item `name_index` of the
+// text-table list `name_key`, or its own name in both languages. compute()
+// then gives only the cells after the name. A row without a name is shown
+// as its cells stand.
 struct ResultRow {
     QStringList cells;
     QString name_key;
     int name_index = -1;
+    QString name_en, name_fa;
+    // The shown name keeps the language of the calculation at a switch (the
+    // export still takes the current language).
+    bool name_stays_on_screen = false;
+
+    bool named() const { return !name_key.isEmpty() || !name_en.isEmpty(); }
 };
 // row("param_names", 0, {num(A), "mm²", "", ""})
 inline ResultRow row(const QString& name_key, int name_index, const QStringList& cells)
 {
-    return ResultRow{cells, name_key, name_index};
+    return ResultRow{cells, name_key, name_index, {}, {}, false};
 }
-
-// The inputs as numbers, by input name.
-class Inputs {
-public:
-    double operator[](const QString& name) const { return values_.value(name, 0.0); }
-    bool has(const QString& name) const { return values_.contains(name); }
-    void set(const QString& name, double v) { values_[name] = v; }
-
-private:
-    QHash<QString, double> values_;
-};
+// row("Section Area", "مساحت مقطع", {num(A), "mm²"}): the name declared with the row.
+inline ResultRow row(const QString& name_en, const QString& name_fa, const QStringList& cells)
+{
+    return ResultRow{cells, {}, -1, name_en, name_fa, false};
+}
 
 struct HeldResult {
     bool held = false;
@@ -163,15 +275,30 @@ public:
     QLabel* results_label = nullptr;
     QTableWidget* results_table = nullptr;
     HeldResult results_table_data;
-    QHash<QString, QLabel*> labels;       // by input or option name
-    QHash<QString, QLineEdit*> entries;   // by input name
-    QHash<QString, QComboBox*> combos;    // by option name
+    // The widgets of the fields by field name: labels (<name>_label),
+    // line edits of number and text fields (<name>_edit), selectors
+    // (<name>_combo), check boxes (<name>_check); further buttons by text key.
+    QHash<QString, QLabel*> labels;
+    QHash<QString, QLineEdit*> entries;
+    QHash<QString, QComboBox*> combos;
+    QHash<QString, QCheckBox*> checks;
+    QHash<QString, QPushButton*> buttons;
 
     // The text of `key` in the current language.
     QString t(const QString& key) const { return texts.text(language, key); }
     QStringList tl(const QString& key) const { return texts.list(language, key); }
+    // The current language's word of two.
+    QString tr2(const QString& en, const QString& fa) const { return pick(language, en, fa); }
     // A number as shown: two decimals (or `decimals`); throws NonFiniteValue for inf/NaN.
     static QString num(double value, int decimals = 2);
+
+    // The current state of a field.
+    int index(OptionField f) const;
+    bool is_checked(CheckField f) const;
+    QLineEdit* edit(FieldId f) const;
+    QComboBox* combo(OptionField f) const;
+    QCheckBox* check_box(CheckField f) const;
+    void set_text(TextField f, const QString& text);
 
 public Q_SLOTS:
     virtual void change_language(int index);
@@ -187,37 +314,44 @@ public Q_SLOTS:
 protected:
     explicit CalculatorWindow(WindowConfig config, QWidget* parent = nullptr);
 
-    // Declarations, in the order of the left panel, before build().
-    void add_input(const QString& name, const QString& default_text = QString());
-    // An option selector: label key <name>_label, items under `items_key`.
-    void add_option(const QString& name, const QString& items_key);
-    // A further button: objectName and text key `key`, placed by place_buttons().
-    QPushButton* add_button(const QString& key);
+    // --- declarations, in the order of the left panel, before build() ------
+    FieldBuilder<NumberField> number(const QString& name);
+    FieldBuilder<OptionField> option(const QString& name);
+    FieldBuilder<CheckField> check(const QString& name);
+    FieldBuilder<TextField> text_field(const QString& name);
+    // Short forms: a number field with label key <name>_label; an option
+    // with label key <name>_label and items under `items_key`.
+    NumberField add_input(const QString& name, const QString& default_text = QString());
+    OptionField add_option(const QString& name, const QString& items_key);
+    // A further button: objectName and text key `key`, placed by the layout.
+    // `follows_calculate`: enabled exactly when Calculate is.
+    QPushButton* add_button(const QString& key, bool follows_calculate = false);
 
-    // Builds the window from the declarations (construction steps 2 to 9).
+    // Builds the window from the declarations in the construction order:
+    // frame, panels, connections, texts, starting texts, style, handlers.
     void build();
 
     // --- hooks -------------------------------------------------------------
-    // Whether an input is shown (and so needed) under the current options.
+    // Whether a field is shown (and so needed) under the current options.
+    // Default: the field's visible_when rule.
     virtual bool input_visible(const QString& name) const;
     // The calculator's rule, the same for live validation and the re-check.
     virtual bool inputs_valid(const Inputs& in) const = 0;
-    // Held-values form: text after error_invalid_input naming the broken relation.
+    // Held-values: text after error_invalid_input naming the broken relation.
     virtual QString rule_suffix(const Inputs&) const { return {}; }
+    // The re-check at Calculate. Default: a broken rule is refused as the
+    // flow refuses it; throw Refusal for texts of the window's own.
+    virtual void check_at_calculate(const Inputs& in) const;
     // Computes and formats the result rows; throws on failure.
     virtual std::vector<ResultRow> compute(const Inputs& in) = 0;
     // The guide picture for the current options; empty: no picture.
     virtual QString picture_name() const { return {}; }
-    // An option selector changed: by default shows the inputs of the new
-    // option, then reloads the picture and re-validates.
+    // An option or check box changed: by default shows the fields of the
+    // new state, then reloads the picture and re-validates.
     virtual void option_changed(const QString& name, int index);
-    // Places Calculate, the save button and the further buttons in the left
-    // panel from `row` on. Default: Calculate in row, the save button below,
-    // both in column 1; further buttons below them.
-    virtual void place_buttons(QGridLayout* grid, int row);
     // Validation finished: `valid` says whether Calculate is enabled.
     virtual void validation_changed(bool) {}
-    // Builds the sheets of the export (the held result as the form says).
+    // The sheets of the export (the held result as the flow says).
     virtual std::vector<Sheet> export_sheets() const;
     // The text key of the row names of the shown result.
     virtual QString param_names_key() const { return "param_names"; }
@@ -228,10 +362,10 @@ protected:
     QString picture_path(const QString& name) const;
 
     // --- helpers -----------------------------------------------------------
-    // Shows and hides the inputs by input_visible().
+    // Shows and hides the fields by input_visible(), enables them by their rule.
     void update_visibility();
-    // Reads the inputs. Held-table: every needed input must read as a
-    // number. Held-values: an empty or hidden input reads as 0.
+    // Reads the fields. Every needed number field must read as a number or
+    // take its empty rule; with `empty_as_zero` an empty or hidden one reads as 0.
     Inputs read_inputs(bool empty_as_zero) const;
     // Writes rows into the table (throws NonFiniteValue for an "inf"/"nan" cell).
     void show_rows(const std::vector<ResultRow>& rows);
@@ -240,6 +374,14 @@ protected:
     // and the headers of text list `headers_key`. Throws like show_rows, and
     // then holds nothing new.
     void show_and_hold(std::vector<ResultRow> rows, const QString& headers_key = "table_headers");
+    // A failure as the flow reports it: the box, the error row, no held result.
+    void report_failure(const std::exception& e);
+    void report_refusal(const Refusal& r);
+    // Runs `body`; a refusal or failure is reported. Returns whether it ran through.
+    template <typename F>
+    bool guarded(F&& body);
+    // The name of a row in the current language.
+    QString row_name(const ResultRow& r) const;
     void message(int kind, const QString& title_en, const QString& title_fa, const QString& text);
     void error_box(const QString& text);
     void info_box(const QString& text);      // "Information" / "اطلاعات"
@@ -248,6 +390,7 @@ protected:
     void save_results();
     // Loads a picture into the frame with the configured loader.
     void load_picture(const QString& file_name);
+    bool held_values() const { return config.flow == Flow::HeldValues; }
 
     QFrame* left_panel = nullptr;
     QFrame* middle_panel = nullptr;
@@ -255,25 +398,108 @@ protected:
     QGridLayout* left_grid = nullptr;
     QVBoxLayout* middle_layout = nullptr;
     QVBoxLayout* right_layout = nullptr;
-    QHash<QString, QPushButton*> buttons;  // further buttons by text key
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Field {
-        bool option;
-        QString name;
-        QString items_key;
-        QString default_text;
-    };
-    std::vector<Field> fields_;
+    template <typename Handle>
+    friend class FieldBuilder;
+    FieldBuilder<NumberField> declare_number(const QString& name);
+    int declare(FieldKind kind, const QString& name);
+    FieldDecl& decl(int index) { return fields_[static_cast<std::size_t>(index)]; }
+    const FieldDecl* find_field(const QString& name) const;
+
+    // The pieces of build().
+    void build_window_frame();
+    void build_language_row();
+    QGridLayout* build_input_page();
+    void build_left_panel(QGridLayout* panels);
+    void build_fields();
+    void place_buttons();
+    void build_picture_panel(QGridLayout* panels);
+    void build_results_panel(QGridLayout* panels);
+    void connect_fields();
+    void apply_style();
+    void run_ending();
+
+    std::vector<FieldDecl> fields_;
     QStringList button_keys_;
+    QStringList following_buttons_;
+    SaveTexts save_;
 
     void refill_language_combo();
-    void apply_light_style();
     void compact_hidden_rows();
+    void fit_left_panel();
     void change_language_refilling(int index);
     void restore_save_caption();
     bool save_caption_marked_ = false;
+    QScrollArea* left_scroll_ = nullptr;
 };
+
+template <typename F>
+bool CalculatorWindow::guarded(F&& body)
+{
+    try {
+        body();
+        return true;
+    } catch (const Refusal& r) {
+        report_refusal(r);
+    } catch (const std::exception& e) {
+        report_failure(e);
+    }
+    return false;
+}
+
+// --- FieldBuilder ---------------------------------------------------------
+template <typename H>
+FieldDecl& FieldBuilder<H>::decl() const { return window_->decl(index_); }
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::label(const QString& en, const QString& fa)
+{
+    window_->texts.add(decl().name + "_label", en, fa);
+    return *this;
+}
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::starts(const QString& text) { decl().default_text = text; return *this; }
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::checked(bool on) { decl().default_checked = on; return *this; }
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::items(const QStringList& en, const QStringList& fa)
+{
+    decl().items_key = decl().name + "_items";
+    window_->texts.add(decl().items_key, en, fa);
+    return *this;
+}
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::items_key(const QString& key) { decl().items_key = key; return *this; }
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::unit(const QString& u) { decl().unit = u; return *this; }
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::empty_means(double value)
+{
+    decl().empty = EmptyRule::Value;
+    decl().empty_value = value;
+    return *this;
+}
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::empty_means(NumberField other)
+{
+    decl().empty = EmptyRule::OtherField;
+    decl().empty_field = other.index;
+    return *this;
+}
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::visible_when(std::function<bool()> rule)
+{
+    decl().visible_when = std::move(rule);
+    return *this;
+}
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::enabled_when(std::function<bool()> rule)
+{
+    decl().enabled_when = std::move(rule);
+    return *this;
+}
 
 // Style sheet of the calculator windows' light look.
 QString light_style(const QString& background);
