@@ -142,11 +142,10 @@ std::vector<ResultRow> SectionSlendernessApp::compute(const Inputs& in)
     };
     const QString section = combos["section_type"]->currentText();
     if (c.lambda_h && c.lambda_b) {
-        return {ResultRow{{section, num(*c.lambda_h), num(*c.lambda_b), num(c.lambda_r),
-                           status(c.slender_h), status(c.slender_b), status(c.slender)},
-                          {}, -1}};
+        return {plain_row({section, num(*c.lambda_h), num(*c.lambda_b), num(c.lambda_r),
+                           status(c.slender_h), status(c.slender_b), status(c.slender)})};
     }
-    return {ResultRow{{section, num(c.lambda), num(c.lambda_r), status(c.slender)}, {}, -1}};
+    return {plain_row({section, num(c.lambda), num(c.lambda_r), status(c.slender)})};
 }
 
 void SectionSlendernessApp::calculate_slenderness()

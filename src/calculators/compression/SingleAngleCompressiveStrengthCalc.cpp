@@ -217,7 +217,7 @@ std::vector<ResultRow> SingleAngleCompressiveStrengthCalc::compute(const Inputs&
     };
     std::vector<ResultRow> rows;
     int i = 0;
-    for (const Line& l : lines) rows.push_back(ResultRow{{names.value(i++), l.formula, l.numeric, l.value, l.unit}, {}, -1});
+    for (const Line& l : lines) rows.push_back(plain_row({names.value(i++), l.formula, l.numeric, l.value, l.unit}));
     return rows;
 }
 

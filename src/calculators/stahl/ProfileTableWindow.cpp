@@ -136,7 +136,7 @@ void ProfileTableWindow::size_changed()
         std::vector<ResultRow> shown;
         for (std::size_t i = 0; i < profiles::kValueCount; ++i) {
             const QString name = static_cast<int>(i) < names.size() ? names[static_cast<int>(i)] : QString();
-            shown.push_back(ResultRow{{name, num(values[i]), QString::fromUtf8(profiles::value_fields()[i].unit)}, {}, -1});
+            shown.push_back(plain_row({name, num(values[i]), QString::fromUtf8(profiles::value_fields()[i].unit)}));
         }
         show_and_hold(std::move(shown));
     } catch (const std::exception& e) {

@@ -327,6 +327,10 @@ void CalculatorWindow::build_left_panel(QGridLayout* panels)
         save_button->setObjectName(held_values() ? "save_button" : "save_excel_button");
         save_button->setEnabled(false);
     }
+    if (config.clear_button) {
+        clear_button = new QPushButton(left_panel);
+        clear_button->setObjectName("clear_button");
+    }
     for (const QString& k : button_keys_) buttons[k]->setParent(left_panel);
     build_fields();
 
@@ -382,11 +386,11 @@ void CalculatorWindow::build_fields()
             break;
         }
         }
-        // A check box carries its caption; its label stays empty and hidden.
         auto* label = new QLabel(left_panel);
         label->setObjectName(f.name + "_label");
         labels.insert(f.name, label);
-        if (f.kind == FieldKind::Check) {
+        if (f.caption_on_box) {
+            // The box carries its caption; the label stays hidden.
             label->hide();
             left_grid->addWidget(control, row++, 0, 1, 2, Qt::AlignLeft);
             continue;
@@ -413,18 +417,20 @@ void CalculatorWindow::place_buttons()
 {
     const Layout& l = config.layout;
     int row = l.first_field_row;
-    for (const FieldDecl& f : fields_) row += (l.labels == LabelPlacement::Above && f.kind != FieldKind::Check) ? 2 : 1;
+    for (const FieldDecl& f : fields_) row += (l.labels == LabelPlacement::Above && !f.caption_on_box) ? 2 : 1;
     // A look-up shows its table as the selectors change: no Calculate.
     const bool look_up = config.flow == Flow::LookUp;
     if (look_up) calculate_button->hide();
     QList<QPushButton*> in_row;
     if (!look_up) in_row << calculate_button;
+    if (clear_button) in_row << clear_button;
     for (const QString& k : button_keys_) in_row << buttons[k];
     if (save_button) in_row << save_button;
 
     switch (l.buttons) {
     case ButtonPlacement::Column:
         if (!look_up) left_grid->addWidget(calculate_button, row++, 1, Qt::AlignRight);
+        if (clear_button) left_grid->addWidget(clear_button, row++, 1, Qt::AlignRight);
         if (save_button) left_grid->addWidget(save_button, row++, 1, Qt::AlignRight);
         for (const QString& k : button_keys_) left_grid->addWidget(buttons[k], row++, 1, Qt::AlignRight);
         break;
@@ -432,6 +438,7 @@ void CalculatorWindow::place_buttons()
         left_grid->addWidget(calculate_button, row, 0, Qt::AlignRight);
         if (!button_keys_.isEmpty()) left_grid->addWidget(buttons[button_keys_.first()], row, 1, Qt::AlignRight);
         ++row;
+        if (clear_button) left_grid->addWidget(clear_button, row++, 1, Qt::AlignRight);
         if (save_button) left_grid->addWidget(save_button, row++, 1, Qt::AlignRight);
         for (int i = 1; i < button_keys_.size(); ++i)
             left_grid->addWidget(buttons[button_keys_[i]], row++, 1, Qt::AlignRight);
@@ -452,15 +459,15 @@ void CalculatorWindow::place_buttons()
     }
     case ButtonPlacement::AbovePicture: {
         auto* line = new QHBoxLayout;
-        line->addWidget(calculate_button);
-        for (const QString& k : button_keys_) line->addWidget(buttons[k]);
-        if (save_button) line->addWidget(save_button);
+        for (QPushButton* b : in_row) line->addWidget(b);
         if (middle_layout) middle_layout->insertLayout(0, line);
         else left_grid->addLayout(line, row++, 0, 1, 2);
         break;
     }
     }
 
+    if (l.button_max_width > 0)
+        for (QPushButton* b : in_row) b->setMaximumWidth(l.button_max_width);
     const int sized = l.sized_rows >= 0 ? l.sized_rows : std::max(left_grid->rowCount(), 10);
     for (int r = 0; r < sized; ++r) left_grid->setRowMinimumHeight(r, l.row_height);
     if (l.stretch_below_fields) left_grid->setRowStretch(left_grid->rowCount(), 1);
@@ -536,6 +543,36 @@ void CalculatorWindow::connect_fields()
             [this](int index) { change_language(index); });
     connect(calculate_button, &QPushButton::clicked, this, [this] { calculate_button_pushed(); });
     if (save_button) connect(save_button, &QPushButton::clicked, this, [this] { save_results(); });
+    if (clear_button) connect(clear_button, &QPushButton::clicked, this, [this] { clear_fields(); });
+}
+
+void CalculatorWindow::clear_fields()
+{
+    for (const FieldDecl& f : fields_) {
+        switch (f.kind) {
+        case FieldKind::Option: {
+            const QSignalBlocker block(combos[f.name]);
+            combos[f.name]->setCurrentIndex(0);
+            break;
+        }
+        case FieldKind::Check: {
+            const QSignalBlocker block(checks[f.name]);
+            checks[f.name]->setChecked(f.default_checked);
+            break;
+        }
+        case FieldKind::Number:
+        case FieldKind::Text: {
+            const QSignalBlocker block(entries[f.name]);
+            entries[f.name]->setText(f.default_text);
+            break;
+        }
+        }
+    }
+    results_table->setRowCount(0);
+    results_table_data = HeldResult{};
+    update_visibility();
+    update_guide_image();
+    update_calculate_button();
 }
 
 void CalculatorWindow::apply_style()
@@ -622,7 +659,7 @@ void CalculatorWindow::update_visibility()
         case FieldKind::Number:
         case FieldKind::Text: control = entries[f.name]; break;
         }
-        if (f.kind != FieldKind::Check) labels[f.name]->setVisible(visible);
+        if (!f.caption_on_box) labels[f.name]->setVisible(visible);
         control->setVisible(visible);
         if (f.enabled_when) control->setEnabled(f.enabled_when());
     }
@@ -674,6 +711,7 @@ void CalculatorWindow::change_language(int index)
         update_guide_image();
         update_calculate_button();
     }
+    if (config.recalculate_on_switch && results_table_data.held) calculate_button_pushed();
 }
 
 void CalculatorWindow::change_language_refilling(int index)
@@ -729,12 +767,16 @@ void CalculatorWindow::update_ui_texts()
             combo->setCurrentIndex(config.options_reset_on_switch ? 0 : at);
             break;
         }
-        case FieldKind::Check: checks[f.name]->setText(t(f.name + "_label")); break;
+        case FieldKind::Check:
+            if (f.caption_on_box) checks[f.name]->setText(t(f.name + "_label"));
+            else labels[f.name]->setText(t(f.name + "_label"));
+            break;
         case FieldKind::Number:
         case FieldKind::Text: labels[f.name]->setText(t(f.name + "_label")); break;
         }
     }
     calculate_button->setText(t("calculate_button"));
+    if (clear_button) clear_button->setText(t("clear_button"));
     if (save_button) {
         const QString key = held_values() ? "save_button" : "save_excel_button";
         save_button->setText((save_caption_marked_ ? QString("✓ ") : QString()) + t(key));
@@ -794,11 +836,12 @@ QString shown_text(const QString& text) { return text.size() > 40 ? text.left(40
 
 }  // namespace
 
-Inputs CalculatorWindow::read_inputs(bool empty_as_zero) const
+Inputs CalculatorWindow::read_inputs(bool empty_as_zero, bool tolerant) const
 {
     Inputs in;
     const std::size_t n = fields_.size();
     in.numbers_.resize(n);
+    in.unreadable_.assign(n, false);
     in.options_.assign(n, 0);
     in.checks_.assign(n, false);
     in.texts_.resize(n);
@@ -827,13 +870,20 @@ Inputs CalculatorWindow::read_inputs(bool empty_as_zero) const
             continue;
         }
         const auto v = read_number(text.toStdString());
-        if (!v) throw CalculationError(QString("could not convert '%1' to a number").arg(shown_text(text)));
+        if (!v) {
+            const QString reason = QString("could not convert '%1' to a number").arg(shown_text(text));
+            if (!tolerant) throw CalculationError(reason);
+            in.unreadable_[i] = true;
+            if (in.first_unreadable_.isEmpty()) in.first_unreadable_ = reason;
+            continue;
+        }
         in.numbers_[i] = *v;
     }
     // Empty fields that take another field's value.
     for (std::size_t i = 0; i < n; ++i) {
         const FieldDecl& f = fields_[i];
-        if (f.kind != FieldKind::Number || f.empty != EmptyRule::OtherField || in.numbers_[i]) continue;
+        if (f.kind != FieldKind::Number || f.empty != EmptyRule::OtherField || in.numbers_[i] || in.unreadable_[i])
+            continue;
         if (!input_visible(f.name)) continue;
         in.numbers_[i] = in.number_at(f.empty_field);
     }
@@ -921,6 +971,7 @@ void CalculatorWindow::show_error_row(const QString& message)
 void CalculatorWindow::report_refusal(const Refusal& r)
 {
     error_box(r.box);
+    if (r.keeps_table) return;
     show_error_row(r.row);
     results_table_data = HeldResult{};
 }
@@ -941,8 +992,30 @@ void CalculatorWindow::report_failure(const std::exception& e)
     results_table_data = HeldResult{};
 }
 
+bool CalculatorWindow::inputs_valid(const Inputs& in) const { return first_refused_field(in) == nullptr; }
+
+const FieldDecl* CalculatorWindow::first_refused_field(const Inputs& in) const
+{
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const FieldDecl& f = fields_[i];
+        if (f.kind != FieldKind::Number || !input_visible(f.name)) continue;
+        const FieldId id{static_cast<int>(i)};
+        if (!in.readable(id)) return &f;
+        if (f.accepts && !f.accepts(in.number_at(id.index))) return &f;
+    }
+    return nullptr;
+}
+
 void CalculatorWindow::check_at_calculate(const Inputs& in) const
 {
+    if (const FieldDecl* f = first_refused_field(in)) {
+        if (!in.readable({static_cast<int>(f - fields_.data())}) && f->refusal_key.isEmpty())
+            throw CalculationError(in.first_unreadable_);
+        const QString text = t(f->refusal_key.isEmpty() ? QString("error_invalid_input") : f->refusal_key);
+        if (config.refusal_keeps_table) throw Refusal::box_only(text);
+        if (held_values()) throw CalculationError(text + rule_suffix(in));
+        throw Refusal(text, text);
+    }
     if (inputs_valid(in)) return;
     if (held_values()) throw CalculationError(t("error_invalid_input") + rule_suffix(in));
     throw Refusal(t("error_invalid_input"), t("error_invalid_input"));
@@ -954,7 +1027,11 @@ void CalculatorWindow::calculate_button_pushed()
     // after any failure too, until the next edit.
     bool revalidate = true;
     try {
-        const Inputs in = read_inputs(held_values() && config.empty_reads_zero_at_calculate);
+        const Inputs in = read_inputs(held_values() && config.empty_reads_zero_at_calculate, true);
+        // A text that is no number fails as such, unless its field says why.
+        if (const FieldDecl* f = first_refused_field(in);
+            f && !in.readable({static_cast<int>(f - fields_.data())}) && f->refusal_key.isEmpty())
+            throw CalculationError(in.first_unreadable_);
         check_at_calculate(in);
         std::vector<ResultRow> rows = compute(in);
         for (auto& r : rows)

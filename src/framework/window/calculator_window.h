@@ -113,6 +113,7 @@ struct Layout {
     // `row_height` (sized_rows -1: every row used and at least 10 rows).
     int row_height = 40;
     int sized_rows = -1;
+    int button_max_width = 0;        // > 0: the widest a button of the left panel may be
     // > 0: after every visibility change each left-panel row that shows a
     // widget is at least this high and a row of hidden inputs takes no room.
     int compact_row_height = 0;
@@ -198,16 +199,33 @@ struct WindowConfig {
     bool empty_reads_zero_at_calculate = true;
     // A language switch puts every option selector back on its first item.
     bool options_reset_on_switch = false;
+    // A language switch with a result held calculates again in the new language.
+    bool recalculate_on_switch = false;
+    // A refusal of the fields' own rules shows its box only: the table and
+    // the held result stay.
+    bool refusal_keeps_table = false;
+    // A "Clear" button (clear_button) under Calculate: every field back to
+    // its starting state, the table emptied, the held result dropped.
+    bool clear_button = false;
 };
 
 // A calculation the window refuses with texts of its own: the critical box
 // shows `box` as it stands, the error row `row`; validation does not run again.
+// A refusal that keeps the table: only the box shows, the table and the held
+// result stay as they were.
 class Refusal : public std::runtime_error {
 public:
     Refusal(const QString& box_text, const QString& row_text)
         : std::runtime_error(box_text.toStdString()), box(box_text), row(row_text) {}
+    static Refusal box_only(const QString& box_text)
+    {
+        Refusal r(box_text, QString());
+        r.keeps_table = true;
+        return r;
+    }
     QString box;
     QString row;
+    bool keeps_table = false;
 };
 
 // A failure whose description is shown as it is (after the window's prefix).
@@ -239,6 +257,8 @@ inline ResultRow row(const QString& name_key, int name_index, const QStringList&
 {
     return ResultRow{cells, name_key, name_index, {}, {}, false};
 }
+// A row shown as its cells stand.
+inline ResultRow plain_row(const QStringList& cells) { return ResultRow{cells, {}, -1, {}, {}, false}; }
 // row("Section Area", "مساحت مقطع", {num(A), "mm²"}): the name declared with the row.
 inline ResultRow row(const QString& name_en, const QString& name_fa, const QStringList& cells)
 {
@@ -271,6 +291,7 @@ public:
     QWidget* input_tab = nullptr;
     QPushButton* calculate_button = nullptr;
     QPushButton* save_button = nullptr;  // objectName save_excel_button or save_button
+    QPushButton* clear_button = nullptr;
     QLabel* guide_image = nullptr;
     QLabel* results_label = nullptr;
     QTableWidget* results_table = nullptr;
@@ -310,6 +331,8 @@ public Q_SLOTS:
     void save_to_excel_button_pushed() { save_results(); }
     void save_to_excel() { save_results(); }
     void export_table() { save_results(); }
+    // Every field back to its starting state, the table emptied, no held result.
+    void clear_fields();
 
 protected:
     explicit CalculatorWindow(WindowConfig config, QWidget* parent = nullptr);
@@ -336,12 +359,16 @@ protected:
     // Default: the field's visible_when rule.
     virtual bool input_visible(const QString& name) const;
     // The calculator's rule, the same for live validation and the re-check.
-    virtual bool inputs_valid(const Inputs& in) const = 0;
+    // Default: every shown number field meets its own rule.
+    virtual bool inputs_valid(const Inputs& in) const;
     // Held-values: text after error_invalid_input naming the broken relation.
     virtual QString rule_suffix(const Inputs&) const { return {}; }
-    // The re-check at Calculate. Default: a broken rule is refused as the
-    // flow refuses it; throw Refusal for texts of the window's own.
+    // The re-check at Calculate. Default: the first shown field that breaks
+    // its own rule is refused with its text; another broken rule as the flow
+    // refuses it. Throw Refusal for texts of the window's own.
     virtual void check_at_calculate(const Inputs& in) const;
+    // The first shown number field whose value breaks its own rule, or none.
+    const FieldDecl* first_refused_field(const Inputs& in) const;
     // Computes and formats the result rows; throws on failure.
     virtual std::vector<ResultRow> compute(const Inputs& in) = 0;
     // The guide picture for the current options; empty: no picture.
@@ -366,7 +393,9 @@ protected:
     void update_visibility();
     // Reads the fields. Every needed number field must read as a number or
     // take its empty rule; with `empty_as_zero` an empty or hidden one reads as 0.
-    Inputs read_inputs(bool empty_as_zero) const;
+    // `tolerant`: an unreadable field is marked (Inputs::readable) instead of
+    // failing the reading.
+    Inputs read_inputs(bool empty_as_zero, bool tolerant = false) const;
     // Writes rows into the table (throws NonFiniteValue for an "inf"/"nan" cell).
     void show_rows(const std::vector<ResultRow>& rows);
     void show_error_row(const QString& message);
@@ -498,6 +527,29 @@ template <typename H>
 FieldBuilder<H>& FieldBuilder<H>::enabled_when(std::function<bool()> rule)
 {
     decl().enabled_when = std::move(rule);
+    return *this;
+}
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::accepts(std::function<bool(double)> rule, const QString& refusal_key)
+{
+    decl().accepts = std::move(rule);
+    decl().refusal_key = refusal_key;
+    return *this;
+}
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::positive(const QString& refusal_key)
+{
+    return accepts([](double v) { return v > 0.0; }, refusal_key);
+}
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::non_negative(const QString& refusal_key)
+{
+    return accepts([](double v) { return v >= 0.0; }, refusal_key);
+}
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::caption_on_box()
+{
+    decl().caption_on_box = true;
     return *this;
 }
 

@@ -54,6 +54,11 @@ struct FieldDecl {
     QString unit;
     std::function<bool()> visible_when;  // empty: always shown
     std::function<bool()> enabled_when;  // empty: always enabled
+    // The field's own rule on its value, and the text key saying why a value
+    // is refused (empty: the window's error_invalid_input).
+    std::function<bool(double)> accepts;
+    QString refusal_key;
+    bool caption_on_box = false;  // check box: its caption on the box, no label beside it
 };
 
 // Sets the parts of one declaration; converts to its handle.
@@ -77,6 +82,13 @@ public:
     FieldBuilder& empty_means(NumberField other);
     FieldBuilder& visible_when(std::function<bool()> rule);
     FieldBuilder& enabled_when(std::function<bool()> rule);
+    // The value's own rule: greater than zero, zero or more, or any rule;
+    // `refusal_key` names the text shown when it fails.
+    FieldBuilder& positive(const QString& refusal_key = QString());
+    FieldBuilder& non_negative(const QString& refusal_key = QString());
+    FieldBuilder& accepts(std::function<bool(double)> rule, const QString& refusal_key = QString());
+    // A check box with its caption on the box instead of a label beside it.
+    FieldBuilder& caption_on_box();
 
     operator Handle() const { return Handle{{index_}}; }
 
@@ -99,6 +111,11 @@ public:
     double operator[](const QString& name) const;
     bool has(const QString& name) const;
     void set(const QString& name, double v);
+    // Whether a shown number field's text read as a number (tolerant reading).
+    bool readable(FieldId f) const
+    {
+        return f.index < 0 || f.index >= int(unreadable_.size()) || !unreadable_[f.index];
+    }
 
 private:
     friend class CalculatorWindow;
@@ -108,6 +125,8 @@ private:
     std::vector<int> options_;
     std::vector<bool> checks_;
     std::vector<QString> texts_;
+    std::vector<bool> unreadable_;
+    QString first_unreadable_;              // the text of the first unreadable field
     QHash<QString, double> extra_;          // values set by name without a field
 };
 

@@ -84,6 +84,7 @@ void add_common_texts(TextTable& t, CommonKeys keys, LanguageItems items)
         t.add("language_combo", QStringList{"English", "فارسی"}, QStringList{"فارسی", "English"});
     t.add("tab_inputs", "Inputs", "ورودی\u200cها");
     t.add("calculate_button", "Calculate", "محاسبه");
+    t.add("clear_button", "Clear", "پاک کردن");
     t.add("results_label", "Results:", "نتایج:");
     t.add("error_calculation", "Calculation Error: {}", "خطا در محاسبات: {}");
     t.add("error_image", "Error loading image: {}", "خطا در بارگذاری تصویر: {}");
