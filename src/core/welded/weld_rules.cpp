@@ -122,7 +122,7 @@ LongWeldReduction long_weld_reduction(double L, double a)
         r.beta_rule = std::clamp(kBetaIntercept - kBetaSlope * L / a, kBetaMin, kBetaMax);
         r.Le = r.beta_rule * L;
         r.beta = r.beta_rule;
-        // 10-2-9-2-2: a weld longer than 300 a counts as 180 a.
+        // A weld longer than 300 a counts as 180 a (10-2-9, long fillet welds).
         if (r.Le > r.max_length) {
             r.capped = true;
             r.Le = r.max_length;

@@ -12,7 +12,7 @@
 //   Minimum length   4 a
 //   Long welds       L > 100 a: beta = 1.2 - 0.002 L/a, held in [0.6, 1.0],
 //                    Le = beta L; beyond L = 300 a the effective length is
-//                    180 a (10-2-9-2-2), so Le never exceeds 180 a
+//                    180 a, so Le never exceeds 180 a
 //   Throat           te = 0.707 a; unequal legs a1, a2: a1 a2 / sqrt(a1^2 + a2^2)
 //   Strength         phi Rn = phi 0.6 Fue te Le, phi = 0.75; as a stress the
 //                    design stress phi 0.6 Fue
