@@ -13,11 +13,12 @@
 //     sigma = sqrt((Futx + Fuvx)^2 + (Futy + Fuvy)^2)
 //   sigma_total = the largest sigma of the four line ends, against phi 0.6 Fue
 //
-// Signs: Tu counter-clockwise and Puy along +y are positive. The arms are
-// signed so that Futx = Tu 1000 yA / J holds literally; the end with the arms
-// (xA, yA) lies at x = xA, y = -yA (the x component of a counter-clockwise
-// twist points along -y·Tu). Every line end is evaluated, so loads of
-// opposite signs cannot hide the most stressed end.
+// Signs: Tu counter-clockwise and Puy along +y are positive. A
+// counter-clockwise twist stresses the point (x, y) by Tu 1000 (-y, x) / J,
+// so the arms are taken as xA = x, yA = -y to keep Futx = Tu 1000 yA / J and
+// Futy = Tu 1000 xA / J literal: the end with the arms (xA, yA) lies at
+// (xA, -yA). Every line end is evaluated, so loads of opposite signs cannot
+// hide the most stressed end.
 #include "core/welded/weld_rules.h"
 
 #include <array>
