@@ -80,9 +80,9 @@ TEST(WebShearWithoutTensionField, WorkedExamples)
         EXPECT_EQ(format_fixed(r.h), c.h);
         EXPECT_EQ(format_fixed(r.Aw), c.Aw);
         EXPECT_EQ(format_fixed(r.h_tw), c.h_tw);
-        EXPECT_EQ(r.a_over_h ? format_fixed(*r.a_over_h) : "-", c.a_h);
-        EXPECT_EQ(format_fixed(r.kv), c.kv);
-        EXPECT_EQ(r.kv_case, c.kv_case);
+        EXPECT_EQ(r.kv.a_over_h ? format_fixed(*r.kv.a_over_h) : "-", c.a_h);
+        EXPECT_EQ(format_fixed(r.kv.kv), c.kv);
+        EXPECT_EQ(r.kv.kv_case, c.kv_case);
         EXPECT_EQ(format_fixed(r.cv.shown_lambda_p), c.shown_p);
         EXPECT_EQ(format_fixed(r.cv.shown_lambda_r), c.shown_r);
         EXPECT_EQ(format_fixed(r.cv.cv1), c.cv);

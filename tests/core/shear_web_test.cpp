@@ -100,6 +100,33 @@ TEST(StiffenedWebKv, SteppingDownToUnstiffenedAboveThree)
     EXPECT_EQ(refusal([] { panel_aspect_ratio(1e300, 1e-300); }), "a_over_h_not_finite");
 }
 
+TEST(WebKv, WithAndWithoutStiffeners)
+{
+    // No stiffeners: 5.34 whatever a and h hold. a 760 over h 380: a/h 2, 6.25;
+    // a 1140: a/h 3, 5.5556; a 1141: a/h 3.0026, 5.34.
+    struct Case {
+        WebKvInput in;
+        const char *kv, *a_over_h;
+        WebKvCase kv_case;
+    };
+    const Case cases[] = {
+        {{false, 0, 0}, "5.34", "-", WebKvCase::Unstiffened},
+        {{false, 760, 380}, "5.34", "-", WebKvCase::Unstiffened},
+        {{true, 760, 380}, "6.25", "2.00", WebKvCase::StiffenedPanel},
+        {{true, 1140, 380}, "5.56", "3.00", WebKvCase::StiffenedPanel},
+        {{true, 1141, 380}, "5.34", "3.00", WebKvCase::StiffenersTooFarApart},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in.a);
+        const auto r = web_kv(c.in);
+        EXPECT_EQ(format_fixed(r.kv), c.kv);
+        EXPECT_EQ(r.a_over_h ? format_fixed(*r.a_over_h) : "-", c.a_over_h);
+        EXPECT_EQ(r.kv_case, c.kv_case);
+    }
+    EXPECT_EQ(refusal([] { web_kv({true, 0, 380}); }), "a_not_positive");
+    EXPECT_EQ(refusal([] { web_kv({true, 760, 0}); }), "h_not_positive");
+}
+
 TEST(ShearBucklingLadder, ThreeRangesWithTheirBoundsBelow)
 {
     const auto web = shear_slenderness_limits(kKvUnstiffenedWeb, kE, kFy);

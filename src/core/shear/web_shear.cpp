@@ -41,6 +41,17 @@ double stiffened_web_kv(double a_over_h)
     return kStiffenedKvBase + kStiffenedKvPanel / (a_over_h * a_over_h);
 }
 
+WebKv web_kv(const WebKvInput& in)
+{
+    WebKv out;
+    if (!in.has_stiffeners) return out;
+    out.a_over_h = panel_aspect_ratio(in.a, in.h);
+    out.kv = stiffened_web_kv(*out.a_over_h);
+    out.kv_case = stiffeners_count(*out.a_over_h) ? WebKvCase::StiffenedPanel
+                                                  : WebKvCase::StiffenersTooFarApart;
+    return out;
+}
+
 ShearLimits shear_slenderness_limits(double kv, double E, double Fy)
 {
     require_positive(kv, "kv");

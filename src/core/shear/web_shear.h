@@ -29,6 +29,7 @@
 // Nominal strength:  Vn = 0.6·Fy·Aw·Cv / 1000   kN   (Fy in MPa, Aw in mm²)
 //
 // Lengths in mm, stresses in MPa. No resistance factor is applied here.
+#include <optional>
 #include <string_view>
 
 namespace kelvaron::shear {
@@ -58,6 +59,30 @@ double stiffened_web_kv(double a_over_h);
 // True when the stiffeners at a/h count (a/h <= 3), so kv takes the
 // 5 + 5/(a/h)² form.
 bool stiffeners_count(double a_over_h);
+
+// Where the kv of an I or channel web came from.
+enum class WebKvCase {
+    Unstiffened,            // no transverse stiffeners: 5.34
+    StiffenedPanel,         // a/h <= 3: 5 + 5/(a/h)²
+    StiffenersTooFarApart,  // a/h > 3: 5.34
+};
+
+struct WebKvInput {
+    bool has_stiffeners = false;
+    double a = 0;  // clear stiffener spacing, mm; read only with stiffeners
+    double h = 0;  // clear web height, mm; read only with stiffeners
+};
+
+struct WebKv {
+    double kv = kKvUnstiffenedWeb;
+    WebKvCase kv_case = WebKvCase::Unstiffened;
+    std::optional<double> a_over_h;  // with stiffeners only
+};
+
+// kv of an I or channel web, with or without transverse stiffeners. With
+// stiffeners refuses a or h not positive and an a/h that overflows
+// (see panel_aspect_ratio).
+WebKv web_kv(const WebKvInput& in);
 
 struct ShearLimits {
     double sqrt_kv_E_Fy = 0;  // √(kv·E/Fy)

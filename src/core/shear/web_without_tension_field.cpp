@@ -31,17 +31,8 @@ WebShearResult web_shear_without_tension_field(const WebShearInput& in)
     out.Aw = require_finite(in.d * in.tw, "Aw");
     out.h_tw = require_finite(out.h / in.tw, "h/tw");
 
-    if (in.has_stiffeners) {
-        out.a_over_h = panel_aspect_ratio(in.a, out.h);
-        out.kv = stiffened_web_kv(*out.a_over_h);
-        out.kv_case = stiffeners_count(*out.a_over_h) ? WebKvCase::StiffenedPanel
-                                                      : WebKvCase::StiffenersTooFarApart;
-    } else {
-        out.kv = kKvUnstiffenedWeb;
-        out.kv_case = WebKvCase::Unstiffened;
-    }
-
-    out.cv = web_shear_cv1({in.kind, out.h_tw, out.kv, in.E, in.Fy});
+    out.kv = web_kv({in.has_stiffeners, in.a, out.h});
+    out.cv = web_shear_cv1({in.kind, out.h_tw, out.kv.kv, in.E, in.Fy});
     out.Vn = nominal_shear_strength(in.Fy, out.Aw, out.cv.cv1);
     return out;
 }

@@ -5,12 +5,10 @@
 //
 //   h    = d − 2·tf           clear web height
 //   Aw   = d·tw               the total depth times the web thickness
-//   kv   = 5.34 without stiffeners, else stiffened_web_kv(a/h)
+//   kv   by web_kv (web_shear.h): 5.34 without stiffeners, else by a/h
 //   Cv1  by web_shear_cv1 (web_shear.h) on h/tw
 //   Vn   = 0.6·Fy·Aw·Cv1 / 1000   kN
 #include "core/shear/web_shear.h"
-
-#include <optional>
 
 namespace kelvaron::shear {
 
@@ -22,20 +20,11 @@ struct WebShearInput {
     double E = 0, Fy = 0;          // MPa
 };
 
-// Where kv came from.
-enum class WebKvCase {
-    Unstiffened,           // no stiffeners: 5.34
-    StiffenedPanel,        // a/h <= 3: 5 + 5/(a/h)²
-    StiffenersTooFarApart, // a/h > 3: 5.34
-};
-
 struct WebShearResult {
     double h = 0;                      // d − 2·tf, mm
     double Aw = 0;                     // mm²
     double h_tw = 0;
-    std::optional<double> a_over_h;    // with stiffeners only
-    double kv = 0;
-    WebKvCase kv_case = WebKvCase::Unstiffened;
+    WebKv kv;                          // kv, where it came from, a/h with stiffeners
     WebCv1 cv;                         // limits, shown limits, Cv1, branch and state
     double Vn = 0;                     // kN
 };
