@@ -34,6 +34,13 @@ std::string refusal(F f)
     return "accepted";
 }
 
+// Cv2 of a slenderness so large that 1.51·kv·E/(Fy·λ²) underflows to zero.
+double tee_cv2_underflow()
+{
+    const double cv2 = shear_buckling_ladder(1e160, kKvTeeOrAngle, kE, kFy).cv2;
+    return nominal_shear_strength(kFy, 2000, cv2);
+}
+
 }  // namespace
 
 TEST(ShearLimits, ByKvFamily)
@@ -272,10 +279,12 @@ TEST(NominalShearStrength, FormulaAndRefusals)
 
     EXPECT_EQ(refusal([] { nominal_shear_strength(kFy, 0.0, 1.0); }), "Aw_not_positive");
     EXPECT_EQ(refusal([] { nominal_shear_strength(0.0, 2000, 1.0); }), "Fy_not_positive");
-    EXPECT_EQ(refusal([] { nominal_shear_strength(kFy, 2000, 0.0); }), "cv_out_of_range");
+    EXPECT_EQ(refusal([] { nominal_shear_strength(kFy, 2000, -0.1); }), "cv_out_of_range");
     EXPECT_EQ(refusal([] { nominal_shear_strength(kFy, 2000, 1.01); }), "cv_out_of_range");
     EXPECT_EQ(refusal([] { nominal_shear_strength(kFy, 2000, kNaN); }), "cv_out_of_range");
-    // A strength that underflows to zero is never a result.
+    // A strength of zero, from Cv = 0 or an underflow, is never a result.
+    EXPECT_EQ(refusal([] { nominal_shear_strength(kFy, 2000, 0.0); }), "strength_not_positive");
+    EXPECT_EQ(refusal([] { tee_cv2_underflow(); }), "strength_not_positive");
     EXPECT_EQ(refusal([] { nominal_shear_strength(1e-200, 1e-200, 1.0); }),
               "strength_not_positive");
     EXPECT_THROW(nominal_shear_strength(1e200, 1e200, 1.0), kelvaron::NonFiniteValue);

@@ -81,8 +81,8 @@ ShearBucklingLadder shear_buckling_ladder(double lambda, double kv, double E, do
         out.cv2 = out.limits.lambda_p / lambda;
         out.state = ShearBucklingState::BucklingNonCompact;
     } else {
-        // λ > λr > 0, so λ² is positive; it cannot overflow to a zero Cv2
-        // unnoticed: a zero is caught where the strength is formed.
+        // λ > λr > 0, so λ² is positive; a λ so large that Cv2 underflows to
+        // zero is refused where the strength is formed.
         out.cv2 = require_finite(kElasticBucklingFactor * kv * E / (Fy * lambda * lambda), "Cv2");
         out.state = ShearBucklingState::BucklingSlender;
     }
@@ -133,7 +133,9 @@ double nominal_shear_strength(double Fy, double Aw, double Cv)
 {
     require_positive(Fy, "Fy");
     require_positive(Aw, "Aw");
-    if (!(Cv > 0.0 && Cv <= 1.0)) throw RuleError("cv_out_of_range", {Cv});
+    if (!(Cv >= 0.0 && Cv <= 1.0)) throw RuleError("cv_out_of_range", {Cv});
+    // A Cv of zero (a slenderness so large that Cv2 underflows) leaves no
+    // strength: refused below like any strength of zero.
     return require_positive_strength(
         require_finite(units::kN_from_N(kShearYieldFactor * Fy * Aw * Cv), "Vn"));
 }

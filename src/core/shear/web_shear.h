@@ -160,8 +160,8 @@ struct WebCv1 {
 // h/tw ("h_tw_negative") and kv, E or Fy not positive.
 WebCv1 web_shear_cv1(const WebCv1Input& in);
 
-// 0.6·Fy·Aw·Cv/1000 in kN. Refuses Fy or Aw not positive, Cv outside (0, 1]
-// ("cv_out_of_range") and a strength that underflows to zero
+// 0.6·Fy·Aw·Cv/1000 in kN. Refuses Fy or Aw not positive, Cv outside [0, 1]
+// ("cv_out_of_range") and a strength of zero, from Cv = 0 or an underflow
 // ("strength_not_positive"); throws NonFiniteValue on overflow.
 double nominal_shear_strength(double Fy, double Aw, double Cv);
 
