@@ -61,10 +61,8 @@ TEST(SeismicOptions, ExpectedYieldRatioBySectionFamily)
         {"Other Rolled Sections including I, H, Channel, Angle, and Series",
          SectionFamily::OtherRolled, "1.20", "1.20"},
         {"Built-up Sections from Plates, Sheets, and Strips", SectionFamily::BuiltUp, "1.15", "1.15"},
-        // The selector text carries the value after the name.
-        {"Rolled Tubular and Box Sections (Ry=1.25)", SectionFamily::RolledTubularBox, "1.25", "1.25"},
-        {"Built-up Sections from Plates, Sheets, and Strips (Ry=1.15)", SectionFamily::BuiltUp,
-         "1.15", "1.15"},
+        // A whole selector text is not a name: the window passes the name alone.
+        {"Rolled Tubular and Box Sections (Ry=1.25)", std::nullopt, "1.20", "1.15"},
         // Unknown names take the caller's fallback.
         {"Tubular/Rolled Box", std::nullopt, "1.20", "1.15"},
         {"Rolled Tubular and Box", std::nullopt, "1.20", "1.15"},
@@ -76,6 +74,12 @@ TEST(SeismicOptions, ExpectedYieldRatioBySectionFamily)
         EXPECT_EQ(format_fixed(section_type_ry(c.text, kRyUnknownBeamSection)), c.ry_beam);
         EXPECT_EQ(format_fixed(section_type_ry(c.text, kRyBuiltUp)), c.ry_welded);
     }
+    // The name of a selector text is the part before " (Ry=".
+    EXPECT_EQ(section_family_name("Rolled Tubular and Box Sections (Ry=1.25)"),
+              "Rolled Tubular and Box Sections");
+    EXPECT_EQ(section_family_name("Built-up Sections from Plates, Sheets, and Strips (Ry=1.15)"),
+              "Built-up Sections from Plates, Sheets, and Strips");
+    EXPECT_EQ(section_family_name("Other (Ry 1.2)"), "Other (Ry 1.2)");
     EXPECT_EQ(parse_joint_section_family("Tubular/Rolled Box"), SectionFamily::RolledTubularBox);
     EXPECT_EQ(parse_joint_section_family("Other Rolled Sections"), SectionFamily::OtherRolled);
     EXPECT_EQ(parse_joint_section_family("Built-up Plates"), SectionFamily::BuiltUp);

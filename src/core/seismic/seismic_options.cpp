@@ -26,9 +26,13 @@ double expected_yield_ratio(SectionFamily family)
     return kRyOtherRolled;
 }
 
-std::optional<SectionFamily> parse_section_family(std::string_view english_item)
+std::string_view section_family_name(std::string_view selector_text)
 {
-    const std::string_view name = english_item.substr(0, english_item.find(kRySuffix));
+    return selector_text.substr(0, selector_text.find(kRySuffix));
+}
+
+std::optional<SectionFamily> parse_section_family(std::string_view name)
+{
     if (name == "Rolled Tubular and Box Sections") return SectionFamily::RolledTubularBox;
     if (name == "Other Rolled Sections including I, H, Channel, Angle, and Series") {
         return SectionFamily::OtherRolled;
@@ -45,9 +49,9 @@ std::optional<SectionFamily> parse_joint_section_family(std::string_view english
     return std::nullopt;
 }
 
-double section_type_ry(std::string_view english_item, double unknown_ry)
+double section_type_ry(std::string_view name, double unknown_ry)
 {
-    const auto family = parse_section_family(english_item);
+    const auto family = parse_section_family(name);
     return family ? expected_yield_ratio(*family) : unknown_ry;
 }
 

@@ -32,15 +32,18 @@ double expected_yield_ratio(SectionFamily family);
 
 // The family name: "Rolled Tubular and Box Sections", "Other Rolled Sections
 // including I, H, Channel, Angle, and Series", "Built-up Sections from Plates,
-// Sheets, and Strips". A selector text that adds " (Ry=<value>)" after the
-// name is read by its name.
-std::optional<SectionFamily> parse_section_family(std::string_view english_item);
+// Sheets, and Strips", compared whole.
+std::optional<SectionFamily> parse_section_family(std::string_view name);
+
+// The family name of a selector text that adds " (Ry=<value>)" after it: the
+// text up to " (Ry=" (the whole text when it has none).
+std::string_view section_family_name(std::string_view selector_text);
 
 // The short labels of the strong-column/weak-beam check: "Tubular/Rolled Box",
 // "Other Rolled Sections", "Built-up Plates".
 std::optional<SectionFamily> parse_joint_section_family(std::string_view english_item);
 
-// Ry of a section name, `unknown_ry` for a name outside the table.
-double section_type_ry(std::string_view english_item, double unknown_ry);
+// Ry of a section family name, `unknown_ry` for a name outside the table.
+double section_type_ry(std::string_view name, double unknown_ry);
 
 }  // namespace kelvaron::seismic
