@@ -3,6 +3,7 @@
 #include "core/common/rule_error.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 

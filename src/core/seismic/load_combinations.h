@@ -18,7 +18,6 @@
 //
 // Each combination is summed left to right as written above, in double
 // precision, without rounding. Loads in kN (or any one force or moment unit).
-#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
