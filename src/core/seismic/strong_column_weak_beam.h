@@ -89,7 +89,8 @@ struct StrongColumnResult {
     //   M_pc_top    {Zc, Fyc, Pr, Ag, Mpc}     (M_pc_bot alike)
     //   M_pc_star   {Mpc,top, Mpc,bot, ΣMpc*}
     //   Ratio       {ΣMpc*, ΣMpb*, ratio}, design 1.0, with the status
-    // Every row but Ratio only reports a value; the moment rows are in kN·m.
+    // Every row but Ratio only reports a value and has no design value (the
+    // Cpr rows show their band as text); the moment rows are in kN·m.
     std::vector<DesignCheckRow> rows;
 };
 
