@@ -1,0 +1,273 @@
+#include "core/seismic/load_combinations.h"
+
+#include "core/common/numbers.h"
+#include "core/common/rule_error.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace kelvaron::seismic;
+using kelvaron::format_fixed;
+using kelvaron::RuleError;
+
+namespace {
+
+#define OMEGA "\u03A9"
+
+using Texts = std::vector<std::string>;
+
+Texts shown(const std::vector<Combination>& combinations)
+{
+    Texts out;
+    for (const auto& c : combinations) out.push_back(format_fixed(c.value));
+    return out;
+}
+
+template <class F>
+std::string refusal(F&& f)
+{
+    try {
+        f();
+    } catch (const RuleError& e) {
+        return e.code();
+    }
+    return "none";
+}
+
+}  // namespace
+
+TEST(SeismicLoadCombinations, SetsAAndBWithTheirExtremes)
+{
+    // D 100, L 50, S 10, Ex 20, Ey 30, Ev 5.
+    // a = 120 + 50 ± Ex·Ω0x ± 0.3·30·Ω0y ± 5 + 2;  b = 90 ± Ex·Ω0x ± 9·Ω0y ± 5.
+    struct Case {
+        const char* name;
+        SeismicLoads loads;
+        Overstrength omega;
+        Texts a, b;
+        const char *min_a, *max_a, *min_b, *max_b, *min, *max;
+    };
+    const Case cases[] = {
+        // Ω0 3 both ways: ±60, ±27.  a1 = 170+60+27+5+2 = 264, a8 = 170-60-27-5+2 = 80,
+        // b1 = 90+60+27+5 = 182, b8 = 90-60-27-5 = -2.
+        {"moment frame", {100, 50, 10, 20, 30, 5}, {3, 3},
+         {"264.00", "210.00", "144.00", "90.00", "254.00", "200.00", "134.00", "80.00"},
+         {"182.00", "128.00", "62.00", "8.00", "172.00", "118.00", "52.00", "-2.00"},
+         "80.00", "264.00", "-2.00", "182.00", "-2.00", "264.00"},
+        // Ω0x 2, Ω0y 2.5: ±40, ±22.5.  a1 = 170+40+22.5+5+2 = 239.5,
+        // a8 = 170-40-22.5-5+2 = 104.5, b1 = 90+40+22.5+5 = 157.5, b8 = 90-40-22.5-5 = 22.5.
+        {"braced X, dual Y", {100, 50, 10, 20, 30, 5}, {2, 2.5},
+         {"239.50", "194.50", "159.50", "114.50", "229.50", "184.50", "149.50", "104.50"},
+         {"157.50", "112.50", "77.50", "32.50", "147.50", "102.50", "67.50", "22.50"},
+         "104.50", "239.50", "22.50", "157.50", "22.50", "239.50"},
+        // Ex = -20 with Ω0 3: the Ex term is -60 in the patterns with "+"; a3 =
+        // 170 - (-60) + 27 + 5 + 2 = 264.  Ey = -30 and Ev = -5 flip their terms too:
+        // a1 = 170 - 60 - 27 - 5 + 2 = 80, b1 = 90 - 60 - 27 - 5 = -2.
+        {"negative earthquakes", {100, 50, 10, -20, -30, -5}, {3, 3},
+         {"80.00", "134.00", "200.00", "254.00", "90.00", "144.00", "210.00", "264.00"},
+         {"-2.00", "52.00", "118.00", "172.00", "8.00", "62.00", "128.00", "182.00"},
+         "80.00", "264.00", "-2.00", "182.00", "-2.00", "264.00"},
+        // Without Ω0 (both 1): a1 = 120+50+20+9+5+2 = 206, b8 = 90-20-9-5 = 56.
+        {"without overstrength", {100, 50, 10, 20, 30, 5}, {1, 1},
+         {"206.00", "188.00", "166.00", "148.00", "196.00", "178.00", "156.00", "138.00"},
+         {"124.00", "106.00", "84.00", "66.00", "114.00", "96.00", "74.00", "56.00"},
+         "138.00", "206.00", "56.00", "124.00", "56.00", "206.00"},
+        // Zero gravity loads are fine: a = ±Ex ±0.3Ey ±Ev; a1 = 20+9+5 = 34.
+        {"earthquake only", {0, 0, 0, 20, 30, 5}, {1, 1},
+         {"34.00", "16.00", "-6.00", "-24.00", "24.00", "6.00", "-16.00", "-34.00"},
+         {"34.00", "16.00", "-6.00", "-24.00", "24.00", "6.00", "-16.00", "-34.00"},
+         "-34.00", "34.00", "-34.00", "34.00", "-34.00", "34.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = calculate_load_combinations(c.loads, c.omega);
+        EXPECT_EQ(shown(r.a), c.a);
+        EXPECT_EQ(shown(r.b), c.b);
+        EXPECT_EQ(format_fixed(r.a_extremes.min), c.min_a);
+        EXPECT_EQ(format_fixed(r.a_extremes.max), c.max_a);
+        EXPECT_EQ(format_fixed(r.b_extremes.min), c.min_b);
+        EXPECT_EQ(format_fixed(r.b_extremes.max), c.max_b);
+        EXPECT_EQ(format_fixed(r.all.min), c.min);
+        EXPECT_EQ(format_fixed(r.all.max), c.max);
+        EXPECT_DOUBLE_EQ(r.omega.x, c.omega.x);
+        EXPECT_DOUBLE_EQ(r.loads.Ex, c.loads.Ex);
+        for (int k = 1; k <= 8; ++k) {
+            EXPECT_EQ(r.a[k - 1].k, k);
+            EXPECT_EQ(r.a[k - 1].set, CombinationSet::A);
+            EXPECT_EQ(r.b[k - 1].set, CombinationSet::B);
+        }
+    }
+}
+
+TEST(SeismicLoadCombinations, SignPatternsRunInTheirFixedOrder)
+{
+    struct Case {
+        CombinationSet set;
+        std::vector<TermSigns> signs;
+    };
+    const Case cases[] = {
+        {CombinationSet::A,
+         {{1, 1, 1}, {1, -1, 1}, {-1, 1, 1}, {-1, -1, 1},
+          {1, 1, -1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, -1}}},
+        {CombinationSet::B,
+         {{1, 1, 1}, {1, -1, 1}, {-1, 1, 1}, {-1, -1, 1},
+          {1, 1, -1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, -1}}},
+        {CombinationSet::C, {{1, 1, 0}, {1, -1, 0}, {-1, 1, 0}, {-1, -1, 0}}},
+        {CombinationSet::D, {{1, 1, 0}, {1, -1, 0}, {-1, 1, 0}, {-1, -1, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.set));
+        const auto combos = combine(c.set, {1, 1, 1, 1, 1, 1}, {1, 1});
+        ASSERT_EQ(combos.size(), c.signs.size());
+        for (std::size_t i = 0; i < c.signs.size(); ++i) {
+            EXPECT_EQ(combos[i].signs.ex, c.signs[i].ex) << i;
+            EXPECT_EQ(combos[i].signs.ey, c.signs[i].ey) << i;
+            EXPECT_EQ(combos[i].signs.ev, c.signs[i].ev) << i;
+        }
+        EXPECT_EQ(refusal([&] { term_signs(c.set, 0); }), "combination_out_of_range");
+        EXPECT_EQ(refusal([&] { term_signs(c.set, int(c.signs.size()) + 1); }),
+                  "combination_out_of_range");
+    }
+}
+
+TEST(SeismicLoadCombinations, SetsCAndDLeaveOutTheVerticalEarthquake)
+{
+    // D 100, L 50, S 10, Ex 40, Ey 20 with Ω0 2 both ways; Ev 5 does not enter.
+    // c = 141 + 25 ± 80 ± 12 + 2: c1 260, c2 236, c3 100, c4 76;
+    // d = 69 ± 80 ± 12: d1 161, d2 137, d3 1, d4 -23.
+    const auto r = calculate_load_combinations_without_vertical({100, 50, 10, 40, 20, 5}, {2, 2});
+    EXPECT_EQ(shown(r.c), (Texts{"260.00", "236.00", "100.00", "76.00"}));
+    EXPECT_EQ(shown(r.d), (Texts{"161.00", "137.00", "1.00", "-23.00"}));
+    EXPECT_EQ(format_fixed(r.c_extremes.min), "76.00");
+    EXPECT_EQ(format_fixed(r.d_extremes.max), "161.00");
+    EXPECT_EQ(format_fixed(r.all.min), "-23.00");
+    EXPECT_EQ(format_fixed(r.all.max), "260.00");
+
+    // Ω0x 2, Ω0y 1 (the braced designer's unknown "Dual/Combined" label):
+    // a1 = 120 + 50 + 80 + 6 + 5 + 2 = 263.
+    EXPECT_EQ(format_fixed(combine(CombinationSet::A, {100, 50, 10, 40, 20, 5}, {2, 1})[0].value),
+              "263.00");
+}
+
+TEST(SeismicLoadCombinations, SummedLeftToRightAsWritten)
+{
+    // Values whose sum depends on the order of the additions.
+    const SeismicLoads l{0.1, 0.7, 0.3, 0.11, 0.37, 1e-17};
+    const Overstrength o{3, 2.5};
+    const auto a = combine(CombinationSet::A, l, o);
+    const auto b = combine(CombinationSet::B, l, o);
+    EXPECT_EQ(a[1].value, 1.2 * 0.1 + 0.7 + 1.0 * 0.11 * 3 - 0.3 * 0.37 * 2.5 + 1e-17 + 0.2 * 0.3);
+    EXPECT_EQ(b[6].value, 0.9 * 0.1 - 1.0 * 0.11 * 3 + 0.3 * 0.37 * 2.5 - 1e-17);
+    const auto c = combine(CombinationSet::C, l, o);
+    EXPECT_EQ(c[2].value, 1.41 * 0.1 + 0.5 * 0.7 - 1.0 * 0.11 * 3 + 0.3 * 0.37 * 2.5 + 0.2 * 0.3);
+}
+
+TEST(SeismicLoadCombinations, RefusesLoadsThatAreNotFiniteAndOverflowingSums)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(refusal([&] { calculate_load_combinations({nan, 0, 0, 0, 0, 0}, {}); }),
+              "load_not_finite");
+    EXPECT_EQ(refusal([&] { calculate_load_combinations({0, 0, 0, 0, 0, inf}, {}); }),
+              "load_not_finite");
+    EXPECT_EQ(refusal([&] { calculate_load_combinations({0, 0, 0, 0, 0, 0}, {1, nan}); }),
+              "load_not_finite");
+    // 1.2 · 1.7e308 overflows; 0.9 · 1.7e308 would not.
+    EXPECT_EQ(refusal([&] { calculate_load_combinations({1.7e308, 0, 0, 0, 0, 0}, {}); }),
+              "combination_not_finite");
+    EXPECT_EQ(refusal([&] { calculate_load_combinations({0, 0, 0, 1e308, 0, 0}, {3, 3}); }),
+              "combination_not_finite");
+    EXPECT_EQ(refusal([&] { extremes({}); }), "no_combinations");
+}
+
+TEST(SeismicOverstrength, LabelsByTheirSystemNameOrWholeLabel)
+{
+    using M = SystemLabelMatch;
+    struct Case {
+        const char* label;
+        M match;
+        std::optional<LateralSystem> system;
+    };
+    const Case cases[] = {
+        {"Steel Moment Frame (" OMEGA "0=3)", M::SystemName, LateralSystem::SteelMomentFrame},
+        {"Steel Braced Frame (" OMEGA "0=2)", M::SystemName, LateralSystem::SteelBracedFrame},
+        {"Dual/Combined System (" OMEGA "0=2.5)", M::SystemName, LateralSystem::DualSystem},
+        // Recognised by the name alone, whatever follows " (".
+        {"Steel Moment Frame", M::SystemName, LateralSystem::SteelMomentFrame},
+        {"Steel Moment Frame (" OMEGA "0=2)", M::SystemName, LateralSystem::SteelMomentFrame},
+        {"Dual System (" OMEGA "0=2.5)", M::SystemName, std::nullopt},
+        {"Steel Moment Frame(" OMEGA "0=3)", M::SystemName, std::nullopt},
+        {"steel moment frame (" OMEGA "0=3)", M::SystemName, std::nullopt},
+        {"", M::SystemName, std::nullopt},
+        {"Steel Moment Frame (" OMEGA "0=3)", M::WholeLabel, LateralSystem::SteelMomentFrame},
+        {"Steel Braced Frame (" OMEGA "0=2)", M::WholeLabel, LateralSystem::SteelBracedFrame},
+        {"Dual System (" OMEGA "0=2.5)", M::WholeLabel, LateralSystem::DualSystem},
+        {"Dual/Combined System (" OMEGA "0=2.5)", M::WholeLabel, std::nullopt},
+        {"Steel Moment Frame", M::WholeLabel, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(parse_lateral_system(c.label, c.match), c.system);
+    }
+    EXPECT_DOUBLE_EQ(overstrength_factor(LateralSystem::SteelMomentFrame), 3.0);
+    EXPECT_DOUBLE_EQ(overstrength_factor(LateralSystem::SteelBracedFrame), 2.0);
+    EXPECT_DOUBLE_EQ(overstrength_factor(LateralSystem::DualSystem), 2.5);
+
+    EXPECT_EQ(parse_earthquake_type("With " OMEGA "0"), EarthquakeType::WithOverstrength);
+    EXPECT_EQ(parse_earthquake_type("Without " OMEGA "0"), EarthquakeType::WithoutOverstrength);
+    EXPECT_EQ(parse_earthquake_type("With"), std::nullopt);
+}
+
+TEST(SeismicOverstrength, FactorsOfASelection)
+{
+    const auto with = EarthquakeType::WithOverstrength;
+    const auto without = EarthquakeType::WithoutOverstrength;
+    const OverstrengthLookup refuse{};
+    const OverstrengthLookup braced{SystemLabelMatch::WholeLabel, 1.0};
+    struct Case {
+        const char* name;
+        OverstrengthSelection selection;
+        OverstrengthLookup lookup;
+        double x, y;
+    };
+    const Case cases[] = {
+        {"same system: Y follows X, Y label unread",
+         {with, true, "Steel Braced Frame (" OMEGA "0=2)", "nonsense"}, refuse, 2, 2},
+        {"different systems", {with, false, "Steel Braced Frame (" OMEGA "0=2)",
+                               "Dual/Combined System (" OMEGA "0=2.5)"}, refuse, 2, 2.5},
+        {"different systems, other way round", {with, false, "Dual/Combined System (" OMEGA "0=2.5)",
+                                                "Steel Moment Frame (" OMEGA "0=3)"}, refuse, 2.5, 3},
+        {"without overstrength reads no label", {without, false, "nonsense", "nonsense"}, refuse, 1, 1},
+        {"braced designer: unknown label gives 1.0",
+         {with, false, "Steel Braced Frame (" OMEGA "0=2)", "Dual/Combined System (" OMEGA "0=2.5)"},
+         braced, 2, 1},
+        {"braced designer: its own dual label",
+         {with, false, "", "Dual System (" OMEGA "0=2.5)"}, braced, 1, 2.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Overstrength o = overstrength_factors(c.selection, c.lookup);
+        EXPECT_DOUBLE_EQ(o.x, c.x);
+        EXPECT_DOUBLE_EQ(o.y, c.y);
+    }
+
+    // The load-combination calculator fails on a system name it does not know.
+    try {
+        overstrength_factors({with, true, "Dual System (" OMEGA "0=2.5)", ""});
+        ADD_FAILURE() << "unknown X label accepted";
+    } catch (const RuleError& e) {
+        EXPECT_EQ(e.code(), "unknown_lateral_system");
+        EXPECT_EQ(e.values(), std::vector<double>{0});
+    }
+    try {
+        overstrength_factors({with, false, "Steel Moment Frame (" OMEGA "0=3)", "Other"});
+        ADD_FAILURE() << "unknown Y label accepted";
+    } catch (const RuleError& e) {
+        EXPECT_EQ(e.code(), "unknown_lateral_system");
+        EXPECT_EQ(e.values(), std::vector<double>{1});
+    }
+}
