@@ -14,10 +14,10 @@
 #include <memory>
 #include <qcustomplot.h>
 
-#include "calculators/compression_bast_page80/CompositeDoubleIBracedCompression.h"
-#include "calculators/compression_bast_page80/DiagonalBraceDesign.h"
-#include "calculators/compression_bast_page80/ParallelBraceDesign.h"
-#include "calculators/compression_composite_section_i/CompositeDoubleICompression.h"
+#include "calculators/compression/bast_page80/CompositeDoubleIBracedCompression.h"
+#include "calculators/compression/bast_page80/DiagonalBraceDesign.h"
+#include "calculators/compression/bast_page80/ParallelBraceDesign.h"
+#include "calculators/compression/composite_section_i/CompositeDoubleICompression.h"
 #include "core/common/numbers.h"
 #include "core/compression/built_up.h"
 #include "framework/chart/chart_view.h"

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "calculators/stahl/ChannelCalculator.h"
-#include "calculators/stahl/ProfileCalculator.h"
+#include "calculators/sections/stahl/ChannelCalculator.h"
+#include "calculators/sections/stahl/ProfileCalculator.h"
 #include "framework/catalogue.h"
 #include "framework/program_folder.h"
 #include "framework/registry.h"

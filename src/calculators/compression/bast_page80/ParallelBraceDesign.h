@@ -2,7 +2,7 @@
 // Batten plates of a built-up column of two I profiles: the shear and moment
 // of one plate against its design bending and shear strength, with warnings
 // on slenderness and spacing.
-#include "calculators/compression_bast_page80/built_up_parts.h"
+#include "calculators/compression/bast_page80/built_up_parts.h"
 
 namespace kelvaron::calc::compression_bast_page80::parallel_brace_design {
 

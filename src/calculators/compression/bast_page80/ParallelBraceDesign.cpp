@@ -1,4 +1,4 @@
-#include "calculators/compression_bast_page80/ParallelBraceDesign.h"
+#include "calculators/compression/bast_page80/ParallelBraceDesign.h"
 
 #include "core/compression/batten.h"
 #include "framework/registry.h"

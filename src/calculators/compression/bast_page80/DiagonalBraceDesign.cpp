@@ -1,4 +1,4 @@
-#include "calculators/compression_bast_page80/DiagonalBraceDesign.h"
+#include "calculators/compression/bast_page80/DiagonalBraceDesign.h"
 
 #include <QComboBox>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Lacing of a built-up column of two I profiles: single or cross diagonal
 // bars, their force, length, slenderness and design compressive strength.
-#include "calculators/compression_bast_page80/built_up_parts.h"
+#include "calculators/compression/bast_page80/built_up_parts.h"
 
 namespace kelvaron::calc::compression_bast_page80::diagonal_brace_design {
 

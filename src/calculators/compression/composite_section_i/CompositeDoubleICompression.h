@@ -2,7 +2,7 @@
 // Design compressive strength of two identical I profiles acting together as
 // one section (clause 10-2-4-6), with the column curve of clause 10-2-4-3 and
 // a chart of the critical stress against slenderness.
-#include "calculators/compression_bast_page80/built_up_parts.h"
+#include "calculators/compression/bast_page80/built_up_parts.h"
 
 namespace kelvaron::ui {
 class ChartWindow;

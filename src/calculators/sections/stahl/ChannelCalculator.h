@@ -1,7 +1,7 @@
 #pragma once
 // The channel table: one UPE, UAP or UNP channel of ChannelData.txt with its
 // 33 values. Catalogue entry "Channel Calculator".
-#include "calculators/stahl/ProfileTableWindow.h"
+#include "calculators/sections/stahl/ProfileTableWindow.h"
 
 namespace kelvaron::calc::stahl::channel_calculator {
 

@@ -1,4 +1,4 @@
-#include "calculators/compression_composite_section_i/CompositeDoubleICompression.h"
+#include "calculators/compression/composite_section_i/CompositeDoubleICompression.h"
 
 #include <QPushButton>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "calculators/stahl/ProfileTableWindow.h"
+#include "calculators/sections/stahl/ProfileTableWindow.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -2,7 +2,7 @@
 // The I-profile table: one IPE, INP, IPB, IPBL or IPBV profile of
 // ProfileData.txt and ProfileData2.txt with its 33 values. It has no catalogue
 // entry and runs when started by itself.
-#include "calculators/stahl/ProfileTableWindow.h"
+#include "calculators/sections/stahl/ProfileTableWindow.h"
 
 namespace kelvaron::calc::stahl::profile_calculator {
 

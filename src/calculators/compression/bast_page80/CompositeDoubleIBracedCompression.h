@@ -2,7 +2,7 @@
 // Section properties and modified slenderness of a built-up column of two I
 // profiles joined by intermittent connectors (bearing bolts, or welds and
 // pretensioned bolts).
-#include "calculators/compression_bast_page80/built_up_parts.h"
+#include "calculators/compression/bast_page80/built_up_parts.h"
 
 namespace kelvaron::calc::compression_bast_page80::composite_double_i_braced_compression {
 

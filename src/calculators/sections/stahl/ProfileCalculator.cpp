@@ -1,6 +1,6 @@
-#include "calculators/stahl/ProfileCalculator.h"
+#include "calculators/sections/stahl/ProfileCalculator.h"
 
-#include "calculators/stahl/table_texts.h"
+#include "calculators/sections/stahl/table_texts.h"
 #include "framework/registry.h"
 
 namespace kelvaron::calc::stahl::profile_calculator {

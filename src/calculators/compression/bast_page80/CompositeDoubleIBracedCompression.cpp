@@ -1,4 +1,4 @@
-#include "calculators/compression_bast_page80/CompositeDoubleIBracedCompression.h"
+#include "calculators/compression/bast_page80/CompositeDoubleIBracedCompression.h"
 
 #include "core/compression/built_up.h"
 #include "framework/registry.h"

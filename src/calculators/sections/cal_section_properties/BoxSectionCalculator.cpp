@@ -1,6 +1,6 @@
-#include "calculators/cal_section_properties/BoxSectionCalculator.h"
+#include "calculators/sections/cal_section_properties/BoxSectionCalculator.h"
 
-#include "calculators/cal_section_properties/section_window.h"
+#include "calculators/sections/cal_section_properties/section_window.h"
 #include "core/sections/section_properties.h"
 #include "framework/registry.h"
 
