@@ -4,10 +4,69 @@
 #include <QtTest>
 
 #include "framework/catalogue.h"
+#include "framework/registry.h"
 
 using namespace kelvaron;
 
 namespace {
+
+// Catalogue entries whose windows are still to be built ("class in folder").
+// A window that gets built leaves this list.
+const QStringList kNotYetBuilt = {
+    "BasePlateDesign in BasePlate",
+    "BRBCalcGUI in Braces/01-BRB\u0640Brace",
+    "EBFApp in Braces/02-EBF",
+    "CBFCalcGUI in Braces/03-CBF-Invert-V-Brace",
+    "CBFCalcGUI in Braces/04-CBF-V-Brace",
+    "ChannelShearCalculator in composite section/ChannelShearConnectorCalculator",
+    "ShearStudCalculatorGUI in composite section/ShearStudCalculations",
+    "CompositeBeamGUI in composite section",
+    "CompositeSectionCalculator in composite section",
+    "BoltConnectionAnalyzer in Connection/Bolt/MultyCode-simple",
+    "BlockShearCalculator in Connection/Bolt/Shear -Qalebi",
+    "ShearTensionCalculator in Connection/Bolt/Shear-Tension-Etekaei",
+    "TensionShear in Connection/Bolt/Shear-Tension-Friction",
+    "BoltHoleSpacingChecker in Connection/Bolt/SpaceChecker",
+    "Torsion in Connection/Bolt/Torsion",
+    "TorsionShear in Connection/Bolt/TorsionShear",
+    "FilletWeldCalculator in Connection/Welded",
+    "WeldParallelShearTorsionCalculator in Connection/Welded",
+    "WeldShearBendingStressCalculator in Connection/Welded",
+    "WeldShearTorsionStressCalculator in Connection/Welded",
+    "WeldTensionBendingStressCalculator in Connection/Welded",
+    "BeamAnalysisGUI in Limited State",
+    "BeamAnalysisGUI in Mp-Moment/10-2-5",
+    "NominalMomentCalcSolidSection in Mp-Moment/10-2-5",
+    "NominalMomentCalcAsymmetricI in Mp-Moment/10-2-5",
+    "NominalMomentCalcAsymmetricI in Mp-Moment/10-2-5",
+    "NominalMomentCalc in Mp-Moment/10-2-5",
+    "NominalMomentCalcBoxHSS in Mp-Moment/10-2-5",
+    "NominalMomentCalcCircularHSS in Mp-Moment/10-2-5",
+    "NominalMomentCalcTeeDoubleAngle in Mp-Moment/10-2-5",
+    "PlasticMomentCalcApp in Mp-Moment/10-2-5",
+    "PlasticMomentCalcCustomI in Mp-Moment/10-2-5",
+    "SectionSlendernessMoment in Mp-Moment/10-2-5",
+    "ContinuityPlateApp in SeismicChapter/continuity plate10-3-3-2-8",
+    "LateralBraceChecker in SeismicChapter/Lb-Length-10-3-8-2-1",
+    "LoadCombination in SeismicChapter/Load Combination",
+    "LateralBraceChecker in SeismicChapter/Moment Frame10-3-3",
+    "SeismicBeamCalculatorGUI in SeismicChapter/Moment Frame10-3-3",
+    "RBSCalculator in SeismicChapter/pre qualified connection-10-3-7/10-3-7-2-RBS",
+    "EndPlateGui in SeismicChapter/pre qualified connection-10-3-7/10-3-7-3 BUEEP-BSEEP",
+    "BFPConnectionGui in SeismicChapter/pre qualified connection-10-3-7/10-3-7-4 \u200CBFP",
+    "WUFConnectionCalculator in SeismicChapter/pre qualified connection-10-3-7/10-3-7-6 WUF-W",
+    "WeakBeamStrongColumnGUI in SeismicChapter/Strong Col-Weak Beam",
+    "NominalShearCalcGUI in Shear",
+    "NominalShearCalcGUI in Shear",
+    "NominalShearCalcGUI in Shear",
+    "NominalShearCalcGUI in Shear",
+    "NominalShearCalcGUI in Shear",
+    "NominalShearCalcGUI in Shear",
+    "SteelTensionPathAnalysis_GA in Tension",
+    "TorsionCalcGUI in Torsion",
+    "TorsionCalcGUI in Torsion",
+};
+
 
 struct FolderRow {
     const char* keys;  // keys from the root, joined by "/"
@@ -307,6 +366,33 @@ private slots:
             QVERIFY2(program.exists(e->folder_path), qPrintable(e->folder_path));
         // Only the spelling with U+200C exists for the BFP unit.
         QVERIFY(!program.exists("SeismicChapter/pre qualified connection-10-3-7/10-3-7-4 BFP"));
+    }
+
+    // The launcher finds a window only under its catalogue key, so a
+    // registration whose folder, unit or class differs from the catalogue is
+    // a card that opens nothing. Every registered window is a catalogue entry
+    // or one of the windows that run only by themselves; every catalogue
+    // entry is registered or still in the list of windows to be built.
+    void registered_windows_are_catalogue_entries_and_the_reverse()
+    {
+        const QList<UnitKey> standalone = {{"Stahl", "ProfileCalculator", "ProfileCalculator"},
+                                           {"SeismicChapter/Panel Zone-10-2-9-10-6", "PanelZoneCalc", "PanelZoneCalc"}};
+        const auto entries = all_entries(folder_structure());
+        auto key_of = [](const ProgramEntry* e) { return UnitKey{e->folder_path, e->file_name, e->class_name}; };
+        for (const UnitKey& k : registered_windows()) {
+            bool known = standalone.contains(k);
+            for (const ProgramEntry* e : entries) known = known || key_of(e) == k;
+            QVERIFY2(known, qPrintable("registered but no catalogue entry: " + k.folder_path + " / " + k.file_name +
+                                       " / " + k.class_name));
+        }
+        for (const ProgramEntry* e : entries) {
+            if (e->type != EntryType::Window) continue;
+            const bool built = has_window(key_of(e));
+            const bool to_build = kNotYetBuilt.contains(e->class_name + " in " + e->folder_path);
+            QVERIFY2(built != to_build, qPrintable((built ? "built but still listed as to be built: "
+                                                          : "neither registered nor listed as to be built: ") +
+                                                   e->class_name + " in " + e->folder_path));
+        }
     }
 };
 
