@@ -1,7 +1,9 @@
 // The calculator-window framework through two small windows declared only
 // through it: one of the held-table form, one of the held-values form with
 // the refilling language switch.
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -412,6 +414,31 @@ private Q_SLOTS:
         w.save_button->click();
         QCOMPARE(QFile::permissions(existing) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
                  owner_rw | QFileDevice::ReadGroup);
+    }
+
+    // A long number widens its column where the table has room, and a cell
+    // never shows "…"; cells are read only; Ctrl+C copies the selection.
+    void result_cells_show_whole_numbers_and_copy()
+    {
+        DialogRecorder dialogs;
+        TableWindow w;
+        w.resize(1400, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        kelvaron::test::type_into(&w, "a_edit", "140212187136");
+        kelvaron::test::type_into(&w, "b_edit", "1");
+        w.calculate_button->click();
+        const QString sum = w.results_table->item(0, 1)->text();
+        QCOMPARE(sum, QString("140212187137.00"));
+        QVERIFY(w.results_table->columnWidth(1) >= w.results_table->fontMetrics().horizontalAdvance(sum));
+        QCOMPARE(w.results_table->textElideMode(), Qt::ElideNone);
+        QCOMPARE(w.results_table->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+        w.results_table->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 2), true);
+        w.results_table->setFocus();
+        QTest::keySequence(w.results_table, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString("مجموع\t140212187137.00\tmm\nحاصلضرب\t140212187136.00\tmm²"));
     }
 
     void pictures()

@@ -109,8 +109,9 @@ private Q_SLOTS:
         const QTableWidget* table = w.results_table;
         QCOMPARE(kelvaron::test::table_headers(table), (QStringList{"پارامتر", "مقدار", "واحد"}));
         QCOMPARE(table->width(), 400);
-        QCOMPARE((QList<int>{table->columnWidth(0), table->columnWidth(1), table->columnWidth(2)}),
-                 (QList<int>{200, 100, 50}));
+        // 200, 100 and 50 are the least widths: the columns widen to their
+        // numbers where the table has room.
+        QVERIFY(table->columnWidth(0) >= 200 && table->columnWidth(1) >= 100 && table->columnWidth(2) >= 50);
         const auto rows = table_rows(table);
         QCOMPARE(rows.size(), std::size_t(33));
         QCOMPARE(rows[0], (QStringList{"ارتفاع مقطع (d)", "80.00", "mm"}));

@@ -351,6 +351,17 @@ private:
                     if (text.contains(negative_zero()))
                         fail(QStringLiteral("%1 row %2 column %3 shows '%4'").arg(test::widget_name(view)).arg(r).arg(c).arg(text));
                     if (verdict.isEmpty() && success_word().match(text.trimmed()).hasMatch()) verdict = text;
+                    // A number is never cut: every word of a cell fits its column.
+                    const auto* table = qobject_cast<QTableWidget*>(view);
+                    if (table && table->textElideMode() == Qt::ElideNone) {
+                        for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+                            if (read_number(word.toStdString()) &&
+                                view->fontMetrics().horizontalAdvance(word) > view->columnWidth(c)) {
+                                fail(QStringLiteral("%1 row %2 column %3 cuts the number '%4'")
+                                         .arg(test::widget_name(view)).arg(r).arg(c).arg(word));
+                            }
+                        }
+                    }
                 }
                 if (value_col < 0) continue;
                 const QString name = m->data(m->index(r, 0)).toString();

@@ -1,6 +1,9 @@
 #include "framework/window/calculator_window.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -509,6 +512,17 @@ void CalculatorWindow::build_results_panel(QGridLayout* panels)
     for (int i = 0; i < l.column_widths.size() && i < headers.size(); ++i)
         results_table->setColumnWidth(i, l.column_widths[i]);
     if (l.table_width > 0) results_table->setFixedWidth(l.table_width);
+    // Result cells are read only; Ctrl+C copies the selected cells as
+    // tab-separated text; a cell too long for its column wraps, never elides.
+    results_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    results_table->setWordWrap(true);
+    results_table->setTextElideMode(Qt::ElideNone);
+    results_table->installEventFilter(this);
+    auto* copy = new QAction(results_table);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, [this] { copy_selected_cells(); });
+    results_table->addAction(copy);
     results_table->setRowCount(l.initial_rows >= 0 ? l.initial_rows
                                                    : texts.list(language, param_names_key()).size());
     right_layout->addWidget(results_label);
@@ -645,6 +659,7 @@ void CalculatorWindow::fit_left_panel()
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == left_panel && event->type() == QEvent::LayoutRequest) fit_left_panel();
+    if (watched == results_table && event->type() == QEvent::Resize) fit_columns();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -939,6 +954,60 @@ void CalculatorWindow::show_rows(const std::vector<ResultRow>& rows)
             results_table->setItem(r, c, result_item(text));
         }
     }
+    fit_columns();
+}
+
+void CalculatorWindow::fit_columns()
+{
+    // The set widths are the least widths. A column is at least as wide as
+    // the longest word of its cells, so no number is ever cut; where the
+    // table has room it widens towards its whole texts, and what still does
+    // not fit wraps at its blanks.
+    const QVector<int>& least = config.layout.column_widths;
+    const int columns = results_table->columnCount();
+    if (columns == 0) return;
+    const QFontMetrics metrics = results_table->fontMetrics();
+    const int padding = 24;  // the cell's inner spacing of the style
+    QVector<int> need(columns), full(columns);
+    int need_sum = 0, grow = 0;
+    for (int c = 0; c < columns; ++c) {
+        need[c] = c < least.size() ? least[c] : results_table->horizontalHeader()->defaultSectionSize();
+        full[c] = need[c];
+        for (int r = 0; r < results_table->rowCount(); ++r) {
+            const QTableWidgetItem* item = results_table->item(r, c);
+            if (!item) continue;
+            for (const QString& word : item->text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+                need[c] = std::max(need[c], metrics.horizontalAdvance(word) + padding);
+            full[c] = std::max(full[c], metrics.horizontalAdvance(item->text()) + padding);
+        }
+        full[c] = std::max(full[c], need[c]);
+        need_sum += need[c];
+        grow += full[c] - need[c];
+    }
+    const int extra = std::max(0, results_table->viewport()->width() - need_sum);
+    for (int c = 0; c < columns; ++c) {
+        int w = full[c];
+        if (grow > extra) w = need[c] + int(double(full[c] - need[c]) * extra / grow);
+        results_table->setColumnWidth(c, w);
+    }
+    results_table->resizeRowsToContents();
+}
+
+void CalculatorWindow::copy_selected_cells()
+{
+    const QList<QTableWidgetSelectionRange> ranges = results_table->selectedRanges();
+    if (ranges.isEmpty()) return;
+    const QTableWidgetSelectionRange& r = ranges.first();
+    QStringList lines;
+    for (int row = r.topRow(); row <= r.bottomRow(); ++row) {
+        QStringList cells;
+        for (int c = r.leftColumn(); c <= r.rightColumn(); ++c) {
+            const QTableWidgetItem* item = results_table->item(row, c);
+            cells << (item ? item->text() : QString());
+        }
+        lines << cells.join('\t');
+    }
+    QGuiApplication::clipboard()->setText(lines.join('\n'));
 }
 
 void CalculatorWindow::show_and_hold(std::vector<ResultRow> rows, const QString& headers_key)

@@ -459,6 +459,8 @@ private:
     void refill_language_combo();
     void compact_hidden_rows();
     void fit_left_panel();
+    void fit_columns();
+    void copy_selected_cells();
     void change_language_refilling(int index);
     void restore_save_caption();
     bool save_caption_marked_ = false;
