@@ -315,6 +315,7 @@ TEST(BoltSpacing, RefusesNonFiniteNumbersAndBoltsWithoutDiameter)
         {plate({m(40, 50)}, 200, inf), "plate_height_not_finite"},
         {plate({m(40, 50)}, 200, 100, -1), "plate_thickness_negative"},
         {plate({m(40, 50)}, 200, 100, nan), "plate_thickness_not_finite"},
+        {plate({m(-1.5e308, 50), m(1.5e308, 50)}, 200, 100), "spacing_not_finite"},
     };
     for (const auto& c : cases) {
         try {

@@ -255,6 +255,17 @@ TEST(BoltStrength, TieBreaksAndTheComparisonLimits)
         EXPECT_FALSE(r.holes[0].hole_tear_out);
         EXPECT_FALSE(r.hole_tear_out);
     }
+    // Edge and hole tear-out equal (hole 2 at 40 + 29 + 22 = 91: lc_hole =
+    // 51 - 22 = 29 = lc_edge of hole 1): the edge wins in hole 1; hole 2 is
+    // governed by its hole tear-out with the same 104.40, and hole 1 keeps the
+    // overall minimum.
+    const StrengthResult pair = calculate_strength(worked({m(40, 50), m(91, 50)}));
+    EXPECT_EQ(pair.holes[0].governing, GoverningPart::EdgeTearOut);
+    EXPECT_EQ(pair.holes[1].governing, GoverningPart::HoleTearOut);
+    EXPECT_EQ(f2(pair.holes[1].governing_design), "104.40");
+    EXPECT_EQ(pair.minimum->hole, 1);
+    EXPECT_EQ(pair.minimum->part, GoverningPart::EdgeTearOut);
+
     // Two holes with the same minimum (mirror images): the first keeps it.
     const StrengthResult mirror = calculate_strength(worked({m(40, 50), m(160, 50)}));
     EXPECT_EQ(f2(mirror.holes[1].governing_design), "104.40");

@@ -412,7 +412,11 @@ std::string refusal_message(const RuleError& e)
     if (code == "slip_plane_count_not_positive") return "Slip plane count must be positive!";
     if (code == "no_holes") return "No holes to check!";
     if (code == "force_along_z") return "Horizontal force is not applicable for Z-axis direction!";
-    return "Hole positions must be numbers and bolt diameters positive!";
+    if (code == "hole_x_not_finite" || code == "hole_y_not_finite" ||
+        code == "bolt_diameter_not_positive") {
+        return "Hole positions must be numbers and bolt diameters positive!";
+    }
+    return "The calculation gives no finite number for these inputs!";
 }
 
 }  // namespace
@@ -470,7 +474,7 @@ FunctionalCheckMap check_spacing_and_strength(const FunctionalCheckArguments& a,
         map.error = refusal_message(e);
     } catch (const NonFiniteValue&) {
         map = FunctionalCheckMap{};
-        map.error = "The result is not a finite number!";
+        map.error = "The calculation gives no finite number for these inputs!";
     }
     return map;
 }

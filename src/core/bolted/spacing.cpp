@@ -114,6 +114,10 @@ SpacingResult check_spacing(const SpacingInput& in)
     const auto& holes = in.holes;
     const int n = static_cast<int>(holes.size());
     auto add = [&result](SpacingCheck c) {
+        // Coordinates near the largest doubles can overflow a distance.
+        if (!std::isfinite(c.value) || !std::isfinite(c.limit)) {
+            throw RuleError("spacing_not_finite", {c.value, c.limit});
+        }
         if (c.status != SpacingStatus::Pass) result.failed = true;
         result.checks.push_back(c);
     };

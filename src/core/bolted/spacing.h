@@ -105,7 +105,8 @@ SpacingLimits spacing_limits(Environment environment);
 // the single NoHoles check, failed. Throws RuleError for a non-finite width,
 // height, thickness or hole coordinate ("<what>_not_finite"), a negative
 // thickness ("plate_thickness_negative") or a bolt diameter that is not
-// positive ("bolt_diameter_not_positive").
+// positive ("bolt_diameter_not_positive"), and a distance that overflows
+// ("spacing_not_finite").
 SpacingResult check_spacing(const SpacingInput& input);
 
 }  // namespace kelvaron::bolted
