@@ -453,14 +453,8 @@ FunctionalCheckMap check_spacing_and_strength(const FunctionalCheckArguments& a,
         const core::FunctionalCheckResult r = core::check_spacing_and_strength(in, form);
         const RowWording wording = form == core::FunctionalForm::Full ? RowWording::FunctionalFull
                                                                       : RowWording::FunctionalLean;
-        // The strength input as the core built it, for the formulas.
-        core::StrengthInput strength;
-        strength.thickness = in.plate_thickness;
-        strength.fu = in.fu;
-        strength.bolt_fu = in.bolt_fu;
-        strength.slip.grade = in.grade;
         map.spacing_data = spacing_rows(r.spacing, wording);
-        map.calc_data = strength_rows(strength, r.strength, wording);
+        map.calc_data = strength_rows(r.strength_input, r.strength, wording);
         map.spacing_failed = r.spacing.failed;
         map.strength_failed = r.strength.failed;
         map.force_per_bolt = r.strength.force_per_bolt;

@@ -40,7 +40,7 @@ FunctionalCheckResult check_spacing_and_strength(const FunctionalCheckInput& in,
     spacing.edge = in.edge;
     result.spacing = check_spacing(spacing);
 
-    StrengthInput strength;
+    StrengthInput& strength = result.strength_input;
     strength.holes = in.holes;
     strength.width = in.plate_width;
     strength.height = in.plate_height;

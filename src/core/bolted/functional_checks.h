@@ -43,6 +43,7 @@ struct FunctionalCheckInput {
 
 struct FunctionalCheckResult {
     SpacingResult spacing;
+    StrengthInput strength_input;  // as handed to calculate_strength
     StrengthResult strength;
 };
 
