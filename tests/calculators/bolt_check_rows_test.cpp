@@ -1,0 +1,527 @@
+#include "calculators/bolted/bolt_check_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <limits>
+#include <ostream>
+
+namespace kelvaron::calc::bolted {
+// Readable failures.
+void PrintTo(const SpacingRow& r, std::ostream* os)
+{
+    *os << "{" << r.check << " | " << r.status << " | " << r.value << " | " << r.requirement
+        << " | " << r.rule << "}";
+}
+void PrintTo(const StrengthRow& r, std::ostream* os)
+{
+    *os << "{" << r.calculation << " | " << r.status << " | " << r.nominal << " | " << r.design
+        << " | " << r.formula << " | " << r.requirement << " | " << r.governing << "}";
+}
+}  // namespace kelvaron::calc::bolted
+
+using namespace kelvaron::calc::bolted;
+namespace core = kelvaron::bolted;
+
+namespace {
+
+const std::string kTransverse = "Standard/Oversized/Short Slotted/Long Slotted (transverse)";
+const std::string kNonCorrosiveFull =
+    "Non-corrosive: max 12t or 150 mm (edge), 24t or 300 mm (center-to-center)";
+const std::string kNonCorrosiveShort =
+    "Non-corrosive: max 12t or 150 mm (edge), 24t or 300 mm (center)";
+
+core::HoleRecord m(double x, double y, double db = 20,
+                   core::HoleType t = core::HoleType::Standard,
+                   core::SlotOrientation o = core::SlotOrientation::NotApplicable)
+{
+    return {x, y, db, t, o};
+}
+
+core::SpacingInput spacing_plate(std::vector<core::HoleRecord> holes)
+{
+    core::SpacingInput in;
+    in.holes = std::move(holes);
+    in.width = 200;
+    in.height = 100;
+    in.thickness = 10;
+    return in;
+}
+
+// The worked plate: 200 x 100 x 10, Fu 400, Fub 1000, high-strength bolts,
+// threads excluded, bearing, F = 100 kN along X.
+core::StrengthInput strength_plate(std::vector<core::HoleRecord> holes = {m(40, 50), m(120, 50)})
+{
+    core::StrengthInput in;
+    in.holes = std::move(holes);
+    in.width = 200;
+    in.height = 100;
+    in.thickness = 10;
+    in.fu = 400;
+    in.bolt_fu = 1000;
+    in.threads = core::ThreadStatus::ExcludedFromShearPlane;
+    in.bolt_type = core::BoltType::HighStrength;
+    in.force = 100;
+    return in;
+}
+
+std::vector<StrengthRow> comprehensive_rows(const core::StrengthInput& in)
+{
+    return strength_rows(in, core::calculate_strength(in), RowWording::Comprehensive);
+}
+
+FunctionalCheckArguments functional_plate()
+{
+    FunctionalCheckArguments a;
+    a.holes = {{40, 50, 20, "Standard", "N/A"}, {120, 50, 20, "Standard", "N/A"}};
+    a.plate_width = 200;
+    a.plate_height = 100;
+    a.plate_thickness = 10;
+    a.fy = 240;
+    a.fu = 400;
+    a.bolt_fu = 1000;
+    a.horizontal_force = 100;
+    a.force_dir = "X-axis";
+    a.bolt_type = "High Strength";
+    a.thread_status = "Threads Excluded from Shear Plane";
+    a.connection_type = "Bearing";
+    a.environment = "Non-corrosive (painted or no corrosion)";
+    a.edge_type = "Rolled";
+    return a;
+}
+
+}  // namespace
+
+TEST(BoltSpacingRows, WorkedLayoutInTheComprehensiveWording)
+{
+    const auto rows = spacing_rows(core::check_spacing(spacing_plate({m(40, 50), m(120, 50)})),
+                                   RowWording::Comprehensive);
+    const std::vector<SpacingRow> expected{
+        {"Center-to-Center Distance (Hole 1 to 2)", "Pass", "80.00", "\u2265 60.00 (3db)",
+         "Min center-to-center distance: 3 times smaller hole diameter (Clause 10-2-9-3)"},
+        {"Net Distance (Hole 1 to 2)", "Pass", "58.00", "\u2265 20.00 (db)",
+         "Min net distance between holes: equal to smaller hole diameter (Clause 10-2-9-3)"},
+        {"Edge Distance (Hole 1)", "Pass", "40.00", "\u2265 30.00",
+         "Rolled edge: 1.5 times hole diameter (Table 10-2-9-7)"},
+        {"Edge Distance (Hole 2)", "Pass", "50.00", "\u2265 30.00",
+         "Rolled edge: 1.5 times hole diameter (Table 10-2-9-7)"},
+        {"Max Center-to-Center Distance (Hole 1 to 2)", "Pass", "80.00", "\u2264 240.00",
+         "Max center-to-center distance (Clause 10-2-9-3): " + kNonCorrosiveFull},
+        {"Max Edge Distance (Hole 1)", "Pass", "40.00", "\u2264 120.00",
+         "Max edge distance (Clause 10-2-9-3): " + kNonCorrosiveFull},
+        {"Max Edge Distance (Hole 2)", "Pass", "50.00", "\u2264 120.00",
+         "Max edge distance (Clause 10-2-9-3): " + kNonCorrosiveFull},
+    };
+    EXPECT_EQ(rows, expected);
+}
+
+TEST(BoltSpacingRows, TypeOrientationEdgeAndEnvironmentTextsInEachWording)
+{
+    // No holes.
+    EXPECT_EQ(spacing_rows(core::check_spacing(spacing_plate({})), RowWording::Comprehensive),
+              (std::vector<SpacingRow>{{"No holes", "Fail", "-", "-", "Add at least one hole"}}));
+
+    // An oversized M20 hole, sheared edge, corrosive, bearing: the type row,
+    // edge 2 x 20 + 3 = 43, maximum edge min(8 x 10, 125) = 80.
+    core::SpacingInput over = spacing_plate({m(60, 50, 20, core::HoleType::Oversized)});
+    over.edge = core::EdgeType::Sheared;
+    over.environment = core::Environment::Corrosive;
+    const auto c = spacing_rows(core::check_spacing(over), RowWording::Comprehensive);
+    const auto f = spacing_rows(core::check_spacing(over), RowWording::FunctionalLean);
+    ASSERT_EQ(c.size(), 3u);
+    ASSERT_EQ(f.size(), 3u);
+    EXPECT_EQ(c[0], (SpacingRow{"Hole Type Check (Hole 1)", "Fail", "Oversized",
+                                "Oversized holes only allowed in slip-critical",
+                                "Oversized holes only allowed in slip-critical connections "
+                                "(Clause 10-2-9-3-2)"}));
+    EXPECT_EQ(f[0], (SpacingRow{"Hole Type Check (Hole 1)", "Fail", "Oversized",
+                                "Oversized only in slip-critical",
+                                "Oversized holes allowed only in slip-critical connections "
+                                "(Clause 10-2-9-3-2)"}));
+    EXPECT_EQ(c[1], (SpacingRow{"Edge Distance (Hole 1)", "Pass", "50.00", "\u2265 43.00",
+                                "Sheared edge: 2 times hole diameter (Table 10-2-9-7) + 3 mm for "
+                                "oversized hole (Table 10-2-9-8)"}));
+    EXPECT_EQ(f[1].rule,
+              "Sheared edge: 2db (Table 10-2-9-7) + 3 mm for oversized holes (Table 10-2-9-8)");
+    EXPECT_EQ(c[2], (SpacingRow{"Max Edge Distance (Hole 1)", "Pass", "50.00", "\u2264 80.00",
+                                "Max edge distance (Clause 10-2-9-3): Corrosive: max 8t or 125 mm "
+                                "(edge), 14t or 180 mm (center-to-center)"}));
+    EXPECT_EQ(f[2].rule, "Maximum edge distance (Clause 10-2-9-3): Corrosive: max 8t or 125 mm "
+                         "(edge), 14t or 180 mm (center)");
+
+    // A vertical long slot under Z in a bearing connection must be "N/A";
+    // edge 1.5 x 20 + 0.75 x 20 = 45.
+    core::SpacingInput z = spacing_plate(
+        {m(60, 50, 20, core::HoleType::LongSlotted, core::SlotOrientation::Vertical)});
+    z.force = core::ForceDirection::Z;
+    const auto zr = spacing_rows(core::check_spacing(z), RowWording::Comprehensive);
+    ASSERT_EQ(zr.size(), 3u);
+    EXPECT_EQ(zr[0].rule, "Rolled edge: 1.5 times hole diameter (Table 10-2-9-7) + 0.75db for "
+                          "long slotted hole (Table 10-2-9-8)");
+    EXPECT_EQ(zr[0].requirement, "\u2265 45.00");
+    EXPECT_EQ(zr[1], (SpacingRow{"Slot Orientation (Hole 1)", "Fail", "Vertical (Y-axis)",
+                                 "Must be N/A for force in Z-axis",
+                                 "Slotted holes in bearing/pretensioned must be perpendicular to "
+                                 "force direction (Clause 10-2-9-3-2)"}));
+
+    // A horizontal short slot under X, functional wording; edge 30 + 5 = 35.
+    core::SpacingInput x = spacing_plate(
+        {m(60, 50, 20, core::HoleType::ShortSlotted, core::SlotOrientation::Horizontal)});
+    const auto xr = spacing_rows(core::check_spacing(x), RowWording::FunctionalFull);
+    ASSERT_EQ(xr.size(), 3u);
+    EXPECT_EQ(xr[0].rule,
+              "Rolled edge: 1.5db (Table 10-2-9-7) + 5 mm for short slotted holes (Table 10-2-9-8)");
+    EXPECT_EQ(xr[1], (SpacingRow{"Slotted Hole Orientation (Hole 1)", "Fail",
+                                 "Horizontal (X-axis)",
+                                 "Must be Vertical (Y-axis) for force along X-axis",
+                                 "Slotted holes must be perpendicular to force direction (Clause "
+                                 "10-2-9-3-2)"}));
+}
+
+TEST(BoltStrengthRows, WorkedExampleInTheComprehensiveWording)
+{
+    const auto rows = comprehensive_rows(strength_plate());
+    ASSERT_EQ(rows.size(), 16u);  // 2 x (shear, tension, bearing, edge, hole, min) + 4 totals
+    const std::string pass = "Pass (F_h/n = 50.00 kN)";
+    const std::vector<StrengthRow> hole1{
+        {"Shear Strength (Bolt 1)", "N/A", "188.50", "141.37", "Rn = 0.6 * 1000 * 314.16",
+         "\u03a6 = 0.75, High-strength bolt, threads excluded from shear plane, db = 20.00 mm "
+         "(Clause 10-2-9-3-5)",
+         ""},
+        {"Tensile Strength (Bolt 1)", "N/A", "235.62", "176.71", "Rn = 0.75 * 1000 * 314.16",
+         "\u03a6 = 0.75, db = 20.00 mm (Clause 10-2-9-3-3)", ""},
+        {"Bearing Strength (Hole 1)", pass, "192.00", "144.00", "Rn = 2.4 * 20.00 * 10.00 * 400",
+         "\u03a6 = 0.75, " + kTransverse + ", db = 20.00 mm (Clause 10-2-9-3-7)", ""},
+        {"Block Shear - Edge (Hole 1)", pass, "139.20", "104.40",
+         "Rn = 1.2 * 29.00 * 10.00 * 400",
+         "\u03a6 = 0.75, " + kTransverse + ", dh = 22.00 mm, lc_edge = 29.00 mm (Clause 10-2-9-3-8)",
+         ""},
+        {"Block Shear - Hole (Hole 1)", pass, "278.40", "208.80",
+         "Rn = 1.2 * 58.00 * 10.00 * 400",
+         "\u03a6 = 0.75, " + kTransverse + ", dh = 22.00 mm, lc_hole = 58.00 mm (Clause 10-2-9-3-8)",
+         ""},
+        {"Min Strength (Hole 1)", pass, "", "104.40", "",
+         "Minimum of Bearing, Block Shear - Edge, Block Shear - Hole for Hole 1",
+         "Block Shear - Edge"},
+    };
+    for (std::size_t k = 0; k < hole1.size(); ++k) EXPECT_EQ(rows[k], hole1[k]);
+    EXPECT_EQ(rows[11], (StrengthRow{"Min Strength (Hole 2)", pass, "", "144.00", "",
+                                     "Minimum of Bearing, Block Shear - Edge, Block Shear - Hole "
+                                     "for Hole 2",
+                                     "Bearing"}));
+    const std::vector<StrengthRow> totals{
+        {"Total Shear Strength", "Pass (F_h = 100.00 kN)", "376.99", "282.74",
+         "Sum of individual shear strengths", "Sum of shear strengths, F_h = 100.00 kN", ""},
+        {"Total Bearing Strength", pass, "384.00", "288.00", "Sum of individual bearing strengths",
+         "Sum of bearing strengths, F_h/n = 50.00 kN", ""},
+        {"Total Block Shear - Edge", pass, "470.40", "352.80",
+         "Sum of individual block shear (edge) strengths",
+         "Sum of block shear strengths (edge), F_h/n = 50.00 kN", ""},
+        {"Total Block Shear - Hole", pass, "556.80", "417.60",
+         "Sum of individual block shear (hole) strengths",
+         "Sum of block shear strengths (hole-to-hole), F_h/n = 50.00 kN", ""},
+    };
+    for (std::size_t k = 0; k < totals.size(); ++k) EXPECT_EQ(rows[12 + k], totals[k]);
+}
+
+TEST(BoltStrengthRows, SlipCriticalRowsAndTheFailingTotal)
+{
+    // Tb 142 (M20, A325): 0.3 x 1.13 x 1 x 142 x 1 = 48.14 per bolt, 96.28 < 100.
+    core::StrengthInput in = strength_plate();
+    in.connection = core::ConnectionType::SlipCritical;
+    auto rows = comprehensive_rows(in);
+    EXPECT_EQ(rows[0], (StrengthRow{"Shear Strength (Bolt 1)", "N/A", "48.14", "48.14",
+                                    "Rnv = 0.30 * 1.13 * 1.00 * 142.00 * 1",
+                                    "\u03a6 = 1.00, A325/8.8, \u03bc=0.3, Table 10-2-9-5, Standard "
+                                    "or Short Slotted (perpendicular to force), db = 20.00 mm "
+                                    "(Clause 10-2-9-3-5)",
+                                    ""}));
+    EXPECT_EQ(rows[12].calculation, "Total Shear Strength");
+    EXPECT_EQ(rows[12].status, "Fail (F_h = 100.00 kN)");
+    EXPECT_EQ(rows[12].design, "96.28");
+
+    // Class B, two fillers, two slip planes, an oversized M18 hole:
+    // Tb = 0.55 x 1000 x 254.47 / 1000 = 139.96; 0.5 x 1.13 x 0.85 x 139.96 x 2
+    // = 134.43, phi 0.85 -> 114.27.
+    in.holes = {m(40, 50, 18, core::HoleType::Oversized)};
+    in.slip = {core::BoltGrade::A490, core::SurfaceClass::B, core::FillerPlates::TwoOrMore, 2};
+    rows = comprehensive_rows(in);
+    EXPECT_EQ(rows[0], (StrengthRow{"Shear Strength (Bolt 1)", "N/A", "134.43", "114.27",
+                                    "Rnv = 0.50 * 1.13 * 0.85 * 139.96 * 2",
+                                    "\u03a6 = 0.85, Non-standard diameter, \u03bc=0.5, Calculated, "
+                                    "Oversized or Short Slotted (parallel to force), db = 18.00 mm "
+                                    "(Clause 10-2-9-3-5)",
+                                    ""}));
+    // A long slot: 0.7.
+    in.holes = {m(40, 50, 20, core::HoleType::LongSlotted, core::SlotOrientation::Vertical)};
+    EXPECT_EQ(comprehensive_rows(in)[0].requirement,
+              "\u03a6 = 0.70, A490/10.9, \u03bc=0.5, Table 10-2-9-5, Long Slotted, db = 20.00 mm "
+              "(Clause 10-2-9-3-5)");
+}
+
+TEST(BoltStrengthRows, BearingTypeConditionsLongSlotsAndTheTensionTotal)
+{
+    core::StrengthInput in = strength_plate({m(40, 50)});
+    in.threads = core::ThreadStatus::InShearPlane;
+    EXPECT_EQ(comprehensive_rows(in)[0].formula, "Rn = 0.55 * 1000 * 314.16");
+    EXPECT_EQ(comprehensive_rows(in)[0].requirement,
+              "\u03a6 = 0.75, High-strength bolt, threads in shear plane, db = 20.00 mm (Clause "
+              "10-2-9-3-5)");
+    in.bolt_type = core::BoltType::Ordinary;
+    in.bolt_fu = 830;
+    EXPECT_EQ(comprehensive_rows(in)[0].formula, "Rn = 0.45 * 830 * 314.16");
+    EXPECT_EQ(comprehensive_rows(in)[0].requirement,
+              "\u03a6 = 0.75, Ordinary bolt, db = 20.00 mm (Clause 10-2-9-3-5)");
+
+    // A long slot along Y at (50, 40) in 100 x 200: 2.0 x 20 x 10 x 400 = 160
+    // -> 120; tear-out 1.0 x 29 x 10 x 400 = 116 -> 87.
+    core::StrengthInput slot = strength_plate(
+        {m(50, 40, 20, core::HoleType::LongSlotted, core::SlotOrientation::Vertical)});
+    slot.width = 100;
+    slot.height = 200;
+    slot.force_dir = core::ForceDirection::Y;
+    const auto rows = comprehensive_rows(slot);
+    EXPECT_EQ(rows[2], (StrengthRow{"Bearing Strength (Hole 1)", "Pass (F_h/n = 100.00 kN)",
+                                    "160.00", "120.00", "Rn = 2.0 * 20.00 * 10.00 * 400",
+                                    "\u03a6 = 0.75, Long Slotted hole (force along length), db = "
+                                    "20.00 mm (Clause 10-2-9-3-7)",
+                                    ""}));
+    EXPECT_EQ(rows[3].formula, "Rn = 1.0 * 29.00 * 10.00 * 400");
+    EXPECT_EQ(rows[3].status, "Fail (F_h/n = 100.00 kN)");
+    const auto lean = strength_rows(slot, core::calculate_strength(slot), RowWording::FunctionalLean);
+    EXPECT_EQ(lean[1].requirement, "\u03a6 = 0.75, Long slotted hole (force along slot), db = "
+                                   "20.00 mm (Clause 10-2-9-3-7)");
+
+    // Along Z: the tension total, 2 x 235.62 = 471.24 nominal, 353.43 design.
+    core::StrengthInput z = strength_plate();
+    z.force_dir = core::ForceDirection::Z;
+    const auto zr = comprehensive_rows(z);
+    const auto it = std::find_if(zr.begin(), zr.end(), [](const StrengthRow& r) {
+        return r.calculation == "Total Tensile Strength";
+    });
+    ASSERT_NE(it, zr.end());
+    EXPECT_EQ(*it, (StrengthRow{"Total Tensile Strength", "Pass (F_h = 100.00 kN)", "471.24",
+                                "353.43", "Sum of individual tensile strengths",
+                                "Sum of tensile strengths, F_h = 100.00 kN", ""}));
+}
+
+TEST(FunctionalCheckRows, WorkedPlateInBothForms)
+{
+    const std::string pass = "Pass (F_h/n = 50.00 kN)";
+    for (const auto form : {core::FunctionalForm::Lean, core::FunctionalForm::Full}) {
+        const bool full = form == core::FunctionalForm::Full;
+        SCOPED_TRACE(full ? "full" : "lean");
+        const FunctionalCheckMap r = check_spacing_and_strength(functional_plate(), form);
+        EXPECT_EQ(r.error, "");
+        EXPECT_FALSE(r.spacing_failed);
+        EXPECT_FALSE(r.strength_failed);
+        EXPECT_DOUBLE_EQ(r.force_per_bolt, 50.0);
+        ASSERT_TRUE(r.overall_min_strength);
+        EXPECT_NEAR(*r.overall_min_strength, 104.4, 1e-9);  // 0.75 x 1.2 x 29 x 10 x 400 / 1000
+        EXPECT_EQ(r.overall_min_hole, 1);
+        EXPECT_EQ(r.overall_min_type, "Block Shear - Edge");
+
+        const std::vector<SpacingRow> spacing{
+            {"Center-to-Center (Hole 1 to 2)", "Pass", "80.00", "\u2265 60.00 (3db)",
+             "Minimum center-to-center distance: 3 times smaller bolt diameter (Clause 10-2-9-3)"},
+            {"Net Distance (Hole 1 to 2)", "Pass", "58.00", "\u2265 20.00 (db)",
+             "Minimum net distance between holes: Equal to smaller bolt diameter (Clause "
+             "10-2-9-3)"},
+            {"Edge Distance (Hole 1)", "Pass", "40.00", "\u2265 30.00",
+             "Rolled edge: 1.5db (Table 10-2-9-7)"},
+            {"Edge Distance (Hole 2)", "Pass", "50.00", "\u2265 30.00",
+             "Rolled edge: 1.5db (Table 10-2-9-7)"},
+            {"Max Center-to-Center (Hole 1 to 2)", "Pass", "80.00", "\u2264 240.00",
+             "Maximum center-to-center distance (Clause 10-2-9-3): " + kNonCorrosiveShort},
+            {"Max Edge Distance (Hole 1)", "Pass", "40.00", "\u2264 120.00",
+             "Maximum edge distance (Clause 10-2-9-3): " + kNonCorrosiveShort},
+            {"Max Edge Distance (Hole 2)", "Pass", "50.00", "\u2264 120.00",
+             "Maximum edge distance (Clause 10-2-9-3): " + kNonCorrosiveShort},
+        };
+        EXPECT_EQ(r.spacing_data, spacing);
+
+        // Per hole: shear, bearing, edge, hole (+ min in the full form); the
+        // governing type in its own row.
+        const auto& d = r.calc_data;
+        ASSERT_EQ(d.size(), full ? 14u : 12u);
+        EXPECT_EQ(d[0], (StrengthRow{"Shear Strength (Bolt 1)", "N/A", "188.50", "141.37",
+                                     "Rn = 0.6 * 1000 * 314.16",
+                                     "\u03a6 = 0.75, High strength bolt, threads excluded from "
+                                     "shear plane, db = 20.00 mm (Clause 10-2-9-3-3)",
+                                     ""}));
+        EXPECT_EQ(d[1].calculation, "Bearing Strength (Hole 1)");
+        EXPECT_EQ(d[1].governing, "");
+        EXPECT_EQ(d[2], (StrengthRow{"Block Shear - Edge (Hole 1)", pass, "139.20", "104.40",
+                                     "Rn = 1.2 * 29.00 * 10.00 * 400",
+                                     "\u03a6 = 0.75, " + kTransverse +
+                                         ", dh = 22.00 mm, lc_edge = 29.00 mm (Clause 10-2-9-3-8)",
+                                     "Block Shear - Edge"}));
+        EXPECT_EQ(d[3].governing, "");
+        const std::size_t h2 = full ? 5 : 4;
+        EXPECT_EQ(d[h2 + 1].calculation, "Bearing Strength (Hole 2)");
+        EXPECT_EQ(d[h2 + 1].governing, "Bearing");
+        if (full) {
+            EXPECT_EQ(d[4].calculation, "Min Strength (Hole 1)");
+            EXPECT_EQ(d[4].governing, "Block Shear - Edge");
+        }
+        const std::size_t t = full ? 10 : 8;
+        EXPECT_EQ(d[t], (StrengthRow{"Total Shear Strength", "Pass (F_h = 100.00 kN)", "376.99",
+                                     "282.74", "Sum of individual shear strengths",
+                                     "Total shear strength, F_h = 100.00 kN", ""}));
+        EXPECT_EQ(d[t + 1], (StrengthRow{"Total Bearing Strength", pass, "384.00", "288.00",
+                                         "Sum of individual bearing strengths",
+                                         "Total bearing strength, F_h/n = 50.00 kN", ""}));
+        EXPECT_EQ(d[t + 2], (StrengthRow{"Total Block Shear - Edge", pass, "470.40", "352.80",
+                                         full ? "Sum of individual block shear (edge) strengths"
+                                              : "Sum of individual block shear strengths (edge)",
+                                         "Total block shear strength (edge), F_h/n = 50.00 kN",
+                                         ""}));
+        EXPECT_EQ(d[t + 3],
+                  (StrengthRow{"Total Block Shear - Hole", pass, "556.80", "417.60",
+                               full ? "Sum of individual block shear (hole) strengths"
+                                    : "Sum of individual block shear strengths (hole-to-hole)",
+                               full ? "Total block shear strength (hole-to-hole), F_h/n = 50.00 kN"
+                                    : "Total block shear strength (hole), F_h/n = 50.00 kN",
+                               ""}));
+    }
+}
+
+TEST(FunctionalCheckRows, SlipCriticalInBothForms)
+{
+    // Both forms check the slip resistance. M20: 48.14 per bolt, 96.28 < 100.
+    FunctionalCheckArguments a = functional_plate();
+    a.connection_type = "Slip-critical";
+    a.holes[0].hole_type = "Oversized";  // allowed: no hole-type row
+    for (const auto form : {core::FunctionalForm::Lean, core::FunctionalForm::Full}) {
+        const FunctionalCheckMap r = check_spacing_and_strength(a, form);
+        EXPECT_EQ(r.spacing_data.size(), 7u);
+        EXPECT_FALSE(r.spacing_failed);
+        EXPECT_EQ(r.calc_data[0].formula, "Rnv = 0.30 * 1.13 * 1.00 * 142.00 * 1");
+        EXPECT_EQ(r.calc_data[0].requirement,
+                  "\u03a6 = 0.85, A325/8.8, \u03bc=0.3, Table 10-2-9-5, Oversized or Short "
+                  "Slotted (parallel to force), db = 20.00 mm (Clause 10-2-9-3-3)");
+        EXPECT_EQ(r.calc_data[0].design, "40.92");  // 48.14 x 0.85
+        const auto total = std::find_if(r.calc_data.begin(), r.calc_data.end(),
+                                        [](const StrengthRow& row) {
+                                            return row.calculation == "Total Shear Strength";
+                                        });
+        ASSERT_NE(total, r.calc_data.end());
+        EXPECT_EQ(total->design, "89.06");  // 40.92 + 48.14
+        EXPECT_EQ(total->status, "Fail (F_h = 100.00 kN)");
+        EXPECT_TRUE(r.strength_failed);
+    }
+
+    // db 20.5: the full form takes the M20 value (142), the lean form the
+    // formula: 0.55 x 1000 x 330.06 / 1000 = 181.53.
+    a.holes = {{40, 50, 20.5, "Standard", "N/A"}, {120, 50, 20.5, "Standard", "N/A"}};
+    a.surface_class = "Class B (\u03bc=0.5)";
+    a.filler_plate_status = "Two or more filler plates (hf=0.85)";
+    a.slip_plane_count = 2;
+    const auto full = check_spacing_and_strength(a, core::FunctionalForm::Full);
+    EXPECT_EQ(full.calc_data[0].formula, "Rnv = 0.50 * 1.13 * 0.85 * 142.00 * 2");
+    const auto lean = check_spacing_and_strength(a, core::FunctionalForm::Lean);
+    EXPECT_EQ(lean.calc_data[0].formula, "Rnv = 0.50 * 1.13 * 0.85 * 181.53 * 2");
+    EXPECT_EQ(lean.calc_data[0].requirement,
+              "\u03a6 = 1.00, Non-standard diameter, \u03bc=0.5, calculated formula, Standard or "
+              "Short Slotted (perpendicular to force), db = 20.50 mm (Clause 10-2-9-3-3)");
+}
+
+TEST(FunctionalCheckRows, RefusalsFillOnlyTheError)
+{
+    struct Case {
+        core::FunctionalForm form;
+        void (*change)(FunctionalCheckArguments&);
+        const char* error;
+    };
+    const auto L = core::FunctionalForm::Lean, F = core::FunctionalForm::Full;
+    const Case cases[] = {
+        {L, [](FunctionalCheckArguments& a) { a.fy = 0; },
+         "Plate dimensions, thickness, and strengths must be positive!"},
+        {F, [](FunctionalCheckArguments& a) { a.plate_height = std::numeric_limits<double>::infinity(); },
+         "Plate dimensions, thickness, and strengths must be positive!"},
+        {L, [](FunctionalCheckArguments& a) { a.bolt_fu = std::numeric_limits<double>::quiet_NaN(); },
+         "Bolt ultimate strength and horizontal force must be positive!"},
+        {F, [](FunctionalCheckArguments& a) { a.slip_plane_count = 0; },
+         "Bolt ultimate strength, horizontal force, and slip plane count must be positive!"},
+        {L, [](FunctionalCheckArguments& a) { a.holes.clear(); }, "No holes to check!"},
+        {F, [](FunctionalCheckArguments& a) { a.force_dir = "Z-axis"; },
+         "Horizontal force is not applicable for Z-axis direction!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        FunctionalCheckArguments a = functional_plate();
+        c.change(a);
+        const FunctionalCheckMap r = check_spacing_and_strength(a, c.form);
+        EXPECT_EQ(r.error, c.error);
+        EXPECT_TRUE(r.spacing_data.empty());
+        EXPECT_TRUE(r.calc_data.empty());
+        EXPECT_FALSE(r.spacing_failed || r.strength_failed);
+        EXPECT_EQ(r.force_per_bolt, 0.0);
+        EXPECT_FALSE(r.overall_min_strength);
+        EXPECT_EQ(r.overall_min_hole, 0);
+        EXPECT_EQ(r.overall_min_type, "");
+    }
+}
+
+TEST(FunctionalCheckRows, GoverningRowEdgeCasesAndTheEnvironmentWord)
+{
+    // One hole, bearing equal to edge tear-out (lc = 51 - 11 = 40 = 2 db):
+    // the bearing row carries "Bearing"; no hole tear-out rows or total.
+    FunctionalCheckArguments a = functional_plate();
+    a.holes = {{51, 50, 20, "Standard", "N/A"}};
+    auto r = check_spacing_and_strength(a, core::FunctionalForm::Lean);
+    ASSERT_EQ(r.calc_data.size(), 6u);  // shear, bearing, edge, 3 totals
+    EXPECT_EQ(r.calc_data[0].governing, "");
+    EXPECT_EQ(r.calc_data[1].governing, "Bearing");
+    EXPECT_EQ(r.calc_data[2].governing, "");
+    EXPECT_EQ(r.calc_data[5].calculation, "Total Block Shear - Edge");
+
+    // A hole 5 mm from the edge: lc = -6, strengths 1.2 x -6 x 4 = -28.80 and
+    // -21.60, a failing row, no edge total, strength failed.
+    a.holes = {{5, 50, 20, "Standard", "N/A"}};
+    r = check_spacing_and_strength(a, core::FunctionalForm::Lean);
+    EXPECT_EQ(r.calc_data[2], (StrengthRow{"Block Shear - Edge (Hole 1)",
+                                           "Fail (F_h/n = 100.00 kN)", "-28.80", "-21.60",
+                                           "Rn = 1.2 * -6.00 * 10.00 * 400",
+                                           "\u03a6 = 0.75, " + kTransverse +
+                                               ", dh = 22.00 mm, lc_edge = -6.00 mm (Clause "
+                                               "10-2-9-3-8)",
+                                           "Block Shear - Edge"}));
+    for (const auto& row : r.calc_data) EXPECT_NE(row.calculation, "Total Block Shear - Edge");
+    EXPECT_TRUE(r.strength_failed);
+    EXPECT_TRUE(r.spacing_failed);
+
+    // "Corrosive" anywhere in the text: corrosive; "Non-corrosive ..." is not.
+    a = functional_plate();
+    a.environment = "Corrosive (unpainted, under corrosion)";
+    r = check_spacing_and_strength(a, core::FunctionalForm::Full);
+    EXPECT_EQ(r.spacing_data[4].requirement, "\u2264 140.00");  // min(14 x 10, 180)
+    EXPECT_EQ(r.spacing_data[4].rule,
+              "Maximum center-to-center distance (Clause 10-2-9-3): Corrosive: max 8t or 125 mm "
+              "(edge), 14t or 180 mm (center)");
+    // The lean form's bolt texts: "Standard" is the 0.45 branch.
+    a.bolt_type = "Standard";
+    r = check_spacing_and_strength(a, core::FunctionalForm::Lean);
+    EXPECT_EQ(r.calc_data[0].formula, "Rn = 0.45 * 1000 * 314.16");
+    EXPECT_EQ(r.calc_data[0].requirement,
+              "\u03a6 = 0.75, Standard bolt, db = 20.00 mm (Clause 10-2-9-3-3)");
+    // A hole with a diameter that is not positive is refused with a message.
+    a.holes[1].db = 0;
+    EXPECT_FALSE(check_spacing_and_strength(a, core::FunctionalForm::Lean).error.empty());
+}
+
+TEST(NetSectionLabel, GrossCriticalAndDirectColumn)
+{
+    core::NetAreaInput in;
+    in.thickness = 10;
+    in.width = 200;
+    in.height = 100;
+    EXPECT_EQ(net_section_label(core::calculate_net_area(in)), "Gross Area");
+    in.holes = {m(50, 30), m(50, 70)};  // critical equal to the column: critical
+    EXPECT_EQ(net_section_label(core::calculate_net_area(in)), "Critical Path (GA)");
+    core::NetAreaResult column;
+    column.least_kind = core::NetSectionKind::DirectColumn;
+    column.least_column = 2;
+    EXPECT_EQ(net_section_label(column), "Direct Column 2");
+}
