@@ -206,7 +206,7 @@ std::optional<QString> save_file(const QString& path,
     // The temporary file is private to its owner; the saved file gets the
     // permissions of the file it replaces, or those of any newly made file.
     if (!failure) {
-        const mode_t mode = exists ? (existing.st_mode & 07777) : new_file_mode();
+        const mode_t mode = exists ? (existing.st_mode & 0777) : new_file_mode();
         if (::chmod(tmp_file.constData(), mode) != 0)
             failure = QString("cannot set the permissions of %1: %2").arg(native(tmp_path), system_error(errno));
     }
