@@ -11,6 +11,7 @@ PACKAGES=(
   libxlsxwriter-dev libfmt-dev libgsl-dev libqcustomplot-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth
+  locales
 )
 # node and npm may come from another packaging of Node.js; only ask Debian for
 # them when the commands are missing.
@@ -25,6 +26,14 @@ if [ ${#missing[@]} -gt 0 ]; then
   [ "$(id -u)" -ne 0 ] && SUDO="sudo"
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# A locale with a comma as its decimal point, for the tests that export under
+# one; made from the sources the package "locales" installs.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
 fi
 
 # Fonts and icons, pinned. Only the files the program uses are kept.

@@ -1,10 +1,17 @@
 #include "framework/dialogs.h"
 
 #include <QDesktopServices>
+#include <QDialog>
+#include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QSettings>
 #include <QUrl>
+
+#include <vector>
 
 namespace kelvaron::ui {
 
@@ -13,6 +20,103 @@ DialogHandler& handler()
 {
     static DialogHandler h;
     return h;
+}
+
+// While a dialog runs its own event loop, the window it stands on may be
+// closed (the launcher closed, "Main Menu" pressed by a program or a session
+// manager). The window's deletion then waits: the dialog is ended first, the
+// code that opened it returns to a window that still exists, and only then
+// is the window deleted. A window deleted outright deletes the dialog with
+// it, which is on the heap for that reason.
+class DeletionHold : public QObject {
+public:
+    DeletionHold(QDialog* dialog, QWidget* parent) : dialog_(dialog)
+    {
+        if (!parent) return;
+        watch(parent);
+        if (parent->window() != parent) watch(parent->window());
+    }
+    ~DeletionHold() override
+    {
+        for (const QPointer<QObject>& w : watched_)
+            if (w) w->removeEventFilter(this);
+        // The deletions asked for meanwhile, now that the dialog is over.
+        for (const QPointer<QObject>& o : held_)
+            if (o) o->deleteLater();
+    }
+    DeletionHold(const DeletionHold&) = delete;
+    DeletionHold& operator=(const DeletionHold&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::DeferredDelete) {
+            bool known = false;
+            for (const QPointer<QObject>& o : held_) known = known || o == watched;
+            if (!known) held_.emplace_back(watched);
+            end_dialog();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    void watch(QObject* o)
+    {
+        o->installEventFilter(this);
+        watched_.emplace_back(o);
+    }
+    // The closing window ends its dialog first.
+    void end_dialog()
+    {
+        if (dialog_) dialog_->reject();
+    }
+
+    QPointer<QDialog> dialog_;
+    std::vector<QPointer<QObject>> watched_;
+    std::vector<QPointer<QObject>> held_;
+};
+
+// Runs a dialog made on the heap as a child of `parent` and deletes it;
+// returns its result, or Rejected when it went with its parent.
+int run_dialog(QDialog* dialog, QWidget* parent)
+{
+    QPointer<QDialog> guard(dialog);
+    int result = QDialog::Rejected;
+    {
+        DeletionHold hold(dialog, parent);
+        result = dialog->exec();
+    }
+    if (!guard) return QDialog::Rejected;
+    delete guard.data();
+    return result;
+}
+
+// What the save dialog remembers between its openings in one run: the last
+// folder and the history of folders. The program keeps nothing between runs,
+// while Qt's file dialog writes its history and view to the user's "QtProject"
+// settings when it closes: those settings are pointed, once, at a place where
+// no file can be made (a path below a device, which no folder can be made in,
+// not even by root), so they neither read an earlier run's state nor keep this one's.
+struct SaveDialogMemory {
+    QString folder;
+    QStringList history;
+};
+
+SaveDialogMemory& save_dialog_memory()
+{
+    static SaveDialogMemory memory;
+    return memory;
+}
+
+void keep_qt_settings_out_of_files()
+{
+    static const bool done = [] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+        return true;
+    }();
+    (void)done;
 }
 }  // namespace
 
@@ -36,9 +140,9 @@ void show_message(QWidget* parent, BoxKind kind, const QString& title, const QSt
     case BoxKind::Critical: icon = QMessageBox::Critical; break;
     case BoxKind::About: icon = QMessageBox::NoIcon; break;
     }
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    run_dialog(box, parent);
 }
 
 void show_rich_message(QWidget* parent, const QString& title, const QString& html)
@@ -47,20 +151,20 @@ void show_rich_message(QWidget* parent, const QString& title, const QString& htm
         handler().message(MessageRequest{BoxKind::About, parent, title, html, true});
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, title, html, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::RichText);
-    box.setTextInteractionFlags(Qt::TextBrowserInteraction);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, title, html, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::RichText);
+    box->setTextInteractionFlags(Qt::TextBrowserInteraction);
     // Links open in the system's browser through Qt's desktop services, never
     // through a shell; only web addresses are followed.
-    for (QLabel* label : box.findChildren<QLabel*>()) {
+    for (QLabel* label : box->findChildren<QLabel*>()) {
         label->setOpenExternalLinks(false);
-        QObject::connect(label, &QLabel::linkActivated, &box, [](const QString& link) {
+        QObject::connect(label, &QLabel::linkActivated, box, [](const QString& link) {
             const QUrl url(link, QUrl::StrictMode);
             if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
                 QDesktopServices::openUrl(url);
         });
     }
-    box.exec();
+    run_dialog(box, parent);
 }
 
 QString get_save_file_name(QWidget* parent, const QString& title, const QString& proposed_path,
@@ -69,7 +173,26 @@ QString get_save_file_name(QWidget* parent, const QString& title, const QString&
     if (handler().save_file) {
         return handler().save_file(SaveFileRequest{parent, title, proposed_path, filter});
     }
-    return QFileDialog::getSaveFileName(parent, title, proposed_path, filter);
+    keep_qt_settings_out_of_files();
+    SaveDialogMemory& memory = save_dialog_memory();
+    // A proposed name opens in its folder with the name filled in; none opens
+    // in the folder of the last save.
+    const QString start = !proposed_path.isEmpty() ? proposed_path : memory.folder;
+    auto* dialog = new QFileDialog(parent, title, start, filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    if (!memory.history.isEmpty()) dialog->setHistory(memory.history);
+    QPointer<QFileDialog> guard(dialog);
+    QString chosen;
+    {
+        DeletionHold hold(dialog, parent);
+        if (dialog->exec() == QDialog::Accepted && guard) chosen = dialog->selectedFiles().value(0);
+    }
+    if (!guard) return QString();
+    memory.history = dialog->history();
+    if (!chosen.isEmpty()) memory.folder = QFileInfo(chosen).absolutePath();
+    delete dialog;
+    return chosen;
 }
 
 }  // namespace kelvaron::ui

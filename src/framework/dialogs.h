@@ -34,12 +34,19 @@ struct DialogHandler {
 };
 DialogHandler set_dialog_handler(DialogHandler handler);
 
+// The real dialogs are made on the heap as children of `parent`. A window
+// closed while one of its dialogs is open ends the dialog first and is deleted
+// only after the call that opened it has returned; a window deleted outright
+// takes the dialog with it, and the call returns as if it were cancelled.
+
 // Modal box with one OK button, parented to `parent`.
 void show_message(QWidget* parent, BoxKind kind, const QString& title, const QString& text);
 // The contact-style box: rich text, standard OK button.
 void show_rich_message(QWidget* parent, const QString& title, const QString& html);
 
 // Save dialog; asks before replacing an existing file. Empty result = cancelled.
+// What it remembers (the last folder, its history) is kept in memory for the
+// run only: nothing is written to the user's settings.
 QString get_save_file_name(QWidget* parent, const QString& title, const QString& proposed_path,
                            const QString& filter);
 

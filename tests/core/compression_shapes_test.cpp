@@ -52,6 +52,11 @@ TEST(CompressionShapes, PropertiesOfTheNineShapes)
     solid.D = 100;
     ShapeDimensions chan;
     chan.bf = 80; chan.tf = 10; chan.hw = 180; chan.tw = 8;
+    // Walls 1e-14 thin, where differences of powers lose every digit.
+    ShapeDimensions thin_hollow;
+    thin_hollow.D = 200; thin_hollow.t_circular = 1e-14;
+    ShapeDimensions thin_box;
+    thin_box.B = 200; thin_box.H = 300; thin_box.t_hss = 1e-14;
 
     struct Case { CompressionShape shape; ShapeDimensions dims; Expected e; };
     const Case cases[] = {
@@ -71,6 +76,13 @@ TEST(CompressionShapes, PropertiesOfTheNineShapes)
          {"3680.00", "75.00", "57.09", "14754478.84", "3390666.67", "63.32", "30.35"}},
         {CompressionShape::Channel, chan,
          {"3040.00", "27.16", "100.00", "18341333.33", "2328297.54", "77.67", "27.67"}},
+        // Thin tube: r = √((π·D³·t/8)/(π·D·t)) = D/(2·√2) = 70.71.
+        {CompressionShape::HollowCircular, thin_hollow,
+         {"0.00", "100.00", "100.00", "0.00", "0.00", "70.71", "70.71"}},
+        // Thin box: A = 2t(B + H) = 1000t, Ix = 2·t·H³/12 + 2·B·t·(H/2)² = 13.5e6·t,
+        // rx = √13500 = 116.19; Iy = 2·t·B³/12 + 2·H·t·(B/2)² = 7.3333e6·t, ry = 85.63.
+        {CompressionShape::Hss, thin_box,
+         {"0.00", "100.00", "150.00", "0.00", "0.00", "116.19", "85.63"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.shape));

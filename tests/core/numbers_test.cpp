@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 using kelvaron::format_fixed;
 using kelvaron::format_shortest;
@@ -33,6 +34,89 @@ TEST(ReadNumber, RefusesEverythingElse)
                            ".", "-", "+-1", "nan", "NaN", "inf", "-inf", "Infinity", "1e400",
                            "-1e400", "0x10", "1 2", "١٢,٥", "12\xd9"};
     for (const char* c : cases) EXPECT_FALSE(read_number(c).has_value()) << c;
+}
+
+// Every digit of the scripts read since the first version, then samples of
+// the others that Unicode gives decimal digits (general category Nd): each
+// reads as its value, alone and inside a longer number.
+TEST(ReadNumber, ReadsTheDecimalDigitsOfEveryScript)
+{
+    struct Case { const char* text; double value; };
+    const Case cases[] = {
+        // Latin U+0030-U+0039
+        {"0", 0}, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4},
+        {"5", 5}, {"6", 6}, {"7", 7}, {"8", 8}, {"9", 9},
+        // Arabic-Indic U+0660-U+0669
+        {"\u0660", 0}, {"\u0661", 1}, {"\u0662", 2}, {"\u0663", 3}, {"\u0664", 4},
+        {"\u0665", 5}, {"\u0666", 6}, {"\u0667", 7}, {"\u0668", 8}, {"\u0669", 9},
+        // Persian U+06F0-U+06F9
+        {"\u06F0", 0}, {"\u06F1", 1}, {"\u06F2", 2}, {"\u06F3", 3}, {"\u06F4", 4},
+        {"\u06F5", 5}, {"\u06F6", 6}, {"\u06F7", 7}, {"\u06F8", 8}, {"\u06F9", 9},
+        // Fullwidth, Devanagari, Bengali, Thai, N'Ko, mathematical bold and monospace (four
+        // UTF-8 bytes each), Kawi (new in Unicode 15.0), segmented (the last set).
+        {"\uFF10", 0}, {"\uFF19", 9}, {"\uFF11\uFF12\uFF13", 123}, {"\uFF14.\uFF15", 4.5},
+        {"\u0966", 0}, {"\u096F", 9}, {"\u096A\u0968.\u096B", 42.5}, {"\u09E7\u09E6", 10},
+        {"\u0E53", 3}, {"\u07C7", 7}, {"\U0001D7CF\U0001D7D0", 12}, {"\U0001D7FF", 9},
+        {"\U00011F55", 5}, {"\U0001FBF0", 0}, {"\U0001FBF9", 9},
+        // Scripts mixed in one number, and a digit in the exponent.
+        {"1\u06F2.\u0665", 12.5}, {"\uFF12e\u0663", 2000},
+    };
+    for (const auto& c : cases) {
+        const auto v = read_number(c.text);
+        ASSERT_TRUE(v.has_value()) << c.text;
+        EXPECT_DOUBLE_EQ(*v, c.value) << c.text;
+    }
+}
+
+// The characters on either side of a set of digits are not digits; nor are
+// other numerals (superscripts, fractions) or the Arabic thousands separator.
+TEST(ReadNumber, RefusesCharactersBesideTheDigits)
+{
+    const char* cases[] = {
+        "\u065F", "\u066A", "\u06EF", "\u06FA", "\uFF0F", "\uFF1A", "\u0965", "\u0970",
+        "\U0001D7CD", "\U0001FBFA", "/", ":", "\u00B2", "\u00BD", "\u2167", "1\u00B2",
+        "\u0661\u066C\u0660\u0660\u0660",
+    };
+    for (const char* c : cases) EXPECT_FALSE(read_number(c).has_value()) << c;
+}
+
+// U+066B ARABIC DECIMAL SEPARATOR is a decimal point like ".", with digits of
+// any script; one point at most.
+TEST(ReadNumber, TheArabicDecimalSeparatorIsADecimalPoint)
+{
+    struct Case { const char* text; double value; };
+    const Case cases[] = {
+        {"\u0661\u0662\u066B\u0665", 12.5}, {"12\u066B5", 12.5}, {"\u06F3\u066B\u06F1\u06F4", 3.14},
+        {"\u066B\u0665", 0.5}, {"\u0667\u066B", 7}, {"-\u0661\u066B\u0665e\u0662", -150},
+    };
+    for (const auto& c : cases) {
+        const auto v = read_number(c.text);
+        ASSERT_TRUE(v.has_value()) << c.text;
+        EXPECT_DOUBLE_EQ(*v, c.value) << c.text;
+    }
+    for (const char* c : {"\u066B", "1\u066B2\u066B3", "1.2\u066B3", "\u066Be5"})
+        EXPECT_FALSE(read_number(c).has_value()) << c;
+}
+
+// Every white-space character the reader skips around a number, before and
+// after it; inside a number, and for the zero-width characters, it is refused.
+TEST(ReadNumber, SkipsEveryWhiteSpaceAroundANumber)
+{
+    const char* spaces[] = {
+        " ", "\t", "\n", "\r", "\f", "\v", "\u0085", "\u00A0", "\u1680",
+        "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007",
+        "\u2008", "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000",
+    };
+    for (const char* space : spaces) {
+        const std::string around = std::string(space) + "7.5" + space;
+        const auto v = read_number(around);
+        ASSERT_TRUE(v.has_value()) << around;
+        EXPECT_DOUBLE_EQ(*v, 7.5) << around;
+        EXPECT_FALSE(read_number(std::string("7") + space + "5").has_value()) << around;
+        EXPECT_FALSE(read_number(space).has_value()) << around;
+    }
+    for (const char* not_space : {"\u200B7", "7\u200C", "\uFEFF7", "\u180E7"})
+        EXPECT_FALSE(read_number(not_space).has_value()) << not_space;
 }
 
 TEST(FormatFixed, RoundsTheBinaryValueWithTiesToEven)

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <set>
 #include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -200,6 +204,52 @@ TEST(ChannelReader, Failures)
     const auto unreadable = failure_of(reader, folder.path, "fa");
     EXPECT_EQ(unreadable.key(), "");
     EXPECT_NE(std::string(unreadable.what()).find("directory"), std::string::npos) << unreadable.what();
+}
+
+namespace {
+
+// Runs the reader on a folder whose data file is a FIFO with no writer. A
+// reader that opens it blocking would wait for ever: after a few seconds the
+// test opens the FIFO for writing, which lets such a reader go on, and fails.
+template <typename Reader>
+void read_beside_a_fifo(Reader reader, const fs::path& fifo)
+{
+    auto result = std::async(std::launch::async, reader);
+    if (result.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "the reader blocked on the FIFO " << fifo;
+        const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    }
+    result.get();
+}
+
+}  // namespace
+
+TEST(DataFiles, AFifoIsNeverOpened)
+{
+    TempFolder folder("fifo");
+    const fs::path channel_fifo = folder.path / kChannelFile;
+    const fs::path profile_fifo = folder.path / kProfileFile;
+    ASSERT_EQ(::mkfifo(channel_fifo.c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(profile_fifo.c_str(), 0644), 0);
+
+    // Channels: the file-open message, as for a missing file.
+    read_beside_a_fifo([&] {
+        auto reader = [](const fs::path& f, const char* l) { return read_channel_data(f, l); };
+        EXPECT_EQ(failure_of(reader, folder.path, "en").key(), "error_file_open");
+    }, channel_fifo);
+
+    // I profiles: a FIFO is no data file; with the second file beside it the
+    // rows are those of the second file.
+    read_beside_a_fifo([&] {
+        auto reader = [](const fs::path& f, const char* l) { return read_profile_data(f, l); };
+        EXPECT_EQ(failure_of(reader, folder.path, "en").key(), "error_no_data_files");
+    }, profile_fifo);
+    folder.write(kProfileFile2, read_file(kFixtures / "profiles_only2" / kProfileFile2));
+    read_beside_a_fifo([&] {
+        EXPECT_EQ(families_of(read_profile_data(folder.path, "fa")),
+                  (std::vector<std::string>{"IPBL 200", "IPBV 100"}));
+    }, profile_fifo);
 }
 
 TEST(ProfileReader, ReadsBothFilesFirstFileFirst)

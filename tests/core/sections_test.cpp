@@ -64,6 +64,10 @@ TEST(HollowSections, BoxRows)
         // Nearly solid: the values of the solid 10 x 10 square.
         {{10, 4.999}, {"100.00", "833.33", "166.67", "250.00", "5.00", "5.00", "5.00", "5.00",
                        "2.89"}},
+        // A wall thin beside B: r = √(I/A) → √((2/3·B³·t)/(4·B·t)) = B/√6 = 81.65
+        // (the difference of the fourth powers gave 99.67).
+        {{200, 1e-14}, {"0.00", "0.00", "0.00", "0.00", "100.00", "100.00", "100.00", "100.00",
+                        "81.65"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rows(calculate_section_properties(c.in)), c.expected) << c.in.B << " " << c.in.t;
@@ -78,6 +82,9 @@ TEST(HollowSections, PipeRows)
                      "50.00", "32.02"}},
         {{168.3, 7.1}, {"3595.62", "11701863.63", "139059.58", "184615.93", "84.15", "84.15",
                         "84.15", "84.15", "57.05"}},
+        // A thin wall: r → √((π·D³·t/8)/(π·D·t)) = D/(2·√2) = 70.71.
+        {{200, 1e-14}, {"0.00", "0.00", "0.00", "0.00", "100.00", "100.00", "100.00", "100.00",
+                        "70.71"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rows(calculate_section_properties(c.in)), c.expected) << c.in.D << " " << c.in.t;
@@ -99,6 +106,26 @@ TEST(HollowSections, ThinWallsApproachTheThinWalledFormulas)
     EXPECT_NEAR(pipe.plastic_modulus / (B * B * t), 1, 1e-4);
 }
 
+TEST(HollowSections, ThinWallsKeepTheirDigits)
+{
+    // t/B of 1e-17 and 5e-17, below the precision of B: the exact values differ
+    // from the thin-walled formulas above only beyond the 16th digit. The
+    // differences of powers gave I = 0 for B = 1e16, t = 0.1.
+    struct Case { double outer, t; };
+    const Case cases[] = {{1e16, 0.1}, {200, 1e-14}};
+    for (const auto& c : cases) {
+        const double B = c.outer, t = c.t;
+        const auto box = calculate_section_properties(BoxInput{B, t});
+        EXPECT_NEAR(box.inertia / (2.0 / 3.0 * B * B * B * t), 1, 1e-12) << B;
+        EXPECT_NEAR(box.plastic_modulus / (1.5 * B * B * t), 1, 1e-12) << B;
+        EXPECT_NEAR(box.radius_of_gyration / (B / std::sqrt(6.0)), 1, 1e-12) << B;
+        const auto pipe = calculate_section_properties(PipeInput{B, t});
+        EXPECT_NEAR(pipe.inertia / (pi * B * B * B * t / 8), 1, 1e-12) << B;
+        EXPECT_NEAR(pipe.plastic_modulus / (B * B * t), 1, 1e-12) << B;
+        EXPECT_NEAR(pipe.radius_of_gyration / (B / std::sqrt(8.0)), 1, 1e-12) << B;
+    }
+}
+
 TEST(HollowSections, RefusesWallsOutsideTheRule)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -118,9 +145,10 @@ TEST(HollowSections, RefusesWallsOutsideTheRule)
 
 TEST(HollowSections, OverflowFailsInsteadOfShowingInfinity)
 {
-    // B⁴ overflows from about 1.2e77 mm.
-    EXPECT_THROW(calculate_section_properties(BoxInput{1e78, 1}), NonFiniteValue);
-    EXPECT_THROW(calculate_section_properties(PipeInput{1e78, 1}), NonFiniteValue);
+    // With t = B/4 the hole is B/2 and I = 2t(B + h)(B² + h²)/12 holds
+    // 0.9375·B⁴, beyond double precision from about 1.2e77 mm.
+    EXPECT_THROW(calculate_section_properties(BoxInput{1e78, 2.5e77}), NonFiniteValue);
+    EXPECT_THROW(calculate_section_properties(PipeInput{1e78, 2.5e77}), NonFiniteValue);
     EXPECT_NO_THROW(calculate_section_properties(BoxInput{1e70, 1e69}));
 }
 
@@ -136,6 +164,12 @@ TEST(ISection, Rows)
         {{100, 10, 100, 120}, {"14000.00", "16066666.67", "16066666.67", "267777.78", "267777.78",
                                "410000.00", "410000.00", "60.00", "60.00", "60.00", "60.00",
                                "33.88", "33.88"}},
+        // Flanges and web 1e-14 thin: A = 2·200·1e-14 + 100·1e-14 = 5e-12,
+        // Ix = (200·2e-14·3·100² + 1e-14·100³)/12 = 1.0833e-8, rx = √(Ix/A) = 46.55,
+        // Iy = 2·1e-14·200³/12 = 1.3333e-8, ry = 51.64 (the flanges vanished
+        // from bf·h³ − (bf − tw)·hw³).
+        {{200, 1e-14, 100, 1e-14}, {"0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00",
+                                    "50.00", "50.00", "50.00", "50.00", "46.55", "51.64"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rows(calculate_section_properties(c.in)), c.expected) << c.in.bf;

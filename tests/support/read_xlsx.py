@@ -5,6 +5,12 @@ Output, one record a line, tab-separated:
   sheet <name>
   cell <row> <col> <bold 0|1> <border 0|1> <halign> <valign> <text>
 Rows and columns count from 0. Text has tabs, newlines and backslashes escaped.
+
+A workbook that a spreadsheet program would refuse is not read: the number
+attributes of the worksheets and styles (page margins, row heights, column
+widths, font sizes) must be numbers as the file format writes them (xsd:double,
+"0.7", never "0,7"). Such a workbook makes the reader exit with status 2 and
+say why on standard error.
 """
 import re
 import sys
@@ -28,6 +34,28 @@ def col_index(ref):
     return n - 1, int(ref[len(letters):]) - 1
 
 
+# The attributes of type xsd:double, by element name.
+DOUBLE_ATTRIBUTES = {
+    "pageMargins": ("left", "right", "top", "bottom", "header", "footer"),
+    "sheetFormatPr": ("defaultRowHeight", "defaultColWidth"),
+    "col": ("width",),
+    "row": ("ht",),
+    "sz": ("val",),
+}
+XSD_DOUBLE = re.compile(r"[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?|-?INF|NaN")
+
+
+def check_numbers(part, root):
+    for element in root.iter():
+        local = element.tag.rsplit("}", 1)[-1]
+        for name in DOUBLE_ATTRIBUTES.get(local, ()):
+            value = element.get(name)
+            if value is not None and not XSD_DOUBLE.fullmatch(value):
+                sys.stderr.write('not a valid workbook: %s: <%s %s="%s"> is not a number\n'
+                                 % (part, local, name, value))
+                sys.exit(2)
+
+
 def main(path):
     z = zipfile.ZipFile(path)
     shared = []
@@ -35,6 +63,7 @@ def main(path):
         for si in ET.fromstring(z.read("xl/sharedStrings.xml")).findall("m:si", NS):
             shared.append("".join(t.text or "" for t in si.iter("{%s}t" % NS["m"])))
     styles = ET.fromstring(z.read("xl/styles.xml"))
+    check_numbers("xl/styles.xml", styles)
     fonts = styles.find("m:fonts", NS).findall("m:font", NS)
     borders = styles.find("m:borders", NS).findall("m:border", NS)
     xfs = styles.find("m:cellXfs", NS).findall("m:xf", NS)
@@ -60,6 +89,7 @@ def main(path):
         target = targets[sh.get(REL)]
         target = target if target.startswith("xl/") else "xl/" + target.lstrip("/")
         root = ET.fromstring(z.read(target))
+        check_numbers(target, root)
         for c in root.iter("{%s}c" % NS["m"]):
             col, row = col_index(c.get("r"))
             t = c.get("t")

@@ -165,6 +165,9 @@ private Q_SLOTS:
         QTest::newRow("blanks") << " 12 " << true;
         QTest::newRow("exponent") << "1.2e1" << true;
         QTest::newRow("persian") << QString::fromUtf8("۱۲") << true;
+        QTest::newRow("fullwidth") << QString::fromUtf8("１２") << true;
+        QTest::newRow("devanagari") << QString::fromUtf8("१२") << true;
+        QTest::newRow("arabic decimal separator") << QString::fromUtf8("١٢٫٠") << true;
         QTest::newRow("comma") << "12,5" << false;
         QTest::newRow("letters") << "12a" << false;
         QTest::newRow("empty") << "" << false;

@@ -298,8 +298,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QStringList>("inputs");
-        QTest::newRow("box") << "BoxSectionCalculator" << QStringList{"1e78", "1"};
-        QTest::newRow("pipe") << "PipeSectionCalculator" << QStringList{"1e78", "1"};
+        // A wall of B/4: I = 2t(B + h)(B² + h²)/12 holds 0.9375·B⁴.
+        QTest::newRow("box") << "BoxSectionCalculator" << QStringList{"1e78", "2.5e77"};
+        QTest::newRow("pipe") << "PipeSectionCalculator" << QStringList{"1e78", "2.5e77"};
         QTest::newRow("I") << "ISectionCalculator" << QStringList{"200", "10", "1e103", "6"};
         QTest::newRow("unequal") << "ISectionCalculatorAsymmetric"
                                  << QStringList{"200", "200", "1e103", "10", "300", "6"};

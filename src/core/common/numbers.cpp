@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <locale.h>
 
 namespace kelvaron {
@@ -34,6 +36,36 @@ char32_t next_code_point(std::string_view s, std::size_t& i)
     return cp;
 }
 
+// The first code point of every set of ten decimal digits: the characters of
+// general category Nd in the Unicode Character Database (UnicodeData.txt,
+// Unicode 15.0), which come in runs of ten whose first has the digit value 0
+// and the others 1 to 9 in order. Generated from that file with
+//   awk -F';' '$3 == "Nd" && $7 == "0" { printf "0x%s,\n", $1 }' UnicodeData.txt
+constexpr char32_t kDigitZeros[] = {
+    0x0030, 0x0660, 0x06F0, 0x07C0, 0x0966, 0x09E6, 0x0A66, 0x0AE6,
+    0x0B66, 0x0BE6, 0x0C66, 0x0CE6, 0x0D66, 0x0DE6, 0x0E50, 0x0ED0,
+    0x0F20, 0x1040, 0x1090, 0x17E0, 0x1810, 0x1946, 0x19D0, 0x1A80,
+    0x1A90, 0x1B50, 0x1BB0, 0x1C40, 0x1C50, 0xA620, 0xA8D0, 0xA900,
+    0xA9D0, 0xA9F0, 0xAA50, 0xABF0, 0xFF10, 0x104A0, 0x10D30, 0x11066,
+    0x110F0, 0x11136, 0x111D0, 0x112F0, 0x11450, 0x114D0, 0x11650, 0x116C0,
+    0x11730, 0x118E0, 0x11950, 0x11C50, 0x11D50, 0x11DA0, 0x11F50, 0x16A60,
+    0x16AC0, 0x16B50, 0x1D7CE, 0x1D7D8, 0x1D7E2, 0x1D7EC, 0x1D7F6, 0x1E140,
+    0x1E2F0, 0x1E4F0, 0x1E950, 0x1FBF0,
+};
+
+// The value of a decimal digit of any script, or -1 for any other character.
+int digit_value(char32_t c)
+{
+    // The table is in ascending order: the last zero at or below c.
+    const char32_t* after = std::upper_bound(std::begin(kDigitZeros), std::end(kDigitZeros), c);
+    if (after == std::begin(kDigitZeros)) return -1;
+    const char32_t zero = *(after - 1);
+    return c - zero < 10 ? static_cast<int>(c - zero) : -1;
+}
+
+// U+066B ARABIC DECIMAL SEPARATOR, read like ".".
+constexpr char32_t kArabicDecimalSeparator = 0x066B;
+
 bool is_space(char32_t c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v' ||
@@ -58,8 +90,8 @@ std::optional<double> read_number(std::string_view utf8)
     std::size_t i = 0;
     while (i < utf8.size()) {
         const char32_t c = next_code_point(utf8, i);
-        if (c >= 0x06F0 && c <= 0x06F9) ascii.push_back(static_cast<char>('0' + (c - 0x06F0)));
-        else if (c >= 0x0660 && c <= 0x0669) ascii.push_back(static_cast<char>('0' + (c - 0x0660)));
+        if (const int digit = digit_value(c); digit >= 0) ascii.push_back(static_cast<char>('0' + digit));
+        else if (c == kArabicDecimalSeparator) ascii.push_back('.');
         else if (is_space(c)) ascii.push_back(' ');
         else if (c < 0x80) ascii.push_back(static_cast<char>(c));
         else return std::nullopt;

@@ -15,9 +15,11 @@ public:
 };
 
 // Reads a typed number: optional sign, digits with an optional decimal point,
-// optional exponent, white space around it ignored. No thousands separators,
-// "." is the only decimal separator; Persian (U+06F0-U+06F9) and Arabic-Indic
-// (U+0660-U+0669) digits read as their values. NaN, infinity and numbers too
+// optional exponent, white space around it ignored. No thousands separators;
+// "." and the Arabic decimal separator U+066B are the decimal point. The
+// decimal digits of every script (Unicode general category Nd: Persian
+// U+06F0-U+06F9, Arabic-Indic U+0660-U+0669, Devanagari, fullwidth, ...) read
+// as their values. NaN, infinity and numbers too
 // large for a double are not numbers; a number too small for a double reads
 // as 0. Returns nothing for an empty or malformed text.
 std::optional<double> read_number(std::string_view utf8);

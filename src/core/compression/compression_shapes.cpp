@@ -57,7 +57,9 @@ Moments hollow_circular(const ShapeDimensions& s)
 {
     const double inner = s.D - 2.0 * s.t_circular;
     const double Ag = kPi * s.t_circular * (s.D - s.t_circular);
-    const double I = kPi / 64.0 * (std::pow(s.D, 4) - std::pow(inner, 4));
+    // π(D⁴ − d⁴)/64 with D⁴ − d⁴ = (D − d)(D + d)(D² + d²) and D − d = 2t:
+    // the difference of the powers would lose a thin wall's digits.
+    const double I = kPi / 64.0 * 2.0 * s.t_circular * (s.D + inner) * (s.D * s.D + inner * inner);
     return {Ag, s.D / 2.0, s.D / 2.0, I, I};
 }
 
@@ -65,8 +67,13 @@ Moments hss(const ShapeDimensions& s)
 {
     const double t = s.t_hss;
     const double Ag = 2.0 * t * (s.H + s.B - 2.0 * t);
-    const double Ix = (s.B * std::pow(s.H, 3) - (s.B - 2.0 * t) * std::pow(s.H - 2.0 * t, 3)) / 12.0;
-    const double Iy = (s.H * std::pow(s.B, 3) - (s.H - 2.0 * t) * std::pow(s.B - 2.0 * t, 3)) / 12.0;
+    // The outer rectangle less the hole b x h (b = B − 2t, h = H − 2t):
+    // (B·H³ − b·h³)/12 = (B·(H³ − h³) + 2t·h³)/12 with H³ − h³ = 2t(H² + H·h + h²),
+    // which keeps the digits of a thin wall that the difference would lose.
+    const double b = s.B - 2.0 * t;
+    const double h = s.H - 2.0 * t;
+    const double Ix = 2.0 * t * (s.B * (s.H * s.H + s.H * h + h * h) + std::pow(h, 3)) / 12.0;
+    const double Iy = 2.0 * t * (s.H * (s.B * s.B + s.B * b + b * b) + std::pow(b, 3)) / 12.0;
     return {Ag, s.B / 2.0, s.H / 2.0, Ix, Iy};
 }
 

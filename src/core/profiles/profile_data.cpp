@@ -7,13 +7,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kelvaron::profiles {
 
@@ -144,6 +146,9 @@ const MessageTable& profile_messages()
 }
 
 // The whole file as bytes, or the system's description of why it cannot be read.
+// Only a regular file is read: it is opened without blocking, so that a FIFO
+// or a device put in its place (even between the look and the opening) never
+// holds the program up, and refused when it is anything else.
 std::optional<std::string> read_bytes(const std::filesystem::path& path, std::string& fault)
 {
     std::error_code ec;
@@ -151,30 +156,54 @@ std::optional<std::string> read_bytes(const std::filesystem::path& path, std::st
         fault = std::make_error_code(std::errc::is_a_directory).message();
         return std::nullopt;
     }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        fault = errno != 0 ? std::strerror(errno) : "the file cannot be opened";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        fault = std::strerror(errno);
         return std::nullopt;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        fault = errno != 0 ? std::strerror(errno) : "the file cannot be read";
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        fault = std::strerror(errno);
         return std::nullopt;
     }
-    return std::move(buffer).str();
+    if (S_ISDIR(st.st_mode)) {
+        fault = std::make_error_code(std::errc::is_a_directory).message();
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        fault = "not a regular file";
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[65536];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            fault = std::strerror(errno);
+            return std::nullopt;
+        }
+        if (n == 0) return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
 }
 
-// Whether the file exists; a failure to find out is reported like a read fault.
+// Whether the data file is there: a regular file or a folder (the reader
+// reports a folder as unreadable). A FIFO, socket or device in its place counts
+// as no data file: opening one could block the program. A failure to find out
+// is reported like a read fault.
 bool file_exists(const std::filesystem::path& path)
 {
     std::error_code ec;
-    const bool exists = std::filesystem::exists(path, ec);
-    if (ec) {
+    const auto status = std::filesystem::status(path, ec);
+    if (ec && status.type() != std::filesystem::file_type::not_found) {
         throw DataFileError({}, fmt::format("{}: {}", path.string(), ec.message()));
     }
-    return exists;
+    return std::filesystem::is_regular_file(status) || std::filesystem::is_directory(status);
 }
 
 bool is_digit_code_point(char32_t c)

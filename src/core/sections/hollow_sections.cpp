@@ -51,13 +51,16 @@ HollowSectionProperties calculate_section_properties(const BoxInput& in)
     const double B = in.B;
     const double t = in.t;
     const double hole = B - 2 * t;
-    // The solid square B x B less the hole (B − 2t) x (B − 2t).
+    // The solid square B x B less the hole h x h, h = B − 2t. The differences
+    // B⁴ − h⁴ and B³ − h³ are taken with their factor B − h = 2t written out,
+    // (B − h)(B + h)(B² + h²) and (B − h)(B² + B·h + h²): subtracting the two
+    // powers would lose every digit of a wall thin beside B.
     const double area = 4 * t * (B - t);
-    const double inertia = (std::pow(B, 4) - std::pow(hole, 4)) / 12;
+    const double inertia = 2 * t * (B + hole) * (B * B + hole * hole) / 12;
     // First moment of each half about the centre line: two half side walls
     // B/2 x t with their centroids B/4 away, and one flange (B − 2t) x t with
-    // its centroid B/2 − t/2 away; both halves together give this.
-    const double plastic = (std::pow(B, 3) - std::pow(hole, 3)) / 4;
+    // its centroid B/2 − t/2 away; both halves together give (B³ − h³)/4.
+    const double plastic = 2 * t * (B * B + B * hole + hole * hole) / 4;
     return finish(area, inertia, B / 2, plastic);
 }
 
@@ -71,9 +74,11 @@ HollowSectionProperties calculate_section_properties(const PipeInput& in)
     const double D = in.D;
     const double t = in.t;
     const double bore = D - 2 * t;
+    // π(D⁴ − d⁴)/64 and (D³ − d³)/6 with the factor D − d = 2t written out,
+    // as for the box.
     const double area = pi * t * (D - t);
-    const double inertia = pi * (std::pow(D, 4) - std::pow(bore, 4)) / 64;
-    const double plastic = (std::pow(D, 3) - std::pow(bore, 3)) / 6;
+    const double inertia = pi * 2 * t * (D + bore) * (D * D + bore * bore) / 64;
+    const double plastic = 2 * t * (D * D + D * bore + bore * bore) / 6;
     return finish(area, inertia, D / 2, plastic);
 }
 

@@ -24,10 +24,13 @@ ISectionProperties calculate_section_properties(const ISectionInput& in)
 
     ISectionProperties p;
     p.area = 2 * bf * tf + hw * tw;
-    // The full rectangle bf x h less the two rectangles beside the web; with a
-    // web wider than the flanges (bf − tw < 0) the same expression adds the
-    // parts of the web that stand out beyond the flange tips.
-    p.Ix = (bf * std::pow(h, 3) - (bf - tw) * std::pow(hw, 3)) / 12;
+    // The full rectangle bf x h less the two rectangles beside the web,
+    // (bf·h³ − (bf − tw)·hw³)/12; with a web wider than the flanges
+    // (bf − tw < 0) the same expression adds the parts of the web that stand
+    // out beyond the flange tips. Written as bf·(h³ − hw³) + tw·hw³ with
+    // h³ − hw³ = (h − hw)(h² + h·hw + hw²) and h − hw = 2·tf, so that thin
+    // flanges keep their digits instead of vanishing in the difference.
+    p.Ix = (bf * 2 * tf * (h * h + h * hw + hw * hw) + tw * std::pow(hw, 3)) / 12;
     p.Iy = (2 * tf * std::pow(bf, 3) + hw * std::pow(tw, 3)) / 12;
     p.Sx = p.Ix / (h / 2);
     // The extreme fibre for the weak axis is the flange tip, or the face of

@@ -1,7 +1,6 @@
 #include "framework/chart/chart_view.h"
 
 #include <QAction>
-#include <QSaveFile>
 #include <QBuffer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -10,6 +9,7 @@
 #include <qcustomplot.h>
 
 #include "framework/dialogs.h"
+#include "framework/window/workbook.h"
 
 namespace kelvaron::ui {
 
@@ -187,14 +187,12 @@ void ChartView::save_picture()
     const QString path = get_save_file_name(this, "Save Figure", QString(), "PNG Image (*.png)");
     if (path.isEmpty()) return;
     const QPixmap pixmap = plot->toPixmap();
-    QSaveFile file(path);
-    QString error;
-    if (!file.open(QIODevice::WriteOnly)) error = file.errorString();
-    else if (!pixmap.save(&file, "PNG")) {
-        error = "cannot encode the picture";
-        file.cancelWriting();
-    } else if (!file.commit()) error = file.errorString();
-    if (!error.isEmpty()) show_message(this, BoxKind::Critical, "Error", "Error saving file: " + error);
+    QByteArray png;
+    QBuffer buffer(&png);
+    std::optional<QString> error;
+    if (!buffer.open(QIODevice::WriteOnly) || !pixmap.save(&buffer, "PNG")) error = QString("cannot encode the picture");
+    else error = save_file(path, png);
+    if (error) show_message(this, BoxKind::Critical, "Error", "Error saving file: " + *error);
 }
 
 ChartWindow::ChartWindow(const QString& title, QWidget* parent) : QMainWindow(parent)

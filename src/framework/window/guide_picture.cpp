@@ -11,13 +11,34 @@
 namespace kelvaron::ui {
 
 namespace {
-// The picture at `path`, decided by its content rather than its name.
-QImage read_picture(const QString& path)
+
+// The largest picture read, in pixels along either side: a guide picture is a
+// drawing for the screen, and a file claiming more (a 2.5 MB PNG can claim
+// 50000 x 50000) would take gigabytes to decode. Such a file is refused as
+// not an image.
+constexpr int kMaxPictureSide = 8000;
+
+// How the picture is to be shown, from its size in pixels.
+using ShownSize = std::function<QSize(const QSize& full)>;
+
+// The picture at `path`, decided by its content rather than its name. Its size
+// is read first, from the file's header, and a picture above the limit (or
+// one whose size cannot be read) gives a null image without being decoded. It
+// is decoded at the size `shown` gives, where the format can do so.
+QImage read_picture(const QString& path, const ShownSize& shown = {})
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
+    const QSize full = reader.size();
+    if (!full.isValid() || full.isEmpty() || full.width() > kMaxPictureSide || full.height() > kMaxPictureSide)
+        return QImage();
+    if (shown) {
+        const QSize target = shown(full);
+        if (target.isValid() && !target.isEmpty() && target != full) reader.setScaledSize(target);
+    }
     return reader.read();
 }
+
 }  // namespace
 
 PictureStatus show_guide_picture(QLabel* frame, const QString& path, PictureLoader loader,
@@ -25,7 +46,14 @@ PictureStatus show_guide_picture(QLabel* frame, const QString& path, PictureLoad
                                  const std::function<void(const QString&)>& report)
 {
     const bool exists = QFileInfo(path).isFile();
-    const QImage image = exists ? read_picture(path) : QImage();
+    // The fitted and resampled loaders show the picture at their own size; the
+    // stretched frame scales the picture itself.
+    ShownSize shown;
+    if (loader == PictureLoader::Fitted && loader_size.isValid())
+        shown = [&](const QSize& full) { return full.scaled(loader_size, Qt::KeepAspectRatio); };
+    else if (loader == PictureLoader::Resampled && loader_size.isValid())
+        shown = [&](const QSize&) { return loader_size; };
+    const QImage image = exists ? read_picture(path, shown) : QImage();
     if (!exists || image.isNull()) {
         const PictureStatus status = exists ? PictureStatus::Invalid : PictureStatus::Missing;
         switch (loader) {
@@ -52,26 +80,30 @@ PictureStatus show_guide_picture(QLabel* frame, const QString& path, PictureLoad
         return status;
     }
 
-    QImage shown = image;
+    QImage picture = image;
     if (loader == PictureLoader::Fitted && loader_size.isValid()) {
-        shown = image.scaled(loader_size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture = image.scaled(loader_size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         frame->setScaledContents(false);
     } else if (loader == PictureLoader::Resampled && loader_size.isValid()) {
-        shown = image.scaled(loader_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                    .convertToFormat(QImage::Format_RGBA8888);
+        picture = image.scaled(loader_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .convertToFormat(QImage::Format_RGBA8888);
         frame->setScaledContents(false);
     } else {
         // Stretched to fill the whole frame; the aspect ratio is not kept.
         frame->setScaledContents(true);
     }
-    frame->setPixmap(QPixmap::fromImage(shown));
+    frame->setPixmap(QPixmap::fromImage(picture));
     frame->show();
     return PictureStatus::Loaded;
 }
 
 QWidget* open_picture_window(QWidget* parent, const QString& path, const QString& title)
 {
-    const QImage image = QFileInfo(path).isFile() ? read_picture(path) : QImage();
+    const QSize shown_size(800, 600);
+    const QImage image =
+        QFileInfo(path).isFile()
+            ? read_picture(path, [&](const QSize& full) { return full.scaled(shown_size, Qt::KeepAspectRatio); })
+            : QImage();
     if (image.isNull()) return nullptr;
     auto* window = new QDialog(parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -81,7 +113,7 @@ QWidget* open_picture_window(QWidget* parent, const QString& path, const QString
     auto* label = new QLabel(window);
     label->setObjectName("picture_window_image");
     label->setAlignment(Qt::AlignCenter);
-    label->setPixmap(QPixmap::fromImage(image.scaled(800, 600, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    label->setPixmap(QPixmap::fromImage(image.scaled(shown_size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     layout->addWidget(label);
     window->show();
     return window;

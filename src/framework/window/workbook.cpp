@@ -1,21 +1,76 @@
 #include "framework/window/workbook.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <locale.h>
 
 #include <xlsxwriter.h>
 
 namespace kelvaron::ui {
 
 namespace {
+
+// The longest chain of symbolic links followed, as the system's own limit.
+constexpr int kMaxLinkHops = 40;
+// The temporary file's name beside the target: a fixed prefix and six random
+// characters, short enough beside any legal file name.
+constexpr const char* kTemporaryName = "/.kvsave-XXXXXX";
+
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QString system_error(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+WritePermissionCheck& permission_check()
+{
+    static WritePermissionCheck check;
+    return check;
+}
+
+bool may_write(const QString& path)
+{
+    if (permission_check()) return permission_check()(path);
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+}
+
+// The libxlsxwriter parts format their numbers (page margins, row heights)
+// with printf, which follows the numeric locale: under a comma-decimal locale
+// they would read "0,7", which no spreadsheet program accepts. For as long as
+// it lives, this thread formats with the "C" numeric conventions; the rest of
+// its locale and every other thread are left as they are.
+class CNumericLocale {
+public:
+    CNumericLocale()
+    {
+        locale_t base = duplocale(LC_GLOBAL_LOCALE);
+        if (base) c_ = newlocale(LC_NUMERIC_MASK, "C", base);
+        if (!c_ && base) freelocale(base);
+        if (c_) previous_ = uselocale(c_);
+    }
+    ~CNumericLocale()
+    {
+        if (!c_) return;
+        uselocale(previous_);
+        freelocale(c_);
+    }
+    CNumericLocale(const CNumericLocale&) = delete;
+    CNumericLocale& operator=(const CNumericLocale&) = delete;
+
+private:
+    locale_t c_ = static_cast<locale_t>(nullptr);
+    locale_t previous_ = static_cast<locale_t>(nullptr);
+};
 
 struct WorkbookCloser {
     lxw_workbook* wb;
@@ -27,6 +82,7 @@ struct WorkbookCloser {
 
 std::optional<QString> write_workbook_to(const QByteArray& file, const std::vector<Sheet>& sheets)
 {
+    const CNumericLocale c_numbers;
     lxw_workbook* wb = workbook_new(file.constData());
     if (!wb) return QString("cannot create the workbook");
     WorkbookCloser closer{wb};
@@ -65,51 +121,126 @@ std::optional<QString> write_workbook_to(const QByteArray& file, const std::vect
     return std::nullopt;
 }
 
-// Read, write for the owner and read for the others, less what the umask takes away,
-// as for a file the program opens anew.
-QFileDevice::Permissions new_file_permissions()
+// Read and write for everyone, less what the umask takes away, as for a file
+// the program opens anew.
+mode_t new_file_mode()
 {
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    const mode_t mode = 0666 & ~mask;
-    QFileDevice::Permissions p;
-    if (mode & S_IRUSR) p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
-    if (mode & S_IWUSR) p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
-    if (mode & S_IRGRP) p |= QFileDevice::ReadGroup;
-    if (mode & S_IWGRP) p |= QFileDevice::WriteGroup;
-    if (mode & S_IROTH) p |= QFileDevice::ReadOther;
-    if (mode & S_IWOTH) p |= QFileDevice::WriteOther;
-    return p;
+    return 0666 & ~mask;
+}
+
+// The file a save of `path` writes: `path` itself, or the end of the chain of
+// symbolic links that starts there (the last link may point to a file yet to
+// be made). Returns nothing and sets `error` for a chain that does not end.
+std::optional<QString> resolve_links(const QString& path, QString& error)
+{
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        const QFileInfo info(current);
+        if (!info.isSymLink()) return current;
+        // The target, made absolute against the link's own folder.
+        current = QFileInfo(info.symLinkTarget()).absoluteFilePath();
+    }
+    error = QString("cannot write %1: %2").arg(native(path), system_error(ELOOP));
+    return std::nullopt;
+}
+
+// Flushes a written file, or a folder's entries, to the disk.
+bool sync_to_disk(const QString& path, bool folder)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), (folder ? O_RDONLY | O_DIRECTORY : O_WRONLY) | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 }  // namespace
 
-std::optional<QString> write_workbook(const QString& path, const std::vector<Sheet>& sheets)
+WritePermissionCheck set_write_permission_check(WritePermissionCheck check)
 {
-    const QFileInfo target(path);
-    const QString dir = target.absolutePath();
-    if (!QFileInfo(dir).isDir()) return QString("the folder %1 does not exist").arg(QDir::toNativeSeparators(dir));
-    if (target.exists() && !target.isFile())
-        return QString("%1 is not a file").arg(QDir::toNativeSeparators(target.absoluteFilePath()));
+    WritePermissionCheck old = std::move(permission_check());
+    permission_check() = std::move(check);
+    return old;
+}
 
-    QTemporaryFile tmp(dir + "/." + target.fileName() + ".XXXXXX");
+std::optional<QString> save_file(const QString& path,
+                                 const std::function<std::optional<QString>(const QString& temporary)>& write)
+{
+    if (path.isEmpty()) return QString("no file name");
+    QString error;
+    const std::optional<QString> resolved = resolve_links(path, error);
+    if (!resolved) return error;
+    const QFileInfo target(*resolved);
+    const QString target_path = target.absoluteFilePath();
+    const QString dir = target.absolutePath();
+
+    // A name longer than the folder's limit can never be made; say so rather
+    // than let a later step fail with a less telling reason.
+    const QByteArray dir_name = QFile::encodeName(dir);
+    const long limit = ::pathconf(dir_name.constData(), _PC_NAME_MAX);
+    const long name_max = limit > 0 ? limit : NAME_MAX;
+    const int name_bytes = QFile::encodeName(target.fileName()).size();
+    if (name_bytes > name_max)
+        return QString("the file name is too long (%1 bytes; at most %2): %3")
+            .arg(name_bytes)
+            .arg(name_max)
+            .arg(native(target_path));
+    if (!QFileInfo(dir).isDir()) return QString("the folder %1 does not exist").arg(native(dir));
+
+    struct stat existing {};
+    const bool exists = ::stat(QFile::encodeName(target_path).constData(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode)) return QString("%1 is not a file").arg(native(target_path));
+    if (exists && !may_write(target_path))
+        return QString("cannot replace %1: %2").arg(native(target_path), system_error(EACCES));
+
+    QTemporaryFile tmp(dir + kTemporaryName);
     tmp.setAutoRemove(false);
-    if (!tmp.open()) return QString("cannot write in %1: %2").arg(QDir::toNativeSeparators(dir), tmp.errorString());
+    if (!tmp.open()) return QString("cannot write in %1: %2").arg(native(dir), tmp.errorString());
     const QString tmp_path = tmp.fileName();
     tmp.close();
     const QByteArray tmp_file = QFile::encodeName(tmp_path);
 
-    std::optional<QString> error = write_workbook_to(tmp_file, sheets);
-    // The temporary file is private to its owner; the saved workbook gets the
+    std::optional<QString> failure = write(tmp_path);
+    // The temporary file is private to its owner; the saved file gets the
     // permissions of the file it replaces, or those of any newly made file.
-    if (!error) QFile::setPermissions(tmp_path, target.exists() ? target.permissions() : new_file_permissions());
-    if (!error) {
-        if (std::rename(tmp_file.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
-            error = QString("cannot replace %1: %2")
-                        .arg(QDir::toNativeSeparators(target.absoluteFilePath()), QString::fromLocal8Bit(std::strerror(errno)));
+    if (!failure) {
+        const mode_t mode = exists ? (existing.st_mode & 0777) : new_file_mode();
+        if (::chmod(tmp_file.constData(), mode) != 0)
+            failure = QString("cannot set the permissions of %1: %2").arg(native(tmp_path), system_error(errno));
     }
-    if (error) QFile::remove(tmp_path);
-    return error;
+    // On the disk before it takes the old file's place: a power cut leaves
+    // either the old file or the whole new one, never an empty file.
+    if (!failure && !sync_to_disk(tmp_path, false))
+        failure = QString("cannot write %1 to the disk: %2").arg(native(tmp_path), system_error(errno));
+    if (!failure && std::rename(tmp_file.constData(), QFile::encodeName(target_path).constData()) != 0)
+        failure = QString("cannot replace %1: %2").arg(native(target_path), system_error(errno));
+    if (failure) {
+        QFile::remove(tmp_path);
+        return failure;
+    }
+    sync_to_disk(dir, true);  // the rename itself; a failure here loses nothing written
+    return std::nullopt;
+}
+
+std::optional<QString> save_file(const QString& path, const QByteArray& bytes)
+{
+    return save_file(path, [&bytes](const QString& temporary) -> std::optional<QString> {
+        QFile file(temporary);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return file.errorString();
+        if (file.write(bytes) != bytes.size() || !file.flush()) return file.errorString();
+        file.close();
+        if (file.error() != QFileDevice::NoError) return file.errorString();
+        return std::nullopt;
+    });
+}
+
+std::optional<QString> write_workbook(const QString& path, const std::vector<Sheet>& sheets)
+{
+    return save_file(path, [&sheets](const QString& temporary) {
+        return write_workbook_to(QFile::encodeName(temporary), sheets);
+    });
 }
 
 std::optional<QString> write_csv(const QString& path, const QStringList& headers,
@@ -132,16 +263,7 @@ std::optional<QString> write_csv(const QString& path, const QStringList& headers
     };
     line(headers);
     for (const auto& r : rows) line(r);
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(out) != out.size()) {
-        const QString e = file.errorString();
-        file.cancelWriting();
-        return e;
-    }
-    if (!file.commit()) return file.errorString();
-    return std::nullopt;
+    return save_file(path, out);
 }
 
 }  // namespace kelvaron::ui

@@ -1,0 +1,575 @@
+// Exports, saves, boxes and pictures driven with what hostile users, locales and
+// files bring: a comma-decimal locale, targets the user may not write, symbolic
+// links, names at the length limit, a window closed under its own open box,
+// pictures of absurd size, and the save dialog's memory.
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <qcustomplot.h>
+
+#include "framework/chart/chart_view.h"
+#include "framework/dialogs.h"
+#include "framework/program_folder.h"
+#include "framework/window/calculator_window.h"
+#include "framework/window/guide_picture.h"
+#include "framework/window/workbook.h"
+#include "support/dialog_recorder.h"
+#include "support/window_helpers.h"
+
+using namespace kelvaron;
+using namespace kelvaron::ui;
+using kelvaron::test::DialogRecorder;
+
+namespace {
+
+WindowConfig sum_config()
+{
+    WindowConfig c;
+    c.folder_path = "TestFolder";
+    c.ending = WindowEnding::NotShown;
+    c.default_file_name = "Sum.xlsx";
+    c.sheet_name = "Sum";
+    return c;
+}
+
+// Two lengths and their sum, in the held-table form.
+class SumWindow : public CalculatorWindow {
+public:
+    SumWindow() : CalculatorWindow(sum_config())
+    {
+        add_common_texts(texts, CommonKeys::HeldTable, LanguageItems::PersianEnglish);
+        texts.add("window_title", "Sum Window", "پنجره مجموع");
+        texts.add("a_label", "Length (a) (mm):", "طول (a) (mm):");
+        texts.add("b_label", "Width (b) (mm):", "عرض (b) (mm):");
+        texts.add("error_invalid_input", "Please enter positive values.", "لطفاً مقادیر مثبت وارد کنید.");
+        texts.add("table_headers", QStringList{"Parameter", "Value", "Unit"}, QStringList{"پارامتر", "مقدار", "واحد"});
+        texts.add("param_names", QStringList{"Sum"}, QStringList{"مجموع"});
+        add_input("a");
+        add_input("b");
+        build();
+    }
+    QString picture = "Guide.png";
+
+protected:
+    bool inputs_valid(const Inputs& in) const override { return in["a"] > 0 && in["b"] > 0; }
+    std::vector<ResultRow> compute(const Inputs& in) override
+    {
+        return {row("param_names", 0, {num(in["a"] + in["b"]), "mm"})};
+    }
+    QString picture_name() const override { return picture; }
+};
+
+// The user the permission check answers for: uid 1000, in none of the files'
+// groups. Root may write every file, so the tests that run as root ask this
+// rule instead, which is the system's rule for such a user.
+constexpr uid_t kUser = 1000;
+
+bool ordinary_user_may_write(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+    if (st.st_uid == kUser) return st.st_mode & S_IWUSR;
+    return st.st_mode & S_IWOTH;
+}
+
+class OrdinaryUser {
+public:
+    OrdinaryUser() : previous_(set_write_permission_check(ordinary_user_may_write)) {}
+    ~OrdinaryUser() { set_write_permission_check(previous_); }
+
+private:
+    WritePermissionCheck previous_;
+};
+
+QByteArray read_bytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void write_bytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Every file in `dir` (hidden ones too): no temporary file may stay behind.
+QStringList files_in(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The CRC of a PNG chunk (type and data), as the file format defines it.
+quint32 png_crc(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char ch : bytes) {
+        crc ^= static_cast<quint8>(ch);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+QByteArray be32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i) b[i] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
+    return b;
+}
+
+// A PNG file whose header claims width x height pixels (8-bit RGBA) and whose
+// data is an empty chunk: a few dozen bytes that would ask for gigabytes.
+QByteArray png_claiming(quint32 width, quint32 height)
+{
+    const QByteArray ihdr = QByteArray("IHDR") + be32(width) + be32(height) + QByteArray("\x08\x06\x00\x00\x00", 5);
+    const QByteArray idat("IDAT");
+    const QByteArray iend("IEND");
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + ihdr + be32(png_crc(ihdr)) + be32(0) + idat +
+           be32(png_crc(idat)) + be32(0) + iend + be32(png_crc(iend));
+}
+
+}  // namespace
+
+class ExportFaultsTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir program_;
+    QTemporaryDir out_;
+    int folders_ = 0;
+
+    QString guide(const QString& name) const { return program_.filePath("TestFolder/Guide-Pic/" + name); }
+    // A fresh, empty folder that everyone may write (as the folder of an
+    // ordinary user's files is writable by that user).
+    QString fresh_folder()
+    {
+        const QString name = QString("case-%1").arg(++folders_);
+        QDir(out_.path()).mkdir(name);
+        const QString path = out_.filePath(name);
+        ::chmod(QFile::encodeName(path).constData(), 0777);
+        return path;
+    }
+    // A window with a result held, in English.
+    std::unique_ptr<SumWindow> calculated_window()
+    {
+        auto w = std::make_unique<SumWindow>();
+        w->language_combo->setCurrentIndex(1);
+        kelvaron::test::type_into(w.get(), "a_edit", "3");
+        kelvaron::test::type_into(w.get(), "b_edit", "4");
+        w->calculate_button->click();
+        return w;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(program_.isValid() && out_.isValid());
+        QVERIFY(QDir(program_.path()).mkpath("TestFolder/Guide-Pic"));
+        QImage img(70, 10, QImage::Format_RGB32);
+        img.fill(Qt::blue);
+        QVERIFY(img.save(guide("Guide.png"), "PNG"));
+        set_program_folder(program_.path());
+        QDir::setCurrent(out_.path());
+    }
+
+    // Under a comma-decimal locale printf writes "0,7"; the workbook's page
+    // margins must still read "0.7", or no spreadsheet program opens the file.
+    // The workbook is read back by the independent reader, which checks them.
+    void export_under_a_comma_decimal_locale()
+    {
+        const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+        QVERIFY2(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"),
+                 "the locale de_DE.UTF-8 is missing: scripts/setup.sh makes it");
+        char printed[16];
+        std::snprintf(printed, sizeof printed, "%g", 0.7);
+        const QString comma = printed;
+        const QString path = out_.filePath("comma-locale.xlsx");
+        DialogRecorder dialogs;
+        {
+            auto w = calculated_window();
+            dialogs.save_answers << path;
+            w->save_button->click();
+        }
+        const std::string after = std::setlocale(LC_NUMERIC, nullptr);
+        std::setlocale(LC_NUMERIC, before.c_str());
+        QCOMPARE(comma, QString("0,7"));
+        QCOMPARE(dialogs.last().title, QString("Success"));
+        const auto sheets = kelvaron::test::read_workbook(path);
+        QCOMPARE(sheets.size(), std::size_t(1));
+        QCOMPARE(sheets[0].rows()[1].mid(0, 3), (QStringList{"Sum", "7.00", "mm"}));
+        // The process's own locale is left as it was.
+        QCOMPARE(QString::fromStdString(after), QString("de_DE.UTF-8"));
+    }
+
+    // Each case: what the save path is, and whether the save replaces the file
+    // it leads to. Run through the window's export (workbook) and through the
+    // CSV writer, both with the permission check of an ordinary user.
+    void saves_respect_the_file_they_replace_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("own writable file") << "own" << true << "";
+        QTest::newRow("read-only own file") << "read-only" << false << "Permission denied";
+        QTest::newRow("root-owned file") << "root-owned" << false << "Permission denied";
+        QTest::newRow("link to a file") << "link" << true << "";
+        QTest::newRow("link into another folder") << "far link" << true << "";
+        QTest::newRow("chain of links") << "chain" << true << "";
+        QTest::newRow("link to a file yet to be made") << "dangling" << true << "";
+        QTest::newRow("link to a read-only file") << "read-only link" << false << "Permission denied";
+        QTest::newRow("links in a loop") << "loop" << false << "Too many levels of symbolic links";
+    }
+    void saves_respect_the_file_they_replace()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, saved);
+        QFETCH(QString, reason);
+        const OrdinaryUser user;
+        for (const bool csv : {false, true}) {
+            const QString dir = fresh_folder();
+            const QString other = fresh_folder();
+            // `path` is what the user chose, `real` the file a save writes.
+            QString path = dir + "/results";
+            QString real = path;
+            const QByteArray old_content = "old content";
+            auto make_file = [&](const QString& file, uid_t owner, mode_t mode) {
+                write_bytes(file, old_content);
+                QCOMPARE(::chown(QFile::encodeName(file).constData(), owner, 0), 0);
+                QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode), 0);
+            };
+            auto link = [](const QString& target, const QString& at) {
+                QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()), 0);
+            };
+            if (kind == "own") {
+                make_file(real, kUser, 0644);
+            } else if (kind == "read-only") {
+                make_file(real, kUser, 0444);
+            } else if (kind == "root-owned") {
+                make_file(real, 0, 0644);
+            } else if (kind == "link") {
+                real = dir + "/target";
+                make_file(real, kUser, 0644);
+                link("target", path);
+            } else if (kind == "far link") {
+                real = other + "/target";
+                make_file(real, kUser, 0644);
+                link("../" + QFileInfo(other).fileName() + "/target", path);
+            } else if (kind == "chain") {
+                real = other + "/target";
+                make_file(real, kUser, 0644);
+                link(real, dir + "/middle");
+                link("middle", path);
+            } else if (kind == "dangling") {
+                real = other + "/new";
+                link(real, path);
+            } else if (kind == "read-only link") {
+                real = other + "/target";
+                make_file(real, kUser, 0444);
+                link(real, path);
+            } else if (kind == "loop") {
+                link("second", path);
+                link("results", dir + "/second");
+            }
+            const bool was_link = QFileInfo(path).isSymLink();
+
+            QString failure;
+            if (csv) {
+                if (const auto e = write_csv(path, {"Parameter", "Value"}, {{"Sum", "7.00"}})) failure = *e;
+            } else {
+                DialogRecorder dialogs;
+                auto w = calculated_window();
+                dialogs.save_answers << path;
+                w->save_button->click();
+                const QString text = dialogs.last().text;
+                if (dialogs.last().kind == BoxKind::Critical) {
+                    QVERIFY2(text.startsWith("Error saving file: "), qPrintable(text));
+                    failure = text;
+                } else {
+                    QCOMPARE(dialogs.last().title, QString("Success"));
+                }
+                QVERIFY(w->results_table_data.held);  // a refused save can be repeated
+            }
+            QVERIFY2(failure.isEmpty() == saved, qPrintable(failure));
+            QVERIFY2(failure.contains(reason), qPrintable(failure));
+            // A link stays a link; what it leads to holds the new content, or
+            // the old one when the save was refused.
+            QCOMPARE(QFileInfo(path).isSymLink(), was_link);
+            if (saved && csv) QVERIFY(read_bytes(real).startsWith("\xEF\xBB\xBFParameter,Value\r\nSum,7.00\r\n"));
+            if (saved && !csv) QCOMPARE(kelvaron::test::read_workbook(real).size(), std::size_t(1));
+            if (!saved && kind != "loop") QCOMPARE(read_bytes(real), old_content);
+            // No temporary file is left, beside the link or beside its target.
+            for (const QString& folder : {dir, other}) {
+                for (const QString& f : files_in(folder))
+                    QVERIFY2(!f.startsWith('.'), qPrintable(folder + "/" + f));
+            }
+        }
+    }
+
+    // A legal name of up to 255 bytes is saved; a longer one is refused with
+    // the reason. Persian letters take two bytes each.
+    void names_at_the_length_limit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("255 bytes") << QString(250, 'a') + ".xlsx" << true;
+        QTest::newRow("255 bytes of Persian") << QString(125, QChar(0x0628)) + ".xlsx" << true;
+        QTest::newRow("248 bytes") << QString(243, 'b') + ".xlsx" << true;
+        QTest::newRow("256 bytes") << QString(251, 'c') + ".xlsx" << false;
+    }
+    void names_at_the_length_limit()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, saved);
+        const QString dir = fresh_folder();
+        const QString path = dir + "/" + name;
+        DialogRecorder dialogs;
+        auto w = calculated_window();
+        dialogs.save_answers << path;
+        w->save_button->click();
+        if (saved) {
+            QCOMPARE(dialogs.last().title, QString("Success"));
+            QCOMPARE(kelvaron::test::read_workbook(path).size(), std::size_t(1));
+        } else {
+            QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+            const QString bytes = QString("%1 bytes").arg(QFile::encodeName(name).size());
+            QVERIFY2(dialogs.last().text.contains("too long") && dialogs.last().text.contains(bytes),
+                     qPrintable(dialogs.last().text));
+        }
+        QCOMPARE(files_in(dir), saved ? QStringList{name} : QStringList{});
+    }
+
+    // The chart's picture save goes the same way: through a link to its
+    // target, never over a file the user may not write.
+    void chart_picture_save()
+    {
+        const OrdinaryUser user;
+        const QString dir = fresh_folder();
+        const QString target = dir + "/chart.png";
+        const QString link = dir + "/link.png";
+        const QString read_only = dir + "/read-only.png";
+        write_bytes(target, "old");
+        write_bytes(read_only, "old");
+        QCOMPARE(::chown(QFile::encodeName(target).constData(), kUser, 0), 0);
+        QCOMPARE(::chown(QFile::encodeName(read_only).constData(), kUser, 0), 0);
+        QCOMPARE(::chmod(QFile::encodeName(read_only).constData(), 0444), 0);
+        QCOMPARE(::symlink("chart.png", QFile::encodeName(link).constData()), 0);
+
+        ChartView view;
+        view.resize(400, 300);
+        view.add_curve({0, 1, 2}, {0, 1, 4}, Qt::red, 1, Qt::SolidLine, "y");
+        DialogRecorder dialogs;
+        dialogs.save_answers << link << read_only;
+        view.save_picture();
+        QVERIFY(dialogs.messages.empty());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QImage saved;
+        QVERIFY(saved.load(target, "PNG"));
+        view.save_picture();
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QVERIFY2(dialogs.last().text.startsWith("Error saving file: ") &&
+                     dialogs.last().text.contains("Permission denied"),
+                 qPrintable(dialogs.last().text));
+        QCOMPARE(read_bytes(read_only), QByteArray("old"));
+    }
+
+    // The window is closed (and so deleted later) while its own error box is
+    // open: the box ends, the calculation goes on to show its error row in a
+    // window that still exists, and the window goes after that.
+    void window_closed_under_its_open_box()
+    {
+        auto* w = new SumWindow;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        QPointer<SumWindow> alive(w);
+        kelvaron::test::type_into(w, "a_edit", "0");
+        kelvaron::test::type_into(w, "b_edit", "4");
+        QObject timers;
+        QString seen;
+        QTimer::singleShot(0, &timers, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) seen = box->text();
+            if (alive) alive->close();
+        });
+        // Should the box stay open, the test ends it rather than hang.
+        QTimer::singleShot(5000, &timers, [] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) modal->reject();
+        });
+        w->calculate_button_pushed();  // inputs break the rule: the error box, then the error row
+        QCOMPARE(seen, QString("لطفاً مقادیر مثبت وارد کنید."));
+        QVERIFY(alive);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(alive->results_table->item(0, 0)->text(), QString("خطا"));
+        QTRY_VERIFY(!alive);
+    }
+
+    // Deleted outright while the box is open, the window takes the box with it
+    // and the call returns.
+    void window_deleted_under_an_open_box_through_the_dialog_seam()
+    {
+        auto* parent = new QWidget;
+        parent->show();
+        QPointer<QWidget> alive(parent);
+        QObject timers;
+        QString seen;
+        QTimer::singleShot(0, &timers, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) seen = box->text();
+            delete alive.data();
+        });
+        QTimer::singleShot(5000, &timers, [] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) modal->reject();
+        });
+        show_message(parent, BoxKind::Critical, "Error", "the box");
+        QCOMPARE(seen, QString("the box"));
+        QVERIFY(!alive);
+        QVERIFY(!QApplication::activeModalWidget());
+        // The same for the rich box, closed through the deferred deletion.
+        auto* second = new QWidget;
+        second->setAttribute(Qt::WA_DeleteOnClose);
+        second->show();
+        QPointer<QWidget> second_alive(second);
+        QTimer::singleShot(0, &timers, [&] {
+            if (second_alive) second_alive->close();
+        });
+        show_rich_message(second, "About", "<b>the box</b>");
+        QVERIFY(second_alive);
+        QTRY_VERIFY(!second_alive);
+    }
+
+    // A picture up to 8000 pixels along each side shows; one above is refused,
+    // without being decoded, with the "not an image" message.
+    void oversized_pictures_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("8000 wide") << 8000 << 1 << true;
+        QTest::newRow("8000 high") << 1 << 8000 << true;
+        QTest::newRow("8001 wide") << 8001 << 1 << false;
+        QTest::newRow("8001 high") << 1 << 8001 << false;
+        QTest::newRow("50000 x 50000 claimed") << 50000 << 50000 << false;
+    }
+    void oversized_pictures()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, shown);
+        const QString name = QString("Big-%1x%2.png").arg(width).arg(height);
+        if (width <= 10000 && height <= 10000) {
+            QImage img(width, height, QImage::Format_RGB32);
+            img.fill(Qt::green);
+            QVERIFY(img.save(guide(name), "PNG"));
+        } else {
+            write_bytes(guide(name), png_claiming(width, height));
+        }
+        DialogRecorder dialogs;
+        SumWindow w;
+        dialogs.clear();
+        w.picture = name;
+        QElapsedTimer clock;
+        clock.start();
+        w.update_guide_image();
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        if (shown) {
+            QVERIFY(dialogs.messages.empty());
+            QVERIFY(!w.guide_image->isHidden());
+            QCOMPARE(w.guide_image->pixmap(Qt::ReturnByValue).size(), QSize(width, height));
+        } else {
+            QCOMPARE(dialogs.last().text, QString("خطا در بارگذاری تصویر: Invalid image file"));
+            QVERIFY(w.guide_image->isHidden());
+        }
+        // The picture window: the same limit, decoded to fit 800 x 600.
+        std::unique_ptr<QWidget> window(open_picture_window(nullptr, guide(name), "Guide"));
+        QCOMPARE(window != nullptr, shown);
+    }
+
+    void picture_window_shows_the_picture_fitted()
+    {
+        QImage img(4000, 3000, QImage::Format_RGB32);
+        img.fill(Qt::yellow);
+        QVERIFY(img.save(guide("Large.png"), "PNG"));
+        std::unique_ptr<QWidget> window(open_picture_window(nullptr, guide("Large.png"), "Guide"));
+        QVERIFY(window);
+        const auto* label = window->findChild<QLabel*>("picture_window_image");
+        QVERIFY(label);
+        QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(800, 600));
+    }
+
+    // The real save dialog remembers the last folder for the run, and writes
+    // nothing to the user's configuration folder (set to an empty folder of
+    // the test's own before the application starts).
+    void save_dialog_keeps_its_state_in_memory()
+    {
+        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        QVERIFY(!config.isEmpty() && QDir(config).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        const QString dir = fresh_folder();
+        const QString chosen = dir + "/chosen.xlsx";
+        QWidget parent;
+        parent.show();
+        QObject timers;
+        QString opened_in;
+        QTimer::singleShot(0, &timers, [&] {
+            if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                d->selectFile(chosen);
+                static_cast<QDialog*>(d)->accept();  // QFileDialog::accept, which takes the name
+            }
+        });
+        QTimer::singleShot(5000, &timers, [] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) modal->reject();
+        });
+        QCOMPARE(get_save_file_name(&parent, "Save Results", QString(), "Excel Files (*.xlsx)"), chosen);
+        QTimer::singleShot(0, &timers, [&] {
+            if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                opened_in = d->directory().absolutePath();
+                d->reject();
+            }
+        });
+        QCOMPARE(get_save_file_name(&parent, "Save Results", QString(), "Excel Files (*.xlsx)"), QString());
+        QCOMPARE(opened_in, dir);
+        // A proposed name opens in its own folder, filled in.
+        const QString proposed = out_.filePath("Proposed.xlsx");
+        QTimer::singleShot(0, &timers, [&] {
+            if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                static_cast<QDialog*>(d)->accept();
+        });
+        QCOMPARE(get_save_file_name(&parent, "Save Results", proposed, "Excel Files (*.xlsx)"), proposed);
+        QStringList written;
+        QDirIterator it(config, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) written << it.next();
+        QCOMPARE(written, QStringList{});
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // The user's configuration folder: an empty one, so that anything written
+    // there shows.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    QApplication app(argc, argv);
+    ExportFaultsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "export_faults_test.moc"
