@@ -264,7 +264,7 @@ TEST(ProfileTables, EveryRowIsACompactSectionWithAFiniteStrength)
                 EXPECT_GT(r.Lr, r.Lp);
                 EXPECT_LE(r.Mn, r.Mp);
                 double previous = r.Mp;
-                for (const CurvePoint& p : ltb_curve(r, 50)) {
+                for (const CurvePoint& p : ltb_curve(r, 50).points) {
                     EXPECT_LE(p.Mn, previous + 1e-9);
                     previous = p.Mn;
                 }

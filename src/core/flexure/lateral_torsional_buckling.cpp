@@ -113,21 +113,28 @@ struct RangeValue {
     std::optional<double> Fcr;
 };
 
-RangeValue in_range(const LtbResult& r, double Lb)
+// The elastic range at Lb > 0.
+RangeValue elastic_at(const LtbResult& r, double Lb)
 {
     const double Cb = r.input.Cb;
-    if (Lb <= r.Lp) return {r.Mp, LimitState::Yielding, std::nullopt};
-    if (Lb <= r.Lr) {
-        // Lp < Lb <= Lr, so Lr - Lp > 0.
-        const double line = r.Mp - (r.Mp - r.Mr) * (Lb - r.Lp) / (r.Lr - r.Lp);
-        return {checked(std::min(Cb * line, r.Mp)), LimitState::InelasticBuckling, std::nullopt};
-    }
-    const double slenderness = Lb / r.rts;  // Lb > Lr > 0
+    const double slenderness = Lb / r.rts;
     const double E = r.input.E;
     const double Fcr = checked(Cb * kPi * kPi * E / (slenderness * slenderness) *
                                std::sqrt(1.0 + kFcrTorsionTerm * r.term1 * slenderness * slenderness));
     const double Mn = checked(std::min(Fcr * r.input.section.Sx / kNmmPerkNm, r.Mp));
     return {Mn, LimitState::ElasticBuckling, Fcr};
+}
+
+RangeValue in_range(const LtbResult& r, double Lb)
+{
+    if (Lb <= r.Lp) return {r.Mp, LimitState::Yielding, std::nullopt};
+    if (Lb <= r.Lr) {
+        // Lp < Lb <= Lr, so Lr - Lp > 0.
+        const double line = r.Mp - (r.Mp - r.Mr) * (Lb - r.Lp) / (r.Lr - r.Lp);
+        return {checked(std::min(r.input.Cb * line, r.Mp)), LimitState::InelasticBuckling,
+                std::nullopt};
+    }
+    return elastic_at(r, Lb);  // Lb > Lr > 0
 }
 
 }  // namespace
@@ -184,17 +191,30 @@ CurvePoint nominal_moment_at(const LtbResult& r, double Lb)
     return CurvePoint{Lb, Lb / r.rts, v.Mn, v.state};
 }
 
-std::vector<CurvePoint> ltb_curve(const LtbResult& r, int count)
+LtbCurve ltb_curve(const LtbResult& r, int count)
 {
     if (count < 2) throw RuleError("count_too_small", {static_cast<double>(count)});
-    std::vector<CurvePoint> points;
-    points.reserve(static_cast<std::size_t>(count));
+    LtbCurve curve;
+    curve.points.reserve(static_cast<std::size_t>(count));
     const double end = 2.0 * r.Lr;
     for (int i = 0; i < count; ++i) {
         const double Lb = (i == count - 1) ? end : end * i / (count - 1);
-        points.push_back(nominal_moment_at(r, Lb));
+        curve.points.push_back(nominal_moment_at(r, Lb));
     }
-    return points;
+    if (r.Lr > r.Lp) {
+        curve.inelastic_at_Lr = in_range(r, r.Lr).Mn;
+        curve.elastic_at_Lr = elastic_at(r, r.Lr).Mn;
+        if (std::fabs(curve.inelastic_at_Lr - curve.elastic_at_Lr) > kCurveStepTolerance) {
+            std::size_t nearest = 0;
+            for (std::size_t i = 1; i < curve.points.size(); ++i)
+                if (std::fabs(curve.points[i].Lb - r.Lr) < std::fabs(curve.points[nearest].Lb - r.Lr))
+                    nearest = i;
+            curve.points[nearest].Mn = curve.elastic_at_Lr;
+            curve.points[nearest].state = LimitState::ElasticBuckling;
+            curve.adjusted_point = nearest;
+        }
+    }
+    return curve;
 }
 
 }  // namespace kelvaron::flexure

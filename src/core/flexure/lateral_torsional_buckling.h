@@ -168,10 +168,25 @@ struct CurvePoint {
 };
 CurvePoint nominal_moment_at(const LtbResult& r, double Lb);
 
-// `count` points evenly spaced from Lb = 0 to Lb = 2 Lr, both ends included:
-// the curves of strength against unbraced length (Lb) and against
-// slenderness (lambda = Lb/rts). Mn is continuous at Lr (Lr is where the
-// elastic Fcr equals 0.7 Fy). Refuses count < 2 with "count_too_small".
-std::vector<CurvePoint> ltb_curve(const LtbResult& r, int count = 200);
+// Largest difference of the two sides at Lr taken as continuous, kN.m.
+inline constexpr double kCurveStepTolerance = 1e-6;
+
+// The curves of strength against unbraced length (Lb) and against
+// slenderness (lambda = Lb/rts) of one held result.
+struct LtbCurve {
+    std::vector<CurvePoint> points;
+    // At Lr, when Lr > Lp: the end of the inelastic line min(Cb Mr, Mp) and
+    // the elastic value min(Fcr(Lr) Sx/10^6, Mp). Lr's constants 1.95 and
+    // 6.76 round pi/sqrt(2.6) and 2.6^2, so the two differ slightly.
+    double inelastic_at_Lr = 0.0;
+    double elastic_at_Lr = 0.0;
+    // Set when they differ by more than kCurveStepTolerance: the point nearest
+    // to Lr (the first of two equally near) then takes the elastic value.
+    std::optional<std::size_t> adjusted_point;
+};
+
+// `count` points evenly spaced from Lb = 0 to Lb = 2 Lr, both ends included,
+// by nominal_moment_at. Refuses count < 2 with "count_too_small".
+LtbCurve ltb_curve(const LtbResult& r, int count = 200);
 
 }  // namespace kelvaron::flexure
