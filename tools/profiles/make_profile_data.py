@@ -4,14 +4,20 @@
     python3 tools/profiles/make_profile_data.py            # writes assets/program/Stahl/
     python3 tools/profiles/make_profile_data.py --out DIR  # writes DIR instead
     python3 tools/profiles/make_profile_data.py --check    # also prints the model checks
+    python3 tools/profiles/make_profile_data.py --verify   # writes nothing; fails unless the
+                                                           # committed files are what it writes
 
 Input: european-profiles.csv beside this script (catalogue values in mm units,
-see README.md). Output, in the line format the profile readers accept (three
+see README.md), and uap-dimensions.csv for the UAP rows of the compiled-in
+channel table. Output, in the line format the profile readers accept (three
 heading lines, then one profile a line: family, size and 33 values):
 
     ChannelData.txt    UPE, UNP
     ProfileData.txt    IPE, INP
     ProfileData2.txt   IPB (HE B), IPBL (HE A), IPBV (HE M)
+
+and the C++ source of the tables compiled into the plastic moment rule,
+src/core/flexure/profile_tables_data.cpp (see "Compiled-in tables" below).
 
 Catalogue values are copied as written in the table. Every other field is
 derived by one of the rules below or written as 0; README.md lists which is
@@ -312,8 +318,11 @@ def _fixed(columns, values):
     return dict(zip(columns, values.split()))
 
 
-# Cells that hold these values instead of the catalogue's (3 significant
-# figures where the catalogue gives 4), and the rows the catalogue lacks.
+# Values fixed for the compiled-in tables: cells held instead of the
+# catalogue's (mostly the catalogue value to 3 significant figures; UPE 200's
+# Zx 204000 and Cw lie 7 % below and 5 % above it), and the whole rows
+# UNP 30, 40, 60 and UAP 300, which the catalogue table does not hold.
+# `--check` lists every cell that differs from the catalogue.
 FIXED = {
     ("IPE", 200): _fixed(["A", "Zx", "Sx", "Iy", "J", "Cw"],
                          "2850 221000 194000 1420000 70200 12990000000"),
@@ -544,7 +553,11 @@ def main():
     parser.add_argument("--out", default=DEFAULT_OUT, help="folder to write (default: %(default)s)")
     parser.add_argument("--check", action="store_true", help="print the checks of the derived values")
     parser.add_argument("--cpp", default=CPP_OUT, help="C++ table source to write (default: %(default)s)")
+    parser.add_argument("--verify", action="store_true",
+                        help="write to a temporary folder and compare with the committed files")
     args = parser.parse_args()
+    if args.verify:
+        return verify()
 
     with open(SOURCE, newline="", encoding="utf-8") as f:
         rows = list(csv.DictReader(f))
@@ -580,6 +593,28 @@ def main():
         print("\nFields derived where the table is empty:")
         for label, field, value in (n for n in notes if not isinstance(n[1], dict)):
             print("  %-9s %-3s %s" % (label, field, value))
+    return 0
+
+
+def verify():
+    """Regenerates every output into a temporary folder; 1 when any differs."""
+    import filecmp
+    import subprocess
+    import tempfile
+    with tempfile.TemporaryDirectory() as tmp:
+        cpp = os.path.join(tmp, os.path.basename(CPP_OUT))
+        subprocess.run([sys.executable, os.path.abspath(__file__), "--out", tmp, "--cpp", cpp],
+                       check=True, stdout=subprocess.DEVNULL)
+        pairs = [(os.path.join(tmp, name), os.path.join(DEFAULT_OUT, name)) for name, _ in FILES]
+        pairs.append((cpp, CPP_OUT))
+        stale = [mine for new, mine in pairs
+                 if not os.path.exists(mine) or not filecmp.cmp(new, mine, shallow=False)]
+    for path in stale:
+        print("not what the generator writes: %s" % path)
+    if stale:
+        print("run python3 tools/profiles/make_profile_data.py and commit the result")
+        return 1
+    print("all %d generated files are up to date" % len(pairs))
     return 0
 
 
