@@ -24,13 +24,6 @@ double checked(double value)
 
 }  // namespace
 
-ElementStatus classify_element(double ratio, double lambda_p, double lambda_r)
-{
-    if (ratio <= lambda_p) return ElementStatus::Compact;
-    if (ratio <= lambda_r) return ElementStatus::NonCompact;
-    return ElementStatus::Slender;
-}
-
 Compactness check_compactness(const CompactnessInput& in)
 {
     if (!is_positive(in.tf) || !is_positive(in.tw) || !is_positive(in.E) || !is_positive(in.Fy))

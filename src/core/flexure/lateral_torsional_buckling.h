@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/common/rule_error.h"
+#include "core/flexure/element_status.h"
 #include "core/flexure/profile_tables.h"
 
 namespace kelvaron::flexure {
@@ -38,8 +39,6 @@ inline constexpr double kResidualStressFactor = 0.7;  // Mr = 0.7 Fy Sx
 inline constexpr double kLrRootTerm = 6.76;
 inline constexpr double kFcrTorsionTerm = 0.078;
 inline constexpr double kNmmPerkNm = 1.0e6;
-
-enum class ElementStatus { Compact, NonCompact, Slender };
 
 enum class LimitState { Yielding, InelasticBuckling, ElasticBuckling };
 
@@ -62,10 +61,6 @@ struct Compactness {
     ElementStatus web = ElementStatus::Slender;
     bool compact = false;  // both compact
 };
-
-// Compact up to lambda_p, non-compact up to lambda_r, slender beyond (the
-// limits themselves belong to the lower class).
-ElementStatus classify_element(double ratio, double lambda_p, double lambda_r);
 
 // Classifies flange and web. Refuses with "zero_division" when a thickness,
 // E or Fy is not greater than zero or bf, h are negative.
