@@ -132,19 +132,21 @@ RangeValue in_range(const LtbResult& r, double Lb)
 
 }  // namespace
 
-LtbResult calculate_ltb(const LtbInput& in)
+namespace {
+
+// Input checks, the guards before the compactness gate and the classes.
+LtbResult prepare(const LtbInput& in)
 {
     const double E = require_positive(in.E, "E");
     const double Fy = require_positive(in.Fy, "Fy");
     require_positive(in.Cb, "Cb");
-    const double Lb = require_non_negative(in.Lb, "Lb");
+    require_non_negative(in.Lb, "Lb");
     const LtbSection& s = in.section;
     const bool channel = s.kind == SectionKind::Channel;
 
     LtbResult r;
     r.input = in;
     r.h0 = s.d - s.tf;
-    // Guards before the gate.
     if (!is_positive(s.Sx) || !is_positive(r.h0) || !is_positive(s.Iy) || !is_positive(s.Cw) ||
         !is_positive(s.A))
         zero_division({s.Sx, r.h0, s.Iy, s.Cw, s.A});
@@ -153,12 +155,17 @@ LtbResult calculate_ltb(const LtbInput& in)
         r.c = (r.h0 / 2.0) * std::sqrt(s.Iy / s.Cw);
         if (!is_positive(r.c)) zero_division({r.c});
     }
-
     r.compactness = check_compactness({s.bf, s.tf, s.h, s.tw, E, Fy, channel});
-    if (!r.compactness.compact) throw NotCompactError(r.compactness);
+    return r;
+}
 
+// Steps after the gate: Mp, Lp, rts, Lr, Mr and the range of Lb.
+LtbResult& finish(LtbResult& r)
+{
+    const LtbSection& s = r.input.section;
+    const double E = r.input.E, Fy = r.input.Fy;
     r.Mp = plastic_moment(Fy, s.Zx);
-    r.ry = channel ? s.ry_row : std::sqrt(s.Iy / s.A);
+    r.ry = s.kind == SectionKind::Channel ? s.ry_row : std::sqrt(s.Iy / s.A);
     r.Lp = Lp(r.ry, E, Fy);
     r.rts = std::sqrt(std::sqrt(s.Iy * s.Cw) / s.Sx);
     if (!is_positive(r.rts)) zero_division({r.rts});
@@ -170,11 +177,26 @@ LtbResult calculate_ltb(const LtbInput& in)
                    std::sqrt(r.term1 + r.term2));
     r.Mr = checked(kResidualStressFactor * Fy * s.Sx / kNmmPerkNm);
 
-    const RangeValue v = in_range(r, Lb);
+    const RangeValue v = in_range(r, r.input.Lb);
     r.Mn = v.Mn;
     r.state = v.state;
     r.Fcr = v.Fcr;
     return r;
+}
+
+}  // namespace
+
+LtbResult calculate_ltb(const LtbInput& in)
+{
+    LtbResult r = prepare(in);
+    if (!r.compactness.compact) throw NotCompactError(r.compactness);
+    return finish(r);
+}
+
+LtbResult lateral_torsional_strength(const LtbInput& in)
+{
+    LtbResult r = prepare(in);
+    return finish(r);
 }
 
 CurvePoint nominal_moment_at(const LtbResult& r, double Lb)

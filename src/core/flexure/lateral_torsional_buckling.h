@@ -150,6 +150,10 @@ struct LtbResult {
 //   "non_finite_result" when a result overflows.
 LtbResult calculate_ltb(const LtbInput& in);
 
+// calculate_ltb without the compactness gate (the classes are still given in
+// `compactness`), for callers that treat flange local buckling themselves.
+LtbResult lateral_torsional_strength(const LtbInput& in);
+
 // ---- The strength curve -----------------------------------------------------
 
 // Mn and its limit state at any Lb >= 0 with the Lp, Lr, Mp, Mr, rts, term1,
