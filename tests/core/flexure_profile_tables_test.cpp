@@ -1,10 +1,13 @@
 #include "core/flexure/profile_tables.h"
 
 #include "core/flexure/lateral_torsional_buckling.h"
+#include "core/profiles/profile_data.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -271,4 +274,47 @@ TEST(ProfileTables, EveryRowIsACompactSectionWithAFiniteStrength)
             }
         }
     }
+}
+
+TEST(ProfileTables, OneSetOfValuesWithTheStahlDataFiles)
+{
+    // Every cell of the compiled-in tables that the Stahl data files also hold
+    // has the same value there, but for the few fixed cells listed here.
+    namespace fs = std::filesystem;
+    const fs::path stahl = fs::path(KELVARON_TEST_FIXTURES) / ".." / ".." / "assets" / "program" / "Stahl";
+    const std::vector<kelvaron::profiles::Row> i_rows = kelvaron::profiles::read_profile_data(stahl, "en");
+    const std::vector<kelvaron::profiles::Row> c_rows = kelvaron::profiles::read_channel_data(stahl, "en");
+    // Index of each column among the 33 values of a Stahl line.
+    const std::vector<std::pair<std::string, int>> i_fields = {
+        {"d", 0}, {"bf", 1}, {"tw", 2}, {"tf", 3}, {"A", 6}, {"Zx", 10}, {"Sx", 9}, {"Iy", 12},
+        {"J", 17}, {"Cw", 18}};
+    const std::vector<std::pair<std::string, int>> c_fields = {
+        {"d", 0},  {"bf", 1}, {"tw", 2}, {"tf", 3}, {"A", 6},  {"Ix", 8},  {"Sx", 9},
+        {"Zx", 10}, {"Iy", 12}, {"ry", 15}, {"J", 17}, {"Cw", 18}, {"rts", 19}};
+    const std::set<std::string> fixed = {
+        "IPE 200 A", "IPE 200 Zx", "IPE 200 Sx", "IPE 200 Iy", "IPE 200 J", "IPE 200 Cw",
+        "INP 200 Zx", "INP 200 Iy", "INP 200 Cw", "IPB 1000 Zx", "IPB 1000 J", "IPB 1000 Cw",
+        "IPBL 300 A", "IPBL 300 J", "UPE 200 Ix", "UPE 200 Zx", "UPE 200 J", "UPE 200 Cw",
+        "UPE 200 rts"};
+    std::set<std::string> differing;
+    int compared_rows = 0;
+    for (bool channel : {false, true}) {
+        const ProfileTable& table = channel ? channel_data() : profile_data();
+        const auto& rows = channel ? c_rows : i_rows;
+        for (const ProfileFamily& f : table) {
+            for (std::size_t i = 0; i < f.sizes().size(); ++i) {
+                const std::string size = std::to_string(static_cast<int>(f.sizes()[i]));
+                const kelvaron::profiles::Row* row = kelvaron::profiles::find_row(rows, f.name, size);
+                if (!row) continue;  // UNP 30, 40, 60, UAP, INP 380 and IPBL 1000 differ by design
+                ++compared_rows;
+                const auto values = kelvaron::profiles::row_values(*row);
+                for (const auto& [name, index] : channel ? c_fields : i_fields) {
+                    if ((*f.column(name))[i] != values[static_cast<std::size_t>(index)])
+                        differing.insert(f.name + " " + size + " " + name);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(compared_rows, 18 + 20 + 24 + 23 + 24 + 14 + 18);
+    EXPECT_EQ(differing, fixed);
 }
