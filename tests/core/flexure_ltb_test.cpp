@@ -390,6 +390,11 @@ TEST(LateralTorsionalBuckling, RefusesInvalidInputs)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(code_of(c.in), c.code);
     }
+    // A very long unbraced length gives a small finite strength, not an overflow.
+    const LtbResult far = calculate_ltb(with(ipe, [](LtbInput& i) { i.Lb = 1e160; }));  // (Lb/rts)^2 alone would overflow
+    EXPECT_EQ(far.state, LimitState::ElasticBuckling);
+    EXPECT_GT(far.Mn, 0.0);
+    EXPECT_LT(far.Mn, 1e-100);
     // Lb 0 is accepted: the yielding range, no Fcr.
     const LtbResult r = calculate_ltb(with(ipe, [](LtbInput& i) { i.Lb = 0; }));
     EXPECT_EQ(r.state, LimitState::Yielding);

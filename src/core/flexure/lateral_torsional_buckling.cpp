@@ -112,8 +112,11 @@ RangeValue elastic_at(const LtbResult& r, double Lb)
     const double Cb = r.input.Cb;
     const double slenderness = Lb / r.rts;
     const double E = r.input.E;
-    const double Fcr = checked(Cb * kPi * kPi * E / (slenderness * slenderness) *
-                               std::sqrt(1.0 + kFcrTorsionTerm * r.term1 * slenderness * slenderness));
+    // pi^2 E/s^2 sqrt(1 + 0.078 term1 s^2), written with 1/s so that a very long
+    // unbraced length gives a small stress instead of an overflow.
+    const double inv = 1.0 / slenderness;
+    const double Fcr = checked(Cb * kPi * kPi * E *
+                               std::sqrt(inv * inv * inv * inv + kFcrTorsionTerm * r.term1 * inv * inv));
     const double Mn = checked(std::min(Fcr * r.input.section.Sx / kNmmPerkNm, r.Mp));
     return {Mn, LimitState::ElasticBuckling, Fcr};
 }

@@ -134,8 +134,9 @@ SinglySymmetricResult calculate_singly_symmetric_i(const SinglySymmetricInput& i
         r.lateral = LimitState::InelasticBuckling;
     } else {
         const double slenderness = Lb / r.rts;
-        r.Fcr_LT = finite(in.Cb * kPi * kPi * E / (slenderness * slenderness) *
-                          std::sqrt(1.0 + kFcrTorsionTerm * j * slenderness * slenderness));
+        const double inv = 1.0 / slenderness;  // no overflow for a very long Lb
+        r.Fcr_LT = finite(in.Cb * kPi * kPi * E *
+                          std::sqrt(inv * inv * inv * inv + kFcrTorsionTerm * j * inv * inv));
         r.Mn_LT = std::min(*r.Fcr_LT * s.Sxc / kNmmPerkNm, RpcMyc);
         r.lateral = LimitState::ElasticBuckling;
     }
