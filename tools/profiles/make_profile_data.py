@@ -4,14 +4,20 @@
     python3 tools/profiles/make_profile_data.py            # writes assets/program/Stahl/
     python3 tools/profiles/make_profile_data.py --out DIR  # writes DIR instead
     python3 tools/profiles/make_profile_data.py --check    # also prints the model checks
+    python3 tools/profiles/make_profile_data.py --verify   # writes nothing; fails unless the
+                                                           # committed files are what it writes
 
 Input: european-profiles.csv beside this script (catalogue values in mm units,
-see README.md). Output, in the line format the profile readers accept (three
+see README.md), and uap-dimensions.csv for the UAP rows of the compiled-in
+channel table. Output, in the line format the profile readers accept (three
 heading lines, then one profile a line: family, size and 33 values):
 
     ChannelData.txt    UPE, UNP
     ProfileData.txt    IPE, INP
     ProfileData2.txt   IPB (HE B), IPBL (HE A), IPBV (HE M)
+
+and the C++ source of the tables compiled into the plastic moment rule,
+src/core/flexure/profile_tables_data.cpp (see "Compiled-in tables" below).
 
 Catalogue values are copied as written in the table. Every other field is
 derived by one of the rules below or written as 0; README.md lists which is
@@ -189,7 +195,8 @@ def lateral_torsional(d, tf, Iy, Sx, ry, J, Cw, channel):
     return out
 
 
-def profile_fields(row, notes):
+def profile_values(row, notes):
+    """The field texts of one catalogue row: catalogue values and derived values."""
     family = row["family"]
     channel = family in CHANNELS
     text = {}
@@ -235,7 +242,297 @@ def profile_fields(row, notes):
         text[key] = sig4(value)
     for key in ("r2", "dl", "wl", "W3"):
         text[key] = "0"
-    return [family, row["size"]] + [text[f] for f, _ in FIELDS]
+    return text
+
+
+def profile_fields(row, notes):
+    text = profile_values(row, notes)
+    return [row["family"], row["size"]] + [text[f] for f, _ in FIELDS]
+
+
+# ---------------------------------------------------------------------------
+# Compiled-in tables of the plastic moment calculator (clause 10-2-5-2).
+#
+# The same catalogue rows and the same derived values as the Stahl files,
+# laid out as the calculator's two tables: `profile_data` (IPE, INP, IPB,
+# IPBL, IPBV) with the columns of I_COLUMNS and `channel_data` (UPE, UAP,
+# UNP) with the columns of CHANNEL_COLUMNS. Written as C++ source to
+# src/core/flexure/profile_tables_data.cpp.
+#
+# Where a column of those tables has no catalogue field:
+# - h of the I families is the depth of the straight part of the web between
+#   the root fillets. IPE: d - 2*tf - 2*k exactly. INP (flanges with a 14 %
+#   slope, tf their thickness at a quarter of bf from the tip): the flange
+#   thickness at the web face tf + 0.14*(bf/4 - tw/2), plus the tangent
+#   length k/tan(theta/2) of the root fillet, theta = 90 deg + atan(0.14) the
+#   angle between web and flange faces, from each end; 4 significant figures.
+#   IPB, IPBL and IPBV take the one list WIDE_FLANGE_H (IPB's own straight
+#   web depths d - 2*tf - 2*k); IPBL its first 23 values.
+# - h of the channels: the lists CHANNEL_H, held as fixed values.
+# - rts of a channel: the Stahl field rts; Lr_ST37, Lr_ST44, Lr_ST52 the
+#   Stahl rule for Lr from the row's own values, to whole millimetres.
+# - UAP 80 to 250 (no catalogue rows): from the dimensions in
+#   uap-dimensions.csv by uap_model below, 4 significant figures.
+# - Rows the catalogue does not hold (UNP 30, 40, 60, UAP 300) and a few
+#   cells of other rows hold the values of FIXED.
+# ---------------------------------------------------------------------------
+
+CPP_OUT = os.path.join(REPO, "src", "core", "flexure", "profile_tables_data.cpp")
+UAP_SOURCE = os.path.join(HERE, "uap-dimensions.csv")
+
+I_COLUMNS = ["d", "bf", "tw", "tf", "h", "A", "Zx", "Sx", "Iy", "J", "Cw"]
+CHANNEL_COLUMNS = ["d", "bf", "tw", "tf", "h", "A", "Ix", "Sx", "Zx", "Iy", "ry", "J", "Cw",
+                   "rts", "Lr_ST37", "Lr_ST44", "Lr_ST52"]
+
+WIDE_FLANGE_SIZES = [100, 120, 140, 160, 180, 200, 220, 240, 260, 280, 300, 320, 340, 360,
+                     400, 450, 500, 550, 600, 650, 700, 800, 900, 1000]
+I_FAMILIES = [
+    ("IPE", [80, 100, 120, 140, 160, 180, 200, 220, 240, 270, 300, 330, 360, 400, 450, 500,
+             550, 600]),
+    ("INP", [80, 100, 120, 140, 160, 180, 200, 220, 240, 260, 280, 300, 320, 340, 360, 400,
+             450, 500, 550, 600]),
+    ("IPB", WIDE_FLANGE_SIZES),
+    ("IPBL", WIDE_FLANGE_SIZES[:-1]),
+    ("IPBV", WIDE_FLANGE_SIZES),
+]
+CHANNEL_FAMILIES = [
+    ("UPE", [80, 100, 120, 140, 160, 180, 200, 220, 240, 270, 300, 330, 360, 400]),
+    ("UAP", [80, 100, 130, 150, 175, 200, 250, 300]),
+    ("UNP", [30, 40, 50, 60, 65, 80, 100, 120, 140, 160, 180, 200, 220, 240, 260, 280, 300,
+             320, 350, 380, 400]),
+]
+
+WIDE_FLANGE_H = ["56", "74", "92", "104", "122", "134", "152", "164", "177", "196", "208", "225",
+                 "243", "261", "298", "344", "390", "438", "486", "534", "582", "674", "770",
+                 "868"]
+CHANNEL_H = {
+    "UPE": ["17", "17.5", "20", "21", "21.5", "22.5", "24", "25", "27.5", "28.5", "30", "34",
+            "35", "36"],
+    "UAP": ["16", "17", "19", "20.5", "21.5", "23", "26", "30"],
+    "UNP": ["14", "14", "15", "12.5", "16", "17", "18", "19", "21", "22.5", "23.5", "24.5",
+            "26.5", "28", "30", "32", "34", "37", "34", "33.5", "38"],
+}
+
+
+def _fixed(columns, values):
+    return dict(zip(columns, values.split()))
+
+
+# Values fixed for the compiled-in tables: cells held instead of the
+# catalogue's (mostly the catalogue value to 3 significant figures; UPE 200's
+# Zx 204000 and Cw lie 7 % below and 5 % above it), and the whole rows
+# UNP 30, 40, 60 and UAP 300, which the catalogue table does not hold.
+# `--check` lists every cell that differs from the catalogue.
+FIXED = {
+    ("IPE", 200): _fixed(["A", "Zx", "Sx", "Iy", "J", "Cw"],
+                         "2850 221000 194000 1420000 70200 12990000000"),
+    ("INP", 200): _fixed(["h", "A", "Zx", "Sx", "Iy", "Cw"],
+                         "159 3340 248000 214000 1130000 10710000000"),
+    ("IPB", 1000): _fixed(["Zx", "Sx", "Iy", "J", "Cw"],
+                          "14855000 12890000 162800000 12600000 37637000000000"),
+    ("IPBL", 300): _fixed(["A", "Zx", "Sx", "Iy", "J", "Cw"],
+                          "11300 1383000 1260000 63100000 856000 1200000000000"),
+    ("UPE", 200): _fixed(["Ix", "Zx", "J", "Cw", "rts", "Lr_ST37", "Lr_ST44", "Lr_ST52"],
+                         "19090000 204000 88800 11570000000 27.75 5246 4305 3686"),
+    ("UAP", 300): _fixed(CHANNEL_COLUMNS[:4] + CHANNEL_COLUMNS[5:],
+                         "300 95 10 15 5650 79170000 528000 566000 4960000 29.7 383000 "
+                         "74130000000 36.16 6260 5159 4438"),
+    ("UNP", 30): _fixed(CHANNEL_COLUMNS[:4] + CHANNEL_COLUMNS[5:],
+                        "30 33 5 7 513 86300 5750 8650 24900 7.1 5200 9260000 8.45 3931 3147 2625"),
+    ("UNP", 40): _fixed(CHANNEL_COLUMNS[:4] + CHANNEL_COLUMNS[5:],
+                        "40 35 5 7 614 168000 8400 13400 45100 8.4 7800 25500000 10.11 4157 3330 "
+                        "2779"),
+    ("UNP", 60): _fixed(CHANNEL_COLUMNS[:4] + CHANNEL_COLUMNS[5:],
+                        "60 30 6 6 646 316000 10500 13500 45100 8.4 7800 25500000 10.11 4157 3330 "
+                        "2779"),
+}
+
+FLANGE_SLOPE = 0.14
+
+
+def tapered_web_depth(d, bf, tw, tf, k):
+    """Straight part of the web of an I with sloped flanges (INP)."""
+    at_web = tf + FLANGE_SLOPE * (bf / 4.0 - tw / 2.0)
+    theta = math.pi / 2.0 + math.atan(FLANGE_SLOPE)
+    tangent = k / math.tan(theta / 2.0)
+    return d - 2.0 * (at_web + tangent)
+
+
+def uap_model(d, b, tw, tf, r):
+    """Section properties of a channel with parallel flanges from its plates.
+
+    Two flanges b by tf, the web (d - 2*tf) by tw and two root fillets of
+    radius r (each (1 - pi/4)*r^2, taken at its centroid, its own second
+    moment neglected). x is the axis of symmetry, y runs across the flanges.
+    J: the plates b*t^3/3 plus, at each web-flange corner, the fillet term
+    0.07*(t_min/t_max)*D^4 of an L junction, D the diameter of the circle
+    inscribed there, 2*((3r + tw + tf) - sqrt(2*(2r + tw)*(2r + tf))); on the
+    UPE catalogue rows this lies 8 % below to 2 % above the catalogue's It.
+    Cw: the centre-line formula of the Stahl section model (cw_thin).
+    """
+    hw = d - 2.0 * tf
+    fillet = (1.0 - math.pi / 4.0) * r * r
+    e = r * (10.0 - 3.0 * math.pi) / (12.0 - 3.0 * math.pi)  # fillet centroid from each face
+    parts = [  # area, x from the web back, y from mid-depth, own Ix, own Iy
+        (hw * tw, tw / 2.0, 0.0, tw * hw ** 3 / 12.0, hw * tw ** 3 / 12.0),
+    ]
+    for sign in (1.0, -1.0):
+        parts.append((b * tf, b / 2.0, sign * (d - tf) / 2.0, b * tf ** 3 / 12.0, tf * b ** 3 / 12.0))
+        parts.append((fillet, tw + e, sign * (hw / 2.0 - e), 0.0, 0.0))
+    A = sum(p[0] for p in parts)
+    xc = sum(p[0] * p[1] for p in parts) / A
+    Ix = sum(p[3] + p[0] * p[2] ** 2 for p in parts)
+    Iy = sum(p[4] + p[0] * (p[1] - xc) ** 2 for p in parts)
+    # Plastic modulus about x: twice the first moment of the upper half.
+    Zx = 2.0 * (b * tf * (d - tf) / 2.0 + tw * (hw / 2.0) ** 2 / 2.0 + fillet * (hw / 2.0 - e))
+    D = 2.0 * ((3.0 * r + tw + tf) - math.sqrt(2.0 * (2.0 * r + tw) * (2.0 * r + tf)))
+    J = (2.0 * b * tf ** 3 + hw * tw ** 3) / 3.0 + 2.0 * 0.07 * min(tw, tf) / max(tw, tf) * D ** 4
+    bp = b - tw / 2.0
+    hp = d - tf
+    Cw = tf * bp ** 3 * hp ** 2 / 12.0 * (3.0 * bp * tf + 2.0 * hp * tw) / (6.0 * bp * tf + hp * tw)
+    return {"A": A, "Ix": Ix, "Sx": Ix / (d / 2.0), "Zx": Zx, "Iy": Iy, "ry": math.sqrt(Iy / A),
+            "J": J, "Cw": Cw}
+
+
+def channel_lr(values):
+    num = {k: float(v) for k, v in values.items()}
+    ltb = lateral_torsional(num["d"], num["tf"], num["Iy"], num["Sx"], num["ry"], num["J"],
+                            num["Cw"], True)
+    return ltb
+
+
+def flexure_tables(rows, notes):
+    """Both tables as ordered lists of (family, {column: [texts]})."""
+    by_key = {(r["family"], int(r["size"])): r for r in rows}
+    uap = {int(r["size"]): r for r in csv.DictReader(open(UAP_SOURCE, newline="", encoding="utf-8"))}
+    stahl = {}
+
+    def catalogue(family, size):
+        key = (family, size)
+        if key not in stahl:
+            stahl[key] = profile_values(by_key[key], notes) if key in by_key else None
+        return stahl[key]
+
+    i_tables = []
+    for family, sizes in I_FAMILIES:
+        cols = {c: [] for c in ["sizes"] + I_COLUMNS}
+        for index, size in enumerate(sizes):
+            text = catalogue(family, size)
+            if text is None:
+                raise ValueError("%s %d: no catalogue row" % (family, size))
+            values = {c: text[c] for c in I_COLUMNS if c != "h"}
+            if family == "IPE":
+                values["h"] = plain(Decimal(text["d"]) - 2 * Decimal(text["tf"]) - 2 * Decimal(text["k"]))
+            elif family == "INP":
+                values["h"] = sig4(tapered_web_depth(*(float(text[c]) for c in ("d", "bf", "tw", "tf", "k"))))
+            else:
+                values["h"] = WIDE_FLANGE_H[index]
+            values.update(FIXED.get((family, size), {}))
+            cols["sizes"].append(str(size))
+            for c in I_COLUMNS:
+                cols[c].append(values[c])
+        i_tables.append((family, cols))
+
+    channel_tables = []
+    for family, sizes in CHANNEL_FAMILIES:
+        cols = {c: [] for c in ["sizes"] + CHANNEL_COLUMNS}
+        for index, size in enumerate(sizes):
+            fixed = FIXED.get((family, size), {})
+            text = catalogue(family, size)
+            if text is not None:
+                values = {c: text[c] for c in CHANNEL_COLUMNS[:-3] if c != "h"}
+            elif family == "UAP" and size in uap and "A" not in fixed:
+                u = uap[size]
+                dims = [float(u[c]) for c in ("h_mm", "b_mm", "tw_mm", "tf_mm", "r_mm")]
+                model = uap_model(*dims)
+                values = {"d": u["h_mm"], "bf": u["b_mm"], "tw": u["tw_mm"], "tf": u["tf_mm"]}
+                values.update({c: sig4(v) for c, v in model.items()})
+                values["rts"] = sig4(lateral_torsional(dims[0], dims[3], model["Iy"], model["Sx"],
+                                                       model["ry"], model["J"], model["Cw"], True)["rts"])
+            else:
+                values = {}
+            values["h"] = CHANNEL_H[family][index]
+            values.update(fixed)
+            if "Lr_ST37" not in values:
+                ltb = channel_lr(values)
+                for name, _ in GRADES:
+                    values["Lr_" + name] = str(int(round(ltb["Lr_" + name])))
+            missing = [c for c in CHANNEL_COLUMNS if c not in values]
+            if missing:
+                raise ValueError("%s %d: no value for %s" % (family, size, ", ".join(missing)))
+            cols["sizes"].append(str(size))
+            for c in CHANNEL_COLUMNS:
+                cols[c].append(values[c])
+        channel_tables.append((family, cols))
+    return i_tables, channel_tables
+
+
+def cpp_number(text):
+    return text if "." in text else text + ".0"
+
+
+def cpp_table(name, tables):
+    lines = ["const ProfileTable& %s()" % name, "{", "    static const ProfileTable table = {"]
+    for family, cols in tables:
+        lines.append('        {"%s", {' % family)
+        for column, values in cols.items():
+            body = ", ".join(cpp_number(v) for v in values)
+            lines.append('            {"%s", {%s}},' % (column, body))
+        lines.append("        }},")
+    lines += ["    };", "    return table;", "}"]
+    return lines
+
+
+def write_cpp(path, i_tables, channel_tables):
+    out = [
+        "// Written by tools/profiles/make_profile_data.py from european-profiles.csv",
+        "// and uap-dimensions.csv beside it. Do not edit: change the script or the",
+        "// tables and run it again (see tools/profiles/README.md).",
+        '#include "core/flexure/profile_tables.h"',
+        "",
+        "// clang-format off",
+        "namespace kelvaron::flexure {",
+        "",
+    ]
+    out += cpp_table("profile_data", i_tables)
+    out.append("")
+    out += cpp_table("channel_data", channel_tables)
+    out += ["", "}  // namespace kelvaron::flexure", ""]
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(out))
+    print("%s: %d I families, %d channel families" % (path, len(i_tables), len(channel_tables)))
+
+
+def print_table_checks(rows, i_tables, channel_tables):
+    """Cells that differ from the catalogue, and the UAP model against UPE."""
+    by_key = {(r["family"], int(r["size"])): r for r in rows}
+    print("\nCells of the compiled-in tables that differ from the catalogue:")
+    for family, cols in i_tables + channel_tables:
+        for index, size in enumerate(cols["sizes"]):
+            row = by_key.get((family, int(size)))
+            if row is None:
+                continue
+            for column, values in cols.items():
+                source = CATALOGUE.get(column)
+                if source and row[source].strip() and Decimal(row[source]) != Decimal(values[index]):
+                    print("  %-4s %4s %-3s %s (catalogue %s)" % (family, size, column, values[index],
+                                                                 row[source]))
+    print("\nUAP model on the UPE rows (model / catalogue):")
+    print("%-9s %6s %6s %6s %6s %6s %6s" % ("profile", "A", "Ix", "Zx", "Iy", "J", "Cw"))
+    for row in (r for r in rows if r["family"] == "UPE"):
+        dims = [float(row[c]) for c in ("h_mm", "b_mm", "tw_mm", "tf_mm", "r_mm")]
+        model = uap_model(*dims)
+        ratios = [model[k] / float(row[c]) for k, c in
+                  (("A", "A_mm2"), ("Ix", "Ix_mm4"), ("Zx", "Zx_mm3"), ("Iy", "Iy_mm4"),
+                   ("J", "J_mm4"), ("Cw", "Cw_mm6"))]
+        print("%-9s " % ("UPE " + row["size"]) + " ".join("%6.3f" % x for x in ratios))
+    print("\nThe same model on the dimensions of UNP 40 and 60 against their table values:")
+    for size, dims in ((40, (40.0, 35.0, 5.0, 7.0, 7.0)), (60, (60.0, 30.0, 6.0, 6.0, 6.0))):
+        model = uap_model(*dims)
+        fixed = FIXED[("UNP", size)]
+        print("  UNP %d: " % size + ", ".join("%s %.4g / %s" % (k, model[k], fixed[k])
+                                              for k in ("A", "Ix", "Iy", "ry", "J", "Cw")))
 
 
 def headings(name, families, present):
@@ -255,7 +552,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=DEFAULT_OUT, help="folder to write (default: %(default)s)")
     parser.add_argument("--check", action="store_true", help="print the checks of the derived values")
+    parser.add_argument("--cpp", default=CPP_OUT, help="C++ table source to write (default: %(default)s)")
+    parser.add_argument("--verify", action="store_true",
+                        help="write to a temporary folder and compare with the committed files")
     args = parser.parse_args()
+    if args.verify:
+        return verify()
 
     with open(SOURCE, newline="", encoding="utf-8") as f:
         rows = list(csv.DictReader(f))
@@ -276,7 +578,11 @@ def main():
             f.write("\n".join(out) + "\n")
         print("%s: %d profiles" % (path, len(lines)))
 
+    i_tables, channel_tables = flexure_tables(rows, [])
+    write_cpp(args.cpp, i_tables, channel_tables)
+
     if args.check:
+        print_table_checks(rows, i_tables, channel_tables)
         print("\nChannel model against the catalogue (a from Sy: bf - Iy/Sy):")
         print("%-9s %8s %8s %7s %7s %7s %7s %9s" % ("profile", "A", "model A", "a", "a(Sy)", "gp", "ge", "Cw thin"))
         for label, model, num in (n for n in notes if isinstance(n[1], dict)):
@@ -287,6 +593,28 @@ def main():
         print("\nFields derived where the table is empty:")
         for label, field, value in (n for n in notes if not isinstance(n[1], dict)):
             print("  %-9s %-3s %s" % (label, field, value))
+    return 0
+
+
+def verify():
+    """Regenerates every output into a temporary folder; 1 when any differs."""
+    import filecmp
+    import subprocess
+    import tempfile
+    with tempfile.TemporaryDirectory() as tmp:
+        cpp = os.path.join(tmp, os.path.basename(CPP_OUT))
+        subprocess.run([sys.executable, os.path.abspath(__file__), "--out", tmp, "--cpp", cpp],
+                       check=True, stdout=subprocess.DEVNULL)
+        pairs = [(os.path.join(tmp, name), os.path.join(DEFAULT_OUT, name)) for name, _ in FILES]
+        pairs.append((cpp, CPP_OUT))
+        stale = [mine for new, mine in pairs
+                 if not os.path.exists(mine) or not filecmp.cmp(new, mine, shallow=False)]
+    for path in stale:
+        print("not what the generator writes: %s" % path)
+    if stale:
+        print("run python3 tools/profiles/make_profile_data.py and commit the result")
+        return 1
+    print("all %d generated files are up to date" % len(pairs))
     return 0
 
 
