@@ -496,7 +496,8 @@ private Q_SLOTS:
         QCOMPARE(w->windowTitle(), QString("بررسی لاغری مقاطع فشاری"));
         QVERIFY(!w->calculate_button->isEnabled());
         QVERIFY(!w->save_button);
-        QCOMPARE(w->minimumSize(), QSize(1280, 720));
+        // 1280 x 720, held to what a 1366 x 768 screen leaves under the bar.
+        QCOMPARE(w->minimumSize(), QSize(1280, 640));
         QCOMPARE(table_headers(w->results_table), (QStringList{"نوع مقطع", "λ", "λr", "وضعیت"}));
         QCOMPARE(w->results_table->rowCount(), 1);
         QCOMPARE(w->results_table->columnWidth(0), 200);

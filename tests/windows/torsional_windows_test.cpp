@@ -398,7 +398,8 @@ private Q_SLOTS:
         QVERIFY(!w->save_button->isEnabled());
         QCOMPARE(w->entries["K"]->text(), QString("1.0"));
         QCOMPARE(w->language_combo->itemText(0), QString("فارسی"));
-        QVERIFY(w->minimumSize() == QSize(1280, 720));
+        // 1280 x 720, held to what a 1366 x 768 screen leaves under the bar.
+        QVERIFY(w->minimumSize() == QSize(1280, 640));
 
         // On a 1600 x 900 window the table fills its panel and shows its five
         // columns (150 + 200 + 300 + 100 + 50) without scrolling sideways.

@@ -251,7 +251,9 @@ void CalculatorWindow::build_window_frame()
 {
     setWindowTitle(t("window_title"));
     setGeometry(config.geometry);
-    if (config.minimum_size.isValid()) setMinimumSize(config.minimum_size);
+    // A window's least size never passes what a 1366 x 768 screen holds under
+    // the launcher's bar; the page scrolls inside it instead.
+    if (config.minimum_size.isValid()) setMinimumSize(config.minimum_size.boundedTo(kLeastScreenRoom));
     setFont(QFont(config.font_family, config.font_size));
 
     central_widget = new QWidget(this);
@@ -287,12 +289,22 @@ QGridLayout* CalculatorWindow::build_input_page()
 {
     const Layout& l = config.layout;
     const bool compact = l.spacing == Spacing::Compact;
-    auto* panels = new QGridLayout;
+    // The panels stand on a page that scrolls inside the window where the
+    // screen is smaller than their widths: the window itself never grows
+    // past the screen, and no control is out of reach.
+    auto* page = new QWidget;
+    page->setObjectName("input_page");
+    auto* panels = new QGridLayout(page);
     panels->setContentsMargins(compact ? 0 : 15, compact ? 0 : 15, compact ? 0 : 15, compact ? 0 : 15);
     panels->setSpacing(compact ? 10 : 12);
     if (!compact)
         for (int c = 0; c < l.panel_widths.size(); ++c) panels->setColumnMinimumWidth(c, l.panel_widths[c]);
     for (int c = 0; c < l.panel_stretch.size(); ++c) panels->setColumnStretch(c, l.panel_stretch[c]);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName("page_scroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
     if (l.tab_page) {
         tab_widget = new QTabWidget(central_widget);
         tab_widget->setObjectName("tab_widget");
@@ -300,11 +312,13 @@ QGridLayout* CalculatorWindow::build_input_page()
         input_tab = new QWidget;
         input_tab->setObjectName("input_tab");
         input_tab->setFont(QFont(config.font_family, config.font_size));
-        input_tab->setLayout(panels);
+        auto* holder = new QVBoxLayout(input_tab);
+        holder->setContentsMargins(0, 0, 0, 0);
+        holder->addWidget(scroll);
         tab_widget->addTab(input_tab, t("tab_inputs"));
         main_layout->addWidget(tab_widget);
     } else {
-        main_layout->addLayout(panels);
+        main_layout->addWidget(scroll, 1);
     }
     return panels;
 }
@@ -1241,6 +1255,7 @@ QLabel { color: #111827; font-weight: bold; background-color: transparent; }
 QFrame#leftPanel, QFrame#middlePanel, QFrame#rightPanel {
     background-color: #F8FAFC; border: 1px solid #E2E8F0; border-radius: 8px; }
 QScrollArea#leftScroll, QScrollArea#leftScroll > QWidget > QWidget { background-color: #F8FAFC; border: none; }
+QScrollArea#page_scroll, QScrollArea#page_scroll > QWidget > QWidget#input_page { background-color: transparent; border: none; }
 QLineEdit { background-color: #FFFFFF; color: #111827; border: 1px solid #D1D5DB; border-radius: 6px; padding: 8px; }
 QLineEdit:focus { border: 1px solid #10B981; background-color: #F8FAFC; }
 QWidget#central_widget QPushButton { background-color: #10B981; color: #FFFFFF; font-weight: bold;

@@ -167,6 +167,10 @@ enum class ErrorRow {
     Blank,          // the table emptied to one blank row
 };
 
+// What the smallest screen the program is made for (1366 x 768) leaves a
+// window under the launcher's bar, title bar and task bar.
+inline const QSize kLeastScreenRoom{1366, 640};
+
 struct WindowConfig {
     // Folder of the calculator in the program folder (its Guide-Pic and data files).
     QString folder_path;
