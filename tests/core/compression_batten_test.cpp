@@ -1,6 +1,7 @@
 #include "core/compression/batten.h"
 
 #include "core/common/numbers.h"
+#include "core/common/rule_error.h"
 
 #include <gtest/gtest.h>
 
@@ -42,15 +43,14 @@ BattenInput welded_case(double a, double Ly = 8000)
     return in;
 }
 
-const char* const kSpacingWarning =
-    "The distance between the geometric centers of the brace end connections exceeds 400 mm. "
-    "It is better to design the braces as cross braces or use a suitable section (e.g., angle).";
+using W = BattenWarning;
+constexpr W kSpacingWarning = W::spacing_above_400;
 
 }  // namespace
 
 TEST(BattenPlates, BearingBoltsGiveEveryRowAndDescription)
 {
-    const auto r = design_batten_plates(bearing_case(), "en");
+    const auto r = design_batten_plates(bearing_case());
     const std::vector<std::string> values{
         "2724.80", "5449.60", "18455902.27", "1419344.81", "36911804.53", "87988689.62",
         "82.30",   "127.07",  "22.82",       "26.29",      "62.96",       "68.23",
@@ -72,7 +72,7 @@ TEST(BattenPlates, BearingBoltsGiveEveryRowAndDescription)
         "0.90 * 0.6 * 240.00 * 1.00 * 150.00 * 8.00 * 10^(-3)",
         "46.31 ≤ 155.52"};
     EXPECT_EQ(std::vector<std::string>(r.descriptions.begin() + 9, r.descriptions.end()), tail);
-    EXPECT_EQ(r.warnings, std::vector<std::string>{kSpacingWarning});
+    EXPECT_EQ(r.warnings, std::vector<W>{kSpacingWarning});
 }
 
 TEST(BattenPlates, WarningsFollowSlendernessAndSpacing)
@@ -80,7 +80,7 @@ TEST(BattenPlates, WarningsFollowSlendernessAndSpacing)
     struct Case {
         BattenInput in;
         std::vector<const char*> rows;  // a_ri, KLr_m, min_KLr, Vu, Mu
-        std::vector<std::string> warnings;
+        std::vector<W> warnings;
     };
     const Case cases[] = {
         {welded_case(600), {"26.29", "62.96", "62.96", "46.31", "4631.25"}, {kSpacingWarning}},
@@ -89,13 +89,11 @@ TEST(BattenPlates, WarningsFollowSlendernessAndSpacing)
         {welded_case(400), {"17.53", "62.96", "62.96", "30.88", "3087.50"}, {}},
         {welded_case(3000, 20000),
          {"131.45", "193.79", "157.40", "227.62", "22762.50"},
-         {"Brace slenderness ratio (a/ri = 131.45) exceeds 3/4 of the total member slenderness "
-          "ratio (157.40).",
-          "Slenderness ratio of single diagonal braces should not exceed 140.",
-          kSpacingWarning}},
+         // a/ri 131.45 > 0.75 * 157.40; 157.40 > 140; 3000 > 400.
+         {W::spacing_slenderness_above_three_quarters, W::slenderness_above_140, kSpacingWarning}},
     };
     for (const auto& c : cases) {
-        const auto r = design_batten_plates(c.in, "en");
+        const auto r = design_batten_plates(c.in);
         const auto v = r.value_texts();
         EXPECT_EQ(v[9], c.rows[0]) << c.in.a;
         EXPECT_EQ(v[11], c.rows[1]) << c.in.a;
@@ -104,23 +102,19 @@ TEST(BattenPlates, WarningsFollowSlendernessAndSpacing)
         EXPECT_EQ(v[16], c.rows[4]) << c.in.a;
         EXPECT_EQ(r.warnings, c.warnings) << c.in.a;
     }
-    const auto slender = design_batten_plates(welded_case(3000, 20000), "en");
+    const auto slender = design_batten_plates(welded_case(3000, 20000));
     EXPECT_EQ(slender.value_texts()[10], "157.40");
     EXPECT_EQ(slender.value_texts()[18], "False");
     EXPECT_EQ(slender.value_texts()[20], "False");
     EXPECT_EQ(slender.descriptions[11], "sqrt((157.40)^2 + (0.86 * 131.45)^2)");
 
-    const auto fa = design_batten_plates(welded_case(3000, 20000), "fa").warnings;
-    ASSERT_EQ(fa.size(), 3u);
-    EXPECT_EQ(fa[0], "نسبت لاغری بست (a/ri = 131.45) از 3/4 نسبت لاغری کل عضو (157.40) بیشتر است.");
-    EXPECT_EQ(fa[1], "نسبت لاغری بست\u200cهای مورب تک نباید از 140 بیشتر باشد.");
 }
 
 TEST(BattenPlates, LowPlateFailsInBendingOnly)
 {
     auto in = bearing_case();
     in.hBrace = 60;
-    const auto v = design_batten_plates(in, "en").value_texts();
+    const auto v = design_batten_plates(in).value_texts();
     EXPECT_EQ(v[17], "1555.20");
     EXPECT_EQ(v[18], "False");
     EXPECT_EQ(v[19], "62.21");
@@ -132,12 +126,13 @@ TEST(BattenPlates, ZeroEffectiveLengthFactorWarnsForAnySpacing)
     auto in = bearing_case();
     in.Ky = 0;
     in.a = 100;
-    const auto r = design_batten_plates(in, "en");
+    const auto r = design_batten_plates(in);
     EXPECT_EQ(r.min_KLr, 0.0);
     EXPECT_EQ(r.value_texts()[10], "0.00");
     ASSERT_EQ(r.warnings.size(), 1u);
-    EXPECT_EQ(r.warnings[0], "Brace slenderness ratio (a/ri = 4.38) exceeds 3/4 of the total "
-                             "member slenderness ratio (0.00).");
+    // a/ri 4.38 > 0.75 * 0.00.
+    EXPECT_EQ(r.warnings[0], W::spacing_slenderness_above_three_quarters);
+    EXPECT_EQ(kelvaron::format_fixed(r.slenderness.a_ri), "4.38");
 }
 
 TEST(BattenPlates, RefusesImpossibleGeometryAndOverflow)
@@ -145,12 +140,13 @@ TEST(BattenPlates, RefusesImpossibleGeometryAndOverflow)
     auto in = bearing_case();
     in.profile.d = 17;
     try {
-        design_batten_plates(in, "en");
+        design_batten_plates(in);
         ADD_FAILURE();
-    } catch (const std::domain_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Web height (h_web) must be positive.");
+    } catch (const kelvaron::RuleError& e) {
+        EXPECT_EQ(e.code(), "web_height_not_positive");
+        EXPECT_EQ(e.values(), std::vector<double>{0.0});  // 17 - 2 * 8.5
     }
     in = bearing_case();
     in.hBrace = 1e200;  // the bending strength overflows
-    EXPECT_THROW(design_batten_plates(in, "en"), kelvaron::NonFiniteValue);
+    EXPECT_THROW(design_batten_plates(in), kelvaron::NonFiniteValue);
 }

@@ -134,17 +134,6 @@ TEST(CompressiveStrength, RefusesInputsOutsideTheRule)
     EXPECT_THROW(compressive_strength_from_slenderness(1e-200, kAg, kE, kFy), std::domain_error);
 }
 
-TEST(CompressiveStrength, StateTextsFollowTheLanguage)
-{
-    EXPECT_STREQ(buckling_state_text(BucklingState::Inelastic, "en"), "Inelastic Buckling");
-    EXPECT_STREQ(buckling_state_text(BucklingState::Elastic, "en"), "Elastic Buckling");
-    EXPECT_STREQ(buckling_state_text(BucklingState::Invalid, "en"), "Invalid");
-    EXPECT_STREQ(buckling_state_text(BucklingState::Inelastic, "fa"), "کمانش غیرالاستیک");
-    EXPECT_STREQ(buckling_state_text(BucklingState::Elastic, "fa"), "کمانش الاستیک");
-    EXPECT_STREQ(buckling_state_text(BucklingState::Invalid, "fa"), "نامعتبر");
-    EXPECT_STREQ(buckling_state_text(BucklingState::Elastic, "de"), "Elastic Buckling");
-}
-
 TEST(ColumnCurve, SpansZeroTo200AndStartsAtFy)
 {
     const auto curve = column_curve(kE, kFy);

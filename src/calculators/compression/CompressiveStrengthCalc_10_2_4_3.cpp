@@ -7,6 +7,7 @@
 
 #include <qcustomplot.h>
 
+#include "calculators/compression/buckling_texts.h"
 #include "framework/chart/chart_view.h"
 #include "framework/registry.h"
 
@@ -47,6 +48,7 @@ WindowConfig compressive_strength_config()
 void add_texts(TextTable& t)
 {
     add_common_texts(t, CommonKeys::HeldValues, LanguageItems::EnglishFarsi);
+    add_buckling_state_texts(t);
     t.add("window_title", "Compressive Strength Calculation - Clause 10-2-4-3",
           "محاسبه مقاومت فشاری مقاطع - بند ۱۰-۲-۴-۳");
     t.add("section_type_label", "Section Type:", "نوع مقطع:");
@@ -194,7 +196,7 @@ std::vector<ResultRow> CompressiveStrengthCalc::compute(const Inputs& in)
     const auto& p = r.section;
     const auto& s = r.strength;
     const QString fe = s.fe ? num(*s.fe) : QString(kNotApplicable);
-    const QString state = QString::fromUtf8(cc::buckling_state_text(s.state, language.toStdString()));
+    const QString state = buckling_state_text(texts, language, s.state);
     if (cc::is_circular(current_shape())) {
         const QString key = "param_names_circular";
         return {row(key, 0, {num(p.Ag), "mm²"}),      row(key, 1, {num(p.x_c), "mm"}),

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "core/compression/flexural_buckling.h"
+#include "calculators/compression/buckling_texts.h"
 #include "framework/chart/chart_view.h"
 #include "framework/dialogs.h"
 #include "framework/registry.h"
@@ -52,6 +53,7 @@ const char* const kInputs[] = {"bl", "bs", "t", "L", "K", "E", "Fy"};
 void add_texts(TextTable& t)
 {
     add_common_texts(t, CommonKeys::HeldValues, LanguageItems::PersianEnglish);
+    add_buckling_state_texts(t);
     t.add("window_title", "Single Angle Compressive Strength Calculation (Clause 10-2-2-5)",
           "محاسبه مقاومت فشاری نبشی تک (بند 10-2-2-5)");
     t.add("connection_type_label", "Connection Type:", "نوع اتصال:");
@@ -228,7 +230,7 @@ std::vector<ResultRow> SingleAngleCompressiveStrengthCalc::compute(const Inputs&
                   Iy = num(p.Iy), Iz = num(p.Iz), Ag = num(p.Ag), Ls = num(L), Ra = num(p.ra), Es = num(E),
                   Fys = num(Fy), Fes = num(Fe), Fcrs = num(Fcr), Klr = num(klr);
     const bool fa = language == "fa";
-    const QString state = core::buckling_state_text(s.state, fa ? "fa" : "en");
+    const QString state = buckling_state_text(texts, fa ? "fa" : "en", s.state);
     const QStringList names = tl("param_names");
 
     struct Line { QString formula, numeric, value, unit; };

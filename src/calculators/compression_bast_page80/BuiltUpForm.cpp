@@ -13,6 +13,8 @@
 
 #include <string>
 
+#include "core/common/rule_error.h"
+
 namespace kelvaron::calc::compression_bast_page80 {
 
 using ui::pick;
@@ -108,6 +110,8 @@ void BuiltUpForm::add_shared_texts()
     texts.add("Muy2_label", "Larger Moment (Muy2) (kN-mm):", "لنگر بزرگ\u200cتر (Muy2) (kN-mm):");
     texts.add("table_headers", QStringList{"Parameter", "Value", "Unit", "Calculation Description"},
               QStringList{"پارامتر", "مقدار", "واحد", "توضیحات محاسبه"});
+    texts.add("error_web_height_not_positive", "Web height (h_web) must be positive.",
+              "ارتفاع جان (h_web) باید مثبت باشد.");
 }
 
 void BuiltUpForm::add_field_refusal_texts()
@@ -258,15 +262,15 @@ void BuiltUpForm::refuse_fields(const QStringList& failing) const
 std::vector<ResultRow> BuiltUpForm::rows_with_warnings(const QStringList& values,
                                                        const QStringList& units,
                                                        const QStringList& descriptions,
-                                                       const std::vector<std::string>& warnings) const
+                                                       const QStringList& warnings) const
 {
     std::vector<ResultRow> rows;
     for (int i = 0; i < values.size(); ++i)
         rows.push_back(ui::row(param_names_key(), i, {values[i], units.value(i), descriptions.value(i)}));
     int k = 0;
-    for (const auto& w : warnings) {
+    for (const QString& w : warnings) {
         ++k;
-        rows.push_back(ResultRow{{warning_name(k), QString::fromStdString(w), QString(), QString()}, {}, -1});
+        rows.push_back(ResultRow{{warning_name(k), w, QString(), QString()}, {}, -1});
     }
     return rows;
 }
@@ -298,7 +302,12 @@ void BuiltUpForm::report_refusal(const Refusal& r)
 
 void BuiltUpForm::report_failure(const std::exception& e)
 {
-    const QString description = QString::fromStdString(e.what());
+    // A rule's refusal in this window's words where it has them.
+    QString description = QString::fromStdString(e.what());
+    if (const auto* rule = dynamic_cast<const RuleError*>(&e)) {
+        const QString key = "error_" + QString::fromStdString(rule->code());
+        if (texts.has(language, key)) description = t(key);
+    }
     error_box(ui::fill(t("error_calculation"), description));
     show_error_row(description);
     results_table_data = ui::HeldResult{};

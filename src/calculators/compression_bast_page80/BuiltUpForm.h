@@ -60,7 +60,8 @@ protected:
 
     // Texts shared by the built-up windows: common held-values keys, the
     // section fields d, tw, bf, tf, e, a, the length factors and lengths,
-    // the connector selector, the column loads, the four result columns.
+    // the connector selector, the column loads, the four result columns and
+    // the reason of a web of no height.
     void add_shared_texts();
     // error_invalid_input of the lacing and batten windows, which list the
     // failing fields.
@@ -81,7 +82,7 @@ protected:
     // descriptions, then one row per warning ("Warning 1" / "هشدار 1", ...).
     std::vector<ResultRow> rows_with_warnings(const QStringList& values, const QStringList& units,
                                               const QStringList& descriptions,
-                                              const std::vector<std::string>& warnings) const;
+                                              const QStringList& warnings) const;
 
     // The connector of the selector's current text, by position.
     bool bearing_bolts_selected() const;

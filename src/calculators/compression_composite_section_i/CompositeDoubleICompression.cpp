@@ -6,6 +6,7 @@
 #include <memory>
 #include <qcustomplot.h>
 
+#include "calculators/compression/buckling_texts.h"
 #include "core/compression/built_up.h"
 #include "framework/chart/chart_view.h"
 #include "framework/registry.h"
@@ -33,6 +34,7 @@ CompositeDoubleICompression::CompositeDoubleICompression()
                                   "CompositeDoubleIResults.xlsx"))
 {
     add_shared_texts();
+    ::kelvaron::calc::compression::add_buckling_state_texts(texts);
     texts.add("window_title", "Compressive Strength Calculation for Composite Double I-Shape Section",
               "محاسبه مقاومت فشاری مقطع مرکب دوبل I شکل");
     texts.add("E_label", "Modulus of Elasticity (E) (MPa):", "مدول الاستیسیته (E) (MPa):");
@@ -90,10 +92,10 @@ void CompositeDoubleICompression::validation_changed(bool valid)
 namespace {
 
 // Section and strength of the member; refuses a slenderness above 200.
-Member evaluate(const Inputs& in, const QString& language, const QString& refusal_template)
+Member evaluate(const Inputs& in, const QString& refusal_template)
 {
     Member m;
-    m.section = core::double_i_section(compression_bast_page80::i_profile(in), language.toStdString());
+    m.section = core::double_i_section(compression_bast_page80::i_profile(in));
     m.strength = core::double_i_compressive_strength(m.section.Ag, m.section.rx_total,
                                                      m.section.ry_total, in["Kx"], in["Ky"],
                                                      in["Lx"], in["Ly"], in["E"], in["Fy"]);
@@ -108,10 +110,10 @@ Member evaluate(const Inputs& in, const QString& language, const QString& refusa
 
 std::vector<ResultRow> CompositeDoubleICompression::compute(const Inputs& in)
 {
-    const Member m = evaluate(in, language, t("error_lambda_max"));
+    const Member m = evaluate(in, t("error_lambda_max"));
     const auto& s = m.section;
     const auto& k = m.strength;
-    const QString state = core::buckling_state_text(k.state, language.toStdString());
+    const QString state = ::kelvaron::calc::compression::buckling_state_text(texts, language, k.state);
     // Fe has no finite value when both length factors are zero.
     const QString fe = k.Fe ? num(*k.Fe) : invalid_text();
     const QStringList values{num(s.Ag),       num(s.x_c),        num(s.y_c),      num(s.Ix_total),
@@ -131,7 +133,7 @@ ui::ChartWindow* CompositeDoubleICompression::plot_fcr_vs_lambda()
     guarded([&] {
         const Inputs in = read_inputs(true);
         recheck(in);
-        const Member m = evaluate(in, language, t("error_lambda_max"));
+        const Member m = evaluate(in, t("error_lambda_max"));
         const double E = in["E"];
         const double Fy = in["Fy"];
         const auto curve = core::column_curve(E, Fy);

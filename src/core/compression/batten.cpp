@@ -15,10 +15,10 @@ std::string f2(double x) { return format_fixed(x); }
 
 }  // namespace
 
-BattenResult design_batten_plates(const BattenInput& in, std::string_view language)
+BattenResult design_batten_plates(const BattenInput& in)
 {
     BattenResult r;
-    r.section = two_i_properties(in.profile, in.e, language);
+    r.section = two_i_properties(in.profile, in.e);
     const auto& p = r.section;
     r.slenderness = modified_slenderness(in.a, p.ri, in.Ky, in.Ly, p.ry_total, in.connector);
     const auto& m = r.slenderness;
@@ -54,28 +54,11 @@ BattenResult design_batten_plates(const BattenInput& in, std::string_view langua
                                          f2(in.Fy), f2(in.Cv), f2(in.hBrace), f2(in.tBrace)));
     r.descriptions.push_back(fmt::format("{} ≤ {}", f2(r.Vu), f2(r.phi_Vn)));
 
-    const bool fa = is_persian(language);
     if (m.a_ri > 0.75 * r.min_KLr) {
-        r.warnings.push_back(fmt::format(
-            fa ? "نسبت لاغری بست (a/ri = {}) از 3/4 نسبت لاغری کل عضو ({}) بیشتر است."
-               : "Brace slenderness ratio (a/ri = {}) exceeds 3/4 of the total member "
-                 "slenderness ratio ({}).",
-            f2(m.a_ri), f2(r.min_KLr)));
+        r.warnings.push_back(BattenWarning::spacing_slenderness_above_three_quarters);
     }
-    if (r.min_KLr > 140) {
-        r.warnings.push_back(fa ? "نسبت لاغری بست\u200cهای مورب تک نباید از 140 بیشتر باشد."
-                                : "Slenderness ratio of single diagonal braces should not "
-                                  "exceed 140.");
-    }
-    if (in.a > 400) {
-        r.warnings.push_back(
-            fa ? "فاصله بین مرکز هندسی اتصالات دو انتهای بست بیش از 400 میلی\u200cمتر است. "
-                 "بهتر است بست\u200cها به\u200cصورت ضربدری یا از نیمرخ مناسب (مانند نبشی) "
-                 "طراحی شوند."
-               : "The distance between the geometric centers of the brace end connections "
-                 "exceeds 400 mm. It is better to design the braces as cross braces or use a "
-                 "suitable section (e.g., angle).");
-    }
+    if (r.min_KLr > 140) r.warnings.push_back(BattenWarning::slenderness_above_140);
+    if (in.a > 400) r.warnings.push_back(BattenWarning::spacing_above_400);
     return r;
 }
 

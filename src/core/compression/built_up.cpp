@@ -1,6 +1,7 @@
 #include "core/compression/built_up.h"
 
 #include "core/common/numbers.h"
+#include "core/common/rule_error.h"
 
 #include <fmt/format.h>
 
@@ -16,19 +17,11 @@ std::string f2(double x) { return format_fixed(x); }
 
 }  // namespace
 
-bool is_persian(std::string_view language) { return language == "fa"; }
-
-std::string web_height_reason(std::string_view language)
-{
-    return is_persian(language) ? "ارتفاع جان (h_web) باید مثبت باشد."
-                                : "Web height (h_web) must be positive.";
-}
-
-TwoIProperties two_i_properties(const IProfile& s, double e, std::string_view language)
+TwoIProperties two_i_properties(const IProfile& s, double e)
 {
     TwoIProperties p;
     p.h_web = s.d - 2 * s.tf;
-    if (!(p.h_web > 0)) throw std::domain_error(web_height_reason(language));
+    if (!(p.h_web > 0)) throw RuleError("web_height_not_positive", {p.h_web});
 
     p.A0 = require_finite(2 * (s.bf * s.tf) + p.h_web * s.tw, "A0");
     p.Ix = require_finite((s.tw * std::pow(p.h_web, 3)) / 12 +
@@ -88,10 +81,10 @@ ModifiedSlenderness modified_slenderness(double a, double ri, double Ky, double 
 }
 
 BuiltUpResult built_up_two_i(const IProfile& profile, double e, double a, double Ky, double Ly,
-                             ConnectorType connector, std::string_view language)
+                             ConnectorType connector)
 {
     BuiltUpResult r;
-    r.section = two_i_properties(profile, e, language);
+    r.section = two_i_properties(profile, e);
     const auto& p = r.section;
     r.slenderness = modified_slenderness(a, p.ri, Ky, Ly, p.ry_total, connector);
     const auto& m = r.slenderness;
@@ -120,9 +113,9 @@ std::vector<std::string> BuiltUpResult::value_texts() const
     return two_i_value_texts(section, {m.a_ri, m.KLr_0, m.KLr_m, governing});
 }
 
-DoubleISection double_i_section(const IProfile& profile, std::string_view language)
+DoubleISection double_i_section(const IProfile& profile)
 {
-    const auto p = two_i_properties(profile, profile.bf, language);
+    const auto p = two_i_properties(profile, profile.bf);
     DoubleISection s;
     s.Ag = p.Ag;
     s.x_c = profile.bf / 2;

@@ -9,15 +9,14 @@
 //
 // Every rule here returns unrounded values and the description texts of its
 // result rows with the numbers filled in (two decimals, as shown). A rule that
-// cannot be evaluated throws std::domain_error (or kelvaron::NonFiniteValue, a
-// std::domain_error) whose what() is the reason shown to the user; the web
-// height reason follows `language` ("fa" Persian, anything else English).
+// cannot be evaluated throws kelvaron::RuleError (a clip too deep for its
+// flanges: code "web_height_not_positive" with the web height) or
+// kelvaron::NonFiniteValue; the window words the reason.
 #include "core/compression/flexural_buckling.h"
 
 #include <initializer_list>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kelvaron::compression {
@@ -52,16 +51,10 @@ inline constexpr double welded_a_ri_limit = 40.0;
 // Factor on a/ri for welds and pretensioned bolts.
 inline constexpr double welded_ki = 0.86;
 
-// "Web height (h_web) must be positive." in the window's language.
-std::string web_height_reason(std::string_view language);
-
-// True for the Persian language code "fa".
-bool is_persian(std::string_view language);
-
 // Properties of one profile and of the pair at centre distance e. Throws
-// std::domain_error with web_height_reason() when d ≤ 2·tf, and
+// RuleError "web_height_not_positive" {d - 2·tf} when d ≤ 2·tf, and
 // NonFiniteValue when a property overflows.
-TwoIProperties two_i_properties(const IProfile& profile, double e, std::string_view language);
+TwoIProperties two_i_properties(const IProfile& profile, double e);
 
 // Description texts of the nine section rows A0, Ag, Ix, Iy, Ix_total,
 // Iy_total, rx_total, ry_total, ri, in this order.
@@ -99,7 +92,7 @@ struct BuiltUpResult {
 };
 
 BuiltUpResult built_up_two_i(const IProfile& profile, double e, double a, double Ky, double Ly,
-                             ConnectorType connector, std::string_view language);
+                             ConnectorType connector);
 
 // ---------------------------------------------------------------------------
 // Two profiles acting together as one section: the centre distance is bf, so
@@ -115,7 +108,7 @@ struct DoubleISection {
     double ry_total = 0;
 };
 
-DoubleISection double_i_section(const IProfile& profile, std::string_view language);
+DoubleISection double_i_section(const IProfile& profile);
 
 // Design compressive strength of the pair (clauses 10-2-4-3 and 10-2-4-6):
 // the larger slenderness of the two axes on the column curve, φ = 0.9.

@@ -105,17 +105,6 @@ CompressiveStrength calculate_compressive_strength(BucklingAxis axis, double Ag,
     return compressive_strength_from_slenderness(K * L / r, Ag, E, Fy);
 }
 
-const char* buckling_state_text(BucklingState state, std::string_view language)
-{
-    const bool fa = language == "fa";
-    switch (state) {
-    case BucklingState::Inelastic: return fa ? "کمانش غیرالاستیک" : "Inelastic Buckling";
-    case BucklingState::Elastic: return fa ? "کمانش الاستیک" : "Elastic Buckling";
-    case BucklingState::Invalid: break;
-    }
-    return fa ? "نامعتبر" : "Invalid";
-}
-
 std::vector<CurvePoint> column_curve(double E, double Fy, double max_slenderness, int count)
 {
     if (count < 2 || !positive(max_slenderness)) {

@@ -11,7 +11,6 @@
 // step at the branch limit. A slenderness above 200 gives no strength.
 // No resistance factor is applied here.
 #include <optional>
-#include <string_view>
 #include <vector>
 
 namespace kelvaron::compression {
@@ -65,10 +64,6 @@ CompressiveStrength compressive_strength_from_slenderness(double slenderness, do
 CompressiveStrength calculate_compressive_strength(BucklingAxis axis, double Ag, double rx,
                                                    double ry, double K, double L, double E,
                                                    double Fy);
-
-// "Inelastic Buckling" / "Elastic Buckling" / "Invalid", in Persian when
-// `language` is "fa" and in English for any other value.
-const char* buckling_state_text(BucklingState state, std::string_view language);
 
 // One point of the column curve.
 struct CurvePoint {

@@ -150,10 +150,4 @@ ElementClassification classify_compression_element(int state, FlangeSubsection s
     return c;
 }
 
-const char* slenderness_status_text(bool slender, std::string_view language)
-{
-    if (language == "fa") return slender ? "لاغر" : "غیرلاغر";
-    return slender ? "Slender" : "Non-Slender";
-}
-
 }  // namespace kelvaron::compression
