@@ -19,7 +19,7 @@ const IProfile kProfile{200, 5.6, 100, 8.5};
 BuiltUpResult column(double a, ConnectorType connector, double Ky = 1, double Ly = 3000,
                      double e = 150)
 {
-    return built_up_two_i(kProfile, e, a, Ky, Ly, connector);
+    return built_up_two_i({kProfile, e, a, Ky, Ly, connector});
 }
 
 // An a for which a / ri is exactly 40 in double precision.
@@ -101,7 +101,7 @@ TEST(BuiltUpTwoI, RefusesWebHeightNotPositive)
     for (const auto& [profile, h_web] :
          {std::pair{IProfile{17, 5.6, 100, 8.5}, 0.0}, std::pair{IProfile{16, 5.6, 100, 8.5}, -1.0}}) {
         try {
-            built_up_two_i(profile, 150, 600, 1, 3000, ConnectorType::bearing_bolts);
+            built_up_two_i({profile, 150, 600, 1, 3000, ConnectorType::bearing_bolts});
             ADD_FAILURE() << "no failure at d " << profile.d;
         } catch (const kelvaron::RuleError& e) {
             EXPECT_EQ(e.code(), "web_height_not_positive");
@@ -114,7 +114,7 @@ TEST(BuiltUpTwoI, RefusesWebHeightNotPositive)
 TEST(BuiltUpTwoI, OverflowIsAFailureNotAnInfiniteValue)
 {
     const IProfile huge{1e200, 1e200, 1e200, 1e10};
-    EXPECT_THROW(built_up_two_i(huge, 150, 600, 1, 3000, ConnectorType::bearing_bolts),
+    EXPECT_THROW(built_up_two_i({huge, 150, 600, 1, 3000, ConnectorType::bearing_bolts}),
                  kelvaron::NonFiniteValue);
     // A spacing so long that a/ri overflows.
     EXPECT_THROW(column(1.7e308, ConnectorType::bearing_bolts), kelvaron::NonFiniteValue);
@@ -138,8 +138,8 @@ namespace {
 DoubleIStrength pair_strength(double Kx, double Lx, double Ky = 1, double Ly = 3000)
 {
     const auto s = double_i_section(kProfile);
-    return double_i_compressive_strength(s.Ag, s.rx_total, s.ry_total, Kx, Ky, Lx, Ly, 200000,
-                                         240);
+    return double_i_compressive_strength({s.Ag, s.rx_total, s.ry_total, Kx, Ky, Lx, Ly, 200000,
+                                         240});
 }
 
 // An Lx for which Lx / rx_total is exactly `target` in double precision.

@@ -42,7 +42,7 @@ TEST(CompressiveStrength, IShapeExamplesAboutBothAxes)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.klr);
-        const auto r = calculate_compressive_strength(c.axis, kAg, kRx, kRy, 1.0, c.L, kE, kFy);
+        const auto r = calculate_compressive_strength({c.axis, kAg, kRx, kRy, 1.0, c.L, kE, kFy});
         EXPECT_EQ(format_fixed(r.slenderness), c.klr);
         EXPECT_EQ(shown(r.fe), c.fe);
         EXPECT_EQ(shown(r.fcr), c.fcr);
@@ -55,8 +55,8 @@ TEST(CompressiveStrength, IShapeExamplesAboutBothAxes)
 TEST(CompressiveStrength, SlendernessLimitOf200IsInclusive)
 {
     // L 6824 gives 199.996, L 6825 about 200.025: the first holds, the second not.
-    const auto below = calculate_compressive_strength(BucklingAxis::Y, kAg, kRx, kRy, 1.0, 6824,
-                                                      kE, kFy);
+    const auto below = calculate_compressive_strength({BucklingAxis::Y, kAg, kRx, kRy, 1.0, 6824,
+                                                      kE, kFy});
     EXPECT_LT(below.slenderness, 200.0);
     EXPECT_GT(below.slenderness, 199.99);
     EXPECT_TRUE(below.valid());
@@ -68,14 +68,14 @@ TEST(CompressiveStrength, SlendernessLimitOf200IsInclusive)
 
     EXPECT_TRUE(compressive_strength_from_slenderness(200.0, kAg, kE, kFy).valid());
 
-    const auto l7000 = calculate_compressive_strength(BucklingAxis::Y, kAg, kRx, kRy, 1.0, 7000,
-                                                      kE, kFy);
+    const auto l7000 = calculate_compressive_strength({BucklingAxis::Y, kAg, kRx, kRy, 1.0, 7000,
+                                                      kE, kFy});
     EXPECT_FALSE(l7000.valid());
     EXPECT_EQ(format_fixed(l7000.slenderness), "205.15");
 
     // K L / r overflowing to infinity is simply too slender.
-    EXPECT_FALSE(calculate_compressive_strength(BucklingAxis::Y, kAg, kRx, 1e-300, 1e10, 1e300,
-                                                kE, kFy)
+    EXPECT_FALSE(calculate_compressive_strength({BucklingAxis::Y, kAg, kRx, 1e-300, 1e10, 1e300,
+                                                kE, kFy})
                      .valid());
 }
 
@@ -102,8 +102,8 @@ TEST(CompressiveStrength, BranchFollowsSlendernessWithAStepAtTheLimit)
 
 TEST(CompressiveStrength, ZeroEffectiveLengthHasNoFeAndReachesFy)
 {
-    const auto r = calculate_compressive_strength(BucklingAxis::X, kAg, kRx, kRy, 0.0, 3000, kE,
-                                                  kFy);
+    const auto r = calculate_compressive_strength({BucklingAxis::X, kAg, kRx, kRy, 0.0, 3000, kE,
+                                                  kFy});
     EXPECT_EQ(r.slenderness, 0.0);
     EXPECT_FALSE(r.fe.has_value());
     EXPECT_EQ(r.fcr, kFy);
@@ -124,8 +124,8 @@ TEST(CompressiveStrength, RefusesInputsOutsideTheRule)
         {kAg, kRx, kRy, 1, inf, kE, kFy},
     };
     for (const auto& c : cases) {
-        EXPECT_THROW(calculate_compressive_strength(BucklingAxis::Y, c.Ag, c.rx, c.ry, c.K, c.L,
-                                                    c.E, c.Fy),
+        EXPECT_THROW(calculate_compressive_strength({BucklingAxis::Y, c.Ag, c.rx, c.ry, c.K, c.L,
+                                                    c.E, c.Fy}),
                      std::invalid_argument);
     }
     EXPECT_THROW(compressive_strength_from_slenderness(nan, kAg, kE, kFy), std::invalid_argument);
@@ -166,7 +166,7 @@ TEST(CompressiveStrength, HollowCircularAndHssSections)
         // The two radii of a tube are equal: either axis gives the same result.
         for (auto axis : {BucklingAxis::X, BucklingAxis::Y}) {
             const auto r =
-                calculate_compressive_strength(axis, p.Ag, p.rx, p.ry, 1.0, c.L, kE, kFy);
+                calculate_compressive_strength({axis, p.Ag, p.rx, p.ry, 1.0, c.L, kE, kFy});
             EXPECT_EQ(format_fixed(r.slenderness), c.klr);
             EXPECT_EQ(shown(r.fe), c.fe);
             EXPECT_EQ(shown(r.fcr), c.fcr);
@@ -179,12 +179,12 @@ TEST(CompressiveStrength, HollowCircularAndHssSections)
     ShapeDimensions box;
     box.B = 200; box.H = 300; box.t_hss = 10;
     const auto q = calculate_section_properties(CompressionShape::Hss, box);
-    EXPECT_EQ(format_fixed(calculate_compressive_strength(BucklingAxis::X, q.Ag, q.rx, q.ry, 1.0,
-                                                          6000, kE, kFy)
+    EXPECT_EQ(format_fixed(calculate_compressive_strength({BucklingAxis::X, q.Ag, q.rx, q.ry, 1.0,
+                                                          6000, kE, kFy})
                                .slenderness),
               "53.51");
-    EXPECT_EQ(format_fixed(calculate_compressive_strength(BucklingAxis::Y, q.Ag, q.rx, q.ry, 1.0,
-                                                          6000, kE, kFy)
+    EXPECT_EQ(format_fixed(calculate_compressive_strength({BucklingAxis::Y, q.Ag, q.rx, q.ry, 1.0,
+                                                          6000, kE, kFy})
                                .slenderness),
               "73.53");
 }

@@ -4,6 +4,8 @@
 #include "core/compression/torsional_buckling.h"
 #include "core/common/numbers.h"
 
+#include "core/common/rule_error.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -135,7 +137,7 @@ TEST(OpenSectionProperties, ShearCentreOfUnequalFlangesLiesNearTheStifferFlange)
 {
     // Equal flanges: the shear centre is at the centroid and Cw = h0²·I1/2,
     // the warping constant of the symmetric I without the web's tiny share.
-    const auto even = asymmetric_i_properties(150, 10, 150, 10, 280, 7);
+    const auto even = asymmetric_i_properties({150, 10, 150, 10, 280, 7});
     EXPECT_NEAR(even.y0, 0, 1e-9);
     EXPECT_NEAR(even.H, 1, 1e-12);
     EXPECT_NEAR(even.Cw, 290.0 * 290.0 * (10 * 150.0 * 150 * 150 / 12) / 2, 1e-3);
@@ -144,16 +146,16 @@ TEST(OpenSectionProperties, ShearCentreOfUnequalFlangesLiesNearTheStifferFlange)
     // difference of two heights above the bottom face).
     const double even_cases[][4] = {{150, 10, 280, 7}, {50, 4.7, 123.4, 7.1}, {50, 6.4, 280, 7.1}};
     for (const auto& c : even_cases) {
-        const auto q = asymmetric_i_properties(c[0], c[1], c[0], c[1], c[2], c[3]);
+        const auto q = asymmetric_i_properties({c[0], c[1], c[0], c[1], c[2], c[3]});
         EXPECT_EQ(f2(q.y0), "0.00") << c[0] << " x " << c[1] << ", hw " << c[2];
     }
     // Unequal flanges whose shear centre lies 0.004 mm below the centroid show
     // 0.00 too, not "-0.00".
-    const auto nearly = asymmetric_i_properties(1.3, 0.7, 692.7, 12.4, 4.5, 0.6);
+    const auto nearly = asymmetric_i_properties({1.3, 0.7, 692.7, 12.4, 4.5, 0.6});
     EXPECT_LT(nearly.y0, 0);
     EXPECT_EQ(f2(nearly.y0), "0.00");
     // The stiffer flange at the bottom: the shear centre lies below the centroid.
-    const auto bottom_heavy = asymmetric_i_properties(120, 10, 200, 12, 300, 8);
+    const auto bottom_heavy = asymmetric_i_properties({120, 10, 200, 12, 300, 8});
     EXPECT_EQ(f2(bottom_heavy.y0), "-77.16");
 }
 
@@ -164,8 +166,8 @@ TEST(OpenSectionProperties, DimensionsThatLeaveNoWebOrStemAreRefused)
     EXPECT_NO_THROW(symmetric_i_properties(20.001, 150, 10, 7));
     EXPECT_THROW(tee_properties(10, 150, 10, 8), std::invalid_argument);  // d = tf
     EXPECT_NO_THROW(tee_properties(10.001, 150, 10, 8));
-    EXPECT_THROW(channel_properties(0, 10, 8, 180), std::invalid_argument);
-    EXPECT_THROW(double_angle_properties(100, -75, 10), std::invalid_argument);
+    EXPECT_THROW(channel_properties(0, 10, 8, 180), kelvaron::RuleError);
+    EXPECT_THROW(double_angle_properties(100, -75, 10), kelvaron::RuleError);
 }
 
 // Strength of the five shapes at Lx = Ly = Lz = 3000 (5000, 7000 for the
@@ -396,7 +398,7 @@ TEST(GeneralFlexuralTorsional, CubicGivesTheLowestBucklingStress)
     //   -Fe²(Fe - Fey)·0.04 = (250000/9)(100/3)(0.04) = 1000000/27
     //   -Fe²(Fe - Fex)·0.09 = (250000/9)(400/3)(0.09) = 9000000/27
     //   sum 0; it lies below the three uncoupled stresses.
-    EXPECT_NEAR(general_flexural_torsional_stress(300, 200, 250, 20, 30, 100), 500.0 / 3, 1e-9);
+    EXPECT_NEAR(general_flexural_torsional_stress({300, 200, 250, 20, 30, 100}), 500.0 / 3, 1e-9);
     // With x0 = 0 the cubic factors into (Fe - Fex)·(the singly symmetric
     // quadratic): its three roots are the tee's Fe 203.60, Fex 456.12 and the
     // other quadratic root Fey·Fez/(H·Fe) = 235.94·518.61/(0.75428·203.60) = 796.75.
@@ -410,7 +412,7 @@ TEST(GeneralFlexuralTorsional, CubicGivesTheLowestBucklingStress)
     EXPECT_EQ(f2(roots[0]), "203.60");
     EXPECT_EQ(f2(roots[1]), "456.12");
     EXPECT_EQ(f2(roots[2]), "796.75");
-    EXPECT_NEAR(general_flexural_torsional_stress(*r.Fex, *r.Fey, *r.Fez, 0, tee.y0, tee.r0), *r.Fe, 1e-9);
+    EXPECT_NEAR(general_flexural_torsional_stress({*r.Fex, *r.Fey, *r.Fez, 0, tee.y0, tee.r0}), *r.Fe, 1e-9);
     // The channel, symmetric about x, couples Fex instead: with y0 = 0 the
     // cubic factors into (Fe - Fey)·(the quadratic in Fex and Fez), so its
     // roots are Fey 165.22 (flexure about y, uncoupled) and the channel's
@@ -424,7 +426,7 @@ TEST(GeneralFlexuralTorsional, CubicGivesTheLowestBucklingStress)
     ASSERT_EQ(croots.size(), 3u);
     EXPECT_EQ(f2(croots[0]), "165.22");
     EXPECT_EQ(f2(croots[1]), "209.83");
-    EXPECT_NEAR(general_flexural_torsional_stress(*rc.Fex, *rc.Fey, *rc.Fez, ch.x0, 0, ch.r0), *rc.Fey, 1e-9);
+    EXPECT_NEAR(general_flexural_torsional_stress({*rc.Fex, *rc.Fey, *rc.Fez, ch.x0, 0, ch.r0}), *rc.Fey, 1e-9);
 }
 
 TEST(SinglySymmetricFlexuralTorsional, LimitsOfTheFormula)
@@ -436,5 +438,5 @@ TEST(SinglySymmetricFlexuralTorsional, LimitsOfTheFormula)
     // (600/1)·[1 - √(1 - 4·90000·0.5/360000)] = 600·(1 - √0.5) = 175.74.
     EXPECT_EQ(f2(singly_symmetric_flexural_torsional_stress(300, 300, 0.5)), "175.74");
     EXPECT_THROW(singly_symmetric_flexural_torsional_stress(300, 300, 0), std::invalid_argument);
-    EXPECT_THROW(singly_symmetric_flexural_torsional_stress(0, 300, 0.5), std::invalid_argument);
+    EXPECT_THROW(singly_symmetric_flexural_torsional_stress(0, 300, 0.5), kelvaron::RuleError);
 }

@@ -186,13 +186,13 @@ TEST(ZxAsymmetric, ContinuousWhereTheAxisCrossesAFace)
     // upper face. A hair wider puts it inside the bottom flange, a hair
     // narrower inside the web; Zx must not jump.
     for (double bf_bot : {300 * (1 + 1e-12), 300 * (1 - 1e-12)}) {
-        const auto r = calculate_zx_asymmetric(100, 20, bf_bot, 20, 400, 10);
+        const auto r = calculate_zx_asymmetric({100, 20, bf_bot, 20, 400, 10});
         EXPECT_NEAR(r.yp, 20, 1e-6) << bf_bot;
         EXPECT_NEAR(r.Zx, 1680000, 1e-3) << bf_bot;
     }
     // The same at the lower face of the top flange, from both sides.
     for (double bf_top : {300 * (1 + 1e-12), 300 * (1 - 1e-12)}) {
-        const auto r = calculate_zx_asymmetric(bf_top, 20, 100, 20, 400, 10);
+        const auto r = calculate_zx_asymmetric({bf_top, 20, 100, 20, 400, 10});
         EXPECT_NEAR(r.yp, 420, 1e-6) << bf_top;
         EXPECT_NEAR(r.Zx, 1680000, 1e-3) << bf_top;
     }
@@ -203,7 +203,7 @@ TEST(ZxAsymmetric, EqualFlangesGiveTheDoublySymmetricModulus)
     const ISectionInput cases[] = {{200, 10, 300, 6}, {100, 10, 100, 120}, {300, 25, 800, 12}};
     for (const auto& c : cases) {
         const auto sym = calculate_section_properties(c);
-        const auto r = calculate_zx_asymmetric(c.bf, c.tf, c.bf, c.tf, c.hw, c.tw);
+        const auto r = calculate_zx_asymmetric({c.bf, c.tf, c.bf, c.tf, c.hw, c.tw});
         EXPECT_DOUBLE_EQ(r.yp, (c.hw + 2 * c.tf) / 2) << c.bf;
         EXPECT_NEAR(r.Zx, sym.Zx, 1e-9 * sym.Zx) << c.bf;
     }
@@ -211,10 +211,10 @@ TEST(ZxAsymmetric, EqualFlangesGiveTheDoublySymmetricModulus)
 
 TEST(ZxAsymmetric, Refusals)
 {
-    EXPECT_THROW(calculate_zx_asymmetric(0, 10, 200, 10, 300, 6), std::invalid_argument);
-    EXPECT_THROW(calculate_zx_asymmetric(200, 10, 200, 10, 300, -6), std::invalid_argument);
-    EXPECT_THROW(calculate_zx_asymmetric(200, 10, 200, 10, std::nan(""), 6), std::invalid_argument);
-    EXPECT_THROW(calculate_zx_asymmetric(200, huge, 200, huge, huge, huge), NonFiniteValue);
+    EXPECT_THROW(calculate_zx_asymmetric({0, 10, 200, 10, 300, 6}), std::invalid_argument);
+    EXPECT_THROW(calculate_zx_asymmetric({200, 10, 200, 10, 300, -6}), std::invalid_argument);
+    EXPECT_THROW(calculate_zx_asymmetric({200, 10, 200, 10, std::nan(""), 6}), std::invalid_argument);
+    EXPECT_THROW(calculate_zx_asymmetric({200, huge, 200, huge, huge, huge}), NonFiniteValue);
 }
 
 TEST(UnequalFlangeI, Rows)

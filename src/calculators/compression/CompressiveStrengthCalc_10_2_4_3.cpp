@@ -183,9 +183,9 @@ CompressiveStrengthCalc::Strength CompressiveStrengthCalc::evaluate(const Inputs
     r.section = cc::calculate_section_properties(shape, dimensions(in));
     // A circular section has one radius; the X axis is the selector's first item.
     const bool about_x = !cc::is_circular(shape) && combos["axis"]->currentIndex() == 0;
-    r.strength = cc::calculate_compressive_strength(
+    r.strength = cc::calculate_compressive_strength({
         about_x ? cc::BucklingAxis::X : cc::BucklingAxis::Y, r.section.Ag, r.section.rx,
-        r.section.ry, in["K"], in["L"], in["E"], in["Fy"]);
+        r.section.ry, in["K"], in["L"], in["E"], in["Fy"]});
     if (!r.strength.valid()) throw CalculationError(t("error_slenderness"));
     return r;
 }

@@ -222,7 +222,7 @@ std::vector<ResultRow> SingleAngleCompressiveStrengthCalc::compute(const Inputs&
     const double bl = in["bl"], bs = in["bs"], t = in["t"], L = in["L"], E = in["E"], Fy = in["Fy"];
     const core::AngleConnection c = connection();
     const core::SingleAngleProperties p = core::single_angle_properties(bl, bs, t, c);
-    const core::CompressiveStrength s = core::single_angle_compressive_strength(p, L, bl, bs, E, Fy, c);
+    const core::CompressiveStrength s = core::single_angle_compressive_strength(p, {L, bl, bs, E, Fy, c});
     if (!s.valid()) throw CalculationError(slenderness_message(s.slenderness));
     if (!s.fe || !s.fcr || !s.pn) throw CalculationError("the buckling stress is not a finite number");
     const double klr = s.slenderness, Fe = *s.fe, Fcr = *s.fcr, Pn = *s.pn;
@@ -302,7 +302,7 @@ void SingleAngleCompressiveStrengthCalc::plot_fcr_vs_klr()
         const double E = in["E"], Fy = in["Fy"];
         const core::AngleConnection c = connection();
         const auto p = core::single_angle_properties(in["bl"], in["bs"], in["t"], c);
-        const auto s = core::single_angle_compressive_strength(p, in["L"], in["bl"], in["bs"], E, Fy, c);
+        const auto s = core::single_angle_compressive_strength(p, {in["L"], in["bl"], in["bs"], E, Fy, c});
         if (!s.valid()) {
             fail(slenderness_message(s.slenderness));
             update_calculate_button();

@@ -96,9 +96,9 @@ Member evaluate(const Inputs& in, const QString& refusal_template)
 {
     Member m;
     m.section = core::double_i_section(compression_bast_page80::i_profile(in));
-    m.strength = core::double_i_compressive_strength(m.section.Ag, m.section.rx_total,
+    m.strength = core::double_i_compressive_strength({m.section.Ag, m.section.rx_total,
                                                      m.section.ry_total, in["Kx"], in["Ky"],
-                                                     in["Lx"], in["Ly"], in["E"], in["Fy"]);
+                                                     in["Lx"], in["Ly"], in["E"], in["Fy"]});
     if (!m.strength.valid()) {
         const QString text = ui::fill(refusal_template, ui::CalculatorWindow::num(m.strength.lambda_max));
         throw Refusal(text, text);

@@ -1,6 +1,7 @@
 #include "core/compression/batten.h"
 
 #include "core/common/numbers.h"
+#include "core/common/units.h"
 
 #include <fmt/format.h>
 
@@ -20,20 +21,20 @@ BattenResult design_batten_plates(const BattenInput& in)
     BattenResult r;
     r.section = two_i_properties(in.profile, in.e);
     const auto& p = r.section;
-    r.slenderness = modified_slenderness(in.a, p.ri, in.Ky, in.Ly, p.ry_total, in.connector);
+    r.slenderness = modified_slenderness({in.a, p.ri, in.Ky, in.Ly, p.ry_total, in.connector});
     const auto& m = r.slenderness;
     r.min_KLr = std::min(m.KLr_0, m.KLr_m);
     r.VcolX = in.VcolX;
 
-    r.V_design = require_finite(
-        0.02 * in.Pcol + in.VcolX + (std::fabs(in.Muy2) + std::fabs(in.Muy1)) / in.Ly, "V_design");
+    const ColumnLoads loads{in.Pcol, in.VcolX, in.Muy1, in.Muy2, in.Ly};
+    r.V_design = column_design_shear(loads);
     r.Vu = require_finite(r.V_design * in.a / (2 * in.bBrace), "Vu");
     r.Mu = require_finite(r.V_design * in.a / 4, "Mu");
     const double Mn = in.tBrace * std::pow(in.hBrace, 2) / 4 * in.Fy;  // N·mm
-    r.phi_Mn = require_finite(batten_phi * Mn * 0.001, "Φ*Mn");
+    r.phi_Mn = require_finite(units::kNmm_from_Nmm(batten_phi * Mn), "Φ*Mn");
     r.bending_ok = r.Mu <= r.phi_Mn;
     const double Vn = 0.6 * in.Fy * in.Cv * in.hBrace * in.tBrace;  // N
-    r.phi_Vn = require_finite(batten_phi * Vn * 0.001, "Φ*Vn");
+    r.phi_Vn = require_finite(units::kN_from_N(batten_phi * Vn), "Φ*Vn");
     r.shear_ok = r.Vu <= r.phi_Vn;
 
     r.descriptions = two_i_property_descriptions(in.profile, in.e, p);
@@ -42,8 +43,7 @@ BattenResult design_batten_plates(const BattenInput& in)
     r.descriptions.push_back(m.description);
     r.descriptions.push_back(fmt::format("min({}, {})", f2(m.KLr_0), f2(m.KLr_m)));
     r.descriptions.push_back(f2(in.VcolX));
-    r.descriptions.push_back(fmt::format("0.02 * {} + {} + (abs({}) + abs({})) / {}", f2(in.Pcol),
-                                         f2(in.VcolX), f2(in.Muy2), f2(in.Muy1), f2(in.Ly)));
+    r.descriptions.push_back(column_design_shear_description(loads));
     r.descriptions.push_back(
         fmt::format("{} * {} / (2 * {})", f2(r.V_design), f2(in.a), f2(in.bBrace)));
     r.descriptions.push_back(fmt::format("{} * {} / 4", f2(r.V_design), f2(in.a)));

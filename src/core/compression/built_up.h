@@ -73,10 +73,19 @@ struct ModifiedSlenderness {
     std::string description;  // the description of the KLr_m row
 };
 
+// The connectors at spacing a on a pair of slenderness Ky·Ly/ry_total.
+struct ModifiedSlendernessInput {
+    double a = 0;         // connector spacing
+    double ri = 0;        // one profile about its own axis parallel to the web
+    double Ky = 1;
+    double Ly = 0;
+    double ry_total = 0;  // the pair about y
+    ConnectorType connector = ConnectorType::bearing_bolts;
+};
+
 // Bearing bolts: √(KLr_0² + a_ri²). Welds or pretensioned bolts: KLr_0 while
 // a_ri < 40, from 40 on √(KLr_0² + (0.86·a_ri)²).
-ModifiedSlenderness modified_slenderness(double a, double ri, double Ky, double Ly,
-                                         double ry_total, ConnectorType connector);
+ModifiedSlenderness modified_slenderness(const ModifiedSlendernessInput& in);
 
 // Section properties and slenderness of a built-up two-I column: the rows
 // A0, Ag, Ix, Iy, Ix_total, Iy_total, rx_total, ry_total, ri, a/ri,
@@ -91,8 +100,38 @@ struct BuiltUpResult {
     std::vector<std::string> value_texts() const;
 };
 
-BuiltUpResult built_up_two_i(const IProfile& profile, double e, double a, double Ky, double Ly,
-                             ConnectorType connector);
+// A built-up column of two profiles e apart joined at spacing a.
+struct BuiltUpInput {
+    IProfile profile;
+    double e = 0;   // centre distance of the two profiles
+    double a = 0;   // connector spacing
+    double Ky = 1;
+    double Ly = 0;  // unbraced length about y
+    ConnectorType connector = ConnectorType::bearing_bolts;
+};
+
+BuiltUpResult built_up_two_i(const BuiltUpInput& in);
+
+// The loads of a built-up column that its lacing or batten plates carry.
+struct ColumnLoads {
+    double Pcol = 0;   // column compression, kN
+    double VcolX = 0;  // column shear, kN
+    double Muy1 = 0;   // smaller end moment about y, kN-mm
+    double Muy2 = 0;   // larger end moment about y, kN-mm
+    double Ly = 0;     // unbraced length about y, mm
+};
+
+// Share of the column compression taken as shear by the lacing or battens.
+inline constexpr double kDesignShearShare = 0.02;
+
+// Design shear of the lacing or battens of a built-up column:
+// V = 0.02·Pcol + VcolX + (|Muy2| + |Muy1|)/Ly, kN. Throws NonFiniteValue
+// when it overflows.
+double column_design_shear(const ColumnLoads& loads);
+
+// The formula with values of that shear, two decimals:
+// "0.02 * Pcol + VcolX + (abs(Muy2) + abs(Muy1)) / Ly".
+std::string column_design_shear_description(const ColumnLoads& loads);
 
 // ---------------------------------------------------------------------------
 // Two profiles acting together as one section: the centre distance is bf, so
@@ -129,9 +168,17 @@ struct DoubleIStrength {
 
 inline constexpr double double_i_phi = 0.9;
 
+// The pair's section and its member data.
+struct DoubleIStrengthInput {
+    double Ag = 0;
+    double rx_total = 0;
+    double ry_total = 0;
+    double Kx = 1, Ky = 1;
+    double Lx = 0, Ly = 0;
+    double E = 0, Fy = 0;
+};
+
 // Throws NonFiniteValue when a slenderness or the strength overflows.
-DoubleIStrength double_i_compressive_strength(double Ag, double rx_total, double ry_total,
-                                              double Kx, double Ky, double Lx, double Ly,
-                                              double E, double Fy);
+DoubleIStrength double_i_compressive_strength(const DoubleIStrengthInput& in);
 
 }  // namespace kelvaron::compression

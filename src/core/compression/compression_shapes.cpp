@@ -1,6 +1,7 @@
 #include "core/compression/compression_shapes.h"
 
 #include "core/common/numbers.h"
+#include "core/common/rule_error.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +13,6 @@ namespace kelvaron::compression {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-bool positive(double v) { return std::isfinite(v) && v > 0.0; }
 
 // Ix, Iy, Ag and the centroid; the radii follow in one place for all shapes.
 struct Moments {
@@ -226,7 +225,7 @@ const char* shape_relation_suffix(CompressionShape shape)
 bool shape_dimensions_valid(CompressionShape shape, const ShapeDimensions& dims)
 {
     for (auto name : shape_dimension_names(shape)) {
-        if (!positive(dimension_value(dims, name))) return false;
+        if (!is_positive(dimension_value(dims, name))) return false;
     }
     if (shape == CompressionShape::DoubleAngle && !(std::isfinite(dims.gap) && dims.gap >= 0.0)) {
         return false;

@@ -2,6 +2,7 @@
 
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
+#include "core/common/units.h"
 
 #include <fmt/format.h>
 
@@ -44,18 +45,17 @@ LacingResult design_lacing(const LacingInput& in)
     const int m = in.type == LacingType::single ? 1 : 2;
     const double sin_alpha = std::sin(in.alpha * degrees_to_radians);
 
-    r.V_design = require_finite(
-        0.02 * in.Pcol + in.VcolX + (std::fabs(in.Muy2) + std::fabs(in.Muy1)) / in.Ly, "V_design");
+    const ColumnLoads loads{in.Pcol, in.VcolX, in.Muy1, in.Muy2, in.Ly};
+    r.V_design = column_design_shear(loads);
     r.Pu = require_finite(r.V_design / (m * in.n * sin_alpha), "Pu");
     r.S = require_finite(in.b / sin_alpha, "S");
     const double factor = in.type == LacingType::single ? 10.0 : 7.0;
     r.lambda = require_finite((factor * in.b) / (3 * in.t * sin_alpha), "λ_max");
-    r.phi_Pn = require_finite(0.9 * in.Fcr * in.t * in.h * 0.001, "Φ*Pn");
+    r.phi_Pn = require_finite(units::kN_from_N(kLacingPhi * in.Fcr * in.t * in.h), "Φ*Pn");
     r.compression_ok = r.Pu <= r.phi_Pn;
 
     r.descriptions = two_i_property_descriptions(in.profile, in.e, r.section);
-    r.descriptions.push_back(fmt::format("0.02 * {} + {} + (abs({}) + abs({})) / {}", f2(in.Pcol),
-                                         f2(in.VcolX), f2(in.Muy2), f2(in.Muy1), f2(in.Ly)));
+    r.descriptions.push_back(column_design_shear_description(loads));
     r.descriptions.push_back(fmt::format("{} / ({} * {} * sin({}°))", f2(r.V_design), m,
                                          format_shortest(in.n), f2(in.alpha)));
     r.descriptions.push_back(fmt::format("{} / sin({}°)", f2(in.b), f2(in.alpha)));

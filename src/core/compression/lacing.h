@@ -12,6 +12,9 @@
 
 namespace kelvaron::compression {
 
+// Resistance factor of a lacing bar in compression.
+inline constexpr double kLacingPhi = 0.9;
+
 // Single lacing: one bar across each panel; cross lacing: two bars crossing.
 enum class LacingType { single, cross };
 

@@ -8,6 +8,7 @@
 // Axes: x horizontal, y vertical; Ix is about the horizontal centroidal axis,
 // Iy about the vertical one. Lengths in mm, stresses in MPa, forces in kN.
 #include "core/compression/flexural_buckling.h"
+#include "core/sections/plastic_modulus.h"
 
 #include <optional>
 #include <stdexcept>
@@ -58,8 +59,7 @@ OpenSectionProperties symmetric_i_properties(double d, double bf, double tf, dou
 // h0 = hw + (tf_top + tf_bot)/2, the shear centre lies h0·I2/(I1 + I2) below
 // the top flange centre; y0 is its height above the centroid (negative when it
 // lies below). Cw = h0²·I1·I2/(I1 + I2).
-OpenSectionProperties asymmetric_i_properties(double bf_top, double tf_top, double bf_bot,
-                                              double tf_bot, double hw, double tw);
+OpenSectionProperties asymmetric_i_properties(const sections::UnequalFlangeI& in);
 
 // Two equal angles back to back: each a vertical leg d x tf against the axis of
 // symmetry with a horizontal leg bf x tf on top of it; the pair stands d + tf
@@ -97,11 +97,22 @@ struct EffectiveLengths {
 // slenderness 0 and the stress unbounded: the result is then empty.
 std::optional<double> flexural_elastic_buckling_stress(double E, double K, double L, double r);
 
+// A section's torsional data with its torsional length.
+struct TorsionalStressInput {
+    double E = 0;   // MPa
+    double G = 0;   // MPa
+    double Cw = 0;  // mm⁶, 0 or more
+    double J = 0;   // mm⁴
+    double Kz = 1;  // 0 or more
+    double Lz = 0;  // mm
+    double Ag = 0;  // mm²
+    double r0 = 0;  // mm
+};
+
 // Elastic torsional buckling stress with warping,
 // Fez = [π²·E·Cw/(Kz·Lz)² + G·J]/(Ag·r0²); empty (unbounded) when Kz is 0 and
 // the section warps (Cw > 0).
-std::optional<double> torsional_elastic_buckling_stress(double E, double G, double Cw, double J,
-                                                        double Kz, double Lz, double Ag, double r0);
+std::optional<double> torsional_elastic_buckling_stress(const TorsionalStressInput& in);
 
 // Elastic torsional buckling stress without the warping term,
 // Fez = G·J/(Ag·r0²), as taken for double angles, tees and channels.
@@ -130,8 +141,13 @@ std::optional<double> smallest_positive_cubic_root(double a3, double a2, double 
 //   + (Fex·Fey + Fey·Fez + Fez·Fex)·Fe - Fex·Fey·Fez = 0,
 // x and y being the principal axes. Throws std::domain_error when the cubic
 // has no positive real root.
-double general_flexural_torsional_stress(double Fex, double Fey, double Fez, double x0, double y0,
-                                         double r0);
+struct FlexuralTorsionalInput {
+    double Fex = 0, Fey = 0, Fez = 0;  // MPa
+    double x0 = 0, y0 = 0;             // shear centre from the centroid, mm
+    double r0 = 0;                     // mm
+};
+
+double general_flexural_torsional_stress(const FlexuralTorsionalInput& in);
 
 enum class BucklingMode { Torsional, FlexuralTorsional };
 
