@@ -43,6 +43,12 @@ BattenInput welded_case(double a, double Ly = 8000)
     return in;
 }
 
+BattenInput with_cv(BattenInput in, double Cv)
+{
+    in.Cv = Cv;
+    return in;
+}
+
 using W = BattenWarning;
 constexpr W kSpacingWarning = W::spacing_above_400;
 
@@ -79,16 +85,19 @@ TEST(BattenPlates, WarningsFollowSlendernessAndSpacing)
 {
     struct Case {
         BattenInput in;
-        std::vector<const char*> rows;  // a_ri, KLr_m, min_KLr, Vu, Mu
+        std::vector<const char*> rows;  // a_ri, KLr_m, min_KLr, Vu, Mu, ΦVn
         std::vector<W> warnings;
     };
     const Case cases[] = {
-        {welded_case(600), {"26.29", "62.96", "62.96", "46.31", "4631.25"}, {kSpacingWarning}},
-        {welded_case(1000), {"43.82", "73.37", "62.96", "77.19", "7718.75"}, {kSpacingWarning}},
+        {welded_case(600), {"26.29", "62.96", "62.96", "46.31", "4631.25", "155.52"}, {kSpacingWarning}},
+        {welded_case(1000), {"43.82", "73.37", "62.96", "77.19", "7718.75", "155.52"}, {kSpacingWarning}},
         // 400 is not above 400, and 17.53 is not above 0.75 * 62.96.
-        {welded_case(400), {"17.53", "62.96", "62.96", "30.88", "3087.50"}, {}},
+        {welded_case(400), {"17.53", "62.96", "62.96", "30.88", "3087.50", "155.52"}, {}},
+        // Cv 0.8: ΦVn = 0.9·0.6·240·0.8·150·8/1000 = 124.42.
+        {with_cv(welded_case(600), 0.8), {"26.29", "62.96", "62.96", "46.31", "4631.25", "124.42"},
+         {kSpacingWarning}},
         {welded_case(3000, 20000),
-         {"131.45", "193.79", "157.40", "227.62", "22762.50"},
+         {"131.45", "193.79", "157.40", "227.62", "22762.50", "155.52"},
          // a/ri 131.45 > 0.75 * 157.40; 157.40 > 140; 3000 > 400.
          {W::spacing_slenderness_above_three_quarters, W::slenderness_above_140, kSpacingWarning}},
     };
@@ -100,6 +109,7 @@ TEST(BattenPlates, WarningsFollowSlendernessAndSpacing)
         EXPECT_EQ(v[12], c.rows[2]) << c.in.a;
         EXPECT_EQ(v[15], c.rows[3]) << c.in.a;
         EXPECT_EQ(v[16], c.rows[4]) << c.in.a;
+        EXPECT_EQ(v[19], c.rows[5]) << c.in.a;
         EXPECT_EQ(r.warnings, c.warnings) << c.in.a;
     }
     const auto slender = design_batten_plates(welded_case(3000, 20000));

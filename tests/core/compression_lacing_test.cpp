@@ -91,6 +91,34 @@ TEST(Lacing, SlenderBarAddsOneWarning)
     EXPECT_EQ(design_lacing(in).warnings, slender);
 }
 
+TEST(Lacing, WarningOnlyAboveTheSlendernessLimit)
+{
+    // At α = 90° sin α is exactly 1: λ = 10·b/(3·t) single, 7·b/(3·t) cross.
+    struct Case {
+        LacingType type;
+        double b, t;
+        const char* lambda;
+        bool warned;
+    };
+    const Case cases[] = {
+        {LacingType::single, 41.99, 1, "139.97", false},
+        {LacingType::single, 42, 1, "140.00", false},  // 420/3 = 140 exactly: no warning
+        {LacingType::single, 42.01, 1, "140.03", true},
+        {LacingType::cross, 599.9, 7, "199.97", false},
+        {LacingType::cross, 600, 7, "200.00", false},  // 4200/21 = 200 exactly
+        {LacingType::cross, 600.1, 7, "200.03", true},
+    };
+    for (const auto& c : cases) {
+        auto in = c.type == LacingType::single ? single_lacing() : cross_lacing();
+        in.alpha = 90;
+        in.b = c.b;
+        in.t = c.t;
+        const auto r = design_lacing(in);
+        EXPECT_EQ(kelvaron::format_fixed(r.lambda), c.lambda) << c.b;
+        EXPECT_EQ(r.warnings.size(), c.warned ? 1u : 0u) << c.b;
+    }
+}
+
 TEST(Lacing, AngleMustLieBetweenTheLimitAndItsSupplement)
 {
     struct Case {

@@ -52,6 +52,15 @@ TEST(CompressionShapes, PropertiesOfTheNineShapes)
     solid.D = 100;
     ShapeDimensions chan;
     chan.bf = 80; chan.tf = 10; chan.hw = 180; chan.tw = 8;
+    // The same I turned over: the wider flange at the bottom. x_c still from
+    // the edge of the wider flange (200/2); y_c = 322 - 191.40 =
+    // (1200·317 + 2400·162 + 2400·6)/6000 = 130.60; Ix and Iy unchanged.
+    ShapeDimensions turned;
+    turned.tw = 8; turned.bf_top = 120; turned.tf_top = 10;
+    turned.bf_bot = 200; turned.tf_bot = 12; turned.hw = 300;
+    // The HSS standing on its long side: the axes swap.
+    ShapeDimensions flat_box;
+    flat_box.B = 300; flat_box.H = 200; flat_box.t_hss = 10;
 
     struct Case { CompressionShape shape; ShapeDimensions dims; Expected e; };
     const Case cases[] = {
@@ -61,8 +70,12 @@ TEST(CompressionShapes, PropertiesOfTheNineShapes)
          {"6000.00", "100.00", "191.40", "99359440.00", "9452800.00", "128.69", "39.69"}},
         {CompressionShape::HollowCircular, hollow,
          {"5969.03", "100.00", "100.00", "27009842.84", "27009842.84", "67.27", "67.27"}},
+        {CompressionShape::IShapeDifferentFlanges, turned,
+         {"6000.00", "100.00", "130.60", "99359440.00", "9452800.00", "128.69", "39.69"}},
         {CompressionShape::Hss, box,
          {"9600.00", "100.00", "150.00", "120720000.00", "63920000.00", "112.14", "81.60"}},
+        {CompressionShape::Hss, flat_box,
+         {"9600.00", "150.00", "100.00", "63920000.00", "120720000.00", "81.60", "112.14"}},
         {CompressionShape::SolidRectangular, rect,
          {"20000.00", "50.00", "100.00", "66666666.67", "16666666.67", "57.74", "28.87"}},
         {CompressionShape::SolidCircular, solid,
@@ -121,11 +134,19 @@ TEST(CompressionShapes, RelationsRefuseDegenerateSections)
     hollow.D = 20; hollow.t_circular = 10;
     ShapeDimensions box;
     box.B = 20; box.H = 300; box.t_hss = 10;
+    // Both walls of the HSS: H at 2t and below it (B 200, H 15, t 10 would
+    // give an area 2·10·(15 + 200 - 20) = 3900 above the solid 3000).
+    ShapeDimensions low_box;
+    low_box.B = 200; low_box.H = 20; low_box.t_hss = 10;
+    ShapeDimensions lower_box;
+    lower_box.B = 200; lower_box.H = 15; lower_box.t_hss = 10;
     const Case cases[] = {
         {CompressionShape::IShape, i_shape(24, 8, 150, 12), " (d > 2tf)"},
         {CompressionShape::IShape, i_shape(20, 8, 150, 12), " (d > 2tf)"},
         {CompressionShape::HollowCircular, hollow, " (D > 2t)"},
         {CompressionShape::Hss, box, " (B > 2t, H > 2t)"},
+        {CompressionShape::Hss, low_box, " (B > 2t, H > 2t)"},
+        {CompressionShape::Hss, lower_box, " (B > 2t, H > 2t)"},
         {CompressionShape::Tee, i_shape(12, 10, 150, 12), " (d > tf)"},
     };
     for (const auto& c : cases) {
@@ -143,6 +164,8 @@ TEST(CompressionShapes, RelationsRefuseDegenerateSections)
     }
     // Just past the relation is a section again.
     EXPECT_TRUE(shape_dimensions_valid(CompressionShape::IShape, i_shape(24.001, 8, 150, 12)));
+    low_box.H = 20.001;
+    EXPECT_TRUE(shape_dimensions_valid(CompressionShape::Hss, low_box));
     EXPECT_STREQ(shape_relation_suffix(CompressionShape::Channel), "");
 }
 

@@ -71,6 +71,13 @@ TEST(SingleAngleProperties, LegsNotWiderThanTheThicknessAreRefused)
 //     6·[(100/75)² - 1] = 6·0.77778 = 4.67, gives 115.47 > 0.82·2000/16.07 = 102.06
 //   shorter leg, L 2800: L/rx = 88.91 > 75: 45 + 88.91 + 4.67 = 138.58 < 0.82·2800/16.07
 //     = 142.88, so 142.88
+// Each formula joint on both sides and at the limit, where the two formulas
+// part (a moved limit shows): planar λa 78: 72 + 0.75·78 = 130.50 (the other
+// 129.50), λa 80: 132.00 both, λa 82: 32 + 1.25·82 = 134.50 (the other 133.50);
+// box or space λa 73: 60 + 0.8·73 = 118.40 (the other 118.00), λa 75: 120.00,
+// λa 77: 45 + 77 = 122.00 (the other 121.60); shorter leg λa 73:
+// 118.40 + 4.67 = 123.07, λa 77: 122.00 + 4.67 = 126.67 (0.82·L/rz is
+// 117.30 and 123.72 there, below).
 TEST(SingleAngleSlenderness, ConnectionTypesAndTheLowerBound)
 {
     const auto p = single_angle_properties(100, 75, 10, AngleConnection::ShorterLeg);
@@ -85,6 +92,14 @@ TEST(SingleAngleSlenderness, ConnectionTypesAndTheLowerBound)
         {"space L/ra 60", 60 * ry, ry, AngleConnection::LongerLegBoxOrSpaceTruss, "108.00"},
         {"shorter leg L 2000", 2000, rx, AngleConnection::ShorterLeg, "115.47"},
         {"shorter leg L 2800 (0.82·L/rz)", 2800, rx, AngleConnection::ShorterLeg, "142.88"},
+        {"planar λa 78", 78 * ry, ry, AngleConnection::LongerLegPlanarTruss, "130.50"},
+        {"planar λa 80", 80 * ry, ry, AngleConnection::LongerLegPlanarTruss, "132.00"},
+        {"planar λa 82", 82 * ry, ry, AngleConnection::LongerLegPlanarTruss, "134.50"},
+        {"space λa 73", 73 * ry, ry, AngleConnection::LongerLegBoxOrSpaceTruss, "118.40"},
+        {"space λa 75", 75 * ry, ry, AngleConnection::LongerLegBoxOrSpaceTruss, "120.00"},
+        {"space λa 77", 77 * ry, ry, AngleConnection::LongerLegBoxOrSpaceTruss, "122.00"},
+        {"shorter leg λa 73", 73 * rx, rx, AngleConnection::ShorterLeg, "123.07"},
+        {"shorter leg λa 77", 77 * rx, rx, AngleConnection::ShorterLeg, "126.67"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(f2(single_angle_effective_slenderness({c.L, c.ra, rz, 100, 75, c.c})), c.klr) << c.name;
