@@ -93,9 +93,11 @@ EffectiveLengths lengths(double L, double Kx = 1, double Ky = 1, double Kz = 1)
 //   (2·800·48 + 1600·4)/3200 = 26
 //   shear centre e = 3·10·84²/(6·84·10 + 190·8) = 211680/6560 = 32.27 behind the web
 //   centreline, x0 = 26 - 4 + 32.27 = 54.27
-//   Ix = 2·(80·10³/12 + 800·95²) + 8·180³/12 = 14453333.33 + 3888000 = 18341333.33
+//   the web over the full depth h = 200 in Ix as in A (the one channel geometry):
+//   Ix = 2·(80·10³/12 + 800·95²) + 8·200³/12 = 14453333.33 + 5333333.33 = 19786666.67
 //   Iy = 2·(10·80³/12 + 800·22²) + 200·8³/12 + 1600·22² = 2410666.67
-//   r0² = 54.27² + 20752000/3200 = 2945.05 + 6485 = 9430.05, r0 = 97.11, H = 0.69
+//   r0² = 54.27² + 22197333.33/3200 = 2945.05 + 6936.67 = 9881.71, r0 = 99.41,
+//   H = 1 - 2945.05/9881.71 = 0.70
 //   J = (2·80·10³ + 200·8³)/3 = 87466.67
 //   Cw = 10·80³·200²/12·(2400 + 3200)/(4800 + 1600) = 14933333333.33
 const PropertyCase kPropertyCases[] = {
@@ -108,7 +110,7 @@ const PropertyCase kPropertyCases[] = {
     {"tee", OpenShape::Tee, i_dims(150, 150, 10, 8), "2620.00", "0.00", "32.06", "5448703.56",
      "2818473.33", "64.68", "0.75", "73893.33", "66795722.22"},
     {"channel", OpenShape::Channel, channel_dims(80, 10, 8, 180), "3200.00", "54.27", "0.00",
-     "18341333.33", "2410666.67", "97.11", "0.69", "87466.67", "14933333333.33"},
+     "19786666.67", "2410666.67", "99.41", "0.70", "87466.67", "14933333333.33"},
 };
 
 }  // namespace
@@ -205,11 +207,13 @@ TEST(OpenSectionProperties, DimensionsThatLeaveNoWebOrStemAreRefused)
 //   Fe = (58.98 + 518.61)/(2·0.75428)·[1 - √(1 - 92294.1/333613.4)]
 //      = 382.88·(1 - √0.723350) = 382.88·(1 - 0.850500) = 57.24
 //   Fy/Fe = 4.1929 > 2.25: Fcr = 0.877·57.24 = 50.20, Pn = 50.20·2620/1000 = 131.52
-// Channel (flexure about x couples with torsion): Fex = 1.97392e6·5731.67/9e6 = 1257.10,
-//   Fey = 165.22, Fez = 76923.08·87466.67/(3200·9430.05) = 222.96
-//   Fe = (1257.10 + 222.96)/(2·0.68770)·[1 - √(1 - 771009.3/2190576.1)]
-//      = 1076.10·(1 - √0.648034) = 1076.10·(1 - 0.805005) = 209.83
-//   Fy/Fe = 1.1438: Fcr = e^(-0.41855·1.1438)·240 = 0.61957·240 = 148.70, Pn = 475.83
+// Channel (flexure about x couples with torsion; Fez with the warping term, as
+//   for the I shapes): Fex = 1.97392e6·6183.33/9e6 = 1356.16, Fey = 165.22,
+//   Fez = [π²·200000·14933333333.33/3000² + 76923.08·87466.67]/(3200·9881.71)
+//       = (3.27525e9 + 6.72821e9)/3.16215e7 = 316.35
+//   Fe = (1356.16 + 316.35)/(2·0.70197)·[1 - √(1 - 1204636.5/2797278.3)]
+//      = 1191.29·(1 - √0.569354) = 1191.29·(1 - 0.754556) = 292.40
+//   Fy/Fe = 0.8208: Fcr = 0.658^0.8208·240 = 0.70925·240 = 170.22, Pn = 170.22·3.2 = 544.70
 namespace {
 
 struct StrengthCase {
@@ -236,8 +240,8 @@ const StrengthCase kStrengthCases[] = {
      "146.54", "383.92", BucklingMode::FlexuralTorsional, BucklingState::Inelastic},
     {"tee L 6000", OpenShape::Tee, i_dims(150, 150, 10, 8), 6000, "114.03", "58.98", "518.61", "57.24",
      "50.20", "131.52", BucklingMode::FlexuralTorsional, BucklingState::Elastic},
-    {"channel", OpenShape::Channel, channel_dims(80, 10, 8, 180), 3000, "1257.10", "165.22", "222.96",
-     "209.83", "148.70", "475.83", BucklingMode::FlexuralTorsional, BucklingState::Inelastic},
+    {"channel", OpenShape::Channel, channel_dims(80, 10, 8, 180), 3000, "1356.16", "165.22", "316.35",
+     "292.40", "170.22", "544.70", BucklingMode::FlexuralTorsional, BucklingState::Inelastic},
 };
 
 }  // namespace
@@ -337,7 +341,7 @@ TEST(TorsionalBucklingStrength, ZeroFactorsOutsideTheInteractionAreUnbounded)
         {"tee Kz 0", OpenShape::Tee, i_dims(150, 150, 10, 8), lengths(3000, 1, 1, 0), false, "203.60"},
         {"double angle Kx 0", OpenShape::DoubleAngle, i_dims(100, 75, 10, 0), lengths(3000, 0, 1, 1), true, "167.03"},
         {"unequal-flange I Kx 0", OpenShape::AsymmetricI, asym_dims(8, 200, 120, 12, 10, 300), lengths(3000, 0, 1, 1), true, "209.38"},
-        {"channel Ky 0", OpenShape::Channel, channel_dims(80, 10, 8, 180), lengths(3000, 1, 0, 1), false, "209.83"},
+        {"channel Ky 0", OpenShape::Channel, channel_dims(80, 10, 8, 180), lengths(3000, 1, 0, 1), false, "292.40"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -358,6 +362,8 @@ TEST(TorsionalBucklingStrength, ZeroFactorsInsideTheInteractionAreRefused)
         {"double angle Ky 0", OpenShape::DoubleAngle, i_dims(100, 75, 10, 0), lengths(3000, 1, 0, 1), "Ky"},
         {"tee Ky 0", OpenShape::Tee, i_dims(150, 150, 10, 8), lengths(3000, 1, 0, 1), "Ky"},
         {"channel Kx 0", OpenShape::Channel, channel_dims(80, 10, 8, 180), lengths(3000, 0, 1, 1), "Kx"},
+        // The channel warps: Kz 0 leaves Fez unbounded inside the interaction.
+        {"channel Kz 0", OpenShape::Channel, channel_dims(80, 10, 8, 180), lengths(3000, 1, 1, 0), "Kz"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -416,7 +422,7 @@ TEST(GeneralFlexuralTorsional, CubicGivesTheLowestBucklingStress)
     // The channel, symmetric about x, couples Fex instead: with y0 = 0 the
     // cubic factors into (Fe - Fey)·(the quadratic in Fex and Fez), so its
     // roots are Fey 165.22 (flexure about y, uncoupled) and the channel's
-    // flexural-torsional Fe 209.83 below the third.
+    // flexural-torsional Fe 292.40 below the third.
     const auto ch = channel_properties(80, 10, 8, 180);
     const auto rc = torsional_buckling_strength(OpenShape::Channel, ch, lengths(3000), 200000, 240);
     const double ax = ch.x0 * ch.x0 / (ch.r0 * ch.r0);
@@ -425,7 +431,7 @@ TEST(GeneralFlexuralTorsional, CubicGivesTheLowestBucklingStress)
                                          -*rc.Fex * *rc.Fey * *rc.Fez);
     ASSERT_EQ(croots.size(), 3u);
     EXPECT_EQ(f2(croots[0]), "165.22");
-    EXPECT_EQ(f2(croots[1]), "209.83");
+    EXPECT_EQ(f2(croots[1]), "292.40");
     EXPECT_NEAR(general_flexural_torsional_stress({*rc.Fex, *rc.Fey, *rc.Fez, ch.x0, 0, ch.r0}), *rc.Fey, 1e-9);
 }
 

@@ -3,6 +3,7 @@
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
 #include "core/common/units.h"
+#include "core/sections/section_properties.h"
 
 #include <gsl/gsl_poly.h>
 
@@ -152,16 +153,14 @@ OpenSectionProperties channel_properties(double bf, double tf, double tw, double
     require_positive(tf, "tf");
     require_positive(tw, "tw");
     require_positive(hw, "hw");
-    const double h = hw + 2 * tf;
-    const double Af = bf * tf;
-    const double Aw = h * tw;
+    // The plates of every channel rule: web over the full depth h.
+    const auto g = sections::channel_geometry({bf, tf, hw, tw});
+    const double h = g.h;
     OpenSectionProperties p;
-    p.Ag = 2 * Af + Aw;
-    // Distance of the centroid from the back of the web.
-    const double x_c = (2 * Af * (tw + bf / 2) + Aw * tw / 2) / p.Ag;
-    p.Ix = 2 * (bf * cube(tf) / 12 + Af * square((hw + tf) / 2)) + tw * cube(hw) / 12;
-    p.Iy = 2 * (tf * cube(bf) / 12 + Af * square(tw + bf / 2 - x_c)) + h * cube(tw) / 12 +
-           Aw * square(x_c - tw / 2);
+    p.Ag = g.area;
+    const double x_c = g.xc;  // from the back of the web
+    p.Ix = g.Ix;
+    p.Iy = g.Iy;
     // Shear centre of the thin-walled channel, measured behind the web
     // centreline on the side away from the flanges.
     const double b_c = bf + tw / 2;
@@ -331,8 +330,9 @@ TorsionalBucklingResult torsional_buckling_strength(OpenShape shape, const OpenS
         r.mode = BucklingMode::FlexuralTorsional;
         break;
     case OpenShape::Channel:
-        // Symmetric about x: flexure about x couples with torsion.
-        r.Fez = st_venant_torsional_buckling_stress(G, p.J, p.Ag, p.r0);
+        // Symmetric about x: flexure about x couples with torsion. The clause
+        // leaves the warping term out only for tees and double angles.
+        r.Fez = torsional_elastic_buckling_stress({E, G, p.Cw, p.J, k.Kz, k.Lz, p.Ag, p.r0});
         coupled = r.Fex, coupled_factor = "Kx";
         r.mode = BucklingMode::FlexuralTorsional;
         break;

@@ -77,7 +77,8 @@ OpenSectionProperties double_angle_properties(double d, double bf, double tf);
 // Cw = tf³·bf³/144 + tw³·(d - tf/2)³/36. Needs d > tf.
 OpenSectionProperties tee_properties(double d, double bf, double tf, double tw);
 
-// Channel symmetric about the horizontal axis: y0 = 0. The shear centre lies
+// Channel symmetric about the horizontal axis: y0 = 0; A, Ix and Iy of
+// sections::channel_geometry (web over the full depth). The shear centre lies
 // outside the web, e = 3·tf·b'²/(6·b'·tf + h'·tw) behind the web centreline
 // (b' = bf + tw/2 from the web centreline to the flange tip, h' = hw + tf
 // between the flange centrelines); x0 is the distance from the centroid to it.
@@ -115,7 +116,7 @@ struct TorsionalStressInput {
 std::optional<double> torsional_elastic_buckling_stress(const TorsionalStressInput& in);
 
 // Elastic torsional buckling stress without the warping term,
-// Fez = G·J/(Ag·r0²), as taken for double angles, tees and channels.
+// Fez = G·J/(Ag·r0²), as taken for double angles and tees.
 double st_venant_torsional_buckling_stress(double G, double J, double Ag, double r0);
 
 // Flexural-torsional buckling stress of a singly symmetric section: the smaller
@@ -189,11 +190,11 @@ struct TorsionalBucklingResult {
 
 // Torsional (doubly symmetric I: Fe = Fez) or flexural-torsional (the other
 // four shapes, by the singly symmetric formula) buckling strength with
-// G = E/2.6; the two I shapes include the warping term in Fez, the double
-// angle, tee and channel do not. Pn = Fcr·Ag/1000. Throws
+// G = E/2.6; the two I shapes and the channel include the warping term in Fez,
+// the double angle and tee do not. Pn = Fcr·Ag/1000. Throws
 // ZeroEffectiveLengthFactor where a zero factor's unbounded stress would enter
 // the flexural-torsional formula (Ky and, for the unequal-flange I, Kz; Kx
-// for the channel), std::invalid_argument for inputs out of range.
+// and Kz for the channel), std::invalid_argument for inputs out of range.
 TorsionalBucklingResult torsional_buckling_strength(OpenShape shape, const OpenSectionProperties& p,
                                                     const EffectiveLengths& lengths, double E,
                                                     double Fy);

@@ -38,7 +38,8 @@ inline const std::vector<WorkedExample>& torsional_buckling_examples()
         {"tee, L 6000 (Fy/Fe above 2.25)", {3}, member(tee, 6000),
          shown("2620.00", "0.00", "32.06", "57.24", "50.20", "131.52", "Flexural-Torsional Buckling - Elastic")},
         {"channel", {4}, member({{"bf", 80}, {"tf", 10}, {"tw", 8}, {"hw", 180}}, 3000),
-         shown("3200.00", "54.27", "0.00", "209.83", "148.70", "475.83", "Flexural-Torsional Buckling - Inelastic")},
+         // Fez with warping and the full-depth web: see tests/core/compression_torsional_test.cpp.
+         shown("3200.00", "54.27", "0.00", "292.40", "170.22", "544.70", "Flexural-Torsional Buckling - Inelastic")},
     };
     return rows;
 }
