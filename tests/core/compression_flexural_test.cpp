@@ -33,16 +33,26 @@ TEST(CompressiveStrength, IShapeExamplesAboutBothAxes)
         double L;
         const char *klr, *fe, *fcr, *pn;
         BucklingState state;
+        double K = 1.0;
+        double Fy = kFy;
     };
     const Case cases[] = {
         {BucklingAxis::Y, 3000, "87.92", "255.34", "161.94", "940.56", BucklingState::Inelastic},
         {BucklingAxis::X, 3000, "24.27", "3349.88", "232.91", "1352.74", BucklingState::Inelastic},
         {BucklingAxis::Y, 5000, "146.54", "91.92", "80.62", "468.22", BucklingState::Elastic},
         {BucklingAxis::Y, 6824, "200.00", "49.35", "43.28", "251.37", BucklingState::Elastic},
+        // K 0.65: KL/r = 0.65·87.92 = 57.15, Fe = π²·200000/57.15² = 604.36,
+        // Fcr = 0.658^(240/604.36)·240 = 203.25, Pn = 203.25·5.808 = 1180.46.
+        {BucklingAxis::Y, 3000, "57.15", "604.36", "203.25", "1180.46", BucklingState::Inelastic, 0.65},
+        // Fy 360 moves the branch limit to 4.71·√(200000/360) = 111.02: KL/r
+        // 87.92 inelastic, Fcr = 0.658^(360/255.34)·360 = 199.54, Pn = 1158.91;
+        // KL/r 131.89 elastic, Fe = 113.49, Fcr = 0.877·113.49 = 99.53, Pn = 578.05.
+        {BucklingAxis::Y, 3000, "87.92", "255.34", "199.54", "1158.91", BucklingState::Inelastic, 1.0, 360},
+        {BucklingAxis::Y, 4500, "131.89", "113.49", "99.53", "578.05", BucklingState::Elastic, 1.0, 360},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.klr);
-        const auto r = calculate_compressive_strength({c.axis, kAg, kRx, kRy, 1.0, c.L, kE, kFy});
+        const auto r = calculate_compressive_strength({c.axis, kAg, kRx, kRy, c.K, c.L, kE, c.Fy});
         EXPECT_EQ(format_fixed(r.slenderness), c.klr);
         EXPECT_EQ(shown(r.fe), c.fe);
         EXPECT_EQ(shown(r.fcr), c.fcr);
