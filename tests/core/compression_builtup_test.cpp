@@ -1,6 +1,7 @@
 #include "core/compression/built_up.h"
 
 #include "core/common/numbers.h"
+#include "core/common/rule_error.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ const IProfile kProfile{200, 5.6, 100, 8.5};
 BuiltUpResult column(double a, ConnectorType connector, double Ky = 1, double Ly = 3000,
                      double e = 150)
 {
-    return built_up_two_i(kProfile, e, a, Ky, Ly, connector, "en");
+    return built_up_two_i({kProfile, e, a, Ky, Ly, connector});
 }
 
 // An a for which a / ri is exactly 40 in double precision.
@@ -94,26 +95,26 @@ TEST(BuiltUpTwoI, ZeroEffectiveLengthFactorLeavesTheConnectorTerm)
                      0.86 * 40);
 }
 
-TEST(BuiltUpTwoI, RefusesWebHeightNotPositiveInTheWindowLanguage)
+TEST(BuiltUpTwoI, RefusesWebHeightNotPositive)
 {
-    const IProfile flat{17, 5.6, 100, 8.5};
-    for (const auto& [language, reason] :
-         {std::pair{"en", "Web height (h_web) must be positive."},
-          std::pair{"fa", "ارتفاع جان (h_web) باید مثبت باشد."}}) {
+    // d = 2·tf exactly (h_web 0) and below it (h_web -1).
+    for (const auto& [profile, h_web] :
+         {std::pair{IProfile{17, 5.6, 100, 8.5}, 0.0}, std::pair{IProfile{16, 5.6, 100, 8.5}, -1.0}}) {
         try {
-            built_up_two_i(flat, 150, 600, 1, 3000, ConnectorType::bearing_bolts, language);
-            ADD_FAILURE() << "no failure in " << language;
-        } catch (const std::domain_error& e) {
-            EXPECT_EQ(std::string(e.what()), reason);
+            built_up_two_i({profile, 150, 600, 1, 3000, ConnectorType::bearing_bolts});
+            ADD_FAILURE() << "no failure at d " << profile.d;
+        } catch (const kelvaron::RuleError& e) {
+            EXPECT_EQ(e.code(), "web_height_not_positive");
+            EXPECT_EQ(e.values(), std::vector<double>{h_web});
         }
-        EXPECT_THROW(double_i_section(flat, language), std::domain_error);
+        EXPECT_THROW(double_i_section(profile), kelvaron::RuleError);
     }
 }
 
 TEST(BuiltUpTwoI, OverflowIsAFailureNotAnInfiniteValue)
 {
     const IProfile huge{1e200, 1e200, 1e200, 1e10};
-    EXPECT_THROW(built_up_two_i(huge, 150, 600, 1, 3000, ConnectorType::bearing_bolts, "en"),
+    EXPECT_THROW(built_up_two_i({huge, 150, 600, 1, 3000, ConnectorType::bearing_bolts}),
                  kelvaron::NonFiniteValue);
     // A spacing so long that a/ri overflows.
     EXPECT_THROW(column(1.7e308, ConnectorType::bearing_bolts), kelvaron::NonFiniteValue);
@@ -121,7 +122,7 @@ TEST(BuiltUpTwoI, OverflowIsAFailureNotAnInfiniteValue)
 
 TEST(DoubleISection, FlangeTipsMeetAtCentreDistanceBf)
 {
-    const auto s = double_i_section(kProfile, "en");
+    const auto s = double_i_section(kProfile);
     using kelvaron::format_fixed;
     EXPECT_EQ(format_fixed(s.Ag), "5449.60");
     EXPECT_EQ(format_fixed(s.x_c), "50.00");
@@ -136,15 +137,15 @@ namespace {
 
 DoubleIStrength pair_strength(double Kx, double Lx, double Ky = 1, double Ly = 3000)
 {
-    const auto s = double_i_section(kProfile, "en");
-    return double_i_compressive_strength(s.Ag, s.rx_total, s.ry_total, Kx, Ky, Lx, Ly, 200000,
-                                         240);
+    const auto s = double_i_section(kProfile);
+    return double_i_compressive_strength({s.Ag, s.rx_total, s.ry_total, Kx, Ky, Lx, Ly, 200000,
+                                         240});
 }
 
 // An Lx for which Lx / rx_total is exactly `target` in double precision.
 double length_for_slenderness(double target)
 {
-    const double r = double_i_section(kProfile, "en").rx_total;
+    const double r = double_i_section(kProfile).rx_total;
     double L = target * r;
     for (int i = 0; i < 8 && L / r != target; ++i) L = std::nextafter(L, L / r < target ? 1e9 : 0.0);
     return L;

@@ -33,16 +33,26 @@ TEST(CompressiveStrength, IShapeExamplesAboutBothAxes)
         double L;
         const char *klr, *fe, *fcr, *pn;
         BucklingState state;
+        double K = 1.0;
+        double Fy = kFy;
     };
     const Case cases[] = {
         {BucklingAxis::Y, 3000, "87.92", "255.34", "161.94", "940.56", BucklingState::Inelastic},
         {BucklingAxis::X, 3000, "24.27", "3349.88", "232.91", "1352.74", BucklingState::Inelastic},
         {BucklingAxis::Y, 5000, "146.54", "91.92", "80.62", "468.22", BucklingState::Elastic},
         {BucklingAxis::Y, 6824, "200.00", "49.35", "43.28", "251.37", BucklingState::Elastic},
+        // K 0.65: KL/r = 0.65·87.92 = 57.15, Fe = π²·200000/57.15² = 604.36,
+        // Fcr = 0.658^(240/604.36)·240 = 203.25, Pn = 203.25·5.808 = 1180.46.
+        {BucklingAxis::Y, 3000, "57.15", "604.36", "203.25", "1180.46", BucklingState::Inelastic, 0.65},
+        // Fy 360 moves the branch limit to 4.71·√(200000/360) = 111.02: KL/r
+        // 87.92 inelastic, Fcr = 0.658^(360/255.34)·360 = 199.54, Pn = 1158.91;
+        // KL/r 131.89 elastic, Fe = 113.49, Fcr = 0.877·113.49 = 99.53, Pn = 578.05.
+        {BucklingAxis::Y, 3000, "87.92", "255.34", "199.54", "1158.91", BucklingState::Inelastic, 1.0, 360},
+        {BucklingAxis::Y, 4500, "131.89", "113.49", "99.53", "578.05", BucklingState::Elastic, 1.0, 360},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.klr);
-        const auto r = calculate_compressive_strength(c.axis, kAg, kRx, kRy, 1.0, c.L, kE, kFy);
+        const auto r = calculate_compressive_strength({c.axis, kAg, kRx, kRy, c.K, c.L, kE, c.Fy});
         EXPECT_EQ(format_fixed(r.slenderness), c.klr);
         EXPECT_EQ(shown(r.fe), c.fe);
         EXPECT_EQ(shown(r.fcr), c.fcr);
@@ -55,8 +65,8 @@ TEST(CompressiveStrength, IShapeExamplesAboutBothAxes)
 TEST(CompressiveStrength, SlendernessLimitOf200IsInclusive)
 {
     // L 6824 gives 199.996, L 6825 about 200.025: the first holds, the second not.
-    const auto below = calculate_compressive_strength(BucklingAxis::Y, kAg, kRx, kRy, 1.0, 6824,
-                                                      kE, kFy);
+    const auto below = calculate_compressive_strength({BucklingAxis::Y, kAg, kRx, kRy, 1.0, 6824,
+                                                      kE, kFy});
     EXPECT_LT(below.slenderness, 200.0);
     EXPECT_GT(below.slenderness, 199.99);
     EXPECT_TRUE(below.valid());
@@ -68,14 +78,14 @@ TEST(CompressiveStrength, SlendernessLimitOf200IsInclusive)
 
     EXPECT_TRUE(compressive_strength_from_slenderness(200.0, kAg, kE, kFy).valid());
 
-    const auto l7000 = calculate_compressive_strength(BucklingAxis::Y, kAg, kRx, kRy, 1.0, 7000,
-                                                      kE, kFy);
+    const auto l7000 = calculate_compressive_strength({BucklingAxis::Y, kAg, kRx, kRy, 1.0, 7000,
+                                                      kE, kFy});
     EXPECT_FALSE(l7000.valid());
     EXPECT_EQ(format_fixed(l7000.slenderness), "205.15");
 
     // K L / r overflowing to infinity is simply too slender.
-    EXPECT_FALSE(calculate_compressive_strength(BucklingAxis::Y, kAg, kRx, 1e-300, 1e10, 1e300,
-                                                kE, kFy)
+    EXPECT_FALSE(calculate_compressive_strength({BucklingAxis::Y, kAg, kRx, 1e-300, 1e10, 1e300,
+                                                kE, kFy})
                      .valid());
 }
 
@@ -102,8 +112,8 @@ TEST(CompressiveStrength, BranchFollowsSlendernessWithAStepAtTheLimit)
 
 TEST(CompressiveStrength, ZeroEffectiveLengthHasNoFeAndReachesFy)
 {
-    const auto r = calculate_compressive_strength(BucklingAxis::X, kAg, kRx, kRy, 0.0, 3000, kE,
-                                                  kFy);
+    const auto r = calculate_compressive_strength({BucklingAxis::X, kAg, kRx, kRy, 0.0, 3000, kE,
+                                                  kFy});
     EXPECT_EQ(r.slenderness, 0.0);
     EXPECT_FALSE(r.fe.has_value());
     EXPECT_EQ(r.fcr, kFy);
@@ -124,25 +134,14 @@ TEST(CompressiveStrength, RefusesInputsOutsideTheRule)
         {kAg, kRx, kRy, 1, inf, kE, kFy},
     };
     for (const auto& c : cases) {
-        EXPECT_THROW(calculate_compressive_strength(BucklingAxis::Y, c.Ag, c.rx, c.ry, c.K, c.L,
-                                                    c.E, c.Fy),
+        EXPECT_THROW(calculate_compressive_strength({BucklingAxis::Y, c.Ag, c.rx, c.ry, c.K, c.L,
+                                                    c.E, c.Fy}),
                      std::invalid_argument);
     }
     EXPECT_THROW(compressive_strength_from_slenderness(nan, kAg, kE, kFy), std::invalid_argument);
     EXPECT_THROW(compressive_strength_from_slenderness(-1, kAg, kE, kFy), std::invalid_argument);
     // A vanishing but positive slenderness overflows Fe: an error, never an infinite stress.
     EXPECT_THROW(compressive_strength_from_slenderness(1e-200, kAg, kE, kFy), std::domain_error);
-}
-
-TEST(CompressiveStrength, StateTextsFollowTheLanguage)
-{
-    EXPECT_STREQ(buckling_state_text(BucklingState::Inelastic, "en"), "Inelastic Buckling");
-    EXPECT_STREQ(buckling_state_text(BucklingState::Elastic, "en"), "Elastic Buckling");
-    EXPECT_STREQ(buckling_state_text(BucklingState::Invalid, "en"), "Invalid");
-    EXPECT_STREQ(buckling_state_text(BucklingState::Inelastic, "fa"), "کمانش غیرالاستیک");
-    EXPECT_STREQ(buckling_state_text(BucklingState::Elastic, "fa"), "کمانش الاستیک");
-    EXPECT_STREQ(buckling_state_text(BucklingState::Invalid, "fa"), "نامعتبر");
-    EXPECT_STREQ(buckling_state_text(BucklingState::Elastic, "de"), "Elastic Buckling");
 }
 
 TEST(ColumnCurve, SpansZeroTo200AndStartsAtFy)
@@ -177,7 +176,7 @@ TEST(CompressiveStrength, HollowCircularAndHssSections)
         // The two radii of a tube are equal: either axis gives the same result.
         for (auto axis : {BucklingAxis::X, BucklingAxis::Y}) {
             const auto r =
-                calculate_compressive_strength(axis, p.Ag, p.rx, p.ry, 1.0, c.L, kE, kFy);
+                calculate_compressive_strength({axis, p.Ag, p.rx, p.ry, 1.0, c.L, kE, kFy});
             EXPECT_EQ(format_fixed(r.slenderness), c.klr);
             EXPECT_EQ(shown(r.fe), c.fe);
             EXPECT_EQ(shown(r.fcr), c.fcr);
@@ -190,12 +189,12 @@ TEST(CompressiveStrength, HollowCircularAndHssSections)
     ShapeDimensions box;
     box.B = 200; box.H = 300; box.t_hss = 10;
     const auto q = calculate_section_properties(CompressionShape::Hss, box);
-    EXPECT_EQ(format_fixed(calculate_compressive_strength(BucklingAxis::X, q.Ag, q.rx, q.ry, 1.0,
-                                                          6000, kE, kFy)
+    EXPECT_EQ(format_fixed(calculate_compressive_strength({BucklingAxis::X, q.Ag, q.rx, q.ry, 1.0,
+                                                          6000, kE, kFy})
                                .slenderness),
               "53.51");
-    EXPECT_EQ(format_fixed(calculate_compressive_strength(BucklingAxis::Y, q.Ag, q.rx, q.ry, 1.0,
-                                                          6000, kE, kFy)
+    EXPECT_EQ(format_fixed(calculate_compressive_strength({BucklingAxis::Y, q.Ag, q.rx, q.ry, 1.0,
+                                                          6000, kE, kFy})
                                .slenderness),
               "73.53");
 }

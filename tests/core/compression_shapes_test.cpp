@@ -57,6 +57,15 @@ TEST(CompressionShapes, PropertiesOfTheNineShapes)
     thin_hollow.D = 200; thin_hollow.t_circular = 1e-14;
     ShapeDimensions thin_box;
     thin_box.B = 200; thin_box.H = 300; thin_box.t_hss = 1e-14;
+    // The same I turned over: the wider flange at the bottom. x_c still from
+    // the edge of the wider flange (200/2); y_c = 322 - 191.40 =
+    // (1200·317 + 2400·162 + 2400·6)/6000 = 130.60; Ix and Iy unchanged.
+    ShapeDimensions turned;
+    turned.tw = 8; turned.bf_top = 120; turned.tf_top = 10;
+    turned.bf_bot = 200; turned.tf_bot = 12; turned.hw = 300;
+    // The HSS standing on its long side: the axes swap.
+    ShapeDimensions flat_box;
+    flat_box.B = 300; flat_box.H = 200; flat_box.t_hss = 10;
 
     struct Case { CompressionShape shape; ShapeDimensions dims; Expected e; };
     const Case cases[] = {
@@ -66,16 +75,25 @@ TEST(CompressionShapes, PropertiesOfTheNineShapes)
          {"6000.00", "100.00", "191.40", "99359440.00", "9452800.00", "128.69", "39.69"}},
         {CompressionShape::HollowCircular, hollow,
          {"5969.03", "100.00", "100.00", "27009842.84", "27009842.84", "67.27", "67.27"}},
+        {CompressionShape::IShapeDifferentFlanges, turned,
+         {"6000.00", "100.00", "130.60", "99359440.00", "9452800.00", "128.69", "39.69"}},
         {CompressionShape::Hss, box,
          {"9600.00", "100.00", "150.00", "120720000.00", "63920000.00", "112.14", "81.60"}},
+        {CompressionShape::Hss, flat_box,
+         {"9600.00", "150.00", "100.00", "63920000.00", "120720000.00", "81.60", "112.14"}},
         {CompressionShape::SolidRectangular, rect,
          {"20000.00", "50.00", "100.00", "66666666.67", "16666666.67", "57.74", "28.87"}},
         {CompressionShape::SolidCircular, solid,
          {"7853.98", "50.00", "50.00", "4908738.52", "4908738.52", "25.00", "25.00"}},
         {CompressionShape::Tee, i_shape(200, 10, 150, 12),
          {"3680.00", "75.00", "57.09", "14754478.84", "3390666.67", "63.32", "30.35"}},
+        // The one channel geometry: web 8 x 200 over the full depth, flanges
+        // 80 x 10 from its face. A = 2·800 + 1600 = 3200; x_c = (2·800·48 +
+        // 1600·4)/3200 = 26; Ix = 2·(80·10³/12 + 800·95²) + 8·200³/12 =
+        // 19786666.67; Iy = 2·(10·80³/12 + 800·22²) + 200·8³/12 + 1600·22² =
+        // 2410666.67; rx = √6183.33 = 78.63, ry = √753.33 = 27.45.
         {CompressionShape::Channel, chan,
-         {"3040.00", "27.16", "100.00", "18341333.33", "2328297.54", "77.67", "27.67"}},
+         {"3200.00", "26.00", "100.00", "19786666.67", "2410666.67", "78.63", "27.45"}},
         // Thin tube: r = √((π·D³·t/8)/(π·D·t)) = D/(2·√2) = 70.71.
         {CompressionShape::HollowCircular, thin_hollow,
          {"0.00", "100.00", "100.00", "0.00", "0.00", "70.71", "70.71"}},
@@ -133,11 +151,19 @@ TEST(CompressionShapes, RelationsRefuseDegenerateSections)
     hollow.D = 20; hollow.t_circular = 10;
     ShapeDimensions box;
     box.B = 20; box.H = 300; box.t_hss = 10;
+    // Both walls of the HSS: H at 2t and below it (B 200, H 15, t 10 would
+    // give an area 2·10·(15 + 200 - 20) = 3900 above the solid 3000).
+    ShapeDimensions low_box;
+    low_box.B = 200; low_box.H = 20; low_box.t_hss = 10;
+    ShapeDimensions lower_box;
+    lower_box.B = 200; lower_box.H = 15; lower_box.t_hss = 10;
     const Case cases[] = {
         {CompressionShape::IShape, i_shape(24, 8, 150, 12), " (d > 2tf)"},
         {CompressionShape::IShape, i_shape(20, 8, 150, 12), " (d > 2tf)"},
         {CompressionShape::HollowCircular, hollow, " (D > 2t)"},
         {CompressionShape::Hss, box, " (B > 2t, H > 2t)"},
+        {CompressionShape::Hss, low_box, " (B > 2t, H > 2t)"},
+        {CompressionShape::Hss, lower_box, " (B > 2t, H > 2t)"},
         {CompressionShape::Tee, i_shape(12, 10, 150, 12), " (d > tf)"},
     };
     for (const auto& c : cases) {
@@ -155,6 +181,8 @@ TEST(CompressionShapes, RelationsRefuseDegenerateSections)
     }
     // Just past the relation is a section again.
     EXPECT_TRUE(shape_dimensions_valid(CompressionShape::IShape, i_shape(24.001, 8, 150, 12)));
+    low_box.H = 20.001;
+    EXPECT_TRUE(shape_dimensions_valid(CompressionShape::Hss, low_box));
     EXPECT_STREQ(shape_relation_suffix(CompressionShape::Channel), "");
 }
 

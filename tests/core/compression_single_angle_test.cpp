@@ -3,6 +3,8 @@
 #include "core/compression/single_angle.h"
 #include "core/common/numbers.h"
 
+#include "core/common/rule_error.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -55,7 +57,7 @@ TEST(SingleAngleProperties, LegsNotWiderThanTheThicknessAreRefused)
 {
     EXPECT_THROW(single_angle_properties(10, 75, 10, AngleConnection::ShorterLeg), std::invalid_argument);
     EXPECT_THROW(single_angle_properties(100, 10, 10, AngleConnection::ShorterLeg), std::invalid_argument);
-    EXPECT_THROW(single_angle_properties(100, 75, 0, AngleConnection::ShorterLeg), std::invalid_argument);
+    EXPECT_THROW(single_angle_properties(100, 75, 0, AngleConnection::ShorterLeg), kelvaron::RuleError);
 }
 
 // The same angle, ra = ry = 21.90 (longer leg) or rx = 31.49 (shorter leg), rz 16.07:
@@ -69,6 +71,13 @@ TEST(SingleAngleProperties, LegsNotWiderThanTheThicknessAreRefused)
 //     6·[(100/75)² - 1] = 6·0.77778 = 4.67, gives 115.47 > 0.82·2000/16.07 = 102.06
 //   shorter leg, L 2800: L/rx = 88.91 > 75: 45 + 88.91 + 4.67 = 138.58 < 0.82·2800/16.07
 //     = 142.88, so 142.88
+// Each formula joint on both sides and at the limit, where the two formulas
+// part (a moved limit shows): planar λa 78: 72 + 0.75·78 = 130.50 (the other
+// 129.50), λa 80: 132.00 both, λa 82: 32 + 1.25·82 = 134.50 (the other 133.50);
+// box or space λa 73: 60 + 0.8·73 = 118.40 (the other 118.00), λa 75: 120.00,
+// λa 77: 45 + 77 = 122.00 (the other 121.60); shorter leg λa 73:
+// 118.40 + 4.67 = 123.07, λa 77: 122.00 + 4.67 = 126.67 (0.82·L/rz is
+// 117.30 and 123.72 there, below).
 TEST(SingleAngleSlenderness, ConnectionTypesAndTheLowerBound)
 {
     const auto p = single_angle_properties(100, 75, 10, AngleConnection::ShorterLeg);
@@ -83,9 +92,17 @@ TEST(SingleAngleSlenderness, ConnectionTypesAndTheLowerBound)
         {"space L/ra 60", 60 * ry, ry, AngleConnection::LongerLegBoxOrSpaceTruss, "108.00"},
         {"shorter leg L 2000", 2000, rx, AngleConnection::ShorterLeg, "115.47"},
         {"shorter leg L 2800 (0.82·L/rz)", 2800, rx, AngleConnection::ShorterLeg, "142.88"},
+        {"planar λa 78", 78 * ry, ry, AngleConnection::LongerLegPlanarTruss, "130.50"},
+        {"planar λa 80", 80 * ry, ry, AngleConnection::LongerLegPlanarTruss, "132.00"},
+        {"planar λa 82", 82 * ry, ry, AngleConnection::LongerLegPlanarTruss, "134.50"},
+        {"space λa 73", 73 * ry, ry, AngleConnection::LongerLegBoxOrSpaceTruss, "118.40"},
+        {"space λa 75", 75 * ry, ry, AngleConnection::LongerLegBoxOrSpaceTruss, "120.00"},
+        {"space λa 77", 77 * ry, ry, AngleConnection::LongerLegBoxOrSpaceTruss, "122.00"},
+        {"shorter leg λa 73", 73 * rx, rx, AngleConnection::ShorterLeg, "123.07"},
+        {"shorter leg λa 77", 77 * rx, rx, AngleConnection::ShorterLeg, "126.67"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(f2(single_angle_effective_slenderness(c.L, c.ra, rz, 100, 75, c.c)), c.klr) << c.name;
+        EXPECT_EQ(f2(single_angle_effective_slenderness({c.L, c.ra, rz, 100, 75, c.c})), c.klr) << c.name;
 }
 
 TEST(SingleAngleSlenderness, BoundariesOfTheFormulas)
@@ -93,33 +110,33 @@ TEST(SingleAngleSlenderness, BoundariesOfTheFormulas)
     // λa exactly at 80 (planar) and 75 (space) takes the first formula:
     // 72 + 60 = 132 and 60 + 60 = 120 (the second would give 132 and 120 too
     // at the joint, so step just past it: 80.000001 gives 132.0000013).
-    EXPECT_DOUBLE_EQ(single_angle_effective_slenderness(80, 1, 1, 100, 75, AngleConnection::LongerLegPlanarTruss), 132);
-    EXPECT_DOUBLE_EQ(single_angle_effective_slenderness(75, 1, 1, 100, 75, AngleConnection::LongerLegBoxOrSpaceTruss), 120);
+    EXPECT_DOUBLE_EQ(single_angle_effective_slenderness({80, 1, 1, 100, 75, AngleConnection::LongerLegPlanarTruss}), 132);
+    EXPECT_DOUBLE_EQ(single_angle_effective_slenderness({75, 1, 1, 100, 75, AngleConnection::LongerLegBoxOrSpaceTruss}), 120);
     // bl/bs = 1.7 exactly: no addition and no lower bound. With L 1000, ra 20,
     // rz 1: 60 + 0.8·50 = 100, while 0.82·1000/1 = 820 would have ruled.
-    EXPECT_DOUBLE_EQ(single_angle_effective_slenderness(1000, 20, 1, 170, 100, AngleConnection::ShorterLeg), 100);
+    EXPECT_DOUBLE_EQ(single_angle_effective_slenderness({1000, 20, 1, 170, 100, AngleConnection::ShorterLeg}), 100);
     // Just below 1.7 both apply: 0.82·1000/1 = 820.
-    EXPECT_DOUBLE_EQ(single_angle_effective_slenderness(1000, 20, 1, 169.9, 100, AngleConnection::ShorterLeg), 820);
+    EXPECT_DOUBLE_EQ(single_angle_effective_slenderness({1000, 20, 1, 169.9, 100, AngleConnection::ShorterLeg}), 820);
     // Equal legs: the addition is 0 and the lower bound still applies:
     // 60 + 0.8·50 = 100 against 0.82·1000/5 = 164.
-    EXPECT_DOUBLE_EQ(single_angle_effective_slenderness(1000, 20, 5, 80, 80, AngleConnection::ShorterLeg), 164);
+    EXPECT_DOUBLE_EQ(single_angle_effective_slenderness({1000, 20, 5, 80, 80, AngleConnection::ShorterLeg}), 164);
     // The longer-leg connections never take the lower bound.
-    EXPECT_DOUBLE_EQ(single_angle_effective_slenderness(1000, 20, 1, 80, 80, AngleConnection::LongerLegBoxOrSpaceTruss), 100);
+    EXPECT_DOUBLE_EQ(single_angle_effective_slenderness({1000, 20, 1, 80, 80, AngleConnection::LongerLegBoxOrSpaceTruss}), 100);
 }
 
 TEST(SingleAngleSlenderness, SwappedLegsAndBadLengthsAreRefused)
 {
     // bl < bs would make 6·[(bl/bs)² - 1] negative and lower the slenderness.
-    EXPECT_THROW(single_angle_effective_slenderness(2000, 21.9, 16.07, 75, 100, AngleConnection::ShorterLeg),
+    EXPECT_THROW(single_angle_effective_slenderness({2000, 21.9, 16.07, 75, 100, AngleConnection::ShorterLeg}),
                  std::invalid_argument);
-    EXPECT_THROW(single_angle_effective_slenderness(2000, 21.9, 16.07, 75, 100, AngleConnection::LongerLegPlanarTruss),
+    EXPECT_THROW(single_angle_effective_slenderness({2000, 21.9, 16.07, 75, 100, AngleConnection::LongerLegPlanarTruss}),
                  std::invalid_argument);
-    EXPECT_THROW(single_angle_effective_slenderness(0, 21.9, 16.07, 100, 75, AngleConnection::ShorterLeg),
-                 std::invalid_argument);
-    EXPECT_THROW(single_angle_effective_slenderness(2000, 0, 16.07, 100, 75, AngleConnection::ShorterLeg),
-                 std::invalid_argument);
-    EXPECT_THROW(single_angle_effective_slenderness(2000, 21.9, NAN, 100, 75, AngleConnection::ShorterLeg),
-                 std::invalid_argument);
+    EXPECT_THROW(single_angle_effective_slenderness({0, 21.9, 16.07, 100, 75, AngleConnection::ShorterLeg}),
+                 kelvaron::RuleError);
+    EXPECT_THROW(single_angle_effective_slenderness({2000, 0, 16.07, 100, 75, AngleConnection::ShorterLeg}),
+                 kelvaron::RuleError);
+    EXPECT_THROW(single_angle_effective_slenderness({2000, 21.9, NAN, 100, 75, AngleConnection::ShorterLeg}),
+                 kelvaron::RuleError);
 }
 
 // Strength of the 100 x 75 x 10 angle, E 200000, Fy 240, branch limit
@@ -147,7 +164,7 @@ TEST(SingleAngleStrength, ColumnCurveWithTheEffectiveSlenderness)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.klr);
         const auto p = single_angle_properties(100, 75, 10, c.c);
-        const auto s = single_angle_compressive_strength(p, c.L, 100, 75, 200000, 240, c.c);
+        const auto s = single_angle_compressive_strength(p, {c.L, 100, 75, 200000, 240, c.c});
         ASSERT_TRUE(s.valid());
         EXPECT_EQ(f2(s.slenderness), c.klr);
         EXPECT_EQ(f2(*s.fe), c.fe);
@@ -157,7 +174,7 @@ TEST(SingleAngleStrength, ColumnCurveWithTheEffectiveSlenderness)
     }
     const auto p = single_angle_properties(100, 75, 10, AngleConnection::LongerLegPlanarTruss);
     const auto too_slender =
-        single_angle_compressive_strength(p, 3000, 100, 75, 200000, 240, AngleConnection::LongerLegPlanarTruss);
+        single_angle_compressive_strength(p, {3000, 100, 75, 200000, 240, AngleConnection::LongerLegPlanarTruss});
     EXPECT_FALSE(too_slender.valid());
     EXPECT_EQ(f2(too_slender.slenderness), "203.25");
     EXPECT_FALSE(too_slender.pn);

@@ -4,6 +4,8 @@
 #include "core/compression/torsional_buckling.h"
 #include "core/common/numbers.h"
 
+#include "core/common/rule_error.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -91,9 +93,11 @@ EffectiveLengths lengths(double L, double Kx = 1, double Ky = 1, double Kz = 1)
 //   (2·800·48 + 1600·4)/3200 = 26
 //   shear centre e = 3·10·84²/(6·84·10 + 190·8) = 211680/6560 = 32.27 behind the web
 //   centreline, x0 = 26 - 4 + 32.27 = 54.27
-//   Ix = 2·(80·10³/12 + 800·95²) + 8·180³/12 = 14453333.33 + 3888000 = 18341333.33
+//   the web over the full depth h = 200 in Ix as in A (the one channel geometry):
+//   Ix = 2·(80·10³/12 + 800·95²) + 8·200³/12 = 14453333.33 + 5333333.33 = 19786666.67
 //   Iy = 2·(10·80³/12 + 800·22²) + 200·8³/12 + 1600·22² = 2410666.67
-//   r0² = 54.27² + 20752000/3200 = 2945.05 + 6485 = 9430.05, r0 = 97.11, H = 0.69
+//   r0² = 54.27² + 22197333.33/3200 = 2945.05 + 6936.67 = 9881.71, r0 = 99.41,
+//   H = 1 - 2945.05/9881.71 = 0.70
 //   J = (2·80·10³ + 200·8³)/3 = 87466.67
 //   Cw = 10·80³·200²/12·(2400 + 3200)/(4800 + 1600) = 14933333333.33
 const PropertyCase kPropertyCases[] = {
@@ -106,7 +110,7 @@ const PropertyCase kPropertyCases[] = {
     {"tee", OpenShape::Tee, i_dims(150, 150, 10, 8), "2620.00", "0.00", "32.06", "5448703.56",
      "2818473.33", "64.68", "0.75", "73893.33", "66795722.22"},
     {"channel", OpenShape::Channel, channel_dims(80, 10, 8, 180), "3200.00", "54.27", "0.00",
-     "18341333.33", "2410666.67", "97.11", "0.69", "87466.67", "14933333333.33"},
+     "19786666.67", "2410666.67", "99.41", "0.70", "87466.67", "14933333333.33"},
 };
 
 }  // namespace
@@ -135,7 +139,7 @@ TEST(OpenSectionProperties, ShearCentreOfUnequalFlangesLiesNearTheStifferFlange)
 {
     // Equal flanges: the shear centre is at the centroid and Cw = h0²·I1/2,
     // the warping constant of the symmetric I without the web's tiny share.
-    const auto even = asymmetric_i_properties(150, 10, 150, 10, 280, 7);
+    const auto even = asymmetric_i_properties({150, 10, 150, 10, 280, 7});
     EXPECT_NEAR(even.y0, 0, 1e-9);
     EXPECT_NEAR(even.H, 1, 1e-12);
     EXPECT_NEAR(even.Cw, 290.0 * 290.0 * (10 * 150.0 * 150 * 150 / 12) / 2, 1e-3);
@@ -144,16 +148,16 @@ TEST(OpenSectionProperties, ShearCentreOfUnequalFlangesLiesNearTheStifferFlange)
     // difference of two heights above the bottom face).
     const double even_cases[][4] = {{150, 10, 280, 7}, {50, 4.7, 123.4, 7.1}, {50, 6.4, 280, 7.1}};
     for (const auto& c : even_cases) {
-        const auto q = asymmetric_i_properties(c[0], c[1], c[0], c[1], c[2], c[3]);
+        const auto q = asymmetric_i_properties({c[0], c[1], c[0], c[1], c[2], c[3]});
         EXPECT_EQ(f2(q.y0), "0.00") << c[0] << " x " << c[1] << ", hw " << c[2];
     }
     // Unequal flanges whose shear centre lies 0.004 mm below the centroid show
     // 0.00 too, not "-0.00".
-    const auto nearly = asymmetric_i_properties(1.3, 0.7, 692.7, 12.4, 4.5, 0.6);
+    const auto nearly = asymmetric_i_properties({1.3, 0.7, 692.7, 12.4, 4.5, 0.6});
     EXPECT_LT(nearly.y0, 0);
     EXPECT_EQ(f2(nearly.y0), "0.00");
     // The stiffer flange at the bottom: the shear centre lies below the centroid.
-    const auto bottom_heavy = asymmetric_i_properties(120, 10, 200, 12, 300, 8);
+    const auto bottom_heavy = asymmetric_i_properties({120, 10, 200, 12, 300, 8});
     EXPECT_EQ(f2(bottom_heavy.y0), "-77.16");
 }
 
@@ -164,8 +168,8 @@ TEST(OpenSectionProperties, DimensionsThatLeaveNoWebOrStemAreRefused)
     EXPECT_NO_THROW(symmetric_i_properties(20.001, 150, 10, 7));
     EXPECT_THROW(tee_properties(10, 150, 10, 8), std::invalid_argument);  // d = tf
     EXPECT_NO_THROW(tee_properties(10.001, 150, 10, 8));
-    EXPECT_THROW(channel_properties(0, 10, 8, 180), std::invalid_argument);
-    EXPECT_THROW(double_angle_properties(100, -75, 10), std::invalid_argument);
+    EXPECT_THROW(channel_properties(0, 10, 8, 180), kelvaron::RuleError);
+    EXPECT_THROW(double_angle_properties(100, -75, 10), kelvaron::RuleError);
 }
 
 // Strength of the five shapes at Lx = Ly = Lz = 3000 (5000, 7000 for the
@@ -203,11 +207,13 @@ TEST(OpenSectionProperties, DimensionsThatLeaveNoWebOrStemAreRefused)
 //   Fe = (58.98 + 518.61)/(2·0.75428)·[1 - √(1 - 92294.1/333613.4)]
 //      = 382.88·(1 - √0.723350) = 382.88·(1 - 0.850500) = 57.24
 //   Fy/Fe = 4.1929 > 2.25: Fcr = 0.877·57.24 = 50.20, Pn = 50.20·2620/1000 = 131.52
-// Channel (flexure about x couples with torsion): Fex = 1.97392e6·5731.67/9e6 = 1257.10,
-//   Fey = 165.22, Fez = 76923.08·87466.67/(3200·9430.05) = 222.96
-//   Fe = (1257.10 + 222.96)/(2·0.68770)·[1 - √(1 - 771009.3/2190576.1)]
-//      = 1076.10·(1 - √0.648034) = 1076.10·(1 - 0.805005) = 209.83
-//   Fy/Fe = 1.1438: Fcr = e^(-0.41855·1.1438)·240 = 0.61957·240 = 148.70, Pn = 475.83
+// Channel (flexure about x couples with torsion; Fez with the warping term, as
+//   for the I shapes): Fex = 1.97392e6·6183.33/9e6 = 1356.16, Fey = 165.22,
+//   Fez = [π²·200000·14933333333.33/3000² + 76923.08·87466.67]/(3200·9881.71)
+//       = (3.27525e9 + 6.72821e9)/3.16215e7 = 316.35
+//   Fe = (1356.16 + 316.35)/(2·0.70197)·[1 - √(1 - 1204636.5/2797278.3)]
+//      = 1191.29·(1 - √0.569354) = 1191.29·(1 - 0.754556) = 292.40
+//   Fy/Fe = 0.8208: Fcr = 0.658^0.8208·240 = 0.70925·240 = 170.22, Pn = 170.22·3.2 = 544.70
 namespace {
 
 struct StrengthCase {
@@ -234,8 +240,8 @@ const StrengthCase kStrengthCases[] = {
      "146.54", "383.92", BucklingMode::FlexuralTorsional, BucklingState::Inelastic},
     {"tee L 6000", OpenShape::Tee, i_dims(150, 150, 10, 8), 6000, "114.03", "58.98", "518.61", "57.24",
      "50.20", "131.52", BucklingMode::FlexuralTorsional, BucklingState::Elastic},
-    {"channel", OpenShape::Channel, channel_dims(80, 10, 8, 180), 3000, "1257.10", "165.22", "222.96",
-     "209.83", "148.70", "475.83", BucklingMode::FlexuralTorsional, BucklingState::Inelastic},
+    {"channel", OpenShape::Channel, channel_dims(80, 10, 8, 180), 3000, "1356.16", "165.22", "316.35",
+     "292.40", "170.22", "544.70", BucklingMode::FlexuralTorsional, BucklingState::Inelastic},
 };
 
 }  // namespace
@@ -335,7 +341,7 @@ TEST(TorsionalBucklingStrength, ZeroFactorsOutsideTheInteractionAreUnbounded)
         {"tee Kz 0", OpenShape::Tee, i_dims(150, 150, 10, 8), lengths(3000, 1, 1, 0), false, "203.60"},
         {"double angle Kx 0", OpenShape::DoubleAngle, i_dims(100, 75, 10, 0), lengths(3000, 0, 1, 1), true, "167.03"},
         {"unequal-flange I Kx 0", OpenShape::AsymmetricI, asym_dims(8, 200, 120, 12, 10, 300), lengths(3000, 0, 1, 1), true, "209.38"},
-        {"channel Ky 0", OpenShape::Channel, channel_dims(80, 10, 8, 180), lengths(3000, 1, 0, 1), false, "209.83"},
+        {"channel Ky 0", OpenShape::Channel, channel_dims(80, 10, 8, 180), lengths(3000, 1, 0, 1), false, "292.40"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -356,6 +362,8 @@ TEST(TorsionalBucklingStrength, ZeroFactorsInsideTheInteractionAreRefused)
         {"double angle Ky 0", OpenShape::DoubleAngle, i_dims(100, 75, 10, 0), lengths(3000, 1, 0, 1), "Ky"},
         {"tee Ky 0", OpenShape::Tee, i_dims(150, 150, 10, 8), lengths(3000, 1, 0, 1), "Ky"},
         {"channel Kx 0", OpenShape::Channel, channel_dims(80, 10, 8, 180), lengths(3000, 0, 1, 1), "Kx"},
+        // The channel warps: Kz 0 leaves Fez unbounded inside the interaction.
+        {"channel Kz 0", OpenShape::Channel, channel_dims(80, 10, 8, 180), lengths(3000, 1, 1, 0), "Kz"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -396,7 +404,7 @@ TEST(GeneralFlexuralTorsional, CubicGivesTheLowestBucklingStress)
     //   -Fe²(Fe - Fey)·0.04 = (250000/9)(100/3)(0.04) = 1000000/27
     //   -Fe²(Fe - Fex)·0.09 = (250000/9)(400/3)(0.09) = 9000000/27
     //   sum 0; it lies below the three uncoupled stresses.
-    EXPECT_NEAR(general_flexural_torsional_stress(300, 200, 250, 20, 30, 100), 500.0 / 3, 1e-9);
+    EXPECT_NEAR(general_flexural_torsional_stress({300, 200, 250, 20, 30, 100}), 500.0 / 3, 1e-9);
     // With x0 = 0 the cubic factors into (Fe - Fex)·(the singly symmetric
     // quadratic): its three roots are the tee's Fe 203.60, Fex 456.12 and the
     // other quadratic root Fey·Fez/(H·Fe) = 235.94·518.61/(0.75428·203.60) = 796.75.
@@ -410,11 +418,11 @@ TEST(GeneralFlexuralTorsional, CubicGivesTheLowestBucklingStress)
     EXPECT_EQ(f2(roots[0]), "203.60");
     EXPECT_EQ(f2(roots[1]), "456.12");
     EXPECT_EQ(f2(roots[2]), "796.75");
-    EXPECT_NEAR(general_flexural_torsional_stress(*r.Fex, *r.Fey, *r.Fez, 0, tee.y0, tee.r0), *r.Fe, 1e-9);
+    EXPECT_NEAR(general_flexural_torsional_stress({*r.Fex, *r.Fey, *r.Fez, 0, tee.y0, tee.r0}), *r.Fe, 1e-9);
     // The channel, symmetric about x, couples Fex instead: with y0 = 0 the
     // cubic factors into (Fe - Fey)·(the quadratic in Fex and Fez), so its
     // roots are Fey 165.22 (flexure about y, uncoupled) and the channel's
-    // flexural-torsional Fe 209.83 below the third.
+    // flexural-torsional Fe 292.40 below the third.
     const auto ch = channel_properties(80, 10, 8, 180);
     const auto rc = torsional_buckling_strength(OpenShape::Channel, ch, lengths(3000), 200000, 240);
     const double ax = ch.x0 * ch.x0 / (ch.r0 * ch.r0);
@@ -423,8 +431,8 @@ TEST(GeneralFlexuralTorsional, CubicGivesTheLowestBucklingStress)
                                          -*rc.Fex * *rc.Fey * *rc.Fez);
     ASSERT_EQ(croots.size(), 3u);
     EXPECT_EQ(f2(croots[0]), "165.22");
-    EXPECT_EQ(f2(croots[1]), "209.83");
-    EXPECT_NEAR(general_flexural_torsional_stress(*rc.Fex, *rc.Fey, *rc.Fez, ch.x0, 0, ch.r0), *rc.Fey, 1e-9);
+    EXPECT_EQ(f2(croots[1]), "292.40");
+    EXPECT_NEAR(general_flexural_torsional_stress({*rc.Fex, *rc.Fey, *rc.Fez, ch.x0, 0, ch.r0}), *rc.Fey, 1e-9);
 }
 
 TEST(SinglySymmetricFlexuralTorsional, LimitsOfTheFormula)
@@ -436,5 +444,5 @@ TEST(SinglySymmetricFlexuralTorsional, LimitsOfTheFormula)
     // (600/1)·[1 - √(1 - 4·90000·0.5/360000)] = 600·(1 - √0.5) = 175.74.
     EXPECT_EQ(f2(singly_symmetric_flexural_torsional_stress(300, 300, 0.5)), "175.74");
     EXPECT_THROW(singly_symmetric_flexural_torsional_stress(300, 300, 0), std::invalid_argument);
-    EXPECT_THROW(singly_symmetric_flexural_torsional_stress(0, 300, 0.5), std::invalid_argument);
+    EXPECT_THROW(singly_symmetric_flexural_torsional_stress(0, 300, 0.5), kelvaron::RuleError);
 }

@@ -136,11 +136,3 @@ TEST(WidthThickness, NeededInputsMustBePositive)
     EXPECT_THROW(classify_compression_element(3, S::IShape, 1e308, 1e-300, dims(90, 0, 10, 0)),
                  std::domain_error);
 }
-
-TEST(WidthThickness, StatusWordsFollowTheLanguage)
-{
-    EXPECT_STREQ(slenderness_status_text(false, "en"), "Non-Slender");
-    EXPECT_STREQ(slenderness_status_text(true, "en"), "Slender");
-    EXPECT_STREQ(slenderness_status_text(false, "fa"), "غیرلاغر");
-    EXPECT_STREQ(slenderness_status_text(true, "fa"), "لاغر");
-}

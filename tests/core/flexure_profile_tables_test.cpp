@@ -282,8 +282,8 @@ TEST(ProfileTables, OneSetOfValuesWithTheStahlDataFiles)
     // has the same value there, but for the few fixed cells listed here.
     namespace fs = std::filesystem;
     const fs::path stahl = fs::path(KELVARON_TEST_FIXTURES) / ".." / ".." / "assets" / "program" / "Stahl";
-    const std::vector<kelvaron::profiles::Row> i_rows = kelvaron::profiles::read_profile_data(stahl, "en");
-    const std::vector<kelvaron::profiles::Row> c_rows = kelvaron::profiles::read_channel_data(stahl, "en");
+    const std::vector<kelvaron::profiles::Row> i_rows = kelvaron::profiles::read_profile_data(stahl);
+    const std::vector<kelvaron::profiles::Row> c_rows = kelvaron::profiles::read_channel_data(stahl);
     // Index of each column among the 33 values of a Stahl line.
     const std::vector<std::pair<std::string, int>> i_fields = {
         {"d", 0}, {"bf", 1}, {"tw", 2}, {"tf", 3}, {"A", 6}, {"Zx", 10}, {"Sx", 9}, {"Iy", 12},

@@ -41,10 +41,10 @@ std::array<double, kValueCount> field_numbers(double scale = 1)
 
 // The error a reader throws, with its key and text.
 template <typename Reader>
-DataFileError failure_of(Reader reader, const fs::path& folder, const char* language = "fa")
+DataFileError failure_of(Reader reader, const fs::path& folder)
 {
     try {
-        reader(folder, language);
+        reader(folder);
     } catch (const DataFileError& e) {
         return e;
     }
@@ -140,7 +140,7 @@ TEST(TextDecoding, Utf8IsCheckedStrictlyAndLatin1AcceptsEveryByte)
 
 TEST(ChannelReader, TakesLinesOfAtLeast35FieldsAfterTheHeadings)
 {
-    const auto rows = read_channel_data(kFixtures / "channels", "fa");
+    const auto rows = read_channel_data(kFixtures / "channels");
     // Not the three heading lines UPE 1-3, not the comment, nor the 34-field UNP 140.
     EXPECT_EQ(families_of(rows), (std::vector<std::string>{"UPE 100", "#UPE 7", "UNP 120", "UPE 80",
                                                            "UPE 65", "UPE A1", "UPE 100", "upe 90"}));
@@ -154,7 +154,7 @@ TEST(ChannelReader, TakesLinesOfAtLeast35FieldsAfterTheHeadings)
 
 TEST(ChannelReader, FamiliesMatchExactlyAndTheFirstRowWins)
 {
-    const auto rows = read_channel_data(kFixtures / "channels", "fa");
+    const auto rows = read_channel_data(kFixtures / "channels");
     EXPECT_EQ(channel_sizes(rows, "UPE"), (std::vector<std::string>{"A1", "65", "80", "100"}));
     EXPECT_EQ(channel_sizes(rows, "UNP"), (std::vector<std::string>{"120"}));
     EXPECT_TRUE(channel_sizes(rows, "UAP").empty());
@@ -168,7 +168,7 @@ TEST(ChannelReader, FamiliesMatchExactlyAndTheFirstRowWins)
 
 TEST(ChannelReader, FieldsThatAreNoNumbersCountAsZero)
 {
-    const auto rows = read_channel_data(kFixtures / "channels", "fa");
+    const auto rows = read_channel_data(kFixtures / "channels");
     const Row* row = find_row(rows, "UPE", "80");
     ASSERT_NE(row, nullptr);
     auto expected = field_numbers();
@@ -180,28 +180,25 @@ TEST(ChannelReader, FieldsThatAreNoNumbersCountAsZero)
 
 TEST(ChannelReader, Failures)
 {
-    auto reader = [](const fs::path& f, const char* l) { return read_channel_data(f, l); };
+    auto reader = [](const fs::path& f) { return read_channel_data(f); };
 
-    const auto missing = failure_of(reader, kFixtures / "profiles_only2", "fa");
+    const auto missing = failure_of(reader, kFixtures / "profiles_only2");
     EXPECT_EQ(missing.key(), "error_file_open");
-    EXPECT_STREQ(missing.what(), "نمی\u200cتوان فایل ChannelData.txt را باز کرد. مطمئن شوید فایل در "
-                                 "دایرکتوری جاری وجود دارد.");
-    EXPECT_STREQ(failure_of(reader, kFixtures / "profiles_only2", "en").what(),
-                 "Cannot open ChannelData.txt. Make sure the file exists in the current directory.");
+    EXPECT_STREQ(missing.what(), "error_file_open");  // the window words it
 
-    const auto no_rows = failure_of(reader, kFixtures / "channels_no_rows", "fa");
+    const auto no_rows = failure_of(reader, kFixtures / "channels_no_rows");
     EXPECT_EQ(no_rows.key(), "error_no_valid_data");
-    EXPECT_STREQ(no_rows.what(), "هیچ داده معتبری در ChannelData.txt یافت نشد.");
+    EXPECT_STREQ(no_rows.what(), "error_no_valid_data");
 
     // No Latin-1 fallback for channels: the decoding fault itself is the message.
-    const auto latin1 = failure_of(reader, kFixtures / "channels_latin1", "fa");
+    const auto latin1 = failure_of(reader, kFixtures / "channels_latin1");
     EXPECT_EQ(latin1.key(), "");
     EXPECT_NE(std::string(latin1.what()).find("UTF-8"), std::string::npos) << latin1.what();
     EXPECT_NE(std::string(latin1.what()).find("0xFC"), std::string::npos) << latin1.what();
 
     TempFolder folder("channel-dir");
     fs::create_directory(folder.path / kChannelFile);
-    const auto unreadable = failure_of(reader, folder.path, "fa");
+    const auto unreadable = failure_of(reader, folder.path);
     EXPECT_EQ(unreadable.key(), "");
     EXPECT_NE(std::string(unreadable.what()).find("directory"), std::string::npos) << unreadable.what();
 }
@@ -235,26 +232,26 @@ TEST(DataFiles, AFifoIsNeverOpened)
 
     // Channels: the file-open message, as for a missing file.
     read_beside_a_fifo([&] {
-        auto reader = [](const fs::path& f, const char* l) { return read_channel_data(f, l); };
-        EXPECT_EQ(failure_of(reader, folder.path, "en").key(), "error_file_open");
+        auto reader = [](const fs::path& f) { return read_channel_data(f); };
+        EXPECT_EQ(failure_of(reader, folder.path).key(), "error_file_open");
     }, channel_fifo);
 
     // I profiles: a FIFO is no data file; with the second file beside it the
     // rows are those of the second file.
     read_beside_a_fifo([&] {
-        auto reader = [](const fs::path& f, const char* l) { return read_profile_data(f, l); };
-        EXPECT_EQ(failure_of(reader, folder.path, "en").key(), "error_no_data_files");
+        auto reader = [](const fs::path& f) { return read_profile_data(f); };
+        EXPECT_EQ(failure_of(reader, folder.path).key(), "error_no_data_files");
     }, profile_fifo);
     folder.write(kProfileFile2, read_file(kFixtures / "profiles_only2" / kProfileFile2));
     read_beside_a_fifo([&] {
-        EXPECT_EQ(families_of(read_profile_data(folder.path, "fa")),
+        EXPECT_EQ(families_of(read_profile_data(folder.path)),
                   (std::vector<std::string>{"IPBL 200", "IPBV 100"}));
     }, profile_fifo);
 }
 
 TEST(ProfileReader, ReadsBothFilesFirstFileFirst)
 {
-    const auto rows = read_profile_data(kFixtures / "profiles_both", "fa");
+    const auto rows = read_profile_data(kFixtures / "profiles_both");
     // "IPE" alone has no comma and is skipped; the heading IPE 1 is not read.
     EXPECT_EQ(families_of(rows),
               (std::vector<std::string>{"IPE 100", "IPE 80", "IPE 8.5", "IPE HE 100", "INP 200", "IPB 300",
@@ -268,7 +265,7 @@ TEST(ProfileReader, ReadsBothFilesFirstFileFirst)
 
 TEST(ProfileReader, CompletesShortLinesWithZeros)
 {
-    const auto rows = read_profile_data(kFixtures / "profiles_both", "fa");
+    const auto rows = read_profile_data(kFixtures / "profiles_both");
     const Row* bare = find_row(rows, "IPE", "80");
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(bare->size(), kFieldCount);
@@ -282,7 +279,7 @@ TEST(ProfileReader, CompletesShortLinesWithZeros)
 
 TEST(ProfileReader, ReadsLatin1WhenAFileIsNotUtf8)
 {
-    const auto rows = read_profile_data(kFixtures / "profiles_both", "fa");
+    const auto rows = read_profile_data(kFixtures / "profiles_both");
     const Row* row = find_row(rows, "IPB", "320");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row_values(*row), field_numbers());
@@ -292,7 +289,7 @@ TEST(ProfileReader, ReadsLatin1WhenAFileIsNotUtf8)
 
 TEST(ProfileReader, SizesNumericFirst)
 {
-    const auto rows = read_profile_data(kFixtures / "profiles_both", "fa");
+    const auto rows = read_profile_data(kFixtures / "profiles_both");
     EXPECT_EQ(profile_sizes(rows, "IPE"), (std::vector<std::string>{"8.5", "80", "100", "HE 100"}));
     EXPECT_EQ(profile_sizes(rows, "IPB"), (std::vector<std::string>{"300", "320"}));
     EXPECT_TRUE(profile_sizes(rows, "IPBV").empty());
@@ -310,29 +307,25 @@ TEST(ProfileReader, SizesNumericFirst)
 
 TEST(ProfileReader, WhichFilesArePresent)
 {
-    auto reader = [](const fs::path& f, const char* l) { return read_profile_data(f, l); };
+    auto reader = [](const fs::path& f) { return read_profile_data(f); };
 
-    EXPECT_EQ(families_of(read_profile_data(kFixtures / "profiles_only2", "fa")),
+    EXPECT_EQ(families_of(read_profile_data(kFixtures / "profiles_only2")),
               (std::vector<std::string>{"IPBL 200", "IPBV 100"}));
 
-    const auto none = failure_of(reader, kFixtures / "channels", "fa");
+    const auto none = failure_of(reader, kFixtures / "channels");
     EXPECT_EQ(none.key(), "error_no_data_files");
-    EXPECT_STREQ(none.what(), "هیچ فایل داده پروفیلی یافت نشد. لطفاً مطمئن شوید که 'ProfileData.txt' یا "
-                              "'ProfileData2.txt' در همان دایرکتوری اسکریپت هستند.");
-    EXPECT_STREQ(failure_of(reader, kFixtures / "channels", "en").what(),
-                 "No profile data files found. Please ensure 'ProfileData.txt' or 'ProfileData2.txt' "
-                 "are in the same directory as the script.");
+    EXPECT_STREQ(none.what(), "error_no_data_files");  // the window words it
 
-    const auto empty = failure_of(reader, kFixtures / "profiles_headings_only", "fa");
+    const auto empty = failure_of(reader, kFixtures / "profiles_headings_only");
     EXPECT_EQ(empty.key(), "error_no_valid_data");
-    EXPECT_STREQ(empty.what(), "داده معتبری در فایل\u200cهای داده پروفیل یافت نشد.");
+    EXPECT_STREQ(empty.what(), "error_no_valid_data");
 
     // A file that exists but cannot be read gives no rows and no message.
     TempFolder folder("profile-dir");
     fs::create_directory(folder.path / kProfileFile);
-    EXPECT_EQ(failure_of(reader, folder.path, "en").key(), "error_no_valid_data");
+    EXPECT_EQ(failure_of(reader, folder.path).key(), "error_no_valid_data");
     folder.write(kProfileFile2, read_file(kFixtures / "profiles_only2" / kProfileFile2));
-    EXPECT_EQ(read_profile_data(folder.path, "fa").size(), 2u);
+    EXPECT_EQ(read_profile_data(folder.path).size(), 2u);
 }
 
 // The files that ship in the folder "Stahl".
@@ -383,12 +376,12 @@ TEST(ShippedProfileData, EveryLineIsCompleteAndReadsAsNumbers)
 
 TEST(ShippedProfileData, EveryFamilyWithDataHasSizes)
 {
-    const auto channels = read_channel_data(kShipped, "fa");
+    const auto channels = read_channel_data(kShipped);
     for (const auto& family : channel_families()) {
         if (family == "UAP") continue;  // no catalogue values for UAP: see tools/profiles/README.md
         EXPECT_FALSE(channel_sizes(channels, family).empty()) << family;
     }
-    const auto profiles = read_profile_data(kShipped, "fa");
+    const auto profiles = read_profile_data(kShipped);
     for (const auto& family : profile_families()) {
         const auto sizes = profile_sizes(profiles, family);
         EXPECT_FALSE(sizes.empty()) << family;

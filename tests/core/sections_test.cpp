@@ -1,6 +1,8 @@
 #include "core/common/numbers.h"
 #include "core/sections/plastic_modulus.h"
 #include "core/sections/section_properties.h"
+#include "core/compression/compression_shapes.h"
+#include "core/compression/torsional_buckling.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using kelvaron::format_fixed;
@@ -220,13 +223,13 @@ TEST(ZxAsymmetric, ContinuousWhereTheAxisCrossesAFace)
     // upper face. A hair wider puts it inside the bottom flange, a hair
     // narrower inside the web; Zx must not jump.
     for (double bf_bot : {300 * (1 + 1e-12), 300 * (1 - 1e-12)}) {
-        const auto r = calculate_zx_asymmetric(100, 20, bf_bot, 20, 400, 10);
+        const auto r = calculate_zx_asymmetric({100, 20, bf_bot, 20, 400, 10});
         EXPECT_NEAR(r.yp, 20, 1e-6) << bf_bot;
         EXPECT_NEAR(r.Zx, 1680000, 1e-3) << bf_bot;
     }
     // The same at the lower face of the top flange, from both sides.
     for (double bf_top : {300 * (1 + 1e-12), 300 * (1 - 1e-12)}) {
-        const auto r = calculate_zx_asymmetric(bf_top, 20, 100, 20, 400, 10);
+        const auto r = calculate_zx_asymmetric({bf_top, 20, 100, 20, 400, 10});
         EXPECT_NEAR(r.yp, 420, 1e-6) << bf_top;
         EXPECT_NEAR(r.Zx, 1680000, 1e-3) << bf_top;
     }
@@ -237,7 +240,7 @@ TEST(ZxAsymmetric, EqualFlangesGiveTheDoublySymmetricModulus)
     const ISectionInput cases[] = {{200, 10, 300, 6}, {100, 10, 100, 120}, {300, 25, 800, 12}};
     for (const auto& c : cases) {
         const auto sym = calculate_section_properties(c);
-        const auto r = calculate_zx_asymmetric(c.bf, c.tf, c.bf, c.tf, c.hw, c.tw);
+        const auto r = calculate_zx_asymmetric({c.bf, c.tf, c.bf, c.tf, c.hw, c.tw});
         EXPECT_DOUBLE_EQ(r.yp, (c.hw + 2 * c.tf) / 2) << c.bf;
         EXPECT_NEAR(r.Zx, sym.Zx, 1e-9 * sym.Zx) << c.bf;
     }
@@ -245,10 +248,10 @@ TEST(ZxAsymmetric, EqualFlangesGiveTheDoublySymmetricModulus)
 
 TEST(ZxAsymmetric, Refusals)
 {
-    EXPECT_THROW(calculate_zx_asymmetric(0, 10, 200, 10, 300, 6), std::invalid_argument);
-    EXPECT_THROW(calculate_zx_asymmetric(200, 10, 200, 10, 300, -6), std::invalid_argument);
-    EXPECT_THROW(calculate_zx_asymmetric(200, 10, 200, 10, std::nan(""), 6), std::invalid_argument);
-    EXPECT_THROW(calculate_zx_asymmetric(200, huge, 200, huge, huge, huge), NonFiniteValue);
+    EXPECT_THROW(calculate_zx_asymmetric({0, 10, 200, 10, 300, 6}), std::invalid_argument);
+    EXPECT_THROW(calculate_zx_asymmetric({200, 10, 200, 10, 300, -6}), std::invalid_argument);
+    EXPECT_THROW(calculate_zx_asymmetric({200, 10, 200, 10, std::nan(""), 6}), std::invalid_argument);
+    EXPECT_THROW(calculate_zx_asymmetric({200, huge, 200, huge, huge, huge}), NonFiniteValue);
 }
 
 TEST(UnequalFlangeI, Rows)
@@ -389,4 +392,38 @@ TEST(Channel, Refusals)
     EXPECT_FALSE(is_valid(ChannelInput{39, 8, 0, 6}));
     EXPECT_THROW(calculate_section_properties(ChannelInput{39, -8, 64, 6}), std::invalid_argument);
     EXPECT_THROW(calculate_section_properties(ChannelInput{39, 8, 64, huge}), NonFiniteValue);
+}
+
+// The same channel gives the same section in the section-property window, the
+// 10-2-4-3 compression shapes and the torsional rules (one geometry, the web
+// over the full depth). 80 x 10 flanges, 8 x 200 web: A 3200, Ix 19786666.67
+// (hand calculation in tests/core/compression_shapes_test.cpp).
+TEST(ChannelGeometry, OneGeometryInEveryChannelRule)
+{
+    struct Case { ChannelInput in; const char *A, *Ix, *Iy; };
+    const Case cases[] = {
+        {{80, 10, 180, 8}, "3200.00", "19786666.67", "2410666.67"},
+        {{39, 8, 64, 6}, "1104.00", "1068032.00", "217879.83"},
+        {{100, 20, 60, 10}, "5000.00", "7366666.67", "5761666.67"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in.bf);
+        const auto g = channel_geometry(c.in);
+        EXPECT_EQ(format_fixed(g.area), c.A);
+        EXPECT_EQ(format_fixed(g.Ix), c.Ix);
+        EXPECT_EQ(format_fixed(g.Iy), c.Iy);
+        const auto window = calculate_section_properties(c.in);
+        kelvaron::compression::ShapeDimensions d;
+        d.bf = c.in.bf; d.tf = c.in.tf; d.hw = c.in.hw; d.tw = c.in.tw;
+        const auto shape = kelvaron::compression::calculate_section_properties(
+            kelvaron::compression::CompressionShape::Channel, d);
+        const auto open = kelvaron::compression::channel_properties(c.in.bf, c.in.tf, c.in.tw, c.in.hw);
+        for (const auto& [A, Ix, Iy] : {std::tuple{window.area, window.Ix, window.Iy},
+                                        std::tuple{shape.Ag, shape.Ix, shape.Iy},
+                                        std::tuple{open.Ag, open.Ix, open.Iy}}) {
+            EXPECT_EQ(format_fixed(A), c.A);
+            EXPECT_EQ(format_fixed(Ix), c.Ix);
+            EXPECT_EQ(format_fixed(Iy), c.Iy);
+        }
+    }
 }

@@ -80,7 +80,7 @@ QStringList descriptions(const CalculatorWindow& w) { return table_column(w.resu
 // An a with a / ri exactly 40 for the braced example, as typed text.
 QString spacing_for_ratio_40()
 {
-    const double ri = compression::two_i_properties({200, 5.6, 100, 8.5}, 150, "en").ri;
+    const double ri = compression::two_i_properties({200, 5.6, 100, 8.5}, 150).ri;
     double a = 40 * ri;
     for (int i = 0; i < 8 && a / ri != 40.0; ++i) a = std::nextafter(a, a / ri < 40 ? 1e9 : 0.0);
     return QString::fromStdString(format_shortest(a));
@@ -312,7 +312,7 @@ private Q_SLOTS:
         QCOMPARE(plot->graph(1)->name(), QString("Limit (λ = 135.97)"));
         QCOMPARE(plot->graph(1)->data()->constBegin()->key, compression::slenderness_branch_limit(200000, 240));
         QCOMPARE(plot->graph(2)->name(), QString("Current Point"));
-        QCOMPARE(plot->graph(2)->data()->constBegin()->key, 3000 / compression::double_i_section({200, 5.6, 100, 8.5}, "en").ry_total);
+        QCOMPARE(plot->graph(2)->data()->constBegin()->key, 3000 / compression::double_i_section({200, 5.6, 100, 8.5}).ry_total);
         QCOMPARE(plot->yAxis->range().lower, 0.0);
         QCOMPARE(plot->yAxis->range().upper, 264.0);
         QCOMPARE(plot->xAxis->label(), QString("λ_max"));

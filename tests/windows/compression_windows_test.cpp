@@ -261,7 +261,7 @@ private Q_SLOTS:
         QTest::newRow("double angle") << int(DoubleAngle) << "d=100 bf=80 tf=10"
             << QStringList{"3600.00", "80.00", "74.44", "4368888.89", "3480000.00", "34.84", "31.09"};
         QTest::newRow("channel") << int(Channel) << "bf=80 tf=10 hw=180 tw=8"
-            << QStringList{"3040.00", "27.16", "100.00", "18341333.33", "2328297.54", "77.67", "27.67"};
+            << QStringList{"3200.00", "26.00", "100.00", "19786666.67", "2410666.67", "78.63", "27.45"};
     }
     void section_properties_of_the_other_shapes()
     {

@@ -125,7 +125,7 @@ private Q_SLOTS:
                            "Flexural-Torsional Buckling - Elastic"};
         QTest::newRow("channel")
             << 4 << with(kChannel, lengths("3000"))
-            << QStringList{"3200.00", "54.27", "0.00", "209.83", "148.70", "475.83",
+            << QStringList{"3200.00", "54.27", "0.00", "292.40", "170.22", "544.70",
                            "Flexural-Torsional Buckling - Inelastic"};
     }
     void torsional_examples()
@@ -229,16 +229,21 @@ private Q_SLOTS:
         QVERIFY(!w.results_table_data.held);
         QVERIFY(!w.save_button->isEnabled());
 
-        // The channel couples Kx; its Ky = 0 only leaves Fey unbounded.
+        // The channel warps: with Kz = 0 (still typed from the tee) its
+        // unbounded Fez would enter the flexural-torsional formula.
         kelvaron::test::choose(&w, "section_type_combo", 4);
-        type_all(&w, with(kChannel, {{"Kx", "0"}, {"Ky", "1"}}));
+        type_all(&w, with(kChannel, {{"Ky", "1"}}));
+        w.calculate_button->click();
+        QVERIFY(dialogs.last().text.contains("(Kz must be greater than 0"));
+        // The channel couples Kx; its Ky = 0 only leaves Fey unbounded.
+        type_all(&w, with(kChannel, {{"Kx", "0"}, {"Ky", "1"}, {"Kz", "1"}}));
         w.calculate_button->click();
         QVERIFY(dialogs.last().text.contains("(Kx must be greater than 0"));
         type_all(&w, {{"Kx", "1"}, {"Ky", "0"}});
         w.calculate_button->click();
         v = column(w.results_table, 1);
         QCOMPARE(v[12], QString("Invalid"));
-        QCOMPARE(v[14], QString("209.83"));
+        QCOMPARE(v[14], QString("292.40"));
     }
 
     void torsional_shape_change_keeps_inputs_and_result()

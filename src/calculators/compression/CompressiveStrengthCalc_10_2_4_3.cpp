@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "calculators/compression/buckling_texts.h"
 #include "framework/chart/column_curve_chart.h"
 #include "framework/registry.h"
 
@@ -46,6 +47,7 @@ WindowConfig compressive_strength_config()
 
 void add_texts(TextTable& t)
 {
+    add_buckling_state_texts(t);
     t.add("window_title", "Compressive Strength Calculation - Clause 10-2-4-3",
           "محاسبه مقاومت فشاری مقاطع - بند ۱۰-۲-۴-۳");
     t.add("section_type_label", "Section Type:", "نوع مقطع:");
@@ -179,9 +181,9 @@ CompressiveStrengthCalc::Strength CompressiveStrengthCalc::evaluate(const Inputs
     r.section = cc::calculate_section_properties(shape, dimensions(in));
     // A circular section has one radius; the X axis is the selector's first item.
     const bool about_x = !cc::is_circular(shape) && combos["axis"]->currentIndex() == 0;
-    r.strength = cc::calculate_compressive_strength(
+    r.strength = cc::calculate_compressive_strength({
         about_x ? cc::BucklingAxis::X : cc::BucklingAxis::Y, r.section.Ag, r.section.rx,
-        r.section.ry, in["K"], in["L"], in["E"], in["Fy"]);
+        r.section.ry, in["K"], in["L"], in["E"], in["Fy"]});
     if (!r.strength.valid()) throw CalculationError(t("error_slenderness"));
     return r;
 }
@@ -192,7 +194,7 @@ std::vector<ResultRow> CompressiveStrengthCalc::compute(const Inputs& in)
     const auto& p = r.section;
     const auto& s = r.strength;
     const QString fe = s.fe ? num(*s.fe) : QString(kNotApplicable);
-    const QString state = QString::fromUtf8(cc::buckling_state_text(s.state, language.toStdString()));
+    const QString state = buckling_state_text(texts, language, s.state);
     if (cc::is_circular(current_shape())) {
         const QString key = "param_names_circular";
         return {row(key, 0, {num(p.Ag), "mm²"}),      row(key, 1, {num(p.x_c), "mm"}),

@@ -49,6 +49,7 @@ WindowConfig slenderness_config()
 
 void add_texts(TextTable& t)
 {
+    t.add("slenderness_states", QStringList{"Non-Slender", "Slender"}, QStringList{"غیرلاغر", "لاغر"});
     t.add("window_title", "Section Slenderness Check", "بررسی لاغری مقاطع فشاری");
     t.add("section_type_label", "Section Type:", "نوع مقطع:");
     QStringList states_en, states_fa;
@@ -136,10 +137,7 @@ std::vector<ResultRow> SectionSlendernessApp::compute(const Inputs& in)
 {
     const auto c = cc::classify_compression_element(current_state(), current_subsection(),
                                                     in["E"], in["Fy"], dimensions(in));
-    const std::string lang = language.toStdString();
-    auto status = [&lang](bool slender) {
-        return QString::fromUtf8(cc::slenderness_status_text(slender, lang));
-    };
+    auto status = [this](bool slender) { return texts.item(language, "slenderness_states", slender ? 1 : 0); };
     const QString section = combos["section_type"]->currentText();
     if (c.lambda_h && c.lambda_b) {
         return {plain_row({section, num(*c.lambda_h), num(*c.lambda_b), num(c.lambda_r),

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "core/compression/flexural_buckling.h"
+#include "calculators/compression/buckling_texts.h"
 #include "framework/chart/column_curve_chart.h"
 #include "framework/dialogs.h"
 #include "framework/registry.h"
@@ -71,6 +72,7 @@ const char* const kInputs[] = {"bl", "bs", "t", "L", "K", "E", "Fy"};
 
 void add_texts(TextTable& t)
 {
+    add_buckling_state_texts(t);
     t.add("window_title", "Single Angle Compressive Strength Calculation (Clause 10-2-2-5)",
           "محاسبه مقاومت فشاری نبشی تک (بند 10-2-2-5)");
     t.add("connection_type_label", "Connection Type:", "نوع اتصال:");
@@ -167,7 +169,7 @@ std::vector<ResultRow> SingleAngleCompressiveStrengthCalc::compute(const Inputs&
     const double bl = in["bl"], bs = in["bs"], t = in["t"], L = in["L"], E = in["E"], Fy = in["Fy"];
     const core::AngleConnection c = connection();
     const core::SingleAngleProperties p = core::single_angle_properties(bl, bs, t, c);
-    const core::CompressiveStrength s = core::single_angle_compressive_strength(p, L, bl, bs, E, Fy, c);
+    const core::CompressiveStrength s = core::single_angle_compressive_strength(p, {L, bl, bs, E, Fy, c});
     if (!s.valid()) throw CalculationError(slenderness_message(s.slenderness));
     if (!s.fe || !s.fcr || !s.pn) throw CalculationError("the buckling stress is not a finite number");
     const double klr = s.slenderness, Fe = *s.fe, Fcr = *s.fcr, Pn = *s.pn;
@@ -175,7 +177,7 @@ std::vector<ResultRow> SingleAngleCompressiveStrengthCalc::compute(const Inputs&
                   Iy = num(p.Iy), Iz = num(p.Iz), Ag = num(p.Ag), Ls = num(L), Ra = num(p.ra), Es = num(E),
                   Fys = num(Fy), Fes = num(Fe), Fcrs = num(Fcr), Klr = num(klr);
     const bool fa = language == "fa";
-    const QString state = core::buckling_state_text(s.state, fa ? "fa" : "en");
+    const QString state = buckling_state_text(texts, fa ? "fa" : "en", s.state);
     const QStringList names = tl("param_names");
 
     struct Line { QString formula, numeric, value, unit; };
@@ -232,7 +234,7 @@ void SingleAngleCompressiveStrengthCalc::plot_fcr_vs_klr()
         const double E = in["E"], Fy = in["Fy"];
         const core::AngleConnection c = connection();
         const auto p = core::single_angle_properties(in["bl"], in["bs"], in["t"], c);
-        const auto s = core::single_angle_compressive_strength(p, in["L"], in["bl"], in["bs"], E, Fy, c);
+        const auto s = core::single_angle_compressive_strength(p, {in["L"], in["bl"], in["bs"], E, Fy, c});
         if (!s.valid()) {
             report_failure(CalculationError(slenderness_message(s.slenderness)));
             update_calculate_button();

@@ -1,6 +1,7 @@
 #include "core/compression/batten.h"
 
 #include "core/common/numbers.h"
+#include "core/common/units.h"
 
 #include <fmt/format.h>
 
@@ -15,25 +16,25 @@ std::string f2(double x) { return format_fixed(x); }
 
 }  // namespace
 
-BattenResult design_batten_plates(const BattenInput& in, std::string_view language)
+BattenResult design_batten_plates(const BattenInput& in)
 {
     BattenResult r;
-    r.section = two_i_properties(in.profile, in.e, language);
+    r.section = two_i_properties(in.profile, in.e);
     const auto& p = r.section;
-    r.slenderness = modified_slenderness(in.a, p.ri, in.Ky, in.Ly, p.ry_total, in.connector);
+    r.slenderness = modified_slenderness({in.a, p.ri, in.Ky, in.Ly, p.ry_total, in.connector});
     const auto& m = r.slenderness;
     r.min_KLr = std::min(m.KLr_0, m.KLr_m);
     r.VcolX = in.VcolX;
 
-    r.V_design = require_finite(
-        0.02 * in.Pcol + in.VcolX + (std::fabs(in.Muy2) + std::fabs(in.Muy1)) / in.Ly, "V_design");
+    const ColumnLoads loads{in.Pcol, in.VcolX, in.Muy1, in.Muy2, in.Ly};
+    r.V_design = column_design_shear(loads);
     r.Vu = require_finite(r.V_design * in.a / (2 * in.bBrace), "Vu");
     r.Mu = require_finite(r.V_design * in.a / 4, "Mu");
     const double Mn = in.tBrace * std::pow(in.hBrace, 2) / 4 * in.Fy;  // N·mm
-    r.phi_Mn = require_finite(batten_phi * Mn * 0.001, "Φ*Mn");
+    r.phi_Mn = require_finite(units::kNmm_from_Nmm(batten_phi * Mn), "Φ*Mn");
     r.bending_ok = r.Mu <= r.phi_Mn;
     const double Vn = 0.6 * in.Fy * in.Cv * in.hBrace * in.tBrace;  // N
-    r.phi_Vn = require_finite(batten_phi * Vn * 0.001, "Φ*Vn");
+    r.phi_Vn = require_finite(units::kN_from_N(batten_phi * Vn), "Φ*Vn");
     r.shear_ok = r.Vu <= r.phi_Vn;
 
     r.descriptions = two_i_property_descriptions(in.profile, in.e, p);
@@ -42,8 +43,7 @@ BattenResult design_batten_plates(const BattenInput& in, std::string_view langua
     r.descriptions.push_back(m.description);
     r.descriptions.push_back(fmt::format("min({}, {})", f2(m.KLr_0), f2(m.KLr_m)));
     r.descriptions.push_back(f2(in.VcolX));
-    r.descriptions.push_back(fmt::format("0.02 * {} + {} + (abs({}) + abs({})) / {}", f2(in.Pcol),
-                                         f2(in.VcolX), f2(in.Muy2), f2(in.Muy1), f2(in.Ly)));
+    r.descriptions.push_back(column_design_shear_description(loads));
     r.descriptions.push_back(
         fmt::format("{} * {} / (2 * {})", f2(r.V_design), f2(in.a), f2(in.bBrace)));
     r.descriptions.push_back(fmt::format("{} * {} / 4", f2(r.V_design), f2(in.a)));
@@ -54,28 +54,11 @@ BattenResult design_batten_plates(const BattenInput& in, std::string_view langua
                                          f2(in.Fy), f2(in.Cv), f2(in.hBrace), f2(in.tBrace)));
     r.descriptions.push_back(fmt::format("{} ≤ {}", f2(r.Vu), f2(r.phi_Vn)));
 
-    const bool fa = is_persian(language);
     if (m.a_ri > 0.75 * r.min_KLr) {
-        r.warnings.push_back(fmt::format(
-            fa ? "نسبت لاغری بست (a/ri = {}) از 3/4 نسبت لاغری کل عضو ({}) بیشتر است."
-               : "Brace slenderness ratio (a/ri = {}) exceeds 3/4 of the total member "
-                 "slenderness ratio ({}).",
-            f2(m.a_ri), f2(r.min_KLr)));
+        r.warnings.push_back(BattenWarning::spacing_slenderness_above_three_quarters);
     }
-    if (r.min_KLr > 140) {
-        r.warnings.push_back(fa ? "نسبت لاغری بست\u200cهای مورب تک نباید از 140 بیشتر باشد."
-                                : "Slenderness ratio of single diagonal braces should not "
-                                  "exceed 140.");
-    }
-    if (in.a > 400) {
-        r.warnings.push_back(
-            fa ? "فاصله بین مرکز هندسی اتصالات دو انتهای بست بیش از 400 میلی\u200cمتر است. "
-                 "بهتر است بست\u200cها به\u200cصورت ضربدری یا از نیمرخ مناسب (مانند نبشی) "
-                 "طراحی شوند."
-               : "The distance between the geometric centers of the brace end connections "
-                 "exceeds 400 mm. It is better to design the braces as cross braces or use a "
-                 "suitable section (e.g., angle).");
-    }
+    if (r.min_KLr > 140) r.warnings.push_back(BattenWarning::slenderness_above_140);
+    if (in.a > 400) r.warnings.push_back(BattenWarning::spacing_above_400);
     return r;
 }
 

@@ -8,7 +8,6 @@
 #include "core/compression/built_up.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kelvaron::compression {
@@ -31,6 +30,16 @@ struct BattenInput {
     ConnectorType connector = ConnectorType::bearing_bolts;
 };
 
+// What a result warns of, in this order.
+enum class BattenWarning {
+    // a/ri above 3/4 of min_KLr; the warning names a/ri and min_KLr.
+    spacing_slenderness_above_three_quarters,
+    // min_KLr above 140.
+    slenderness_above_140,
+    // The spacing a above 400 mm.
+    spacing_above_400,
+};
+
 struct BattenResult {
     TwoIProperties section;
     ModifiedSlenderness slenderness;
@@ -44,7 +53,7 @@ struct BattenResult {
     double phi_Vn = 0;
     bool shear_ok = false;    // Vu ≤ ΦVn
     std::vector<std::string> descriptions;  // twenty-one, in row order
-    std::vector<std::string> warnings;      // none to three, in the window's language
+    std::vector<BattenWarning> warnings;    // none to three
 
     // The twenty-one values as shown: two decimals, the checks as "True"/"False".
     std::vector<std::string> value_texts() const;
@@ -52,8 +61,8 @@ struct BattenResult {
 
 inline constexpr double batten_phi = 0.9;
 
-// The batten-plate design. Throws the web-height reason for d ≤ 2·tf and
-// NonFiniteValue on overflow.
-BattenResult design_batten_plates(const BattenInput& in, std::string_view language);
+// The batten-plate design. Throws RuleError "web_height_not_positive" for
+// d ≤ 2·tf and NonFiniteValue on overflow.
+BattenResult design_batten_plates(const BattenInput& in);
 
 }  // namespace kelvaron::compression

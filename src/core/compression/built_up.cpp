@@ -1,6 +1,7 @@
 #include "core/compression/built_up.h"
 
 #include "core/common/numbers.h"
+#include "core/common/rule_error.h"
 
 #include <fmt/format.h>
 
@@ -16,19 +17,11 @@ std::string f2(double x) { return format_fixed(x); }
 
 }  // namespace
 
-bool is_persian(std::string_view language) { return language == "fa"; }
-
-std::string web_height_reason(std::string_view language)
-{
-    return is_persian(language) ? "ارتفاع جان (h_web) باید مثبت باشد."
-                                : "Web height (h_web) must be positive.";
-}
-
-TwoIProperties two_i_properties(const IProfile& s, double e, std::string_view language)
+TwoIProperties two_i_properties(const IProfile& s, double e)
 {
     TwoIProperties p;
     p.h_web = s.d - 2 * s.tf;
-    if (!(p.h_web > 0)) throw std::domain_error(web_height_reason(language));
+    if (!(p.h_web > 0)) throw RuleError("web_height_not_positive", {p.h_web});
 
     p.A0 = require_finite(2 * (s.bf * s.tf) + p.h_web * s.tw, "A0");
     p.Ix = require_finite((s.tw * std::pow(p.h_web, 3)) / 12 +
@@ -66,13 +59,12 @@ std::vector<std::string> two_i_property_descriptions(const IProfile& s, double e
     };
 }
 
-ModifiedSlenderness modified_slenderness(double a, double ri, double Ky, double Ly,
-                                         double ry_total, ConnectorType connector)
+ModifiedSlenderness modified_slenderness(const ModifiedSlendernessInput& in)
 {
     ModifiedSlenderness m;
-    m.a_ri = require_finite(a / ri, "a/ri");
-    m.KLr_0 = require_finite(Ky * Ly / ry_total, "(K*L/r)_0");
-    if (connector == ConnectorType::bearing_bolts) {
+    m.a_ri = require_finite(in.a / in.ri, "a/ri");
+    m.KLr_0 = require_finite(in.Ky * in.Ly / in.ry_total, "(K*L/r)_0");
+    if (in.connector == ConnectorType::bearing_bolts) {
         m.KLr_m = std::sqrt(std::pow(m.KLr_0, 2) + std::pow(m.a_ri, 2));
         m.description = fmt::format("sqrt(({})^2 + ({})^2)", f2(m.KLr_0), f2(m.a_ri));
     } else if (m.a_ri < welded_a_ri_limit) {
@@ -87,22 +79,34 @@ ModifiedSlenderness modified_slenderness(double a, double ri, double Ky, double 
     return m;
 }
 
-BuiltUpResult built_up_two_i(const IProfile& profile, double e, double a, double Ky, double Ly,
-                             ConnectorType connector, std::string_view language)
+BuiltUpResult built_up_two_i(const BuiltUpInput& in)
 {
     BuiltUpResult r;
-    r.section = two_i_properties(profile, e, language);
+    r.section = two_i_properties(in.profile, in.e);
     const auto& p = r.section;
-    r.slenderness = modified_slenderness(a, p.ri, Ky, Ly, p.ry_total, connector);
+    r.slenderness = modified_slenderness({in.a, p.ri, in.Ky, in.Ly, p.ry_total, in.connector});
     const auto& m = r.slenderness;
     r.governing = std::max(m.KLr_0, m.KLr_m);
 
-    r.descriptions = two_i_property_descriptions(profile, e, p);
-    r.descriptions.push_back(fmt::format("{} / {}", f2(a), f2(p.ri)));
-    r.descriptions.push_back(fmt::format("{} * {} / {}", f2(Ky), f2(Ly), f2(p.ry_total)));
+    r.descriptions = two_i_property_descriptions(in.profile, in.e, p);
+    r.descriptions.push_back(fmt::format("{} / {}", f2(in.a), f2(p.ri)));
+    r.descriptions.push_back(fmt::format("{} * {} / {}", f2(in.Ky), f2(in.Ly), f2(p.ry_total)));
     r.descriptions.push_back(m.description);
     r.descriptions.push_back(fmt::format("max({}, {})", f2(m.KLr_0), f2(m.KLr_m)));
     return r;
+}
+
+double column_design_shear(const ColumnLoads& c)
+{
+    return require_finite(
+        kDesignShearShare * c.Pcol + c.VcolX + (std::fabs(c.Muy2) + std::fabs(c.Muy1)) / c.Ly,
+        "V_design");
+}
+
+std::string column_design_shear_description(const ColumnLoads& c)
+{
+    return fmt::format("{} * {} + {} + (abs({}) + abs({})) / {}", kDesignShearShare, f2(c.Pcol),
+                       f2(c.VcolX), f2(c.Muy2), f2(c.Muy1), f2(c.Ly));
 }
 
 std::vector<std::string> two_i_value_texts(const TwoIProperties& p, std::initializer_list<double> more)
@@ -120,9 +124,9 @@ std::vector<std::string> BuiltUpResult::value_texts() const
     return two_i_value_texts(section, {m.a_ri, m.KLr_0, m.KLr_m, governing});
 }
 
-DoubleISection double_i_section(const IProfile& profile, std::string_view language)
+DoubleISection double_i_section(const IProfile& profile)
 {
-    const auto p = two_i_properties(profile, profile.bf, language);
+    const auto p = two_i_properties(profile, profile.bf);
     DoubleISection s;
     s.Ag = p.Ag;
     s.x_c = profile.bf / 2;
@@ -134,15 +138,13 @@ DoubleISection double_i_section(const IProfile& profile, std::string_view langua
     return s;
 }
 
-DoubleIStrength double_i_compressive_strength(double Ag, double rx_total, double ry_total,
-                                              double Kx, double Ky, double Lx, double Ly,
-                                              double E, double Fy)
+DoubleIStrength double_i_compressive_strength(const DoubleIStrengthInput& in)
 {
     DoubleIStrength s;
-    s.lambda_x = require_finite(Kx * Lx / rx_total, "λ_x");
-    s.lambda_y = require_finite(Ky * Ly / ry_total, "λ_y");
+    s.lambda_x = require_finite(in.Kx * in.Lx / in.rx_total, "λ_x");
+    s.lambda_y = require_finite(in.Ky * in.Ly / in.ry_total, "λ_y");
     s.lambda_max = std::max(s.lambda_x, s.lambda_y);
-    const auto curve = compressive_strength_from_slenderness(s.lambda_max, Ag, E, Fy);
+    const auto curve = compressive_strength_from_slenderness(s.lambda_max, in.Ag, in.E, in.Fy);
     s.state = curve.state;
     if (!curve.valid()) return s;
     s.Fe = curve.fe;

@@ -9,15 +9,14 @@
 //
 // Every rule here returns unrounded values and the description texts of its
 // result rows with the numbers filled in (two decimals, as shown). A rule that
-// cannot be evaluated throws std::domain_error (or kelvaron::NonFiniteValue, a
-// std::domain_error) whose what() is the reason shown to the user; the web
-// height reason follows `language` ("fa" Persian, anything else English).
+// cannot be evaluated throws kelvaron::RuleError (a clip too deep for its
+// flanges: code "web_height_not_positive" with the web height) or
+// kelvaron::NonFiniteValue; the window words the reason.
 #include "core/compression/flexural_buckling.h"
 
 #include <initializer_list>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kelvaron::compression {
@@ -52,16 +51,10 @@ inline constexpr double welded_a_ri_limit = 40.0;
 // Factor on a/ri for welds and pretensioned bolts.
 inline constexpr double welded_ki = 0.86;
 
-// "Web height (h_web) must be positive." in the window's language.
-std::string web_height_reason(std::string_view language);
-
-// True for the Persian language code "fa".
-bool is_persian(std::string_view language);
-
 // Properties of one profile and of the pair at centre distance e. Throws
-// std::domain_error with web_height_reason() when d ≤ 2·tf, and
+// RuleError "web_height_not_positive" {d - 2·tf} when d ≤ 2·tf, and
 // NonFiniteValue when a property overflows.
-TwoIProperties two_i_properties(const IProfile& profile, double e, std::string_view language);
+TwoIProperties two_i_properties(const IProfile& profile, double e);
 
 // Description texts of the nine section rows A0, Ag, Ix, Iy, Ix_total,
 // Iy_total, rx_total, ry_total, ri, in this order.
@@ -80,10 +73,19 @@ struct ModifiedSlenderness {
     std::string description;  // the description of the KLr_m row
 };
 
+// The connectors at spacing a on a pair of slenderness Ky·Ly/ry_total.
+struct ModifiedSlendernessInput {
+    double a = 0;         // connector spacing
+    double ri = 0;        // one profile about its own axis parallel to the web
+    double Ky = 1;
+    double Ly = 0;
+    double ry_total = 0;  // the pair about y
+    ConnectorType connector = ConnectorType::bearing_bolts;
+};
+
 // Bearing bolts: √(KLr_0² + a_ri²). Welds or pretensioned bolts: KLr_0 while
 // a_ri < 40, from 40 on √(KLr_0² + (0.86·a_ri)²).
-ModifiedSlenderness modified_slenderness(double a, double ri, double Ky, double Ly,
-                                         double ry_total, ConnectorType connector);
+ModifiedSlenderness modified_slenderness(const ModifiedSlendernessInput& in);
 
 // Section properties and slenderness of a built-up two-I column: the rows
 // A0, Ag, Ix, Iy, Ix_total, Iy_total, rx_total, ry_total, ri, a/ri,
@@ -98,8 +100,38 @@ struct BuiltUpResult {
     std::vector<std::string> value_texts() const;
 };
 
-BuiltUpResult built_up_two_i(const IProfile& profile, double e, double a, double Ky, double Ly,
-                             ConnectorType connector, std::string_view language);
+// A built-up column of two profiles e apart joined at spacing a.
+struct BuiltUpInput {
+    IProfile profile;
+    double e = 0;   // centre distance of the two profiles
+    double a = 0;   // connector spacing
+    double Ky = 1;
+    double Ly = 0;  // unbraced length about y
+    ConnectorType connector = ConnectorType::bearing_bolts;
+};
+
+BuiltUpResult built_up_two_i(const BuiltUpInput& in);
+
+// The loads of a built-up column that its lacing or batten plates carry.
+struct ColumnLoads {
+    double Pcol = 0;   // column compression, kN
+    double VcolX = 0;  // column shear, kN
+    double Muy1 = 0;   // smaller end moment about y, kN-mm
+    double Muy2 = 0;   // larger end moment about y, kN-mm
+    double Ly = 0;     // unbraced length about y, mm
+};
+
+// Share of the column compression taken as shear by the lacing or battens.
+inline constexpr double kDesignShearShare = 0.02;
+
+// Design shear of the lacing or battens of a built-up column:
+// V = 0.02·Pcol + VcolX + (|Muy2| + |Muy1|)/Ly, kN. Throws NonFiniteValue
+// when it overflows.
+double column_design_shear(const ColumnLoads& loads);
+
+// The formula with values of that shear, two decimals:
+// "0.02 * Pcol + VcolX + (abs(Muy2) + abs(Muy1)) / Ly".
+std::string column_design_shear_description(const ColumnLoads& loads);
 
 // ---------------------------------------------------------------------------
 // Two profiles acting together as one section: the centre distance is bf, so
@@ -115,7 +147,7 @@ struct DoubleISection {
     double ry_total = 0;
 };
 
-DoubleISection double_i_section(const IProfile& profile, std::string_view language);
+DoubleISection double_i_section(const IProfile& profile);
 
 // Design compressive strength of the pair (clauses 10-2-4-3 and 10-2-4-6):
 // the larger slenderness of the two axes on the column curve, φ = 0.9.
@@ -136,9 +168,17 @@ struct DoubleIStrength {
 
 inline constexpr double double_i_phi = 0.9;
 
+// The pair's section and its member data.
+struct DoubleIStrengthInput {
+    double Ag = 0;
+    double rx_total = 0;
+    double ry_total = 0;
+    double Kx = 1, Ky = 1;
+    double Lx = 0, Ly = 0;
+    double E = 0, Fy = 0;
+};
+
 // Throws NonFiniteValue when a slenderness or the strength overflows.
-DoubleIStrength double_i_compressive_strength(double Ag, double rx_total, double ry_total,
-                                              double Kx, double Ky, double Lx, double Ly,
-                                              double E, double Fy);
+DoubleIStrength double_i_compressive_strength(const DoubleIStrengthInput& in);
 
 }  // namespace kelvaron::compression

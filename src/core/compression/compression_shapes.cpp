@@ -1,6 +1,8 @@
 #include "core/compression/compression_shapes.h"
 
 #include "core/common/numbers.h"
+#include "core/common/rule_error.h"
+#include "core/sections/section_properties.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +14,6 @@ namespace kelvaron::compression {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-bool positive(double v) { return std::isfinite(v) && v > 0.0; }
 
 // Ix, Iy, Ag and the centroid; the radii follow in one place for all shapes.
 struct Moments {
@@ -131,24 +131,13 @@ Moments double_angle(const ShapeDimensions& s)
     return {Ag, s.bf + s.gap / 2.0, ybar, Ix, Iy};
 }
 
-// Web hw x tw with its back at x = 0 between y = tf and y = tf + hw; two
-// flanges bf x tf standing out from the face of the web (x from tw to
-// tw + bf), one below and one above the web. The tw x tf corner squares
-// belong to neither plate.
+// The channel of every channel rule (sections::channel_geometry): the web over
+// the full depth hw + 2·tf, the flanges bf standing out from its face; y_c at
+// mid-depth.
 Moments channel(const ShapeDimensions& s)
 {
-    const double Af = s.bf * s.tf;
-    const double Aw = s.tw * s.hw;
-    const double Ag = 2.0 * Af + Aw;
-    const double e = (2.0 * Af * (s.tw + s.bf / 2.0) + Aw * s.tw / 2.0) / Ag;
-    const double df = s.tw + s.bf / 2.0 - e;
-    const double dw = e - s.tw / 2.0;
-    const double Iy = 2.0 * (s.tf * std::pow(s.bf, 3) / 12.0 + Af * df * df) +
-                      s.hw * std::pow(s.tw, 3) / 12.0 + Aw * dw * dw;
-    const double arm = (s.hw + s.tf) / 2.0;
-    const double Ix = 2.0 * (s.bf * std::pow(s.tf, 3) / 12.0 + Af * arm * arm) +
-                      s.tw * std::pow(s.hw, 3) / 12.0;
-    return {Ag, e, s.tf + s.hw / 2.0, Ix, Iy};
+    const auto g = sections::channel_geometry({s.bf, s.tf, s.hw, s.tw});
+    return {g.area, g.xc, g.h / 2.0, g.Ix, g.Iy};
 }
 
 }  // namespace
@@ -233,7 +222,7 @@ const char* shape_relation_suffix(CompressionShape shape)
 bool shape_dimensions_valid(CompressionShape shape, const ShapeDimensions& dims)
 {
     for (auto name : shape_dimension_names(shape)) {
-        if (!positive(dimension_value(dims, name))) return false;
+        if (!is_positive(dimension_value(dims, name))) return false;
     }
     if (shape == CompressionShape::DoubleAngle && !(std::isfinite(dims.gap) && dims.gap >= 0.0)) {
         return false;

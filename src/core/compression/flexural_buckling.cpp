@@ -1,6 +1,8 @@
 #include "core/compression/flexural_buckling.h"
 
 #include "core/common/numbers.h"
+#include "core/common/rule_error.h"
+#include "core/common/units.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -13,13 +15,10 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kBranchLimitFactor = 4.71;
 constexpr double kInelasticBase = 0.658;
 constexpr double kElasticFactor = 0.877;
-constexpr double kNewtonsPerKilonewton = 1000.0;
-
-bool positive(double v) { return std::isfinite(v) && v > 0.0; }
 
 void require_material(double E, double Fy)
 {
-    if (!positive(E) || !positive(Fy)) {
+    if (!is_positive(E) || !is_positive(Fy)) {
         throw std::invalid_argument("Modulus of elasticity (E) and yield stress (Fy) must be "
                                     "positive numbers.");
     }
@@ -35,7 +34,7 @@ double slenderness_branch_limit(double E, double Fy)
 
 double elastic_buckling_stress(double slenderness, double E)
 {
-    if (!positive(slenderness)) {
+    if (!is_positive(slenderness)) {
         throw std::invalid_argument("The elastic buckling stress needs a slenderness ratio "
                                     "(KL/r) greater than 0.");
     }
@@ -66,7 +65,7 @@ CompressiveStrength compressive_strength_from_slenderness(double slenderness, do
     if (std::isnan(slenderness) || slenderness < 0.0) {
         throw std::invalid_argument("Slenderness ratio (KL/r) must be zero or positive.");
     }
-    if (!positive(Ag)) throw std::invalid_argument("Section area (Ag) must be positive.");
+    if (!is_positive(Ag)) throw std::invalid_argument("Section area (Ag) must be positive.");
     require_material(E, Fy);
 
     CompressiveStrength result;
@@ -86,39 +85,26 @@ CompressiveStrength compressive_strength_from_slenderness(double slenderness, do
         result.fe = fe;
         result.fcr = critical_stress(fe, Fy, result.state);
     }
-    result.pn = require_finite(*result.fcr * Ag / kNewtonsPerKilonewton,
+    result.pn = require_finite(units::kN_from_N(*result.fcr * Ag),
                                "Nominal compressive strength (Pn)");
     return result;
 }
 
-CompressiveStrength calculate_compressive_strength(BucklingAxis axis, double Ag, double rx,
-                                                   double ry, double K, double L, double E,
-                                                   double Fy)
+CompressiveStrength calculate_compressive_strength(const FlexuralBucklingInput& in)
 {
-    if (!positive(Ag) || !positive(rx) || !positive(ry) || !positive(L) || !positive(E) ||
-        !positive(Fy) || !std::isfinite(K) || K < 0.0) {
+    if (!is_positive(in.Ag) || !is_positive(in.rx) || !is_positive(in.ry) || !is_positive(in.L) ||
+        !is_positive(in.E) || !is_positive(in.Fy) || !std::isfinite(in.K) || in.K < 0.0) {
         throw std::invalid_argument("Ag, rx, ry, L, E and Fy must be positive numbers and K "
                                     "zero or positive.");
     }
-    const double r = axis == BucklingAxis::X ? rx : ry;
+    const double r = in.axis == BucklingAxis::X ? in.rx : in.ry;
     // An overflowing K L / r is infinite and so above the limit of 200.
-    return compressive_strength_from_slenderness(K * L / r, Ag, E, Fy);
-}
-
-const char* buckling_state_text(BucklingState state, std::string_view language)
-{
-    const bool fa = language == "fa";
-    switch (state) {
-    case BucklingState::Inelastic: return fa ? "کمانش غیرالاستیک" : "Inelastic Buckling";
-    case BucklingState::Elastic: return fa ? "کمانش الاستیک" : "Elastic Buckling";
-    case BucklingState::Invalid: break;
-    }
-    return fa ? "نامعتبر" : "Invalid";
+    return compressive_strength_from_slenderness(in.K * in.L / r, in.Ag, in.E, in.Fy);
 }
 
 std::vector<CurvePoint> column_curve(double E, double Fy, double max_slenderness, int count)
 {
-    if (count < 2 || !positive(max_slenderness)) {
+    if (count < 2 || !is_positive(max_slenderness)) {
         throw std::invalid_argument("A column curve needs at least two points and a positive "
                                     "slenderness range.");
     }

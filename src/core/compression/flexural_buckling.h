@@ -11,7 +11,6 @@
 // step at the branch limit. A slenderness above 200 gives no strength.
 // No resistance factor is applied here.
 #include <optional>
-#include <string_view>
 #include <vector>
 
 namespace kelvaron::compression {
@@ -59,16 +58,22 @@ double critical_stress(double Fe, double Fy, BucklingState state);
 CompressiveStrength compressive_strength_from_slenderness(double slenderness, double Ag,
                                                           double E, double Fy);
 
+// A member buckling about one axis.
+struct FlexuralBucklingInput {
+    BucklingAxis axis = BucklingAxis::X;
+    double Ag = 0;  // mm²
+    double rx = 0;  // mm
+    double ry = 0;  // mm
+    double K = 1;   // effective-length factor, 0 or more
+    double L = 0;   // unbraced length, mm
+    double E = 0;   // MPa
+    double Fy = 0;  // MPa
+};
+
 // The flexural buckling strength about `axis`: r is rx for X, ry for Y and
 // KL/r = K L / r. Throws std::invalid_argument unless Ag, rx, ry, L, E and
 // Fy are positive and K is zero or positive (all finite).
-CompressiveStrength calculate_compressive_strength(BucklingAxis axis, double Ag, double rx,
-                                                   double ry, double K, double L, double E,
-                                                   double Fy);
-
-// "Inelastic Buckling" / "Elastic Buckling" / "Invalid", in Persian when
-// `language` is "fa" and in English for any other value.
-const char* buckling_state_text(BucklingState state, std::string_view language);
+CompressiveStrength calculate_compressive_strength(const FlexuralBucklingInput& in);
 
 // One point of the column curve.
 struct CurvePoint {

@@ -8,10 +8,12 @@
 #include "core/compression/built_up.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kelvaron::compression {
+
+// Resistance factor of a lacing bar in compression.
+inline constexpr double kLacingPhi = 0.9;
 
 // Single lacing: one bar across each panel; cross lacing: two bars crossing.
 enum class LacingType { single, cross };
@@ -33,6 +35,13 @@ struct LacingInput {
     double n = 1;      // laced sides, 1 or 2
 };
 
+// What a result warns of.
+enum class LacingWarning {
+    // λ above lacing_slenderness_limit(type) (140 single, 200 cross); the
+    // warning names λ.
+    slenderness_above_limit,
+};
+
 struct LacingResult {
     TwoIProperties section;
     double V_design = 0;
@@ -42,7 +51,7 @@ struct LacingResult {
     double phi_Pn = 0;
     bool compression_ok = false;  // Pu ≤ ΦPn
     std::vector<std::string> descriptions;  // fifteen, in row order
-    std::vector<std::string> warnings;      // none or one, in the window's language
+    std::vector<LacingWarning> warnings;    // none or one
 
     // The fifteen values as shown: two decimals, the check as "True"/"False".
     std::vector<std::string> value_texts() const;
@@ -57,16 +66,13 @@ double lacing_slenderness_limit(LacingType type);
 double lacing_angle_limit(LacingType type);
 bool lacing_angle_allowed(double alpha_degrees, LacingType type);
 
-// The note that follows the angle's label in the refusal, with its leading
-// blank, e.g. " (must be ≥ 60° for single brace)".
-std::string lacing_angle_note(LacingType type, std::string_view language);
-
 // Whether n names one or two laced sides.
 bool lacing_sides_allowed(double n);
 
-// The lacing design. Throws std::invalid_argument for an angle outside the
-// allowed range or n other than 1 or 2 (the window refuses both before), the
-// web-height reason for d ≤ 2·tf, and NonFiniteValue on overflow.
-LacingResult design_lacing(const LacingInput& in, std::string_view language);
+// The lacing design. Throws RuleError "lacing_angle_out_of_range" {α, limit}
+// for an angle outside the allowed range and "lacing_sides_not_one_or_two"
+// {n} (the window refuses both before), "web_height_not_positive" for
+// d ≤ 2·tf, and NonFiniteValue on overflow.
+LacingResult design_lacing(const LacingInput& in);
 
 }  // namespace kelvaron::compression

@@ -1,5 +1,7 @@
 #include "core/compression/single_angle.h"
 
+#include "core/common/rule_error.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -8,12 +10,6 @@
 namespace kelvaron::compression {
 
 namespace {
-
-void require_positive(double v, const char* what)
-{
-    if (!(std::isfinite(v) && v > 0))
-        throw std::invalid_argument(std::string(what) + " must be a positive number.");
-}
 
 double square(double v) { return v * v; }
 double cube(double v) { return v * v * v; }
@@ -49,14 +45,14 @@ SingleAngleProperties single_angle_properties(double bl, double bs, double t, An
     return p;
 }
 
-double single_angle_effective_slenderness(double L, double ra, double rz, double bl, double bs,
-                                          AngleConnection connection)
+double single_angle_effective_slenderness(const AngleSlendernessInput& in)
 {
-    require_positive(L, "L");
-    require_positive(ra, "ra");
-    require_positive(rz, "rz");
-    require_positive(bl, "bl");
-    require_positive(bs, "bs");
+    const double L = require_positive(in.L, "L");
+    const double ra = require_positive(in.ra, "ra");
+    const double rz = require_positive(in.rz, "rz");
+    const double bl = require_positive(in.bl, "bl");
+    const double bs = require_positive(in.bs, "bs");
+    const AngleConnection connection = in.connection;
     if (bl < bs)
         throw std::invalid_argument("The longer leg bl must not be smaller than the shorter leg bs.");
 
@@ -75,12 +71,11 @@ double single_angle_effective_slenderness(double L, double ra, double rz, double
     return klr;
 }
 
-CompressiveStrength single_angle_compressive_strength(const SingleAngleProperties& p, double L,
-                                                      double bl, double bs, double E, double Fy,
-                                                      AngleConnection connection)
+CompressiveStrength single_angle_compressive_strength(const SingleAngleProperties& p,
+                                                      const SingleAngleMember& m)
 {
-    const double klr = single_angle_effective_slenderness(L, p.ra, p.rz, bl, bs, connection);
-    return compressive_strength_from_slenderness(klr, p.Ag, E, Fy);
+    const double klr = single_angle_effective_slenderness({m.L, p.ra, p.rz, m.bl, m.bs, m.connection});
+    return compressive_strength_from_slenderness(klr, p.Ag, m.E, m.Fy);
 }
 
 }  // namespace kelvaron::compression

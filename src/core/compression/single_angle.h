@@ -35,7 +35,8 @@ struct SingleAngleProperties {
 // Area, centroid, second moments and radii of the angle. ra is ry for the two
 // longer-leg connections and rx for the shorter leg; Iz is the least principal
 // second moment [Ix + Iy - √((Ix - Iy)² + 4·Ixy²)]/2. Needs t > 0, bl > t and
-// bs > t; throws std::invalid_argument otherwise.
+// bs > t; throws RuleError "<name>_not_positive" for a dimension not above 0
+// and std::invalid_argument for a leg not wider than t.
 SingleAngleProperties single_angle_properties(double bl, double bs, double t, AngleConnection connection);
 
 // Effective slenderness KL/r of a single angle, clause 10-2-4-5, from
@@ -46,18 +47,34 @@ SingleAngleProperties single_angle_properties(double bl, double bs, double t, An
 // - shorter leg with bl/bs < 1.7: plus 6·[(bl/bs)² - 1], and at least
 //   0.82·L/rz.
 // Shared by the single-angle calculator and the braced-frame designers.
-// Throws std::invalid_argument for non-positive lengths or radii and for a
-// longer leg bl smaller than the shorter leg bs (the legs are swapped: the
-// added slenderness would turn negative).
-double single_angle_effective_slenderness(double L, double ra, double rz, double bl, double bs,
-                                          AngleConnection connection);
+// Throws RuleError "<name>_not_positive" for non-positive lengths or radii
+// and std::invalid_argument for a longer leg bl smaller than the shorter leg
+// bs (the legs are swapped: the added slenderness would turn negative).
+struct AngleSlendernessInput {
+    double L = 0;   // member length, mm
+    double ra = 0;  // about the axis parallel to the connected leg, mm
+    double rz = 0;  // least radius of gyration, mm
+    double bl = 0;  // longer leg, mm
+    double bs = 0;  // shorter leg, mm
+    AngleConnection connection = AngleConnection::LongerLegPlanarTruss;
+};
+
+double single_angle_effective_slenderness(const AngleSlendernessInput& in);
 
 // Nominal strength of the single angle: the effective slenderness above, then
 // the flexural column curve of clause 10-2-4-3 (compressive_strength_from_slenderness)
 // with it; above 200 the state is Invalid and there is no strength. K takes no
 // part: the effective slenderness replaces K·L/r.
-CompressiveStrength single_angle_compressive_strength(const SingleAngleProperties& p, double L,
-                                                      double bl, double bs, double E, double Fy,
-                                                      AngleConnection connection);
+struct SingleAngleMember {
+    double L = 0;   // member length, mm
+    double bl = 0;  // longer leg, mm
+    double bs = 0;  // shorter leg, mm
+    double E = 0;   // MPa
+    double Fy = 0;  // MPa
+    AngleConnection connection = AngleConnection::LongerLegPlanarTruss;
+};
+
+CompressiveStrength single_angle_compressive_strength(const SingleAngleProperties& p,
+                                                      const SingleAngleMember& member);
 
 }  // namespace kelvaron::compression

@@ -1,6 +1,9 @@
 #include "core/compression/torsional_buckling.h"
 
 #include "core/common/numbers.h"
+#include "core/common/rule_error.h"
+#include "core/common/units.h"
+#include "core/sections/section_properties.h"
 
 #include <gsl/gsl_poly.h>
 
@@ -12,18 +15,6 @@ namespace kelvaron::compression {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-void require_positive(double v, const char* what)
-{
-    if (!(std::isfinite(v) && v > 0))
-        throw std::invalid_argument(std::string(what) + " must be a positive number.");
-}
-
-void require_not_negative(double v, const char* what)
-{
-    if (!(std::isfinite(v) && v >= 0))
-        throw std::invalid_argument(std::string(what) + " must be zero or a positive number.");
-}
 
 // Fills rx, ry, r0 and H from the other properties and checks that every
 // property came out finite and in range.
@@ -69,15 +60,14 @@ OpenSectionProperties symmetric_i_properties(double d, double bf, double tf, dou
     return finish(p);
 }
 
-OpenSectionProperties asymmetric_i_properties(double bf_top, double tf_top, double bf_bot,
-                                              double tf_bot, double hw, double tw)
+OpenSectionProperties asymmetric_i_properties(const sections::UnequalFlangeI& in)
 {
-    require_positive(bf_top, "bf_top");
-    require_positive(tf_top, "tf_top");
-    require_positive(bf_bot, "bf_bot");
-    require_positive(tf_bot, "tf_bot");
-    require_positive(hw, "hw");
-    require_positive(tw, "tw");
+    const double bf_top = require_positive(in.bf_top, "bf_top");
+    const double tf_top = require_positive(in.tf_top, "tf_top");
+    const double bf_bot = require_positive(in.bf_bot, "bf_bot");
+    const double tf_bot = require_positive(in.tf_bot, "tf_bot");
+    const double hw = require_positive(in.hw, "hw");
+    const double tw = require_positive(in.tw, "tw");
     const double h = hw + tf_top + tf_bot;
     OpenSectionProperties p;
     p.Ag = hw * tw + bf_top * tf_top + bf_bot * tf_bot;
@@ -163,16 +153,14 @@ OpenSectionProperties channel_properties(double bf, double tf, double tw, double
     require_positive(tf, "tf");
     require_positive(tw, "tw");
     require_positive(hw, "hw");
-    const double h = hw + 2 * tf;
-    const double Af = bf * tf;
-    const double Aw = h * tw;
+    // The plates of every channel rule: web over the full depth h.
+    const auto g = sections::channel_geometry({bf, tf, hw, tw});
+    const double h = g.h;
     OpenSectionProperties p;
-    p.Ag = 2 * Af + Aw;
-    // Distance of the centroid from the back of the web.
-    const double x_c = (2 * Af * (tw + bf / 2) + Aw * tw / 2) / p.Ag;
-    p.Ix = 2 * (bf * cube(tf) / 12 + Af * square((hw + tf) / 2)) + tw * cube(hw) / 12;
-    p.Iy = 2 * (tf * cube(bf) / 12 + Af * square(tw + bf / 2 - x_c)) + h * cube(tw) / 12 +
-           Aw * square(x_c - tw / 2);
+    p.Ag = g.area;
+    const double x_c = g.xc;  // from the back of the web
+    p.Ix = g.Ix;
+    p.Iy = g.Iy;
     // Shear centre of the thin-walled channel, measured behind the web
     // centreline on the side away from the flanges.
     const double b_c = bf + tw / 2;
@@ -190,7 +178,7 @@ OpenSectionProperties open_section_properties(OpenShape shape, const OpenShapeDi
     switch (shape) {
     case OpenShape::SymmetricI: return symmetric_i_properties(s.d, s.bf, s.tf, s.tw);
     case OpenShape::AsymmetricI:
-        return asymmetric_i_properties(s.bf_top, s.tf_top, s.bf_bot, s.tf_bot, s.hw, s.tw);
+        return asymmetric_i_properties({s.bf_top, s.tf_top, s.bf_bot, s.tf_bot, s.hw, s.tw});
     case OpenShape::DoubleAngle: return double_angle_properties(s.d, s.bf, s.tf);
     case OpenShape::Tee: return tee_properties(s.d, s.bf, s.tf, s.tw);
     case OpenShape::Channel: return channel_properties(s.bf, s.tf, s.tw, s.hw);
@@ -201,7 +189,7 @@ OpenSectionProperties open_section_properties(OpenShape shape, const OpenShapeDi
 std::optional<double> flexural_elastic_buckling_stress(double E, double K, double L, double r)
 {
     require_positive(E, "E");
-    require_not_negative(K, "K");
+    require_non_negative(K, "K");
     require_positive(L, "L");
     require_positive(r, "r");
     const double slenderness = K * L / r;
@@ -212,17 +200,16 @@ std::optional<double> flexural_elastic_buckling_stress(double E, double K, doubl
     return elastic_buckling_stress(slenderness, E);
 }
 
-std::optional<double> torsional_elastic_buckling_stress(double E, double G, double Cw, double J,
-                                                        double Kz, double Lz, double Ag, double r0)
+std::optional<double> torsional_elastic_buckling_stress(const TorsionalStressInput& in)
 {
-    require_positive(E, "E");
-    require_positive(G, "G");
-    require_not_negative(Cw, "Cw");
-    require_positive(J, "J");
-    require_not_negative(Kz, "Kz");
-    require_positive(Lz, "Lz");
-    require_positive(Ag, "Ag");
-    require_positive(r0, "r0");
+    const double E = require_positive(in.E, "E");
+    const double G = require_positive(in.G, "G");
+    const double Cw = require_non_negative(in.Cw, "Cw");
+    const double J = require_positive(in.J, "J");
+    const double Kz = require_non_negative(in.Kz, "Kz");
+    const double Lz = require_positive(in.Lz, "Lz");
+    const double Ag = require_positive(in.Ag, "Ag");
+    const double r0 = require_positive(in.r0, "r0");
     const double KzLz = Kz * Lz;
     double warping = 0;
     if (Cw > 0) {
@@ -243,7 +230,7 @@ double st_venant_torsional_buckling_stress(double G, double J, double Ag, double
 
 double singly_symmetric_flexural_torsional_stress(double Fa, double Fez, double H)
 {
-    require_positive(Fa, "The flexural buckling stress");
+    require_positive(Fa, "Fa");
     require_positive(Fez, "Fez");
     if (!(std::isfinite(H) && H > 0 && H <= 1))
         throw std::invalid_argument("H must lie above 0 and at most 1.");
@@ -272,13 +259,14 @@ std::optional<double> smallest_positive_cubic_root(double a3, double a2, double 
     return std::nullopt;
 }
 
-double general_flexural_torsional_stress(double Fex, double Fey, double Fez, double x0, double y0,
-                                         double r0)
+double general_flexural_torsional_stress(const FlexuralTorsionalInput& in)
 {
-    require_positive(Fex, "Fex");
-    require_positive(Fey, "Fey");
-    require_positive(Fez, "Fez");
-    require_positive(r0, "r0");
+    const double Fex = require_positive(in.Fex, "Fex");
+    const double Fey = require_positive(in.Fey, "Fey");
+    const double Fez = require_positive(in.Fez, "Fez");
+    const double r0 = require_positive(in.r0, "r0");
+    const double x0 = in.x0;
+    const double y0 = in.y0;
     if (!std::isfinite(x0) || !std::isfinite(y0))
         throw std::invalid_argument("x0 and y0 must be finite numbers.");
     const double ax = square(x0 / r0);
@@ -314,11 +302,11 @@ TorsionalBucklingResult torsional_buckling_strength(OpenShape shape, const OpenS
 {
     require_positive(E, "E");
     require_positive(Fy, "Fy");
-    const double G = E / 2.6;
+    const double G = units::shear_modulus(E);
     TorsionalBucklingResult r;
     r.Fex = flexural_elastic_buckling_stress(E, k.Kx, k.Lx, p.rx);
     r.Fey = flexural_elastic_buckling_stress(E, k.Ky, k.Ly, p.ry);
-    require_not_negative(k.Kz, "Kz");
+    require_non_negative(k.Kz, "Kz");
     require_positive(k.Lz, "Lz");
 
     // Fez, and the flexural stress about the axis of symmetry that couples
@@ -327,11 +315,11 @@ TorsionalBucklingResult torsional_buckling_strength(OpenShape shape, const OpenS
     const char* coupled_factor = nullptr;
     switch (shape) {
     case OpenShape::SymmetricI:
-        r.Fez = torsional_elastic_buckling_stress(E, G, p.Cw, p.J, k.Kz, k.Lz, p.Ag, p.r0);
+        r.Fez = torsional_elastic_buckling_stress({E, G, p.Cw, p.J, k.Kz, k.Lz, p.Ag, p.r0});
         r.mode = BucklingMode::Torsional;
         break;
     case OpenShape::AsymmetricI:
-        r.Fez = torsional_elastic_buckling_stress(E, G, p.Cw, p.J, k.Kz, k.Lz, p.Ag, p.r0);
+        r.Fez = torsional_elastic_buckling_stress({E, G, p.Cw, p.J, k.Kz, k.Lz, p.Ag, p.r0});
         coupled = r.Fey, coupled_factor = "Ky";
         r.mode = BucklingMode::FlexuralTorsional;
         break;
@@ -342,8 +330,9 @@ TorsionalBucklingResult torsional_buckling_strength(OpenShape shape, const OpenS
         r.mode = BucklingMode::FlexuralTorsional;
         break;
     case OpenShape::Channel:
-        // Symmetric about x: flexure about x couples with torsion.
-        r.Fez = st_venant_torsional_buckling_stress(G, p.J, p.Ag, p.r0);
+        // Symmetric about x: flexure about x couples with torsion. The clause
+        // leaves the warping term out only for tees and double angles.
+        r.Fez = torsional_elastic_buckling_stress({E, G, p.Cw, p.J, k.Kz, k.Lz, p.Ag, p.r0});
         coupled = r.Fex, coupled_factor = "Kx";
         r.mode = BucklingMode::FlexuralTorsional;
         break;
@@ -361,7 +350,7 @@ TorsionalBucklingResult torsional_buckling_strength(OpenShape shape, const OpenS
     const CriticalStress c = torsional_critical_stress(r.Fe, Fy);
     r.Fcr = c.Fcr;
     r.regime = c.regime;
-    r.Pn = r.Fcr * p.Ag / 1000;
+    r.Pn = units::kN_from_N(r.Fcr * p.Ag);
     return r;
 }
 

@@ -8,6 +8,7 @@
 // Axes: x horizontal, y vertical; Ix is about the horizontal centroidal axis,
 // Iy about the vertical one. Lengths in mm, stresses in MPa, forces in kN.
 #include "core/compression/flexural_buckling.h"
+#include "core/sections/plastic_modulus.h"
 
 #include <optional>
 #include <stdexcept>
@@ -58,8 +59,7 @@ OpenSectionProperties symmetric_i_properties(double d, double bf, double tf, dou
 // h0 = hw + (tf_top + tf_bot)/2, the shear centre lies h0·I2/(I1 + I2) below
 // the top flange centre; y0 is its height above the centroid (negative when it
 // lies below). Cw = h0²·I1·I2/(I1 + I2).
-OpenSectionProperties asymmetric_i_properties(double bf_top, double tf_top, double bf_bot,
-                                              double tf_bot, double hw, double tw);
+OpenSectionProperties asymmetric_i_properties(const sections::UnequalFlangeI& in);
 
 // Two equal angles back to back: each a vertical leg d x tf against the axis of
 // symmetry with a horizontal leg bf x tf on top of it; the pair stands d + tf
@@ -77,7 +77,8 @@ OpenSectionProperties double_angle_properties(double d, double bf, double tf);
 // Cw = tf³·bf³/144 + tw³·(d - tf/2)³/36. Needs d > tf.
 OpenSectionProperties tee_properties(double d, double bf, double tf, double tw);
 
-// Channel symmetric about the horizontal axis: y0 = 0. The shear centre lies
+// Channel symmetric about the horizontal axis: y0 = 0; A, Ix and Iy of
+// sections::channel_geometry (web over the full depth). The shear centre lies
 // outside the web, e = 3·tf·b'²/(6·b'·tf + h'·tw) behind the web centreline
 // (b' = bf + tw/2 from the web centreline to the flange tip, h' = hw + tf
 // between the flange centrelines); x0 is the distance from the centroid to it.
@@ -97,14 +98,25 @@ struct EffectiveLengths {
 // slenderness 0 and the stress unbounded: the result is then empty.
 std::optional<double> flexural_elastic_buckling_stress(double E, double K, double L, double r);
 
+// A section's torsional data with its torsional length.
+struct TorsionalStressInput {
+    double E = 0;   // MPa
+    double G = 0;   // MPa
+    double Cw = 0;  // mm⁶, 0 or more
+    double J = 0;   // mm⁴
+    double Kz = 1;  // 0 or more
+    double Lz = 0;  // mm
+    double Ag = 0;  // mm²
+    double r0 = 0;  // mm
+};
+
 // Elastic torsional buckling stress with warping,
 // Fez = [π²·E·Cw/(Kz·Lz)² + G·J]/(Ag·r0²); empty (unbounded) when Kz is 0 and
 // the section warps (Cw > 0).
-std::optional<double> torsional_elastic_buckling_stress(double E, double G, double Cw, double J,
-                                                        double Kz, double Lz, double Ag, double r0);
+std::optional<double> torsional_elastic_buckling_stress(const TorsionalStressInput& in);
 
 // Elastic torsional buckling stress without the warping term,
-// Fez = G·J/(Ag·r0²), as taken for double angles, tees and channels.
+// Fez = G·J/(Ag·r0²), as taken for double angles and tees.
 double st_venant_torsional_buckling_stress(double G, double J, double Ag, double r0);
 
 // Flexural-torsional buckling stress of a singly symmetric section: the smaller
@@ -130,8 +142,13 @@ std::optional<double> smallest_positive_cubic_root(double a3, double a2, double 
 //   + (Fex·Fey + Fey·Fez + Fez·Fex)·Fe - Fex·Fey·Fez = 0,
 // x and y being the principal axes. Throws std::domain_error when the cubic
 // has no positive real root.
-double general_flexural_torsional_stress(double Fex, double Fey, double Fez, double x0, double y0,
-                                         double r0);
+struct FlexuralTorsionalInput {
+    double Fex = 0, Fey = 0, Fez = 0;  // MPa
+    double x0 = 0, y0 = 0;             // shear centre from the centroid, mm
+    double r0 = 0;                     // mm
+};
+
+double general_flexural_torsional_stress(const FlexuralTorsionalInput& in);
 
 enum class BucklingMode { Torsional, FlexuralTorsional };
 
@@ -173,11 +190,11 @@ struct TorsionalBucklingResult {
 
 // Torsional (doubly symmetric I: Fe = Fez) or flexural-torsional (the other
 // four shapes, by the singly symmetric formula) buckling strength with
-// G = E/2.6; the two I shapes include the warping term in Fez, the double
-// angle, tee and channel do not. Pn = Fcr·Ag/1000. Throws
+// G = E/2.6; the two I shapes and the channel include the warping term in Fez,
+// the double angle and tee do not. Pn = Fcr·Ag/1000. Throws
 // ZeroEffectiveLengthFactor where a zero factor's unbounded stress would enter
 // the flexural-torsional formula (Ky and, for the unequal-flange I, Kz; Kx
-// for the channel), std::invalid_argument for inputs out of range.
+// and Kz for the channel), std::invalid_argument for inputs out of range.
 TorsionalBucklingResult torsional_buckling_strength(OpenShape shape, const OpenSectionProperties& p,
                                                     const EffectiveLengths& lengths, double E,
                                                     double Fy);

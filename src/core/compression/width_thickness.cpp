@@ -1,6 +1,7 @@
 #include "core/compression/width_thickness.h"
 
 #include "core/common/numbers.h"
+#include "core/common/rule_error.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +14,6 @@ namespace {
 
 constexpr double kKcMin = 0.35;
 constexpr double kKcMax = 0.76;
-
-bool positive(double v) { return std::isfinite(v) && v > 0.0; }
 
 void require_state(int state)
 {
@@ -60,9 +59,9 @@ Widths element_widths(int state, FlangeSubsection sub, const ElementDimensions& 
 bool inputs_positive(int state, FlangeSubsection sub, double E, double Fy,
                      const ElementDimensions& dims)
 {
-    if (!positive(E) || !positive(Fy)) return false;
+    if (!is_positive(E) || !is_positive(Fy)) return false;
     for (auto name : element_inputs(state, sub)) {
-        if (!positive(input_value(dims, name))) return false;
+        if (!is_positive(input_value(dims, name))) return false;
     }
     return true;
 }
@@ -148,12 +147,6 @@ ElementClassification classify_compression_element(int state, FlangeSubsection s
     }
     c.slender = c.lambda > c.lambda_r;
     return c;
-}
-
-const char* slenderness_status_text(bool slender, std::string_view language)
-{
-    if (language == "fa") return slender ? "لاغر" : "غیرلاغر";
-    return slender ? "Slender" : "Non-Slender";
 }
 
 }  // namespace kelvaron::compression

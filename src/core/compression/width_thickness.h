@@ -65,7 +65,4 @@ ElementClassification classify_compression_element(int state, FlangeSubsection s
                                                    double E, double Fy,
                                                    const ElementDimensions& dims);
 
-// "Non-Slender" / "Slender", in Persian when `language` is "fa".
-const char* slenderness_status_text(bool slender, std::string_view language);
-
 }  // namespace kelvaron::compression

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <iterator>
-#include <map>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -107,42 +106,6 @@ Row split_fields(std::string_view line)
         fields.emplace_back(line.substr(start, comma - start));
         start = comma + 1;
     }
-}
-
-using MessageTable = std::map<std::string, std::pair<std::string, std::string>, std::less<>>;
-
-const std::string& look_up(const MessageTable& table, std::string_view key, std::string_view language)
-{
-    const auto it = table.find(key);
-    if (it == table.end()) throw std::out_of_range(fmt::format("no message {}", key));
-    return language == "en" ? it->second.first : it->second.second;
-}
-
-const MessageTable& channel_messages()
-{
-    static const MessageTable table = {
-        {"error_file_open",
-         {"Cannot open ChannelData.txt. Make sure the file exists in the current directory.",
-          "نمی\u200cتوان فایل ChannelData.txt را باز کرد. مطمئن شوید فایل در دایرکتوری جاری وجود دارد."}},
-        {"error_no_valid_data",
-         {"No valid data found in ChannelData.txt.", "هیچ داده معتبری در ChannelData.txt یافت نشد."}},
-    };
-    return table;
-}
-
-const MessageTable& profile_messages()
-{
-    static const MessageTable table = {
-        {"error_no_data_files",
-         {"No profile data files found. Please ensure 'ProfileData.txt' or 'ProfileData2.txt' are "
-          "in the same directory as the script.",
-          "هیچ فایل داده پروفیلی یافت نشد. لطفاً مطمئن شوید که 'ProfileData.txt' یا "
-          "'ProfileData2.txt' در همان دایرکتوری اسکریپت هستند."}},
-        {"error_no_valid_data",
-         {"No valid data found in profile data files.",
-          "داده معتبری در فایل\u200cهای داده پروفیل یافت نشد."}},
-    };
-    return table;
 }
 
 // The whole file as bytes, or the system's description of why it cannot be read.
@@ -276,51 +239,41 @@ const std::vector<std::string>& profile_families()
 const std::array<ValueField, kValueCount>& value_fields()
 {
     static const std::array<ValueField, kValueCount> fields = {{
-        {"d", "Section Height (d)", "ارتفاع مقطع (d)", "mm"},
-        {"bf", "Flange Width (bf)", "عرض بال (bf)", "mm"},
-        {"tw", "Web Thickness (tw)", "ضخامت جان (tw)", "mm"},
-        {"tf", "Flange Thickness (tf)", "ضخامت بال (tf)", "mm"},
-        {"k", "Corner Radius (k)", "شعاع گوشه (k)", "mm"},
-        {"h", "Web Height (h)", "ارتفاع جان (h)", "mm"},
-        {"A", "Section Area (A)", "مساحت مقطع (A)", "mm²"},
-        {"G", "Unit Weight (G)", "وزن واحد طول (G)", "kg/m"},
-        {"Ix", "Moment of Inertia X-axis (Ix)", "ممان اینرسی محور X (Ix)", "mm⁴"},
-        {"Sx", "Elastic Section Modulus X-axis (Sx)", "مدول مقطع الاستیک محور X (Sx)", "mm³"},
-        {"Zx", "Plastic Section Modulus X-axis (Zx)", "مدول مقطع پلاستیک محور X (Zx)", "mm³"},
-        {"rx", "Radius of Gyration X-axis (rx)", "شعاع ژیراسیون محور X (rx)", "mm"},
-        {"Iy", "Moment of Inertia Y-axis (Iy)", "ممان اینرسی محور Y (Iy)", "mm⁴"},
-        {"Sy", "Elastic Section Modulus Y-axis (Sy)", "مدول مقطع الاستیک محور Y (Sy)", "mm³"},
-        {"Zy", "Plastic Section Modulus Y-axis (Zy)", "مدول مقطع پلاستیک محور Y (Zy)", "mm³"},
-        {"ry", "Radius of Gyration Y-axis (ry)", "شعاع ژیراسیون محور Y (ry)", "mm"},
-        {"a", "Distance from Neutral Axis to Edge (a)", "فاصله محور خنثی از لبه (a)", "mm"},
-        {"J", "Torsion Constant (J)", "ثابت پیچش (J)", "mm⁴"},
-        {"Cw", "Warping Constant (Cw)", "ثابت تابیدگی (Cw)", "mm⁶"},
-        {"rts", "Effective Radius of Gyration (rts)", "شعاع ژیراسیون موثر (rts)", "mm"},
-        {"Lp_ST37", "Critical Length ST37 (Lp)", "طول بحرانی ST37 (Lp)", "mm"},
-        {"Lr_ST37", "Critical Length ST37 (Lr)", "طول بحرانی ST37 (Lr)", "mm"},
-        {"Lp_ST44", "Critical Length ST44 (Lp)", "طول بحرانی ST44 (Lp)", "mm"},
-        {"Lr_ST44", "Critical Length ST44 (Lr)", "طول بحرانی ST44 (Lr)", "mm"},
-        {"Lp_ST52", "Critical Length ST52 (Lp)", "طول بحرانی ST52 (Lp)", "mm"},
-        {"Lr_ST52", "Critical Length ST52 (Lr)", "طول بحرانی ST52 (Lr)", "mm"},
-        {"Qx", "Shear Modulus (Qx)", "مدول برشی (Qx)", "mm³"},
-        {"ge", "Distance from Shear Center to Edge (ge)", "فاصله مرکز برش تا لبه (ge)", "mm"},
-        {"gp", "Distance from Plastic Center to Edge (gp)", "فاصله مرکز پلاستیک تا لبه (gp)", "mm"},
-        {"r2", "Outer Corner Radius (r2)", "شعاع گوشه خارجی (r2)", "mm"},
-        {"dl", "Edge Hole Distance (dl)", "فاصله سوراخ لبه (dl)", "mm"},
-        {"wl", "Edge Hole Width (wl)", "عرض سوراخ لبه (wl)", "mm"},
-        {"W3", "Additional Unit Weight (W3)", "وزن واحد طول اضافی (W3)", "kg/m"},
+        {"d", "mm"},
+        {"bf", "mm"},
+        {"tw", "mm"},
+        {"tf", "mm"},
+        {"k", "mm"},
+        {"h", "mm"},
+        {"A", "mm²"},
+        {"G", "kg/m"},
+        {"Ix", "mm⁴"},
+        {"Sx", "mm³"},
+        {"Zx", "mm³"},
+        {"rx", "mm"},
+        {"Iy", "mm⁴"},
+        {"Sy", "mm³"},
+        {"Zy", "mm³"},
+        {"ry", "mm"},
+        {"a", "mm"},
+        {"J", "mm⁴"},
+        {"Cw", "mm⁶"},
+        {"rts", "mm"},
+        {"Lp_ST37", "mm"},
+        {"Lr_ST37", "mm"},
+        {"Lp_ST44", "mm"},
+        {"Lr_ST44", "mm"},
+        {"Lp_ST52", "mm"},
+        {"Lr_ST52", "mm"},
+        {"Qx", "mm³"},
+        {"ge", "mm"},
+        {"gp", "mm"},
+        {"r2", "mm"},
+        {"dl", "mm"},
+        {"wl", "mm"},
+        {"W3", "kg/m"},
     }};
     return fields;
-}
-
-const std::string& channel_message(std::string_view key, std::string_view language)
-{
-    return look_up(channel_messages(), key, language);
-}
-
-const std::string& profile_message(std::string_view key, std::string_view language)
-{
-    return look_up(profile_messages(), key, language);
 }
 
 bool is_valid_utf8(std::string_view bytes, std::size_t* bad_offset)
@@ -393,11 +346,11 @@ std::vector<Row> parse_profile_lines(std::string_view text, std::size_t min_fiel
     return rows;
 }
 
-std::vector<Row> read_channel_data(const std::filesystem::path& folder, std::string_view language)
+std::vector<Row> read_channel_data(const std::filesystem::path& folder)
 {
     const auto path = folder / kChannelFile;
     if (!file_exists(path)) {
-        throw DataFileError("error_file_open", channel_message("error_file_open", language));
+        throw DataFileError("error_file_open", "error_file_open");
     }
     std::string fault;
     const auto bytes = read_bytes(path, fault);
@@ -410,12 +363,12 @@ std::vector<Row> read_channel_data(const std::filesystem::path& folder, std::str
     }
     auto rows = parse_profile_lines(*bytes, kFieldCount, 0);
     if (rows.empty()) {
-        throw DataFileError("error_no_valid_data", channel_message("error_no_valid_data", language));
+        throw DataFileError("error_no_valid_data", "error_no_valid_data");
     }
     return rows;
 }
 
-std::vector<Row> read_profile_data(const std::filesystem::path& folder, std::string_view language)
+std::vector<Row> read_profile_data(const std::filesystem::path& folder)
 {
     std::vector<Row> rows;
     bool found = false;
@@ -437,10 +390,10 @@ std::vector<Row> read_profile_data(const std::filesystem::path& folder, std::str
         std::move(file_rows.begin(), file_rows.end(), std::back_inserter(rows));
     }
     if (!found) {
-        throw DataFileError("error_no_data_files", profile_message("error_no_data_files", language));
+        throw DataFileError("error_no_data_files", "error_no_data_files");
     }
     if (rows.empty()) {
-        throw DataFileError("error_no_valid_data", profile_message("error_no_valid_data", language));
+        throw DataFileError("error_no_valid_data", "error_no_valid_data");
     }
     return rows;
 }

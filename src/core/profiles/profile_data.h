@@ -32,25 +32,19 @@ inline constexpr const char* kProfileFile2 = "ProfileData2.txt";
 const std::vector<std::string>& channel_families();
 const std::vector<std::string>& profile_families();
 
-// One of the 33 values: its symbol, its row names and its unit.
+// One of the 33 values: its symbol and its unit (the windows hold the row
+// names).
 struct ValueField {
     const char* symbol;
-    const char* name_en;
-    const char* name_fa;
     const char* unit;
 };
 const std::array<ValueField, kValueCount>& value_fields();
 
-// The readers' messages under their text keys ("error_file_open",
+// A reader's failure. key() is the window's message key ("error_file_open",
 // "error_no_valid_data" of the channel reader; "error_no_data_files",
-// "error_no_valid_data" of the I-profile reader) in "en" or "fa".
-// Throws std::out_of_range for an unknown key.
-const std::string& channel_message(std::string_view key, std::string_view language);
-const std::string& profile_message(std::string_view key, std::string_view language);
-
-// A reader's failure. what() is the text shown to the user; key() is the
-// message key, or empty when the text is the system's description of a file
-// that could not be read or decoded.
+// "error_no_valid_data" of the I-profile reader), and what() the same key; or
+// key() is empty and what() the system's description of a file that could not
+// be read or decoded.
 class DataFileError : public std::runtime_error {
 public:
     DataFileError(std::string key, const std::string& what)
@@ -65,7 +59,7 @@ private:
 // fields, in line order. Fails with error_file_open when there is no such
 // file, with the system's description when it cannot be read or is not valid
 // UTF-8, and with error_no_valid_data when no line qualifies.
-std::vector<Row> read_channel_data(const std::filesystem::path& folder, std::string_view language);
+std::vector<Row> read_channel_data(const std::filesystem::path& folder);
 
 // Reads <folder>/ProfileData.txt and then <folder>/ProfileData2.txt, each as
 // UTF-8 or, when it is not valid UTF-8, as Latin-1. A missing file is passed
@@ -73,7 +67,7 @@ std::vector<Row> read_channel_data(const std::filesystem::path& folder, std::str
 // fields becomes a row, completed with "0" fields to 35. Fails with
 // error_no_data_files when neither file exists and error_no_valid_data when
 // both together give no row.
-std::vector<Row> read_profile_data(const std::filesystem::path& folder, std::string_view language);
+std::vector<Row> read_profile_data(const std::filesystem::path& folder);
 
 // The rows of one decoded file's text (the line format above). Lines with fewer
 // than `min_fields` fields are skipped; with `complete_to` > 0, shorter rows are

@@ -13,27 +13,49 @@ bool is_valid(const ChannelInput& in)
     return detail::all_positive({in.bf, in.tf, in.hw, in.tw});
 }
 
-ChannelProperties calculate_section_properties(const ChannelInput& in)
+ChannelGeometry channel_geometry(const ChannelInput& in)
 {
     detail::require_valid_plates(is_valid(in));
     const double bf = in.bf;
     const double tf = in.tf;
-    const double hw = in.hw;
     const double tw = in.tw;
-    const double h = hw + 2 * tf;
+    const double h = in.hw + 2 * tf;
+    const double a_flange = bf * tf;
+    const double a_web = h * tw;
+
+    ChannelGeometry g;
+    g.h = h;
+    g.area = 2 * a_flange + a_web;
+    g.xc = (2 * a_flange * (tw + bf / 2) + a_web * tw / 2) / g.area;
+    // The web's own terms take the full depth h, the same rectangle whose area
+    // is h·tw; the flanges start at the inner face of the web.
+    g.Ix = 2 * (bf * std::pow(tf, 3) / 12 + a_flange * std::pow(h / 2 - tf / 2, 2)) +
+           tw * std::pow(h, 3) / 12;
+    g.Iy = 2 * (tf * std::pow(bf, 3) / 12 + a_flange * std::pow(tw + bf / 2 - g.xc, 2)) +
+           h * std::pow(tw, 3) / 12 + a_web * std::pow(g.xc - tw / 2, 2);
+    for (auto [value, name] : {std::pair{g.area, "Section area"}, {g.xc, "Centroid"},
+                               {g.Ix, "Moment of inertia (I_x)"}, {g.Iy, "Moment of inertia (I_y)"}}) {
+        require_finite(value, name);
+    }
+    return g;
+}
+
+ChannelProperties calculate_section_properties(const ChannelInput& in)
+{
+    const ChannelGeometry g = channel_geometry(in);
+    const double bf = in.bf;
+    const double tf = in.tf;
+    const double tw = in.tw;
+    const double h = g.h;
     const double a_flange = bf * tf;
     const double a_web = h * tw;
 
     ChannelProperties p;
-    p.area = 2 * a_flange + a_web;
-    p.xc = (2 * a_flange * (tw + bf / 2) + a_web * tw / 2) / p.area;
+    p.area = g.area;
+    p.xc = g.xc;
     p.yc = 0;
-    // The web's own terms take the full depth h, the same rectangle whose area
-    // is h·tw; the flanges start at the inner face of the web.
-    p.Ix = 2 * (bf * std::pow(tf, 3) / 12 + a_flange * std::pow(h / 2 - tf / 2, 2)) +
-           tw * std::pow(h, 3) / 12;
-    p.Iy = 2 * (tf * std::pow(bf, 3) / 12 + a_flange * std::pow(tw + bf / 2 - p.xc, 2)) +
-           h * std::pow(tw, 3) / 12 + a_web * std::pow(p.xc - tw / 2, 2);
+    p.Ix = g.Ix;
+    p.Iy = g.Iy;
     p.rx = std::sqrt(p.Ix / p.area);
     p.ry = std::sqrt(p.Iy / p.area);
     p.Sx = p.Ix / (h / 2);

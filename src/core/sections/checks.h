@@ -1,18 +1,17 @@
 #pragma once
 // Input checks shared by the section rules.
+#include "core/common/rule_error.h"
+
 #include <cmath>
 #include <initializer_list>
 #include <stdexcept>
 
 namespace kelvaron::sections::detail {
 
-// A plate dimension: a finite number greater than zero.
-inline bool positive(double x) { return std::isfinite(x) && x > 0; }
-
 inline bool all_positive(std::initializer_list<double> xs)
 {
     for (double x : xs) {
-        if (!positive(x)) return false;
+        if (!is_positive(x)) return false;  // a finite number above zero
     }
     return true;
 }

@@ -46,10 +46,4 @@ PlasticAxis calculate_zx_asymmetric(const UnequalFlangeI& s)
     return r;
 }
 
-PlasticAxis calculate_zx_asymmetric(double bf_top, double tf_top, double bf_bot, double tf_bot,
-                                    double hw, double tw)
-{
-    return calculate_zx_asymmetric(UnequalFlangeI{bf_top, tf_top, bf_bot, tf_bot, hw, tw});
-}
-
 }  // namespace kelvaron::sections

@@ -36,7 +36,5 @@ bool is_valid(const UnequalFlangeI& in);
 // Throws std::invalid_argument for a dimension that is not greater than zero
 // and kelvaron::NonFiniteValue when the arithmetic overflows.
 PlasticAxis calculate_zx_asymmetric(const UnequalFlangeI& plates);
-PlasticAxis calculate_zx_asymmetric(double bf_top, double tf_top, double bf_bot, double tf_bot,
-                                    double hw, double tw);
 
 }  // namespace kelvaron::sections

@@ -126,4 +126,26 @@ bool is_valid(const ChannelInput& in);
 
 ChannelProperties calculate_section_properties(const ChannelInput& in);
 
+// The plate geometry of a channel, the one every channel rule uses (the
+// section-property window, the 10-2-4-3 compression shapes and the torsional
+// rules): the web tw x h over the full depth h = hw + 2·tf with its back at
+// x = 0, two flanges bf x tf standing out from the web face (x from tw to
+// tw + bf) at the top and bottom.
+//   A  = 2·bf·tf + h·tw
+//   xc = [2·bf·tf·(tw + bf/2) + h·tw·tw/2] / A
+//   Ix = 2·[bf·tf³/12 + bf·tf·((h - tf)/2)²] + tw·h³/12
+//   Iy = 2·[tf·bf³/12 + bf·tf·(tw + bf/2 - xc)²] + h·tw³/12 + h·tw·(xc - tw/2)²
+// Ix is about the axis of symmetry at mid-depth, Iy about the vertical axis
+// through xc. Throws std::invalid_argument unless every dimension is greater
+// than zero and kelvaron::NonFiniteValue when a value overflows.
+struct ChannelGeometry {
+    double h = 0;     // full depth hw + 2·tf
+    double area = 0;
+    double xc = 0;    // centroid from the back of the web
+    double Ix = 0;
+    double Iy = 0;
+};
+
+ChannelGeometry channel_geometry(const ChannelInput& in);
+
 }  // namespace kelvaron::sections

@@ -45,11 +45,10 @@ bool CompositeDoubleIBracedCompression::inputs_valid(const Inputs& in) const
 std::vector<ResultRow> CompositeDoubleIBracedCompression::compute(const Inputs& in)
 {
     // Kx and Lx are required but the x axis needs no slenderness here.
-    const auto r = core::built_up_two_i(
+    const auto r = core::built_up_two_i({
         i_profile(in), in["e"], in["a"], in["Ky"], in["Ly"],
         bearing_bolts_selected(*this) ? core::ConnectorType::bearing_bolts
-                                 : core::ConnectorType::welded_or_pretensioned,
-        language.toStdString());
+                                 : core::ConnectorType::welded_or_pretensioned});
     const QStringList units{"mm²", "mm²", "mm⁴", "mm⁴", "mm⁴", "mm⁴", "mm",
                             "mm",  "mm",  "",    "",    "",    ""};
     return rows_with_warnings(to_qt(r.value_texts()), units, to_qt(r.descriptions), {});

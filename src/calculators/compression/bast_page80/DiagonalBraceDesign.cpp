@@ -35,6 +35,13 @@ DiagonalBraceDesign::DiagonalBraceDesign()
     texts.add("alpha_label", "Brace Angle (α) (degrees):", "زاویه بست (α) (درجه):");
     texts.add("Fcr_label", "Critical Buckling Stress (Fcr) (MPa):", "تنش کمانش بحرانی (Fcr) (MPa):");
     texts.add("n_label", "Number of Brace Sides (n):", "تعداد طرف\u200cهای بست (n):");
+    // The note after the angle's label when the angle is refused.
+    texts.add("alpha_note_single", " (must be ≥ 60° for single brace)", " (باید ≥ 60° برای بست تکی)");
+    texts.add("alpha_note_cross", " (must be ≥ 45° for cross brace)", " (باید ≥ 45° برای بست ضربدری)");
+    texts.add("warning_slenderness_single", "Slenderness ratio of single brace (λ_max = {}) exceeds 140.",
+              "نسبت لاغری بست تکی (λ_max = {}) از 140 بیشتر است.");
+    texts.add("warning_slenderness_cross", "Slenderness ratio of cross brace (λ_max = {}) exceeds 200.",
+              "نسبت لاغری بست ضربدری (λ_max = {}) از 200 بیشتر است.");
     QStringList en = section_row_names(true, false);
     en << "Brace Design Shear (V_design)" << "Brace Compressive Force (Pu)" << "Brace Length (S)"
        << "Slenderness Ratio (λ_max)" << "Allowable Compressive Capacity (Φ*Pn)"
@@ -83,7 +90,7 @@ void DiagonalBraceDesign::check_at_calculate(const Inputs& in) const
     const auto type = single_lacing() ? core::LacingType::single : core::LacingType::cross;
     if (!core::lacing_angle_allowed(in["alpha"], type)) {
         failing << t("alpha_label") +
-                       QString::fromStdString(core::lacing_angle_note(type, language.toStdString()));
+                       t(type == core::LacingType::single ? "alpha_note_single" : "alpha_note_cross");
     }
     if (!failing.isEmpty()) throw field_refusal(*this, failing);
 }
@@ -106,10 +113,20 @@ std::vector<ResultRow> DiagonalBraceDesign::compute(const Inputs& in)
     li.type = single_lacing() ? core::LacingType::single : core::LacingType::cross;
     li.n = in["n"];
     // Kx, Ky and Lx are required but enter no result.
-    const auto r = core::design_lacing(li, language.toStdString());
+    const auto r = core::design_lacing(li);
     const QStringList units{"mm²", "mm²", "mm⁴", "mm⁴", "mm⁴", "mm⁴", "mm", "mm",
                             "mm",  "kN",  "kN",  "mm",  "",    "kN",  ""};
-    return rows_with_warnings(to_qt(r.value_texts()), units, to_qt(r.descriptions), r.warnings);
+    QStringList warnings;
+    for (const auto w : r.warnings) {
+        switch (w) {
+        case core::LacingWarning::slenderness_above_limit:
+            warnings << ui::fill(t(li.type == core::LacingType::single ? "warning_slenderness_single"
+                                                                       : "warning_slenderness_cross"),
+                                 num(r.lambda));
+            break;
+        }
+    }
+    return rows_with_warnings(to_qt(r.value_texts()), units, to_qt(r.descriptions), warnings);
 }
 
 }  // namespace kelvaron::calc::compression_bast_page80::diagonal_brace_design

@@ -28,6 +28,17 @@ ParallelBraceDesign::ParallelBraceDesign()
     texts.add("tBrace_label", "Brace Thickness (t) (mm):", "ضخامت بست (t) (mm):");
     texts.add("Cv_label", "Shear Coefficient (Cv):", "ضریب برش (Cv):");
     texts.add("Fy_label", "Yield Stress (Fy) (MPa):", "تنش تسلیم (Fy) (MPa):");
+    texts.add("warning_spacing_slenderness",
+              "Brace slenderness ratio (a/ri = {}) exceeds 3/4 of the total member slenderness ratio ({}).",
+              "نسبت لاغری بست (a/ri = {}) از 3/4 نسبت لاغری کل عضو ({}) بیشتر است.");
+    texts.add("warning_slenderness_140",
+              "Slenderness ratio of single diagonal braces should not exceed 140.",
+              "نسبت لاغری بست\u200cهای مورب تک نباید از 140 بیشتر باشد.");
+    texts.add("warning_spacing_400",
+              "The distance between the geometric centers of the brace end connections exceeds 400 mm. "
+              "It is better to design the braces as cross braces or use a suitable section (e.g., angle).",
+              "فاصله بین مرکز هندسی اتصالات دو انتهای بست بیش از 400 میلی\u200cمتر است. "
+              "بهتر است بست\u200cها به\u200cصورت ضربدری یا از نیمرخ مناسب (مانند نبشی) طراحی شوند.");
     QStringList en = section_row_names(true, false);
     en << "Ratio a/ri" << "Initial Slenderness Ratio (K*L/r)_0"
        << "Modified Slenderness Ratio (K*L/r)_m" << "Minimum Slenderness Ratio (min(KL/r))"
@@ -84,11 +95,22 @@ std::vector<ResultRow> ParallelBraceDesign::compute(const Inputs& in)
     bi.connector = bearing_bolts_selected(*this) ? core::ConnectorType::bearing_bolts
                                             : core::ConnectorType::welded_or_pretensioned;
     // Kx and Lx are required but enter no result.
-    const auto r = core::design_batten_plates(bi, language.toStdString());
+    const auto r = core::design_batten_plates(bi);
     const QStringList units{"mm²", "mm²", "mm⁴", "mm⁴",   "mm⁴",   "mm⁴", "mm",
                             "mm",  "mm",  "",    "",      "",      "",    "kN",
                             "kN",  "kN",  "kN-mm", "kN-mm", "",    "kN",  ""};
-    return rows_with_warnings(to_qt(r.value_texts()), units, to_qt(r.descriptions), r.warnings);
+    QStringList warnings;
+    for (const auto w : r.warnings) {
+        switch (w) {
+        case core::BattenWarning::spacing_slenderness_above_three_quarters:
+            warnings << ui::fill(ui::fill(t("warning_spacing_slenderness"), num(r.slenderness.a_ri)),
+                                 num(r.min_KLr));
+            break;
+        case core::BattenWarning::slenderness_above_140: warnings << t("warning_slenderness_140"); break;
+        case core::BattenWarning::spacing_above_400: warnings << t("warning_spacing_400"); break;
+        }
+    }
+    return rows_with_warnings(to_qt(r.value_texts()), units, to_qt(r.descriptions), warnings);
 }
 
 }  // namespace kelvaron::calc::compression_bast_page80::parallel_brace_design

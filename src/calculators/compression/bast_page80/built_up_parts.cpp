@@ -89,6 +89,8 @@ void add_built_up_texts(ui::TextTable& texts)
     texts.add("Muy2_label", "Larger Moment (Muy2) (kN-mm):", "لنگر بزرگ\u200cتر (Muy2) (kN-mm):");
     texts.add("table_headers", QStringList{"Parameter", "Value", "Unit", "Calculation Description"},
               QStringList{"پارامتر", "مقدار", "واحد", "توضیحات محاسبه"});
+    texts.add("error_web_height_not_positive", "Web height (h_web) must be positive.",
+              "ارتفاع جان (h_web) باید مثبت باشد.");
 }
 
 void add_field_refusal_texts(ui::TextTable& texts)
@@ -139,15 +141,15 @@ ui::Refusal field_refusal(const ui::CalculatorWindow& w, const QStringList& fail
 
 std::vector<ResultRow> rows_with_warnings(const QStringList& values, const QStringList& units,
                                           const QStringList& descriptions,
-                                          const std::vector<std::string>& warnings)
+                                          const QStringList& warnings)
 {
     std::vector<ResultRow> rows;
     for (int i = 0; i < values.size(); ++i)
         rows.push_back(ui::row("param_names", i, {values[i], units.value(i), descriptions.value(i)}));
     int k = 0;
-    for (const auto& w : warnings) {
+    for (const QString& w : warnings) {
         const QString n = QString::fromStdString(std::to_string(++k));
-        ResultRow r = ui::row("Warning " + n, "هشدار " + n, {QString::fromStdString(w), QString(), QString()});
+        ResultRow r = ui::row("Warning " + n, "هشدار " + n, {w, QString(), QString()});
         r.name_stays_on_screen = true;
         rows.push_back(r);
     }

@@ -34,7 +34,7 @@ ui::WindowConfig built_up_config(const QString& folder_path, const QRect& geomet
 
 // Texts shared by the built-up windows: the section fields d, tw, bf, tf, e,
 // a, the length factors and lengths, the connector selector, the column
-// loads, the four result columns.
+// loads, the four result columns and the reason of a web of no height.
 void add_built_up_texts(ui::TextTable& texts);
 // error_invalid_input of the lacing and batten windows, which list the
 // failing fields.
@@ -53,7 +53,7 @@ ui::Refusal field_refusal(const ui::CalculatorWindow& w, const QStringList& fail
 // the language of the calculation on the screen.
 std::vector<ResultRow> rows_with_warnings(const QStringList& values, const QStringList& units,
                                           const QStringList& descriptions,
-                                          const std::vector<std::string>& warnings);
+                                          const QStringList& warnings);
 
 // Whether the connector selector shows its first item, bearing bolts.
 bool bearing_bolts_selected(const ui::CalculatorWindow& w);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "calculators/compression/buckling_texts.h"
 #include "core/compression/built_up.h"
 #include "framework/chart/chart_view.h"
 #include "framework/chart/column_curve_chart.h"
@@ -33,6 +34,7 @@ CompositeDoubleICompression::CompositeDoubleICompression()
                                   "CompositeDoubleIResults.xlsx", 12, false))
 {
     add_built_up_texts(texts);
+    ::kelvaron::calc::compression::add_buckling_state_texts(texts);
     texts.add("window_title", "Compressive Strength Calculation for Composite Double I-Shape Section",
               "محاسبه مقاومت فشاری مقطع مرکب دوبل I شکل");
     texts.add("E_label", "Modulus of Elasticity (E) (MPa):", "مدول الاستیسیته (E) (MPa):");
@@ -85,13 +87,13 @@ void CompositeDoubleICompression::check_at_calculate(const Inputs& in) const
 namespace {
 
 // Section and strength of the member; refuses a slenderness above 200.
-Member evaluate(const Inputs& in, const QString& language, const QString& refusal_template)
+Member evaluate(const Inputs& in, const QString& refusal_template)
 {
     Member m;
-    m.section = core::double_i_section(compression_bast_page80::i_profile(in), language.toStdString());
-    m.strength = core::double_i_compressive_strength(m.section.Ag, m.section.rx_total,
+    m.section = core::double_i_section(compression_bast_page80::i_profile(in));
+    m.strength = core::double_i_compressive_strength({m.section.Ag, m.section.rx_total,
                                                      m.section.ry_total, in["Kx"], in["Ky"],
-                                                     in["Lx"], in["Ly"], in["E"], in["Fy"]);
+                                                     in["Lx"], in["Ly"], in["E"], in["Fy"]});
     if (!m.strength.valid()) {
         const QString text = ui::fill(refusal_template, ui::CalculatorWindow::num(m.strength.lambda_max));
         throw Refusal(text, text);
@@ -103,10 +105,10 @@ Member evaluate(const Inputs& in, const QString& language, const QString& refusa
 
 std::vector<ResultRow> CompositeDoubleICompression::compute(const Inputs& in)
 {
-    const Member m = evaluate(in, language, t("error_lambda_max"));
+    const Member m = evaluate(in, t("error_lambda_max"));
     const auto& s = m.section;
     const auto& k = m.strength;
-    const QString state = core::buckling_state_text(k.state, language.toStdString());
+    const QString state = ::kelvaron::calc::compression::buckling_state_text(texts, language, k.state);
     // Fe has no finite value when both length factors are zero.
     const QString fe = k.Fe ? num(*k.Fe) : tr2("Invalid", "نامعتبر");
     const QStringList values{num(s.Ag),       num(s.x_c),        num(s.y_c),      num(s.Ix_total),
@@ -126,7 +128,7 @@ ui::ChartWindow* CompositeDoubleICompression::plot_fcr_vs_lambda()
     guarded([&] {
         const Inputs in = read_inputs(true);
         check_at_calculate(in);
-        const Member m = evaluate(in, language, t("error_lambda_max"));
+        const Member m = evaluate(in, t("error_lambda_max"));
         ui::ColumnCurveChart chart;
         for (const auto& p : core::column_curve(in["E"], in["Fy"])) {
             chart.slenderness << p.slenderness;

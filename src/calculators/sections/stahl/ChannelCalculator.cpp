@@ -30,17 +30,23 @@ ChannelCalculator::ChannelCalculator()
     texts.add("error_display_results", "Error displaying results: %s", "خطا در نمایش نتایج: %s");
     texts.add("error_no_selection", "Please select channel type and size first.",
               "ابتدا نوع و اندازه مقطع را انتخاب کنید.");
-    for (const char* key : {"error_file_open", "error_no_valid_data"}) {
-        texts.add(key, QString::fromStdString(profiles::channel_message(key, "en")),
-                  QString::fromStdString(profiles::channel_message(key, "fa")));
-    }
+    texts.add("error_file_open",
+              "Cannot open ChannelData.txt. Make sure the file exists in the current directory.",
+              "نمی\u200cتوان فایل ChannelData.txt را باز کرد. مطمئن شوید فایل در دایرکتوری جاری وجود دارد.");
+    texts.add("error_no_valid_data", "No valid data found in ChannelData.txt.",
+              "هیچ داده معتبری در ChannelData.txt یافت نشد.");
     build_table_window();
     showMaximized();
 }
 
 std::vector<profiles::Row> ChannelCalculator::read_channel_data() const
 {
-    return profiles::read_channel_data(data_folder(), language.toStdString());
+    try {
+        return profiles::read_channel_data(data_folder());
+    } catch (const profiles::DataFileError& e) {
+        if (e.key().empty()) throw;
+        throw profiles::DataFileError(e.key(), t(QString::fromStdString(e.key())).toStdString());
+    }
 }
 
 std::vector<std::string> ChannelCalculator::sizes_of(std::string_view family) const

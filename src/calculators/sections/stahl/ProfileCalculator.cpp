@@ -23,17 +23,25 @@ ProfileCalculator::ProfileCalculator()
     texts.add("error_display_results", "Error displaying results: {}", "خطا در نمایش نتایج: {}");
     texts.add("error_no_selection", "Please select a profile type and size first.",
               "لطفاً ابتدا نوع و اندازه پروفیل را انتخاب کنید.");
-    for (const char* key : {"error_no_data_files", "error_no_valid_data"}) {
-        texts.add(key, QString::fromStdString(profiles::profile_message(key, "en")),
-                  QString::fromStdString(profiles::profile_message(key, "fa")));
-    }
+    texts.add("error_no_data_files",
+              "No profile data files found. Please ensure 'ProfileData.txt' or 'ProfileData2.txt' are "
+              "in the same directory as the script.",
+              "هیچ فایل داده پروفیلی یافت نشد. لطفاً مطمئن شوید که 'ProfileData.txt' یا "
+              "'ProfileData2.txt' در همان دایرکتوری اسکریپت هستند.");
+    texts.add("error_no_valid_data", "No valid data found in profile data files.",
+              "داده معتبری در فایل\u200cهای داده پروفیل یافت نشد.");
     build_table_window();
     show();
 }
 
 std::vector<profiles::Row> ProfileCalculator::read_profile_data() const
 {
-    return profiles::read_profile_data(data_folder(), language.toStdString());
+    try {
+        return profiles::read_profile_data(data_folder());
+    } catch (const profiles::DataFileError& e) {
+        if (e.key().empty()) throw;
+        throw profiles::DataFileError(e.key(), t(QString::fromStdString(e.key())).toStdString());
+    }
 }
 
 std::vector<std::string> ProfileCalculator::sizes_of(std::string_view family) const
