@@ -30,28 +30,20 @@ BoxSectionCalculator::BoxSectionCalculator()
                           "Distance from Neutral Axis to Furthest Tensile Fiber",
                           "Distance from Neutral Axis to Furthest Compressive Fiber",
                           "Radius of Gyration (rx = ry)"},
-              QStringList{"مساحت مقطع",
-                          "ممان اینرسی (Ix = Iy)",
-                          "مدول مقطع الاستیک (Sx = Sy)",
-                          "مدول مقطع پلاستیک (Zx = Zy)",
-                          "فاصله محور خنثی الاستیک از لبه خارجی",
-                          "فاصله محور خنثی پلاستیک از لبه خارجی",
-                          "فاصله دورترین تار کششی از محور خنثی",
-                          "فاصله دورترین تار فشاری از محور خنثی",
-                          "شعاع ژیراسیون (rx = ry)"});
-    add_input("b");
-    add_input("t");
+              hollow_section_names_fa());
+    outer_ = add_input("b");
+    t_ = add_input("t");
     build();
 }
 
 bool BoxSectionCalculator::inputs_valid(const Inputs& in) const
 {
-    return sections::is_valid(sections::BoxInput{in["b"], in["t"]});
+    return sections::is_valid(sections::BoxInput{in[outer_], in[t_]});
 }
 
 std::vector<ResultRow> BoxSectionCalculator::compute(const Inputs& in)
 {
-    const auto p = sections::calculate_section_properties(sections::BoxInput{in["b"], in["t"]});
+    const auto p = sections::calculate_section_properties(sections::BoxInput{in[outer_], in[t_]});
     return hollow_section_rows(p);
 }
 

@@ -13,6 +13,9 @@ protected:
     bool inputs_valid(const ui::Inputs& in) const override;
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
     QString picture_name() const override { return "BoxGuide.png"; }
+
+private:
+    ui::NumberField outer_, t_;
 };
 
 }  // namespace kelvaron::calc::cal_section_properties::box_section_calculator

@@ -8,15 +8,6 @@ namespace kelvaron::calc::cal_section_properties::channel_section_properties_cal
 
 using namespace kelvaron::ui;
 
-namespace {
-
-sections::ChannelInput plates(const Inputs& in)
-{
-    return {in["bf"], in["tf"], in["hw"], in["tw"]};
-}
-
-}  // namespace
-
 ChannelSectionPropertiesCalc_UAP80::ChannelSectionPropertiesCalc_UAP80()
     : CalculatorWindow(section_window_config("ChannelSectionResults"))
 {
@@ -52,11 +43,16 @@ ChannelSectionPropertiesCalc_UAP80::ChannelSectionPropertiesCalc_UAP80()
                           "مدول مقطع الاستیک (S_y)",
                           "مدول مقطع پلاستیک (Z_x)",
                           "مدول مقطع پلاستیک (Z_y)"});
-    add_input("bf");
-    add_input("tf");
-    add_input("hw");
-    add_input("tw");
+    bf_ = add_input("bf");
+    tf_ = add_input("tf");
+    hw_ = add_input("hw");
+    tw_ = add_input("tw");
     build();
+}
+
+sections::ChannelInput ChannelSectionPropertiesCalc_UAP80::plates(const Inputs& in) const
+{
+    return {in[bf_], in[tf_], in[hw_], in[tw_]};
 }
 
 bool ChannelSectionPropertiesCalc_UAP80::inputs_valid(const Inputs& in) const

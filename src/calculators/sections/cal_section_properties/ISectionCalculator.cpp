@@ -8,15 +8,6 @@ namespace kelvaron::calc::cal_section_properties::i_section_calculator {
 
 using namespace kelvaron::ui;
 
-namespace {
-
-sections::ISectionInput plates(const Inputs& in)
-{
-    return {in["bf"], in["tf"], in["hw"], in["tw"]};
-}
-
-}  // namespace
-
 ISectionCalculator::ISectionCalculator()
     : CalculatorWindow(section_window_config("ISectionResults"))
 {
@@ -35,31 +26,24 @@ ISectionCalculator::ISectionCalculator()
                           "Elastic Section Modulus (Sx)",
                           "Elastic Section Modulus (Sy)",
                           "Plastic Section Modulus (Zx)",
-                          "Plastic Section Modulus (Zy)",
-                          "Elastic Neutral Axis from Bottom",
-                          "Plastic Neutral Axis from Bottom",
-                          "Distance to Extreme Tensile Fiber",
-                          "Distance to Extreme Compressive Fiber",
-                          "Radius of Gyration (rx)",
-                          "Radius of Gyration (ry)"},
+                          "Plastic Section Modulus (Zy)"} + i_section_tail_names(true),
               QStringList{"مساحت مقطع",
                           "ممان اینرسی محور قوی (Ix)",
                           "ممان اینرسی محور ضعیف (Iy)",
                           "مدول مقطع الاستیک محور قوی (Sx)",
                           "مدول مقطع الاستیک محور ضعیف (Sy)",
                           "مدول مقطع پلاستیک محور قوی (Zx)",
-                          "مدول مقطع پلاستیک محور ضعیف (Zy)",
-                          "فاصله محور خنثی الاستیک از پایین",
-                          "فاصله محور خنثی پلاستیک از پایین",
-                          "فاصله دورترین تار کششی از محور خنثی",
-                          "فاصله دورترین تار فشاری از محور خنثی",
-                          "شعاع ژیراسیون محور قوی (rx)",
-                          "شعاع ژیراسیون محور ضعیف (ry)"});
-    add_input("bf");
-    add_input("tf");
-    add_input("hw");
-    add_input("tw");
+                          "مدول مقطع پلاستیک محور ضعیف (Zy)"} + i_section_tail_names(false));
+    bf_ = add_input("bf");
+    tf_ = add_input("tf");
+    hw_ = add_input("hw");
+    tw_ = add_input("tw");
     build();
+}
+
+sections::ISectionInput ISectionCalculator::plates(const Inputs& in) const
+{
+    return {in[bf_], in[tf_], in[hw_], in[tw_]};
 }
 
 bool ISectionCalculator::inputs_valid(const Inputs& in) const
@@ -70,19 +54,12 @@ bool ISectionCalculator::inputs_valid(const Inputs& in) const
 std::vector<ResultRow> ISectionCalculator::compute(const Inputs& in)
 {
     const auto p = sections::calculate_section_properties(plates(in));
-    return param_rows({{p.area, "mm²"},
+    return i_section_rows({{p.area, "mm²"},
                        {p.Ix, "mm⁴"},
                        {p.Iy, "mm⁴"},
                        {p.Sx, "mm³"},
-                       {p.Sy, "mm³"},
-                       {p.Zx, "mm³"},
-                       {p.Zy, "mm³"},
-                       {p.yc, "mm"},
-                       {p.yp, "mm"},
-                       {p.tensile_fibre, "mm"},
-                       {p.compressive_fibre, "mm"},
-                       {p.rx, "mm"},
-                       {p.ry, "mm"}});
+                       {p.Sy, "mm³"}},
+                          p);
 }
 
 }  // namespace kelvaron::calc::cal_section_properties::i_section_calculator

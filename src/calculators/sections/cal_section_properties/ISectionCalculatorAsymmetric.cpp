@@ -8,22 +8,6 @@ namespace kelvaron::calc::cal_section_properties::i_section_calculator_asymmetri
 
 using namespace kelvaron::ui;
 
-namespace {
-
-sections::UnequalFlangeI plates(const Inputs& in)
-{
-    sections::UnequalFlangeI s;
-    s.bf_top = in["bf_top"];
-    s.tf_top = in["tf_top"];
-    s.bf_bot = in["bf_bot"];
-    s.tf_bot = in["tf_bot"];
-    s.hw = in["hw"];
-    s.tw = in["tw"];
-    return s;
-}
-
-}  // namespace
-
 ISectionCalculatorAsymmetric::ISectionCalculatorAsymmetric()
     : CalculatorWindow(section_window_config("ISectionAsymmetricResults"))
 {
@@ -49,13 +33,7 @@ ISectionCalculatorAsymmetric::ISectionCalculatorAsymmetric()
                           "Elastic Section Modulus (Bottom) (Sx_bot)",
                           "Elastic Section Modulus (Sy)",
                           "Plastic Section Modulus (Zx)",
-                          "Plastic Section Modulus (Zy)",
-                          "Elastic Neutral Axis from Bottom",
-                          "Plastic Neutral Axis from Bottom",
-                          "Distance to Extreme Tensile Fiber",
-                          "Distance to Extreme Compressive Fiber",
-                          "Radius of Gyration (rx)",
-                          "Radius of Gyration (ry)"},
+                          "Plastic Section Modulus (Zy)"} + i_section_tail_names(true),
               QStringList{"مساحت مقطع",
                           "ممان اینرسی محور قوی (Ix)",
                           "ممان اینرسی محور ضعیف (Iy)",
@@ -63,20 +41,26 @@ ISectionCalculatorAsymmetric::ISectionCalculatorAsymmetric()
                           "مدول مقطع الاستیک محور قوی (پایین) (Sx_bot)",
                           "مدول مقطع الاستیک محور ضعیف (Sy)",
                           "مدول مقطع پلاستیک محور قوی (Zx)",
-                          "مدول مقطع پلاستیک محور ضعیف (Zy)",
-                          "فاصله محور خنثی الاستیک از پایین",
-                          "فاصله محور خنثی پلاستیک از پایین",
-                          "فاصله دورترین تار کششی از محور خنثی",
-                          "فاصله دورترین تار فشاری از محور خنثی",
-                          "شعاع ژیراسیون محور قوی (rx)",
-                          "شعاع ژیراسیون محور ضعیف (ry)"});
-    add_input("bf_top");
-    add_input("bf_bot");
-    add_input("tf_top");
-    add_input("tf_bot");
-    add_input("hw");
-    add_input("tw");
+                          "مدول مقطع پلاستیک محور ضعیف (Zy)"} + i_section_tail_names(false));
+    bf_top_ = add_input("bf_top");
+    bf_bot_ = add_input("bf_bot");
+    tf_top_ = add_input("tf_top");
+    tf_bot_ = add_input("tf_bot");
+    hw_ = add_input("hw");
+    tw_ = add_input("tw");
     build();
+}
+
+sections::UnequalFlangeI ISectionCalculatorAsymmetric::plates(const Inputs& in) const
+{
+    sections::UnequalFlangeI s;
+    s.bf_top = in[bf_top_];
+    s.tf_top = in[tf_top_];
+    s.bf_bot = in[bf_bot_];
+    s.tf_bot = in[tf_bot_];
+    s.hw = in[hw_];
+    s.tw = in[tw_];
+    return s;
 }
 
 bool ISectionCalculatorAsymmetric::inputs_valid(const Inputs& in) const
@@ -87,20 +71,13 @@ bool ISectionCalculatorAsymmetric::inputs_valid(const Inputs& in) const
 std::vector<ResultRow> ISectionCalculatorAsymmetric::compute(const Inputs& in)
 {
     const auto p = sections::calculate_section_properties(plates(in));
-    return param_rows({{p.area, "mm²"},
+    return i_section_rows({{p.area, "mm²"},
                        {p.Ix, "mm⁴"},
                        {p.Iy, "mm⁴"},
                        {p.Sx_top, "mm³"},
                        {p.Sx_bot, "mm³"},
-                       {p.Sy, "mm³"},
-                       {p.Zx, "mm³"},
-                       {p.Zy, "mm³"},
-                       {p.yc, "mm"},
-                       {p.yp, "mm"},
-                       {p.tensile_fibre, "mm"},
-                       {p.compressive_fibre, "mm"},
-                       {p.rx, "mm"},
-                       {p.ry, "mm"}});
+                       {p.Sy, "mm³"}},
+                          p);
 }
 
 }  // namespace kelvaron::calc::cal_section_properties::i_section_calculator_asymmetric

@@ -30,28 +30,20 @@ PipeSectionCalculator::PipeSectionCalculator()
                           "Distance to Extreme Tensile Fiber",
                           "Distance to Extreme Compressive Fiber",
                           "Radius of Gyration (rx = ry)"},
-              QStringList{"مساحت مقطع",
-                          "ممان اینرسی (Ix = Iy)",
-                          "مدول مقطع الاستیک (Sx = Sy)",
-                          "مدول مقطع پلاستیک (Zx = Zy)",
-                          "فاصله محور خنثی الاستیک از لبه خارجی",
-                          "فاصله محور خنثی پلاستیک از لبه خارجی",
-                          "فاصله دورترین تار کششی از محور خنثی",
-                          "فاصله دورترین تار فشاری از محور خنثی",
-                          "شعاع ژیراسیون (rx = ry)"});
-    add_input("D");
-    add_input("t");
+              hollow_section_names_fa());
+    outer_ = add_input("D");
+    t_ = add_input("t");
     build();
 }
 
 bool PipeSectionCalculator::inputs_valid(const Inputs& in) const
 {
-    return sections::is_valid(sections::PipeInput{in["D"], in["t"]});
+    return sections::is_valid(sections::PipeInput{in[outer_], in[t_]});
 }
 
 std::vector<ResultRow> PipeSectionCalculator::compute(const Inputs& in)
 {
-    const auto p = sections::calculate_section_properties(sections::PipeInput{in["D"], in["t"]});
+    const auto p = sections::calculate_section_properties(sections::PipeInput{in[outer_], in[t_]});
     return hollow_section_rows(p);
 }
 

@@ -13,6 +13,9 @@ protected:
     bool inputs_valid(const ui::Inputs& in) const override;
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
     QString picture_name() const override { return "Pipe.png"; }
+
+private:
+    ui::NumberField outer_, t_;
 };
 
 }  // namespace kelvaron::calc::cal_section_properties::pipe_section_calculator

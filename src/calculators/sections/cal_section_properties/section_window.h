@@ -31,19 +31,59 @@ inline void add_section_window_texts(ui::TextTable& texts)
               QStringList{"پارامتر", "مقدار", "واحد", "توضیحات محاسبات", "وضعیت"});
 }
 
+// Persian row names of a hollow section (square box or pipe), the same in both windows.
+inline QStringList hollow_section_names_fa()
+{
+    return {"مساحت مقطع",
+            "ممان اینرسی (Ix = Iy)",
+            "مدول مقطع الاستیک (Sx = Sy)",
+            "مدول مقطع پلاستیک (Zx = Zy)",
+            "فاصله محور خنثی الاستیک از لبه خارجی",
+            "فاصله محور خنثی پلاستیک از لبه خارجی",
+            "فاصله دورترین تار کششی از محور خنثی",
+            "فاصله دورترین تار فشاری از محور خنثی",
+            "شعاع ژیراسیون (rx = ry)"};
+}
+
+// The last six row names of the I-section windows: neutral axes, extreme
+// fibres and radii of gyration.
+inline QStringList i_section_tail_names(bool english)
+{
+    if (english)
+        return {"Elastic Neutral Axis from Bottom", "Plastic Neutral Axis from Bottom",
+                "Distance to Extreme Tensile Fiber", "Distance to Extreme Compressive Fiber",
+                "Radius of Gyration (rx)", "Radius of Gyration (ry)"};
+    return {"فاصله محور خنثی الاستیک از پایین", "فاصله محور خنثی پلاستیک از پایین",
+            "فاصله دورترین تار کششی از محور خنثی", "فاصله دورترین تار فشاری از محور خنثی",
+            "شعاع ژیراسیون محور قوی (rx)", "شعاع ژیراسیون محور ضعیف (ry)"};
+}
+
 // The cells after the row name: value, unit, and the empty details and status.
 inline QStringList value_cells(double value, const QString& unit)
 {
     return {ui::CalculatorWindow::num(value), unit, QString(), QString()};
 }
 
+using Values = std::vector<std::pair<double, QString>>;
+
 // One row per value and unit, named by the items of param_names in order.
-inline std::vector<ui::ResultRow> param_rows(std::initializer_list<std::pair<double, QString>> values)
+inline std::vector<ui::ResultRow> param_rows(const Values& values)
 {
     std::vector<ui::ResultRow> rows;
     int index = 0;
     for (const auto& [value, unit] : values) rows.push_back(ui::row("param_names", index++, value_cells(value, unit)));
     return rows;
+}
+
+// The rows both I-section windows end with: plastic moduli, neutral axes,
+// extreme fibres and radii of gyration, after `first`.
+template <typename IProperties>
+std::vector<ui::ResultRow> i_section_rows(Values first, const IProperties& p)
+{
+    const Values rest = {{p.Zx, "mm³"}, {p.Zy, "mm³"}, {p.yc, "mm"}, {p.yp, "mm"},
+                         {p.tensile_fibre, "mm"}, {p.compressive_fibre, "mm"}, {p.rx, "mm"}, {p.ry, "mm"}};
+    first.insert(first.end(), rest.begin(), rest.end());
+    return param_rows(first);
 }
 
 // The nine rows of a hollow section (square box or pipe).
