@@ -252,7 +252,7 @@ private Q_SLOTS:
             const QString dir = fresh_folder();
             const QString other = fresh_folder();
             // `path` is what the user chose, `real` the file a save writes.
-            QString path = dir + "/results";
+            QString path = dir + "/results.xlsx";
             QString real = path;
             const QByteArray old_content = "old content";
             auto make_file = [&](const QString& file, uid_t owner, mode_t mode) {
@@ -291,7 +291,7 @@ private Q_SLOTS:
                 link(real, path);
             } else if (kind == "loop") {
                 link("second", path);
-                link("results", dir + "/second");
+                link("results.xlsx", dir + "/second");
             }
             const bool was_link = QFileInfo(path).isSymLink();
 

@@ -377,8 +377,8 @@ private Q_SLOTS:
 
         // A folder that does not exist, and a path that is a folder.
         const QString missing = out_.filePath("no-such-folder/out.xlsx");
-        const QString folder = out_.filePath("a-folder");
-        QVERIFY(QDir(out_.path()).mkdir("a-folder"));
+        const QString folder = out_.filePath("a-folder.xlsx");
+        QVERIFY(QDir(out_.path()).mkdir("a-folder.xlsx"));
         for (const QString& path : {missing, folder}) {
             dialogs.save_answers << path;
             w.save_button->click();
@@ -442,6 +442,51 @@ private Q_SLOTS:
         QTest::keySequence(w.results_table, QKeySequence::Copy);
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QString("مجموع\t140212187137.00\tmm\nحاصلضرب\t140212187136.00\tmm²"));
+    }
+
+    // The saved name takes the suffix of the format written.
+    void saved_names_take_the_workbook_suffix_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no suffix") << "plain" << "plain.xlsx";
+        QTest::newRow("another format's suffix") << "box_results.csv" << "box_results.csv.xlsx";
+        QTest::newRow("its own suffix, any case") << "Upper.XLSX" << "Upper.XLSX";
+    }
+    void saved_names_take_the_workbook_suffix()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        DialogRecorder dialogs;
+        TableWindow w;
+        kelvaron::test::type_into(&w, "a_edit", "2");
+        kelvaron::test::type_into(&w, "b_edit", "3");
+        w.calculate_button->click();
+        dialogs.save_answers << out_.filePath(typed);
+        w.save_button->click();
+        QCOMPARE(dialogs.last().title, QString("موفقیت"));
+        QCOMPARE(kelvaron::test::read_workbook(out_.filePath(written)).size(), std::size_t(1));
+        if (typed != written) QVERIFY(!QFile::exists(out_.filePath(typed)));
+    }
+
+    // A refused text is marked where it stands; Enter presses Calculate.
+    void refused_fields_are_marked_and_enter_calculates()
+    {
+        DialogRecorder dialogs;
+        TableWindow w;
+        QLineEdit* a = w.entries["a"];
+        kelvaron::test::type_into(&w, "a_edit", "abc");
+        QVERIFY(a->property("refused").toBool());
+        QCOMPARE(a->toolTip(), QString("عدد نیست"));
+        QVERIFY(!w.entries["b"]->property("refused").toBool());  // empty: not marked yet
+        kelvaron::test::type_into(&w, "a_edit", "2");
+        QVERIFY(!a->property("refused").toBool());
+        QCOMPARE(a->toolTip(), QString());
+        kelvaron::test::type_into(&w, "b_edit", "3");
+        w.show();
+        QTest::keyClick(w.entries["b"], Qt::Key_Return);
+        QCOMPARE(w.results_table->item(0, 1)->text(), QString("5.00"));
+        QVERIFY(dialogs.messages.empty());
     }
 
     void pictures()

@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -555,6 +556,10 @@ void CalculatorWindow::connect_fields()
         switch (f.kind) {
         case FieldKind::Number:
             connect(entries[name], &QLineEdit::textChanged, this, [this] { update_calculate_button(); });
+            // Enter in a field presses Calculate when it may be pressed.
+            connect(entries[name], &QLineEdit::returnPressed, this, [this] {
+                if (calculate_button->isEnabled() && calculate_button->isVisible()) calculate_button->click();
+            });
             break;
         case FieldKind::Option:
             connect(combos[name], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -929,9 +934,11 @@ void CalculatorWindow::update_calculate_button()
     }
     bool valid = false;
     try {
-        valid = inputs_valid(read_inputs(false));
+        const Inputs in = read_inputs(false, true);
+        mark_refused_fields(in);
+        valid = inputs_valid(in) && !first_refused_field(in);
     } catch (const std::exception&) {
-        // An unreadable field, or a rule that could not be checked.
+        // A rule that could not be checked.
         valid = false;
     }
     calculate_button->setEnabled(valid);
@@ -1089,6 +1096,31 @@ const FieldDecl* CalculatorWindow::first_refused_field(const Inputs& in) const
     return nullptr;
 }
 
+void CalculatorWindow::mark_refused_fields(const Inputs& in)
+{
+    // A refused text is marked where it stands: a red border and a tool tip
+    // saying why. An empty field is not marked before anything is typed.
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const FieldDecl& f = fields_[i];
+        if (f.kind != FieldKind::Number) continue;
+        QLineEdit* e = entries[f.name];
+        QString why;
+        const FieldId id{static_cast<int>(i)};
+        if (input_visible(f.name) && !e->text().trimmed().isEmpty()) {
+            if (!in.readable(id)) why = t("field_not_a_number");
+            else if (f.accepts && !f.accepts(in.number_at(id.index)))
+                why = f.refusal_key.isEmpty() ? t("field_refused") : t(f.refusal_key);
+        }
+        const bool refused = !why.isEmpty();
+        if (e->property("refused").toBool() != refused) {
+            e->setProperty("refused", refused);
+            e->style()->unpolish(e);
+            e->style()->polish(e);
+        }
+        e->setToolTip(why);
+    }
+}
+
 void CalculatorWindow::check_at_calculate(const Inputs& in) const
 {
     if (const FieldDecl* f = first_refused_field(in)) {
@@ -1168,7 +1200,10 @@ void CalculatorWindow::save_results()
                                      ? QString()
                                      : QDir::current().filePath(config.default_file_name);
         const QString filter = csv ? "CSV Files (*.csv)" : "Excel Files (*.xlsx)";
-        const QString path = get_save_file_name(this, title, proposed, filter);
+        QString path = get_save_file_name(this, title, proposed, filter);
+        // The name gets the suffix of the format written.
+        const QString suffix = csv ? ".csv" : ".xlsx";
+        if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
         if (path.isEmpty()) {
             if (!st.cancel_key.isEmpty())
                 message(0, st.cancel_title_en, st.cancel_title_fa.isEmpty() ? st.cancel_title_en : st.cancel_title_fa,
@@ -1258,6 +1293,7 @@ QScrollArea#leftScroll, QScrollArea#leftScroll > QWidget > QWidget { background-
 QScrollArea#page_scroll, QScrollArea#page_scroll > QWidget > QWidget#input_page { background-color: transparent; border: none; }
 QLineEdit { background-color: #FFFFFF; color: #111827; border: 1px solid #D1D5DB; border-radius: 6px; padding: 8px; }
 QLineEdit:focus { border: 1px solid #10B981; background-color: #F8FAFC; }
+QLineEdit[refused="true"] { border: 2px solid #DC2626; }
 QWidget#central_widget QPushButton { background-color: #10B981; color: #FFFFFF; font-weight: bold;
     border-radius: 6px; padding: 10px; }
 QWidget#central_widget QPushButton:hover { background-color: #059669; }

@@ -373,6 +373,9 @@ protected:
     virtual void check_at_calculate(const Inputs& in) const;
     // The first shown number field whose value breaks its own rule, or none.
     const FieldDecl* first_refused_field(const Inputs& in) const;
+    // Marks each shown field whose text is refused (not a number, or against
+    // its own rule) with a red border and a tool tip saying why.
+    void mark_refused_fields(const Inputs& in);
     // Computes and formats the result rows; throws on failure.
     virtual std::vector<ResultRow> compute(const Inputs& in) = 0;
     // The guide picture for the current options; empty: no picture.

@@ -85,6 +85,8 @@ void add_common_texts(TextTable& t, CommonKeys keys, LanguageItems items)
     t.add("tab_inputs", "Inputs", "ورودی\u200cها");
     t.add("calculate_button", "Calculate", "محاسبه");
     t.add("clear_button", "Clear", "پاک کردن");
+    t.add("field_not_a_number", "Not a number", "عدد نیست");
+    t.add("field_refused", "This value is not allowed here", "این مقدار اینجا مجاز نیست");
     t.add("results_label", "Results:", "نتایج:");
     t.add("error_calculation", "Calculation Error: {}", "خطا در محاسبات: {}");
     t.add("error_image", "Error loading image: {}", "خطا در بارگذاری تصویر: {}");
