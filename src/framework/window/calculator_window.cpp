@@ -1282,21 +1282,36 @@ QString light_style(const QString& background)
     // The button look holds inside the window's own content only: the bar
     // the launcher puts above it keeps the theme's button rules and takes
     // only the window's background.
+    //
+    // Texts are readable (at least 4.5 : 1) on what stands behind them: the
+    // accent under white text is "#047857" (the lighter "#047857" of the
+    // house colours gives only 2.5 : 1), and where the window has no
+    // background of its own the labels outside its panels, its boxes and its
+    // chart windows follow the launcher's theme.
     QString s;
-    if (!background.isEmpty())
+    if (!background.isEmpty()) {
         s += QString("QWidget { background-color: %1; }\n").arg(background);
+        s += "QLabel { color: #111827; font-weight: bold; background-color: transparent; }\n"
+             "QMessageBox QLabel { color: #111827; }\n"
+             "QToolBar QToolButton { color: #111827; }\n";
+    } else {
+        s += "QFrame#leftPanel QLabel, QFrame#middlePanel QLabel, QFrame#rightPanel QLabel, QScrollArea QLabel "
+             "{ color: #111827; font-weight: bold; background-color: transparent; }\n"
+             "QLabel { font-weight: bold; background-color: transparent; }\n";
+    }
     s += R"(
-QLabel { color: #111827; font-weight: bold; background-color: transparent; }
+QMessageBox QPushButton { background-color: #2B6CB0; color: #FFFFFF; font-weight: bold;
+    border-radius: 6px; padding: 8px 16px; min-width: 80px; }
 QFrame#leftPanel, QFrame#middlePanel, QFrame#rightPanel {
     background-color: #F8FAFC; border: 1px solid #E2E8F0; border-radius: 8px; }
 QScrollArea#leftScroll, QScrollArea#leftScroll > QWidget > QWidget { background-color: #F8FAFC; border: none; }
 QScrollArea#page_scroll, QScrollArea#page_scroll > QWidget > QWidget#input_page { background-color: transparent; border: none; }
 QLineEdit { background-color: #FFFFFF; color: #111827; border: 1px solid #D1D5DB; border-radius: 6px; padding: 8px; }
-QLineEdit:focus { border: 1px solid #10B981; background-color: #F8FAFC; }
+QLineEdit:focus { border: 1px solid #047857; background-color: #F8FAFC; }
 QLineEdit[refused="true"] { border: 2px solid #DC2626; }
-QWidget#central_widget QPushButton { background-color: #10B981; color: #FFFFFF; font-weight: bold;
+QWidget#central_widget QPushButton { background-color: #047857; color: #FFFFFF; font-weight: bold;
     border-radius: 6px; padding: 10px; }
-QWidget#central_widget QPushButton:hover { background-color: #059669; }
+QWidget#central_widget QPushButton:hover { background-color: #065F46; }
 QWidget#central_widget QPushButton:disabled { background-color: #E2E8F0; color: #6B7280; }
 QComboBox { background-color: #F8FAFC; color: #111827; border: 1px solid #D1D5DB; border-radius: 5px;
     padding: 5px; min-height: 30px; }
@@ -1304,15 +1319,15 @@ QComboBox:hover { background-color: #E2E8F0; }
 QComboBox::drop-down { border: none; }
 QComboBox::down-arrow { image: none; width: 10px; height: 10px; }
 QComboBox QAbstractItemView { background-color: #F8FAFC; color: #111827;
-    selection-background-color: #10B981; selection-color: #FFFFFF; }
+    selection-background-color: #047857; selection-color: #FFFFFF; }
 QTabWidget::pane { border: none; background-color: #F8FAFC; border-radius: 8px; }
 QTabBar::tab { background-color: #C7D2FE; color: #111827; padding: 12px 24px;
     border-top-left-radius: 8px; border-top-right-radius: 8px; margin-right: 2px; }
-QTabBar::tab:selected { background-color: #10B981; color: #FFFFFF; }
+QTabBar::tab:selected { background-color: #047857; color: #FFFFFF; }
 QTabBar::tab:hover:!selected { background-color: #A5B4FC; }
 QTableWidget { background-color: #F8FAFC; color: #111827; border: none; border-radius: 6px; }
 QTableWidget::item { padding: 10px; }
-QHeaderView::section { background-color: #10B981; color: #FFFFFF; font-weight: bold; padding: 10px; border: none; }
+QHeaderView::section { background-color: #047857; color: #FFFFFF; font-weight: bold; padding: 10px; border: none; }
 QTableWidget QScrollBar:vertical, QTableWidget QScrollBar:horizontal { background: #E2E8F0; border-radius: 6px; }
 QTableWidget QScrollBar:vertical { width: 12px; }
 QTableWidget QScrollBar:horizontal { height: 12px; }
@@ -1338,7 +1353,7 @@ QString selector_style(SelectorLook look)
                "QComboBox:hover { background-color: #E2E8F0; }\n"
                "QComboBox::drop-down { border: none; }\n"
                "QComboBox QAbstractItemView { background-color: #FFFFFF; color: #111827; "
-               "selection-background-color: #10B981; selection-color: #FFFFFF; }";
+               "selection-background-color: #047857; selection-color: #FFFFFF; }";
     }
     return {};
 }

@@ -1,0 +1,149 @@
+// Every text a calculator window shows is readable: a contrast of at least
+// 4.5 : 1 between its letters and what stands behind them, under the
+// launcher's dark and light themes and with no theme (started by itself).
+// Measured on the drawn pixels of each label, button, check box, message box
+// and chart toolbar, so that whichever style sheet wins is what is judged.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "framework/chart/chart_view.h"
+#include "framework/launcher/theme.h"
+#include "framework/program_folder.h"
+#include "framework/registry.h"
+#include "support/dialog_recorder.h"
+#include "support/window_walk.h"
+
+using namespace kelvaron;
+
+namespace {
+
+double channel(double c)
+{
+    c /= 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(QRgb p)
+{
+    return 0.2126 * channel(qRed(p)) + 0.7152 * channel(qGreen(p)) + 0.0722 * channel(qBlue(p));
+}
+
+double contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// The contrast between the most common colour of the widget's drawing (what
+// stands behind the letters) and the pixel farthest from it in luminance (the
+// letters' core). Anti-aliased edges lie between the two and do not count.
+double drawn_contrast(QWidget* w, QWidget* top)
+{
+    // Drawn as part of its window, so that what stands behind a transparent
+    // widget is drawn too.
+    // Only the part on view: a scroll area may hide the rest.
+    const QRect shown = w->visibleRegion().boundingRect();
+    const QImage img = top->grab(QRect(w->mapTo(top, shown.topLeft()), shown.size())).toImage().convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) ++counts[img.pixel(x, y)];
+    QRgb back = 0;
+    int most = -1;
+    for (const auto& [rgb, n] : counts)
+        if (n > most) most = n, back = rgb;
+    const double lb = luminance(back);
+    double best = 1.0;
+    for (const auto& [rgb, n] : counts) best = std::max(best, contrast(lb, luminance(rgb)));
+    return best;
+}
+
+bool has_text(QWidget* w)
+{
+    if (auto* l = qobject_cast<QLabel*>(w)) return !l->text().trimmed().isEmpty() && l->pixmap(Qt::ReturnByValue).isNull();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return !b->text().trimmed().isEmpty();
+    return false;
+}
+
+QStringList unreadable(QWidget* top, const QString& where)
+{
+    QStringList out;
+    QList<QWidget*> widgets = top->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (!w->isVisibleTo(top) || !w->isEnabled() || !has_text(w)) continue;
+        const QRect shown = w->visibleRegion().boundingRect();
+        if (shown.width() < w->width() || shown.height() < w->height() / 2) continue;  // scrolled out of view
+        const double c = drawn_contrast(w, top);
+        if (c < 4.5) out << QString("%1 %2 '%3' %4:1").arg(where, test::widget_name(w),
+                                                            qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
+                                                                                     : qobject_cast<QAbstractButton*>(w)->text())
+                                .arg(c, 0, 'f', 2);
+    }
+    return out;
+}
+
+}  // namespace
+
+class ContrastTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { set_program_folder(KELVARON_TEST_PROGRAM_DIR); }
+
+    void every_text_is_readable_data()
+    {
+        QTest::addColumn<QString>("folder_path");
+        QTest::addColumn<QString>("file_name");
+        QTest::addColumn<QString>("class_name");
+        QTest::addColumn<int>("theme");  // 0 none, 1 dark, 2 light
+        for (const UnitKey& k : registered_windows()) {
+            for (int theme : {0, 1, 2}) {
+                const char* names[] = {"by itself", "dark", "light"};
+                QTest::newRow(qPrintable(k.folder_path + "/" + k.class_name + " " + names[theme]))
+                    << k.folder_path << k.file_name << k.class_name << theme;
+            }
+        }
+    }
+    void every_text_is_readable()
+    {
+        QFETCH(QString, folder_path);
+        QFETCH(QString, file_name);
+        QFETCH(QString, class_name);
+        QFETCH(int, theme);
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        if (theme == 0) app->setStyleSheet(QString());
+        else apply_theme(*app, theme == 1 ? Theme::Dark : Theme::Light);
+        test::DialogRecorder dialogs;
+        std::unique_ptr<QMainWindow> w(create_window({folder_path, file_name, class_name}));
+        QVERIFY(w);
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(1366, 700);
+        w->show();
+        QApplication::processEvents();
+        QStringList problems = unreadable(w.get(), "window");
+
+        QMessageBox box(QMessageBox::Critical, "Error", "Calculation Error: something", QMessageBox::Ok, w.get());
+        box.show();
+        QApplication::processEvents();
+        problems << unreadable(&box, "message box");
+        box.hide();
+
+        auto* chart = new ui::ChartWindow("chart", w.get());
+        chart->show();
+        QApplication::processEvents();
+        problems << unreadable(chart->view->toolbar, "chart toolbar");
+        chart->close();
+        app->setStyleSheet(QString());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+    }
+};
+
+QTEST_MAIN(ContrastTest)
+#include "contrast_test.moc"
