@@ -39,9 +39,9 @@ fi
 # Fonts and icons, pinned. Only the files the program uses are kept.
 VAZIRMATN_VERSION=33.0.3
 FONTAWESOME_VERSION=5.15.4
-ICONS=(info-circle sun moon folder-open cogs arrow-left home times)
+ICONS=(info-circle sun moon folder-open cogs arrow-left home times caret-down)
 DEPS=build/deps
-stamp="$DEPS/.stamp-$VAZIRMATN_VERSION-$FONTAWESOME_VERSION"
+stamp="$DEPS/.stamp-$VAZIRMATN_VERSION-$FONTAWESOME_VERSION-${#ICONS[@]}"
 if [ ! -f "$stamp" ]; then
   rm -rf "$DEPS"
   mkdir -p "$DEPS/fonts" "$DEPS/icons"

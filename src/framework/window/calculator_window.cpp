@@ -28,6 +28,7 @@
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
 #include "framework/dialogs.h"
+#include "framework/launcher/resources.h"
 #include "framework/program_folder.h"
 #include "framework/window/guide_picture.h"
 
@@ -610,6 +611,7 @@ void CalculatorWindow::clear_fields()
 
 void CalculatorWindow::apply_style()
 {
+    ensure_resources();  // the selectors' arrow
     const Layout& l = config.layout;
     QString sheet = light_style(config.background);
     if (l.selector_look == SelectorLook::WhiteBorderless || l.selector_look == SelectorLook::WhiteBorderlessList) {
@@ -1317,7 +1319,7 @@ QComboBox { background-color: #F8FAFC; color: #111827; border: 1px solid #D1D5DB
     padding: 5px; min-height: 30px; }
 QComboBox:hover { background-color: #E2E8F0; }
 QComboBox::drop-down { border: none; }
-QComboBox::down-arrow { image: none; width: 10px; height: 10px; }
+QComboBox::down-arrow { image: url(:/kelvaron/icons/caret-down.svg); width: 10px; height: 12px; }
 QComboBox QAbstractItemView { background-color: #F8FAFC; color: #111827;
     selection-background-color: #047857; selection-color: #FFFFFF; }
 QTabWidget::pane { border: none; background-color: #F8FAFC; border-radius: 8px; }
