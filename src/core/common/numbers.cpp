@@ -1,5 +1,7 @@
 #include "core/common/numbers.h"
 
+#include "core/common/utf8.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -13,28 +15,6 @@
 namespace kelvaron {
 
 namespace {
-
-// Decodes one UTF-8 code point at `i`, advancing it; returns U+FFFD on a
-// malformed sequence so that such text is never a number.
-char32_t next_code_point(std::string_view s, std::size_t& i)
-{
-    const auto b0 = static_cast<unsigned char>(s[i++]);
-    if (b0 < 0x80) return b0;
-    int extra = 0;
-    char32_t cp = 0;
-    if ((b0 & 0xE0) == 0xC0) { extra = 1; cp = b0 & 0x1F; }
-    else if ((b0 & 0xF0) == 0xE0) { extra = 2; cp = b0 & 0x0F; }
-    else if ((b0 & 0xF8) == 0xF0) { extra = 3; cp = b0 & 0x07; }
-    else return 0xFFFD;
-    for (int k = 0; k < extra; ++k) {
-        if (i >= s.size()) return 0xFFFD;
-        const auto b = static_cast<unsigned char>(s[i]);
-        if ((b & 0xC0) != 0x80) return 0xFFFD;
-        cp = (cp << 6) | (b & 0x3F);
-        ++i;
-    }
-    return cp;
-}
 
 // The first code point of every set of ten decimal digits: the characters of
 // general category Nd in the Unicode Character Database (UnicodeData.txt,
@@ -66,13 +46,6 @@ int digit_value(char32_t c)
 // U+066B ARABIC DECIMAL SEPARATOR, read like ".".
 constexpr char32_t kArabicDecimalSeparator = 0x066B;
 
-bool is_space(char32_t c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v' ||
-           c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
-           c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
 locale_t c_locale()
 {
     static const locale_t loc = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
@@ -89,10 +62,10 @@ std::optional<double> read_number(std::string_view utf8)
     ascii.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const char32_t c = next_code_point(utf8, i);
+        const char32_t c = utf8::next_code_point(utf8, i);
         if (const int digit = digit_value(c); digit >= 0) ascii.push_back(static_cast<char>('0' + digit));
         else if (c == kArabicDecimalSeparator) ascii.push_back('.');
-        else if (is_space(c)) ascii.push_back(' ');
+        else if (utf8::is_white_space(c)) ascii.push_back(' ');
         else if (c < 0x80) ascii.push_back(static_cast<char>(c));
         else return std::nullopt;
     }

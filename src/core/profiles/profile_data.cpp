@@ -13,6 +13,9 @@
 #include <system_error>
 
 #include <fcntl.h>
+
+#include "core/common/utf8.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,58 +23,7 @@ namespace kelvaron::profiles {
 
 namespace {
 
-// Decodes the code point at `i` of valid UTF-8 text and advances `i`.
-char32_t decode_at(std::string_view s, std::size_t& i)
-{
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    int extra = 0;
-    char32_t cp = b0;
-    if (b0 >= 0xF0) { extra = 3; cp = b0 & 0x07; }
-    else if (b0 >= 0xE0) { extra = 2; cp = b0 & 0x0F; }
-    else if (b0 >= 0xC0) { extra = 1; cp = b0 & 0x1F; }
-    ++i;
-    for (int k = 0; k < extra && i < s.size(); ++k, ++i) {
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-    }
-    return cp;
-}
-
-// The code point that ends at `end` (exclusive) of valid UTF-8 text; moves
-// `end` to its first byte.
-char32_t decode_before(std::string_view s, std::size_t& end)
-{
-    std::size_t start = end - 1;
-    while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
-    std::size_t i = start;
-    const char32_t cp = decode_at(s, i);
-    end = start;
-    return cp;
-}
-
-// White space as the number reader counts it.
-bool is_white(char32_t c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v' ||
-           c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
-           c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-std::string_view strip_white(std::string_view s)
-{
-    std::size_t begin = 0;
-    while (begin < s.size()) {
-        std::size_t next = begin;
-        if (!is_white(decode_at(s, next))) break;
-        begin = next;
-    }
-    std::size_t end = s.size();
-    while (end > begin) {
-        std::size_t prev = end;
-        if (!is_white(decode_before(s, prev))) break;
-        end = prev;
-    }
-    return s.substr(begin, end - begin);
-}
+std::string_view strip_white(std::string_view s) { return utf8::strip_white_space(s); }
 
 // Lines of a text; LF, CR LF and CR each end a line.
 std::vector<std::string_view> split_lines(std::string_view text)
@@ -184,7 +136,7 @@ std::optional<double> profile_size_value(const std::string& size)
     if (s.empty()) return std::nullopt;
     std::size_t i = 0;
     while (i < s.size()) {
-        if (!is_digit_code_point(decode_at(s, i))) return std::nullopt;
+        if (!is_digit_code_point(utf8::next_code_point(s, i))) return std::nullopt;
     }
     return read_number(size);
 }
