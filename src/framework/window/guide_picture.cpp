@@ -40,6 +40,7 @@ PictureStatus show_guide_picture(QLabel* frame, const QString& path, PictureLoad
             frame->show();
             break;
         case PictureLoader::TextInFrame:
+        case PictureLoader::FittedTextInFrame:
             frame->clear();
             frame->setText(texts.frame_text);
             frame->show();
@@ -53,7 +54,7 @@ PictureStatus show_guide_picture(QLabel* frame, const QString& path, PictureLoad
     }
 
     QImage shown = image;
-    if (loader == PictureLoader::Fitted && loader_size.isValid()) {
+    if ((loader == PictureLoader::Fitted || loader == PictureLoader::FittedTextInFrame) && loader_size.isValid()) {
         shown = image.scaled(loader_size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         frame->setScaledContents(false);
     } else if (loader == PictureLoader::Resampled && loader_size.isValid()) {
