@@ -10,7 +10,7 @@ using namespace kelvaron::ui;
 namespace core = ::kelvaron::shear;
 
 NominalShearCalcGUI::NominalShearCalcGUI()
-    : CalculatorWindow(nominal_shear_config(2, ResultColumns::Three, {180, 80, 50}, 350))
+    : CalculatorWindow(nominal_shear_config(2, ResultColumns::Three, {200, 100, 50}, 0))
 {
     add_family_texts(texts,
                      {"Nominal Shear Calculation (Section 10-2-6-3 - Tee and Single Angle)",

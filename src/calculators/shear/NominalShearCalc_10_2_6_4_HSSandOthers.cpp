@@ -16,7 +16,7 @@ namespace {
 
 WindowConfig hss_config()
 {
-    WindowConfig c = nominal_shear_config(2, ResultColumns::Three, {180, 80, 50}, 350);
+    WindowConfig c = nominal_shear_config(2, ResultColumns::Three, {200, 100, 50}, 0);
     // A language switch puts the section back on "HSS or Box".
     c.options_reset_on_switch = true;
     return c;

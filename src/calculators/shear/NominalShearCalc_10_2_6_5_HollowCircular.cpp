@@ -13,7 +13,7 @@ namespace {
 
 WindowConfig round_config()
 {
-    WindowConfig c = nominal_shear_config(2, ResultColumns::Three, {180, 80, 50}, 350);
+    WindowConfig c = nominal_shear_config(2, ResultColumns::Three, {200, 100, 50}, 0);
     // Changing the weld type only re-validates; a switch of language puts
     // it back on "Electric Arc".
     c.option_refresh = OptionRefresh::ValidationOnly;

@@ -14,7 +14,7 @@ namespace {
 
 WindowConfig weak_axis_config()
 {
-    WindowConfig c = nominal_shear_config(2, ResultColumns::Five, {170, 230, 330, 90, 50}, 0);
+    WindowConfig c = nominal_shear_config(2, ResultColumns::Five, {150, 200, 250, 100, 60}, 0);
     c.geometry = QRect(10, 50, 1800, 800);
     // No error row: a failure leaves the table without rows.
     c.error_row = ErrorRow::Empty;

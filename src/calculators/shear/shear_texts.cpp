@@ -44,9 +44,10 @@ WindowConfig nominal_shear_config(int frames, ResultColumns columns, const QVect
     c.loader_size = kPictureFrame;
     c.layout.picture_frame = kPictureFrame;
     c.layout.picture_frames = frames;
-    // Inputs, pictures, results: least widths that leave the three panels on
-    // a 1366-pixel screen; the results panel takes what is left over.
-    c.layout.panel_widths = {430, 350, 390};
+    // Inputs, pictures, results with the narrow margins, so that the three
+    // panels with 350-pixel pictures fit a 1366 x 768 screen under the
+    // launcher's bar; the results panel takes whatever is left over.
+    c.layout.spacing = Spacing::Compact;
     c.layout.panel_stretch = {0, 0, 1};
     c.layout.column_widths = column_widths;
     c.layout.table_width = table_width;

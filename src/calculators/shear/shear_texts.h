@@ -42,10 +42,10 @@ enum class ResultColumns {
 };
 
 // The frame of the family: folder "Shear", "فارسی" / "English" selector,
-// least panel widths that fit a 1366 x 768 screen, `frames` picture frames
-// of 350 x 250, the results table (a fixed width, or 0: the width of its
-// panel), refusals shown in the error row (the "Value" column) without a
-// box, no save button.
+// narrow margins so that the three panels fit a 1366 x 768 screen, `frames`
+// picture frames of 350 x 250, the results table (a fixed width, or 0: the
+// width of its panel, which takes the spare width), refusals shown in the
+// error row (the "Value" column) without a box, no save button.
 ui::WindowConfig nominal_shear_config(int frames, ResultColumns columns, const QVector<int>& column_widths,
                                       int table_width);
 
