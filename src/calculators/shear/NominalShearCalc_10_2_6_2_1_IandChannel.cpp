@@ -27,10 +27,12 @@ NominalShearCalcGUI::NominalShearCalcGUI()
     tw = number("tw").label(kWebThicknessLabel.en, kWebThicknessLabel.fa).positive();
     tf = number("tf").label(kFlangeThicknessLabel.en, kFlangeThicknessLabel.fa).positive();
     stiffener = check("stiffener").label("Has Transverse Stiffeners", "دارای سخت\u200cکننده عرضی");
-    // Kept, but disabled and not read, while the box is unticked.
+    // Kept, but disabled and not read, while the box is unticked; ticked
+    // and blank it reads 0, which is refused.
     a = number("a")
             .label(kStiffenerSpacingLabel.en, kStiffenerSpacingLabel.fa)
             .positive()
+            .empty_means(0.0)
             .enabled_when([this] { return ticked(); })
             .needed_when([this] { return ticked(); });
     E = number("E").label(kELabel.en, kELabel.fa).starts(kDefaultE).positive();
