@@ -49,6 +49,8 @@ WindowConfig nominal_shear_config(int frames, ResultColumns columns, const QVect
     // launcher's bar; the results panel takes whatever is left over.
     c.layout.spacing = Spacing::Compact;
     c.layout.panel_stretch = {0, 0, 1};
+    // Selectors as wide as their items, in either language.
+    c.layout.selector_fits_content = true;
     c.layout.column_widths = column_widths;
     c.layout.table_width = table_width;
     return c;
