@@ -408,7 +408,7 @@ private Q_SLOTS:
         QVERIFY(dialogs.messages.empty());
     }
 
-    // The whole table of the Part's first case: five columns, the formula
+    // The whole table of a slender built-up web: five columns, the formula
     // texts, Cv shown rounded in the Vn text.
     void web_rows_hold_formula_and_calculation()
     {
@@ -558,7 +558,7 @@ private Q_SLOTS:
         QTest::newRow("tw 6.5") << "d=800 tw=6.5 tf=15 bfc=250 bft=250 a=1540"
                                 << QStringList{"5200.00", "118.46", "6.25", "79.39", "98.87", "3.08", "3.08", "1.39",
                                                "0.56", "547.65", "کمانش (لاغر)، میدان کششی (حالت b-1)"};
-        // E = 210000, Fy = 355, tw = 8: h/tw = 96.25 in (λp 66.88, λr 83.30]? No: above λr:
+        // E = 210000, Fy = 355, tw = 8: h/tw = 96.25 above λr 83.30 (λp 66.88):
         // Cv2 = 1.51·6.25·210000/(355·96.25²) = 0.6026, ratio 2·6400/7500 = 1.71,
         // Vn = 0.6·355·6400·[0.6026 + 0.3974/2.5715]/1000 = 1032.16.
         QTest::newRow("E 210000, Fy 355") << "d=800 tw=8 tf=15 bfc=250 bft=250 a=1540 E=210000 Fy=355"

@@ -24,7 +24,7 @@ const Words kStateRow{"State", "وضعیت"};
 
 namespace {
 
-// The picture frames of the Part's windows: 350 x 250, the picture fitted
+// The picture frames of the shear windows: 350 x 250, the picture fitted
 // into them with its aspect ratio kept.
 const QSize kPictureFrame{350, 250};
 
