@@ -120,7 +120,7 @@ struct Range {
 Range plausible_range(const QString& name)
 {
     static const QStringList dimensions{"d", "b", "B", "H", "D", "bf", "hw", "e", "bl", "bs",
-                                        "h", "bf_top", "bf_bot", "bBrace", "hBrace"};
+                                        "h", "bf_top", "bf_bot", "bBrace", "hBrace", "bfc", "bft"};
     if (name == "E") return {190000, 210000, 0};
     if (name == "Fy") return {200, 500, 0};
     if (name == "Fcr") return {50, 400, 1};

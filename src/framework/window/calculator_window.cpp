@@ -175,6 +175,11 @@ const FieldDecl* CalculatorWindow::find_field(const QString& name) const
     return nullptr;
 }
 
+bool CalculatorWindow::field_needed(const FieldDecl& f) const
+{
+    return input_visible(f.name) && (!f.needed_when || f.needed_when());
+}
+
 bool CalculatorWindow::input_visible(const QString& name) const
 {
     const FieldDecl* f = find_field(name);
@@ -247,6 +252,17 @@ void CalculatorWindow::build()
     update_guide_image();
     if (config.validate_at_construction) update_calculate_button();
     run_ending();
+}
+
+void CalculatorWindow::build_guarded(const std::function<void()>& declare_fields)
+{
+    try {
+        declare_fields();
+        build();
+    } catch (const std::exception& e) {
+        error_box("Error initializing input fields: " + QString::fromStdString(e.what()));
+        throw;
+    }
 }
 
 void CalculatorWindow::build_window_frame()
@@ -499,12 +515,17 @@ void CalculatorWindow::build_picture_panel(QGridLayout* panels)
     middle_panel->setObjectName("middlePanel");
     middle_layout = new QVBoxLayout(middle_panel);
     middle_layout->setContentsMargins(margin, margin, margin, margin);
-    guide_image = new QLabel(middle_panel);
-    guide_image->setObjectName("guide_image");
-    guide_image->setFixedSize(config.layout.picture_frame);
-    guide_image->setAlignment(Qt::AlignCenter);
-    guide_image->setScaledContents(true);
-    middle_layout->addWidget(guide_image, 0, Qt::AlignHCenter);
+    for (int i = 0; i < std::max(1, config.layout.picture_frames); ++i) {
+        auto* frame = new QLabel(middle_panel);
+        frame->setObjectName(i == 0 ? QString("guide_image") : QString("guide_image_%1").arg(i + 1));
+        frame->setFixedSize(config.layout.picture_frame);
+        frame->setAlignment(Qt::AlignCenter);
+        frame->setScaledContents(true);
+        if (config.loader == PictureLoader::FittedTextInFrame) frame->setWordWrap(true);
+        middle_layout->addWidget(frame, 0, Qt::AlignHCenter);
+        guide_images << frame;
+    }
+    guide_image = guide_images.first();
     middle_layout->addStretch();
     panels->addWidget(middle_panel, 0, 1);
 }
@@ -746,6 +767,9 @@ void CalculatorWindow::change_language(int index)
         update_visibility();
         update_guide_image();
         update_calculate_button();
+    } else if (config.loader == PictureLoader::FittedTextInFrame) {
+        // A frame's missing-picture text follows the language.
+        update_guide_image();
     }
     if (config.recalculate_on_switch && results_table_data.held) calculate_button_pushed();
 }
@@ -892,7 +916,7 @@ Inputs CalculatorWindow::read_inputs(bool empty_as_zero, bool tolerant) const
         }
         const QString text = entries[f.name]->text();
         const bool empty = text.trimmed().isEmpty();
-        if (!input_visible(f.name)) {
+        if (!field_needed(f)) {
             if (empty_as_zero) in.numbers_[i] = 0.0;
             continue;
         }
@@ -920,7 +944,7 @@ Inputs CalculatorWindow::read_inputs(bool empty_as_zero, bool tolerant) const
         const FieldDecl& f = fields_[i];
         if (f.kind != FieldKind::Number || f.empty != EmptyRule::OtherField || in.numbers_[i] || in.unreadable_[i])
             continue;
-        if (!input_visible(f.name)) continue;
+        if (!field_needed(f)) continue;
         in.numbers_[i] = in.number_at(f.empty_field);
     }
     return in;
@@ -1051,18 +1075,27 @@ void CalculatorWindow::show_error_row(const QString& message)
         results_table->setRowCount(1);
         return;
     }
+    if (config.error_row == ErrorRow::Empty) {
+        results_table->setRowCount(0);
+        return;
+    }
     results_table->setRowCount(1);
     const int columns = results_table->columnCount();
     const QString error = pick(language, "Error", "خطا");
     QStringList cells;
-    if (config.error_row == ErrorRow::DashedMessage) cells = QStringList{error, "-", "-", message};
-    else cells = QStringList{error, message};
+    if (config.error_row == ErrorRow::DashedMessage) {
+        cells = QStringList{error, "-", "-", message};
+    } else {
+        cells = QStringList{error};
+        while (cells.size() < std::max(1, config.error_value_column)) cells << QString();
+        cells << message;
+    }
     for (int c = 0; c < columns; ++c) results_table->setItem(0, c, result_item(cells.value(c)));
 }
 
 void CalculatorWindow::report_refusal(const Refusal& r)
 {
-    error_box(r.box);
+    if (r.shows_box) error_box(r.box);
     if (r.keeps_table) return;
     show_error_row(r.row);
     results_table_data = HeldResult{};
@@ -1090,7 +1123,7 @@ const FieldDecl* CalculatorWindow::first_refused_field(const Inputs& in) const
 {
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const FieldDecl& f = fields_[i];
-        if (f.kind != FieldKind::Number || !input_visible(f.name)) continue;
+        if (f.kind != FieldKind::Number || !field_needed(f)) continue;
         const FieldId id{static_cast<int>(i)};
         if (!in.readable(id)) return &f;
         if (f.accepts && !f.accepts(in.number_at(id.index))) return &f;
@@ -1131,10 +1164,12 @@ void CalculatorWindow::check_at_calculate(const Inputs& in) const
         const QString text = t(f->refusal_key.isEmpty() ? QString("error_invalid_input") : f->refusal_key);
         if (config.refusal_keeps_table) throw Refusal::box_only(text);
         if (held_values()) throw CalculationError(text + rule_suffix(in));
+        if (config.refusal_without_box) throw Refusal::row_only(text);
         throw Refusal(text, text);
     }
     if (inputs_valid(in)) return;
     if (held_values()) throw CalculationError(t("error_invalid_input") + rule_suffix(in));
+    if (config.refusal_without_box) throw Refusal::row_only(t("error_invalid_input"));
     throw Refusal(t("error_invalid_input"), t("error_invalid_input"));
 }
 
@@ -1260,12 +1295,19 @@ QString CalculatorWindow::picture_path(const QString& name) const
 
 void CalculatorWindow::update_guide_image()
 {
-    const QString name = picture_name();
-    if (name.isEmpty() || config.loader == PictureLoader::None || !guide_image) return;
-    load_picture(name);
+    if (config.loader == PictureLoader::None) return;
+    for (int i = 0; i < guide_images.size(); ++i) {
+        const QString name = frame_picture_name(i);
+        if (!name.isEmpty()) load_picture_into(guide_images[i], name);
+    }
 }
 
 void CalculatorWindow::load_picture(const QString& file_name)
+{
+    if (guide_image) load_picture_into(guide_image, file_name);
+}
+
+void CalculatorWindow::load_picture_into(QLabel* frame, const QString& file_name)
 {
     const QString path = picture_path(file_name);
     GuidePictureTexts messages;
@@ -1273,7 +1315,7 @@ void CalculatorWindow::load_picture(const QString& file_name)
     messages.invalid = t("error_image");
     if (texts.has(language, "image_not_found_text")) messages.frame_text = t("image_not_found_text");
     show_guide_picture(
-        guide_image, path, config.loader, config.loader_size, messages,
+        frame, path, config.loader, config.loader_size, messages,
         [this](const QString& text) { error_box(text); });
 }
 
@@ -1335,7 +1377,8 @@ QTableWidget QScrollBar:vertical { width: 12px; }
 QTableWidget QScrollBar:horizontal { height: 12px; }
 QTableWidget QScrollBar::handle { background: #6B7280; border-radius: 6px; min-height: 20px; min-width: 20px; }
 QTableWidget QScrollBar::add-line, QTableWidget QScrollBar::sub-line { width: 0px; height: 0px; }
-QLabel#guide_image { background-color: #FFFFFF; border: 1px solid #D1D5DB; border-radius: 6px; }
+QLabel#guide_image, QLabel#guide_image_2, QLabel#guide_image_3 { background-color: #FFFFFF;
+    border: 1px solid #D1D5DB; border-radius: 6px; }
 )";
     return s;
 }

@@ -50,7 +50,10 @@ namespace kelvaron::ui {
 
 enum class LanguageSwitch { Plain, Refilling };
 enum class WindowEnding { ShowMaximized, ShowNormal, NotShown, MaximizeByTimer };
-enum class PictureLoader { Reporting, Clearing, Silent, Fitted, Resampled, TextInFrame, None };
+// FittedTextInFrame: fitted into loader_size keeping its aspect ratio; a
+// missing or unreadable file leaves the frame in place showing the text
+// `image_not_found_text` (no box), again in the new language at a switch.
+enum class PictureLoader { Reporting, Clearing, Silent, Fitted, Resampled, TextInFrame, None, FittedTextInFrame };
 // The look of the option selectors (not the language selector).
 //   Frame: the combo look of the light style.
 //   White: a style sheet of their own, white ("#FFFFFF") with a one-pixel
@@ -126,6 +129,9 @@ struct Layout {
     int initial_rows = -1;           // -1: the number of param_names
     // false: nothing stands below the results table in its panel.
     bool space_below_table = true;
+    // Picture frames one below the other in the picture panel, each of
+    // `picture_frame` size (guide_images; the first is guide_image).
+    int picture_frames = 1;
 };
 
 // --------------------------------------------------------------- results
@@ -165,6 +171,7 @@ enum class ErrorRow {
     Message,        // "Error" / "خطا" and the message in the next column
     DashedMessage,  // "Error", "-", "-", the message
     Blank,          // the table emptied to one blank row
+    Empty,          // the table emptied to no rows, the headers stay
 };
 
 // What the smallest screen the program is made for (1366 x 768) leaves a
@@ -211,6 +218,12 @@ struct WindowConfig {
     // A "Clear" button (clear_button) under Calculate: every field back to
     // its starting state, the table emptied, the held result dropped.
     bool clear_button = false;
+    // A refusal (a field's own rule, Refusal::row_only) shows the error row
+    // only, no box.
+    bool refusal_without_box = false;
+    // The column of the message in the error row (Message): 1, or the
+    // "Value" column of a wider table.
+    int error_value_column = 1;
 };
 
 // A calculation the window refuses with texts of its own: the critical box
@@ -227,9 +240,17 @@ public:
         r.keeps_table = true;
         return r;
     }
+    // A refusal shown in the error row only, without a box.
+    static Refusal row_only(const QString& row_text)
+    {
+        Refusal r(row_text, row_text);
+        r.shows_box = false;
+        return r;
+    }
     QString box;
     QString row;
     bool keeps_table = false;
+    bool shows_box = true;
 };
 
 // A failure whose description is shown as it is (after the window's prefix).
@@ -297,6 +318,8 @@ public:
     QPushButton* save_button = nullptr;  // objectName save_excel_button or save_button
     QPushButton* clear_button = nullptr;
     QLabel* guide_image = nullptr;
+    // Every picture frame, top to bottom (layout.picture_frames); [0] is guide_image.
+    QVector<QLabel*> guide_images;
     QLabel* results_label = nullptr;
     QTableWidget* results_table = nullptr;
     HeldResult results_table_data;
@@ -357,6 +380,10 @@ protected:
     // Builds the window from the declarations in the construction order:
     // frame, panels, connections, texts, starting texts, style, handlers.
     void build();
+    // Runs the field declarations and build(); a failure shows the box
+    // "Error initializing input fields: " with its reason and passes on, so
+    // the construction fails (the launcher reports it).
+    void build_guarded(const std::function<void()>& declare_fields);
 
     // --- hooks -------------------------------------------------------------
     // Whether a field is shown (and so needed) under the current options.
@@ -380,6 +407,9 @@ protected:
     virtual std::vector<ResultRow> compute(const Inputs& in) = 0;
     // The guide picture for the current options; empty: no picture.
     virtual QString picture_name() const { return {}; }
+    // The picture of frame `frame` (layout.picture_frames); frame 0 takes
+    // picture_name(), the others none unless the window says.
+    virtual QString frame_picture_name(int frame) const { return frame == 0 ? picture_name() : QString(); }
     // An option or check box changed: by default shows the fields of the
     // new state, then reloads the picture and re-validates.
     virtual void option_changed(const QString& name, int index);
@@ -426,6 +456,7 @@ protected:
     void save_results();
     // Loads a picture into the frame with the configured loader.
     void load_picture(const QString& file_name);
+    void load_picture_into(QLabel* frame, const QString& file_name);
     bool held_values() const { return config.flow == Flow::HeldValues; }
 
     QFrame* left_panel = nullptr;
@@ -444,6 +475,8 @@ private:
     int declare(FieldKind kind, const QString& name);
     FieldDecl& decl(int index) { return fields_[static_cast<std::size_t>(index)]; }
     const FieldDecl* find_field(const QString& name) const;
+    // Shown and, by its needed_when rule, needed: read and checked.
+    bool field_needed(const FieldDecl& f) const;
 
     // The pieces of build().
     void build_window_frame();
@@ -536,6 +569,12 @@ template <typename H>
 FieldBuilder<H>& FieldBuilder<H>::enabled_when(std::function<bool()> rule)
 {
     decl().enabled_when = std::move(rule);
+    return *this;
+}
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::needed_when(std::function<bool()> rule)
+{
+    decl().needed_when = std::move(rule);
     return *this;
 }
 template <typename H>

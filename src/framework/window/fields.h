@@ -59,6 +59,9 @@ struct FieldDecl {
     std::function<bool(double)> accepts;
     QString refusal_key;
     bool caption_on_box = false;  // check box: its caption on the box, no label beside it
+    // Empty: needed while shown. A shown field that is not needed is neither
+    // read nor checked (it reads as 0), as a hidden one.
+    std::function<bool()> needed_when;
 };
 
 // Sets the parts of one declaration; converts to its handle.
@@ -82,6 +85,8 @@ public:
     FieldBuilder& empty_means(NumberField other);
     FieldBuilder& visible_when(std::function<bool()> rule);
     FieldBuilder& enabled_when(std::function<bool()> rule);
+    // Needed (read and checked) only while `rule` holds, shown or not.
+    FieldBuilder& needed_when(std::function<bool()> rule);
     // The value's own rule: greater than zero, zero or more, or any rule;
     // `refusal_key` names the text shown when it fails.
     FieldBuilder& positive(const QString& refusal_key = QString());

@@ -49,7 +49,7 @@ PictureStatus show_guide_picture(QLabel* frame, const QString& path, PictureLoad
     // The fitted and resampled loaders show the picture at their own size; the
     // stretched frame scales the picture itself.
     ShownSize shown;
-    if (loader == PictureLoader::Fitted && loader_size.isValid())
+    if ((loader == PictureLoader::Fitted || loader == PictureLoader::FittedTextInFrame) && loader_size.isValid())
         shown = [&](const QSize& full) { return full.scaled(loader_size, Qt::KeepAspectRatio); };
     else if (loader == PictureLoader::Resampled && loader_size.isValid())
         shown = [&](const QSize&) { return loader_size; };
@@ -68,6 +68,7 @@ PictureStatus show_guide_picture(QLabel* frame, const QString& path, PictureLoad
             frame->show();
             break;
         case PictureLoader::TextInFrame:
+        case PictureLoader::FittedTextInFrame:
             frame->clear();
             frame->setText(texts.frame_text);
             frame->show();
@@ -81,7 +82,7 @@ PictureStatus show_guide_picture(QLabel* frame, const QString& path, PictureLoad
     }
 
     QImage picture = image;
-    if (loader == PictureLoader::Fitted && loader_size.isValid()) {
+    if ((loader == PictureLoader::Fitted || loader == PictureLoader::FittedTextInFrame) && loader_size.isValid()) {
         picture = image.scaled(loader_size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         frame->setScaledContents(false);
     } else if (loader == PictureLoader::Resampled && loader_size.isValid()) {

@@ -1,0 +1,110 @@
+#include "calculators/shear/NominalShearCalc_10_2_6_2_1_IandChannel.h"
+
+#include "calculators/shear/shear_texts.h"
+#include "core/shear/web_without_tension_field.h"
+#include "framework/registry.h"
+
+namespace kelvaron::calc::shear::nominal_shear_calc_10_2_6_2_1_i_and_channel {
+
+using namespace kelvaron::ui;
+namespace core = ::kelvaron::shear;
+
+NominalShearCalcGUI::NominalShearCalcGUI()
+    : CalculatorWindow(nominal_shear_config(1, ResultColumns::Five, {150, 200, 250, 100, 60}, 0))
+{
+    add_family_texts(texts,
+                     {"Nominal Shear Calculation (Section 10-2-6-2-1 - I-Shape and Channel)",
+                      "محاسبه برش اسمی (بخش 10-2-6-2-1 - مقاطع I و کانال)"},
+                     ResultColumns::Five,
+                     {kShearAreaRow, kWebSlendernessRow, kKvRow, kCompactLimitRow, kNonCompactLimitRow,
+                      {"Shear Strength Coefficient (Cv)", "ضریب مقاومت برشی (Cv)"}, kVnRow, kStateRow});
+    texts.add("error_invalid_a", "Stiffener spacing must be a positive number!",
+              "فاصله سخت\u200cکننده باید عدد مثبت باشد!");
+    section_type = option("section_type")
+                       .label(kSectionTypeLabel.en, kSectionTypeLabel.fa)
+                       .items({"Rolled I-Shape", "Other I-Shape/Channel"}, {"مقطع I نوردشده", "مقطع I دیگر/کانال"});
+    d = number("d").label(kDepthLabel.en, kDepthLabel.fa).positive();
+    tw = number("tw").label(kWebThicknessLabel.en, kWebThicknessLabel.fa).positive();
+    tf = number("tf").label(kFlangeThicknessLabel.en, kFlangeThicknessLabel.fa).positive();
+    stiffener = check("stiffener").label("Has Transverse Stiffeners", "دارای سخت\u200cکننده عرضی");
+    // Kept, but disabled and not read, while the box is unticked; ticked
+    // and blank it reads 0, which is refused.
+    a = number("a")
+            .label(kStiffenerSpacingLabel.en, kStiffenerSpacingLabel.fa)
+            .positive()
+            .empty_means(0.0)
+            .enabled_when([this] { return ticked(); })
+            .needed_when([this] { return ticked(); });
+    E = number("E").label(kELabel.en, kELabel.fa).starts(kDefaultE).positive();
+    Fy = number("Fy").label(kFyLabel.en, kFyLabel.fa).starts(kDefaultFy).positive();
+    build();
+}
+
+void NominalShearCalcGUI::check_at_calculate(const Inputs& in) const
+{
+    // The section's own numbers first, then the stiffener spacing.
+    for (const NumberField f : {d, tw, tf, E, Fy})
+        if (!(in[f] > 0.0)) throw Refusal::row_only(t("error_invalid_input"));
+    if (ticked() && !(in[a] > 0.0)) throw Refusal::row_only(t("error_invalid_a"));
+}
+
+std::vector<ResultRow> NominalShearCalcGUI::compute(const Inputs& in)
+{
+    const core::WebSectionKind kind =
+        core::parse_web_section_kind(english_item(texts, "section_type_items", in[section_type]));
+    const bool rolled = kind == core::WebSectionKind::RolledI;
+    // A web of no height (d <= 2·tf) is no section: refused as invalid input.
+    const core::WebShearResult r = refusing_as_row(
+        [&] {
+            return core::web_shear_without_tension_field(
+                {kind, in[d], in[tw], in[tf], ticked(), ticked() ? in[a] : 0.0, in[E], in[Fy]});
+        },
+        {{"web_height_not_positive", t("error_invalid_input")}});
+
+    const QString D = num(in[d]), TW = num(in[tw]), TF = num(in[tf]), Es = num(in[E]), Fys = num(in[Fy]),
+                  KV = num(r.kv.kv);
+    const QString kv_calc = r.kv.kv_case == core::WebKvCase::StiffenedPanel
+                                ? "kv = 5 + 5/(" + num(*r.kv.a_over_h) + ")^2"
+                                : QString("kv = 5.34");
+    const QString lp_calc =
+        "λ_p = " + (rolled ? "2.24 * √(" + Es + "/" + Fys + ")" : "1.1 * √(" + KV + "*" + Es + "/" + Fys + ")");
+    const QString lr_calc = rolled ? QString("λ_r = λ_p") : "λ_r = 1.37 * √(" + KV + "*" + Es + "/" + Fys + ")";
+    QString cv_formula, cv_calc = "Cv = 1.0";
+    switch (r.cv.branch) {
+    case core::Cv1Branch::CompactRolledI: cv_formula = "Cv = 1.0 (for compact rolled I-shape)"; break;
+    case core::Cv1Branch::WithinWebLimit: cv_formula = "Cv = 1.0 (per general criteria)"; break;
+    case core::Cv1Branch::Buckling:
+        cv_formula = "Cv = (1.1 / (h/tw)) * √(kv*E/Fy)";
+        cv_calc = "Cv = (1.1 / " + num(r.h_tw) + ") * √(" + KV + "*" + Es + "/" + Fys + ")";
+        break;
+    }
+    QString state;
+    switch (r.cv.state) {
+    case core::WebShearState::CompactRolledI: state = tr2("Compact (Rolled I-Shape)", "فشرده (مقطع I نوردشده)"); break;
+    // A rolled I beyond 2.24·√(E/Fy) but within 1.10·√(kv·E/Fy) has Cv = 1.0:
+    // it is compact by the general criteria, not slender.
+    case core::WebShearState::Compact: state = tr2("Compact", "فشرده"); break;
+    case core::WebShearState::SlenderRolledI: state = tr2("Slender (Rolled I-Shape)", "لاغر (مقطع I نوردشده)"); break;
+    case core::WebShearState::Slender: state = tr2("Slender", "لاغر"); break;
+    }
+
+    return {
+        row("param_names", 0, {"Aw = d * tw", "Aw = " + D + " * " + TW, num(r.Aw), "mm²"}),
+        row("param_names", 1, {"h/tw = (d - 2*tf) / tw", "h/tw = (" + D + " - 2*" + TF + ") / " + TW, num(r.h_tw), ""}),
+        row("param_names", 2, {"kv = 5.34 (no stiffener) or 5 + 5/(a/h)^2 if a/h ≤ 3 else 5.34", kv_calc, KV, ""}),
+        row("param_names", 3,
+            {"λ_p = 2.24 * √(E/Fy) for Rolled I, else 1.1 * √(kv*E/Fy)", lp_calc, num(r.cv.shown_lambda_p), ""}),
+        row("param_names", 4,
+            {"λ_r = λ_p for Rolled I, else 1.37 * √(kv*E/Fy)", lr_calc, num(r.cv.shown_lambda_r), ""}),
+        row("param_names", 5, {cv_formula, cv_calc, num(r.cv.cv1), ""}),
+        row("param_names", 6,
+            {"Vn = 0.6 * Fy * Aw * Cv / 1000",
+             "Vn = 0.6 * " + Fys + " * " + num(r.Aw) + " * " + num(r.cv.cv1) + " / 1000", num(r.Vn), "kN"}),
+        row("param_names", 7, {"N/A", "N/A", state, ""}),
+    };
+}
+
+}  // namespace kelvaron::calc::shear::nominal_shear_calc_10_2_6_2_1_i_and_channel
+
+KELVARON_REGISTER_WINDOW("Shear", "NominalShearCalc_10_2_6_2_1_IandChannel", "NominalShearCalcGUI",
+                         kelvaron::calc::shear::nominal_shear_calc_10_2_6_2_1_i_and_channel::NominalShearCalcGUI)
