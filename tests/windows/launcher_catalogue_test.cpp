@@ -10,20 +10,20 @@ using namespace kelvaron;
 
 namespace {
 
-// Catalogue entries whose windows are still to be built ("class in folder").
+// Catalogue entries whose windows are still to be built ("file_name in folder").
 // A window that gets built leaves this list.
 const QStringList kNotYetBuilt = {
     "BasePlateDesign in BasePlate",
-    "BRBCalcGUI in Braces/01-BRB\u0640Brace",
-    "EBFApp in Braces/02-EBF",
-    "CBFCalcGUI in Braces/03-CBF-Invert-V-Brace",
-    "CBFCalcGUI in Braces/04-CBF-V-Brace",
-    "ChannelShearCalculator in composite section/ChannelShearConnectorCalculator",
+    "BRB_Modular_App in Braces/01-BRB\u0640Brace",
+    "main in Braces/02-EBF",
+    "Inverted_V_CBF_Application20251226 in Braces/03-CBF-Invert-V-Brace",
+    "V_CBF_Application20251226 in Braces/04-CBF-V-Brace",
+    "channel_shear_ui in composite section/ChannelShearConnectorCalculator",
     "ShearStudCalculatorGUI in composite section/ShearStudCalculations",
-    "CompositeBeamGUI in composite section",
-    "CompositeSectionCalculator in composite section",
+    "composite_beam_ui in composite section",
+    "composite_section_calculator in composite section",
     "BoltConnectionAnalyzer in Connection/Bolt/MultyCode-simple",
-    "BlockShearCalculator in Connection/Bolt/Shear -Qalebi",
+    "BlockShearGUI in Connection/Bolt/Shear -Qalebi",
     "ShearTensionCalculator in Connection/Bolt/Shear-Tension-Etekaei",
     "TensionShear in Connection/Bolt/Shear-Tension-Friction",
     "BoltHoleSpacingChecker in Connection/Bolt/SpaceChecker",
@@ -36,35 +36,29 @@ const QStringList kNotYetBuilt = {
     "WeldTensionBendingStressCalculator in Connection/Welded",
     "BeamAnalysisGUI in Limited State",
     "BeamAnalysisGUI in Mp-Moment/10-2-5",
-    "NominalMomentCalcSolidSection in Mp-Moment/10-2-5",
-    "NominalMomentCalcAsymmetricI in Mp-Moment/10-2-5",
-    "NominalMomentCalcAsymmetricI in Mp-Moment/10-2-5",
-    "NominalMomentCalc in Mp-Moment/10-2-5",
-    "NominalMomentCalcBoxHSS in Mp-Moment/10-2-5",
-    "NominalMomentCalcCircularHSS in Mp-Moment/10-2-5",
-    "NominalMomentCalcTeeDoubleAngle in Mp-Moment/10-2-5",
-    "PlasticMomentCalcApp in Mp-Moment/10-2-5",
-    "PlasticMomentCalcCustomI in Mp-Moment/10-2-5",
-    "SectionSlendernessMoment in Mp-Moment/10-2-5",
+    "NominalMomentCalc_10_2_5_11_SolidSection in Mp-Moment/10-2-5",
+    "NominalMomentCalc_10_2_5_4_AsymmetricI in Mp-Moment/10-2-5",
+    "NominalMomentCalc_10_2_5_5_AsymmetricI in Mp-Moment/10-2-5",
+    "NominalMomentCalc_10_2_5_6_IandChannel_Farsi_IndependentChannel in Mp-Moment/10-2-5",
+    "NominalMomentCalc_10_2_5_7_BoxHSS in Mp-Moment/10-2-5",
+    "NominalMomentCalc_10_2_5_8_CircularHSS in Mp-Moment/10-2-5",
+    "NominalMomentCalc_10_2_5_9_TeeDoubleAngle in Mp-Moment/10-2-5",
+    "PlasticMomentCalc_10_2_5_2 in Mp-Moment/10-2-5",
+    "PlasticMomentCalc_10_2_5_3_CustomI in Mp-Moment/10-2-5",
+    "SectionSlendernessAppMoment in Mp-Moment/10-2-5",
     "ContinuityPlateApp in SeismicChapter/continuity plate10-3-3-2-8",
     "LateralBraceChecker in SeismicChapter/Lb-Length-10-3-8-2-1",
     "LoadCombination in SeismicChapter/Load Combination",
     "LateralBraceChecker in SeismicChapter/Moment Frame10-3-3",
-    "SeismicBeamCalculatorGUI in SeismicChapter/Moment Frame10-3-3",
+    "SeismicBeamCalculator in SeismicChapter/Moment Frame10-3-3",
     "RBSCalculator in SeismicChapter/pre qualified connection-10-3-7/10-3-7-2-RBS",
-    "EndPlateGui in SeismicChapter/pre qualified connection-10-3-7/10-3-7-3 BUEEP-BSEEP",
-    "BFPConnectionGui in SeismicChapter/pre qualified connection-10-3-7/10-3-7-4 \u200CBFP",
+    "endplate_gui in SeismicChapter/pre qualified connection-10-3-7/10-3-7-3 BUEEP-BSEEP",
+    "bfp_connection_gui in SeismicChapter/pre qualified connection-10-3-7/10-3-7-4 \u200CBFP",
     "WUFConnectionCalculator in SeismicChapter/pre qualified connection-10-3-7/10-3-7-6 WUF-W",
     "WeakBeamStrongColumnGUI in SeismicChapter/Strong Col-Weak Beam",
-    "NominalShearCalcGUI in Shear",
-    "NominalShearCalcGUI in Shear",
-    "NominalShearCalcGUI in Shear",
-    "NominalShearCalcGUI in Shear",
-    "NominalShearCalcGUI in Shear",
-    "NominalShearCalcGUI in Shear",
     "SteelTensionPathAnalysis_GA in Tension",
-    "TorsionCalcGUI in Torsion",
-    "TorsionCalcGUI in Torsion",
+    "TorsionCalc_10_2_7_4_CircularHollow in Torsion",
+    "TorsionCalc_Sections in Torsion",
 };
 
 
@@ -388,10 +382,10 @@ private slots:
         for (const ProgramEntry* e : entries) {
             if (e->type != EntryType::Window) continue;
             const bool built = has_window(key_of(e));
-            const bool to_build = kNotYetBuilt.contains(e->class_name + " in " + e->folder_path);
+            const bool to_build = kNotYetBuilt.contains(e->file_name + " in " + e->folder_path);
             QVERIFY2(built != to_build, qPrintable((built ? "built but still listed as to be built: "
                                                           : "neither registered nor listed as to be built: ") +
-                                                   e->class_name + " in " + e->folder_path));
+                                                   e->file_name + " in " + e->folder_path));
         }
     }
 };

@@ -49,7 +49,7 @@ PictureStatus show_guide_picture(QLabel* frame, const QString& path, PictureLoad
     // The fitted and resampled loaders show the picture at their own size; the
     // stretched frame scales the picture itself.
     ShownSize shown;
-    if ((loader == PictureLoader::Fitted || loader == PictureLoader::FittedTextInFrame) && loader_size.isValid())
+    if (loader == PictureLoader::Fitted && loader_size.isValid())
         shown = [&](const QSize& full) { return full.scaled(loader_size, Qt::KeepAspectRatio); };
     else if (loader == PictureLoader::Resampled && loader_size.isValid())
         shown = [&](const QSize&) { return loader_size; };
