@@ -147,7 +147,7 @@ enum class Flow {
 };
 
 // The boxes and texts of the save button; the flow gives its own, a window
-// may change single parts where its Part differs.
+// may change single parts where its own boxes differ.
 struct SaveTexts {
     std::optional<bool> no_result_critical;  // the box for "no result": critical, else a warning
     QString no_result_key;              // its text key
