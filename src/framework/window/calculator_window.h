@@ -86,6 +86,7 @@ enum class ButtonPlacement {
     GridRow,          // side by side on grid row `button_row` (Calculate, further, save)
     RowBelow,         // one row under the fields: Calculate, further buttons, save
     AbovePicture,     // one row at the top of the picture panel: Calculate, save
+    BelowTable,       // one row under the results table: Calculate, further buttons, save
 };
 
 struct Layout {
@@ -126,6 +127,15 @@ struct Layout {
     int initial_rows = -1;           // -1: the number of param_names
     // false: nothing stands below the results table in its panel.
     bool space_below_table = true;
+    // The results panel before the picture panel (inputs, results, picture).
+    bool results_before_picture = false;
+    // > 0: the widest a line edit / an option selector of the fields may be.
+    int field_max_width = 0;
+    int selector_max_width = 0;
+    // Text keys of tab captions: the fields stand in a tab widget inside the
+    // left panel, one scrollable page per tab, each field on the page its
+    // declaration names (.on_tab(i), default the first). Empty: no tabs.
+    QStringList field_tabs;
 };
 
 // --------------------------------------------------------------- results
@@ -151,6 +161,9 @@ struct SaveTexts {
     QString cancel_key;
     QString error_key;                  // failed write, filled with the reason
     QString success_key;                // filled with the path
+    bool no_result_silent = false;      // nothing held: no box at all
+    bool cancel_silent = false;         // a cancelled dialog: no box at all
+    bool cancel_warning = false;        // the cancelled-save box is a warning
 };
 SaveTexts save_texts_of(Flow flow);
 
@@ -207,6 +220,8 @@ struct WindowConfig {
     // A "Clear" button (clear_button) under Calculate: every field back to
     // its starting state, the table emptied, the held result dropped.
     bool clear_button = false;
+    // The save button is always enabled; its handler answers when nothing is held.
+    bool save_always_enabled = false;
 };
 
 // A calculation the window refuses with texts of its own: the critical box
@@ -332,7 +347,7 @@ public Q_SLOTS:
     void save_to_excel() { save_results(); }
     void export_table() { save_results(); }
     // Every field back to its starting state, the table emptied, no held result.
-    void clear_fields();
+    virtual void clear_fields();
 
 protected:
     explicit CalculatorWindow(WindowConfig config, QWidget* parent = nullptr);
@@ -427,6 +442,7 @@ protected:
     QGridLayout* left_grid = nullptr;
     QVBoxLayout* middle_layout = nullptr;
     QVBoxLayout* right_layout = nullptr;
+    QTabWidget* field_tabs = nullptr;  // layout.field_tabs: the tabs of the fields
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -550,6 +566,12 @@ template <typename H>
 FieldBuilder<H>& FieldBuilder<H>::caption_on_box()
 {
     decl().caption_on_box = true;
+    return *this;
+}
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::on_tab(int tab)
+{
+    decl().tab = tab;
     return *this;
 }
 

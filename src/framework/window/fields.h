@@ -59,6 +59,7 @@ struct FieldDecl {
     std::function<bool(double)> accepts;
     QString refusal_key;
     bool caption_on_box = false;  // check box: its caption on the box, no label beside it
+    int tab = 0;                  // layout.field_tabs: the page the field stands on
 };
 
 // Sets the parts of one declaration; converts to its handle.
@@ -89,6 +90,8 @@ public:
     FieldBuilder& accepts(std::function<bool(double)> rule, const QString& refusal_key = QString());
     // A check box with its caption on the box instead of a label beside it.
     FieldBuilder& caption_on_box();
+    // With layout.field_tabs: the field stands on tab `tab` (from 0).
+    FieldBuilder& on_tab(int tab);
 
     operator Handle() const { return Handle{{index_}}; }
 

@@ -4,6 +4,7 @@
 // it under a temporary name and renamed into place only when complete.
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct Sheet {
     QString name;                    // worksheet name
     QStringList headers;             // row 1, bold, thin borders, centred, top-aligned
     std::vector<QStringList> rows;   // every cell written as text, exactly as shown
+    // Columns (from 0) whose cells are written as numbers where they read as
+    // one (full precision: give the cell the shortest round-trip text).
+    QVector<int> number_columns;
 };
 
 // Writes the workbook; returns the failure's description, or nothing on success.
