@@ -96,6 +96,69 @@ QStringList design_check_cells(const core::DesignCheckRow& row, const DesignChec
             texts.reference};
 }
 
+namespace {
+
+struct CheckRowText {
+    const char* key;
+    const char* en;
+    const char* fa;
+    const char* formula;
+    const char* values;  // fill_operands pattern
+    const char* reference;
+    const char* design;  // empty: the row's own
+};
+
+// Clause 10-3-3-3: the joint's rows, in the check's order.
+const CheckRowText kStrongColumnRows[] = {
+    {"Ry", "Ratio of expected to specified yield stress", "نسبت تنش تسلیم مورد انتظار به مشخص\u200cشده",
+     "Based on Section Type", "{0}", "Mabhas 10-3-3-3", ""},
+    {"C_pr_left", "Amplification factor for left beam", "ضریب تقویت تیر چپ",
+     "WUF-W: 1.4, Other: (F_y + F_u)/(2*F_y)", "{0}", "Mabhas 10-3-3-3", "1.1 to 1.2 or 1.4"},
+    {"C_pr_right", "Amplification factor for right beam", "ضریب تقویت تیر راست",
+     "WUF-W: 1.4, Other: (F_y + F_u)/(2*F_y)", "{0}", "Mabhas 10-3-3-3", "1.1 to 1.2 or 1.4"},
+    {"M_pb_left", "Plastic moment of left beam", "گشتاور پلاستیک تیر چپ", "Z_b_left * F_yb_left",
+     "{0:0} mm³ * {1:0} MPa / 1000000 = {2} kN·m", "Mabhas 10-3-3-3-3", ""},
+    {"M_pb_right", "Plastic moment of right beam", "گشتاور پلاستیک تیر راست", "Z_b_right * F_yb_right",
+     "{0:0} mm³ * {1:0} MPa / 1000000 = {2} kN·m", "Mabhas 10-3-3-3-3", ""},
+    {"M_pr_left", "Expected moment of left beam", "گشتاور مورد انتظار تیر چپ", "C_pr * Ry * M_pb",
+     "{0} * {1} * {2} kN·m = {3} kN·m", "Mabhas 10-3-3-3-3", ""},
+    {"M_pr_right", "Expected moment of right beam", "گشتاور مورد انتظار تیر راست", "C_pr * Ry * M_pb",
+     "{0} * {1} * {2} kN·m = {3} kN·m", "Mabhas 10-3-3-3-3", ""},
+    {"M_v_left", "Additional moment of left beam", "گشتاور اضافی تیر چپ", "V_b_left * L_left",
+     "{0} kN * {1:0} mm / 1000 = {2} kN·m", "Mabhas 10-3-3-3-3", ""},
+    {"M_v_right", "Additional moment of right beam", "گشتاور اضافی تیر راست", "V_b_right * L_right",
+     "{0} kN * {1:0} mm / 1000 = {2} kN·m", "Mabhas 10-3-3-3-3", ""},
+    {"M_pb_star", "Sum of beam moments", "جمع گشتاورهای تیرها",
+     "M_pr_left + M_v_left + M_pr_right + M_v_right + qu1*(Sh1^2)/2 - qu2*(Sh2^2)/2",
+     "{0} + {1} + {2} + {3} + {4} = {5} kN·m", "Mabhas 10-3-3-3-3", ""},
+    {"M_pc_top", "Moment of top column", "گشتاور ستون بالا", "Z_c_top * (F_yc_top - P_r_top / A_g_top)",
+     "{0:0} mm³ * ({1:0} MPa - {2} kN * 1000 / {3:0} mm²) / 1000000 = {4} kN·m", "Mabhas 10-3-3-3-2", ""},
+    {"M_pc_bot", "Moment of bottom column", "گشتاور ستون پایین", "Z_c_bot * (F_yc_bot - P_r_bot / A_g_bot)",
+     "{0:0} mm³ * ({1:0} MPa - {2} kN * 1000 / {3:0} mm²) / 1000000 = {4} kN·m", "Mabhas 10-3-3-3-2", ""},
+    {"M_pc_star", "Sum of column moments", "جمع گشتاورهای ستون\u200cها", "M_pc_top + M_pc_bot",
+     "{0} + {1} = {2} kN·m", "Mabhas 10-3-3-3-2", ""},
+    {"Ratio", "Weak beam-strong column ratio", "نسبت تیر ضعیف - ستون قوی", "ΣM_pc^* / ΣM_pb^* > 1.0",
+     "{0} / {1} = {2}", "Mabhas 10-3-3-3-1", "1.0"},
+};
+
+}  // namespace
+
+std::optional<DesignCheckTexts> strong_column_row_texts(const core::DesignCheckRow& row, const QString& language)
+{
+    for (const CheckRowText& r : kStrongColumnRows) {
+        if (row.key != r.key) continue;
+        DesignCheckTexts t;
+        t.parameter = language == "en" ? QString(r.en) : QString(r.fa);
+        t.formula = r.formula;
+        t.formula_with_values = fill_operands(r.values, row.operands);
+        t.description = t.parameter;
+        t.reference = r.reference;
+        t.design = r.design;
+        return t;
+    }
+    return std::nullopt;
+}
+
 QString fill_operands(const QString& pattern, const std::vector<double>& operands)
 {
     static const QRegularExpression slot("\\{(\\d+)(?::(\\d))?\\}");

@@ -61,6 +61,12 @@ struct DesignCheckTexts {
 // for a value that is not finite).
 QStringList design_check_cells(const ::kelvaron::seismic::DesignCheckRow& row, const DesignCheckTexts& texts);
 
+// The texts of a row of the strong-column/weak-beam check (keys Ry,
+// C_pr_left, ..., Ratio) in `language`, its formula with values filled from
+// the row's operands; nothing for a key outside that check.
+std::optional<DesignCheckTexts> strong_column_row_texts(const ::kelvaron::seismic::DesignCheckRow& row,
+                                                        const QString& language);
+
 // A "formula with values" pattern filled with a row's operands: "{i}" is
 // operand i with two decimals, "{i:0}" with none, "{i:1}" with one. An index
 // outside the operands throws std::out_of_range (a pattern that does not fit

@@ -371,7 +371,11 @@ void CalculatorWindow::build_fields()
             scroll->setObjectName(QString("field_tab_%1").arg(i));
             scroll->setWidgetResizable(true);
             scroll->setFrameShape(QFrame::NoFrame);
+            // Vertical scrolling only: the page is as wide as its fields, in either language.
+            scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             auto* page = new QWidget;
+            page->setObjectName(QString("field_page_%1").arg(i));
+            page->installEventFilter(this);
             auto* grid = new QGridLayout(page);
             grid->setContentsMargins(10, 10, 10, 10);
             grid->setSpacing(l.spacing == Spacing::Compact ? 10 : 12);
@@ -696,6 +700,17 @@ void CalculatorWindow::fit_left_panel()
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == left_panel && event->type() == QEvent::LayoutRequest) fit_left_panel();
+    if (field_tabs && event->type() == QEvent::LayoutRequest) {
+        auto* page = qobject_cast<QWidget*>(watched);
+        auto* scroll = page ? qobject_cast<QScrollArea*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr)
+                            : nullptr;
+        if (scroll && scroll->widget() == page) {
+            scroll->setMinimumWidth(page->sizeHint().width() + 14);
+            // The tab widget does not pass its new least width on by itself.
+            field_tabs->updateGeometry();
+            left_panel->updateGeometry();
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -990,6 +1005,13 @@ void CalculatorWindow::show_rows(const std::vector<ResultRow>& rows)
         for (int c = 0; c < columns; ++c) {
             const QString text = c < rows[r].cells.size() ? rows[r].cells[c] : QString();
             results_table->setItem(r, c, result_item(text));
+        }
+    }
+    if (config.layout.columns_fit_contents) {
+        const QVector<int>& least = config.layout.column_widths;
+        for (int c = 0; c < columns; ++c) {
+            results_table->resizeColumnToContents(c);
+            if (c < least.size() && results_table->columnWidth(c) < least[c]) results_table->setColumnWidth(c, least[c]);
         }
     }
 }

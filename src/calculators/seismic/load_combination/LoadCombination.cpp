@@ -31,8 +31,10 @@ WindowConfig combination_config()
     c.save.cancel_silent = true;
     c.layout.frame = Frame::TwoPanels;
     c.layout.tab_page = false;
-    c.layout.panel_widths = {390, 560};
+    c.layout.panel_widths = {380, 560};
     c.layout.row_height = 30;
+    c.layout.vertical_spacing = 4;
+    c.layout.columns_fit_contents = true;
     c.layout.sized_rows = 12;
     c.layout.stretch_below_fields = true;
     c.layout.column_widths = {100, 100, 50, 300};

@@ -58,8 +58,10 @@ WindowConfig beam_config()
     l.results_before_picture = true;
     l.tab_page = false;
     l.scroll_left_panel = true;
-    l.panel_widths = {320, 380, kPictureWidth + 40};
-    l.panel_stretch = {1, 1, 1};
+    l.fit_left_panel_width = true;
+    l.columns_fit_contents = true;
+    l.panel_widths = {0, 280, kPictureWidth + 40};
+    l.panel_stretch = {0, 1, 0};  // the results take the room the picture does not need
     l.labels = LabelPlacement::Above;
     l.label_column_width = 0;
     l.field_column_width = 0;
