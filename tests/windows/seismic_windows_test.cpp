@@ -4,6 +4,7 @@
 // comments.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -1103,7 +1104,13 @@ private Q_SLOTS:
         else if (which == 1) w = std::make_unique<BeamWindow>();
         else w = std::make_unique<JointWindow>();
         if (language == 1) w->language_combo->setCurrentIndex(1);
-        if (which == 1) w->combos["calc_mode"]->setCurrentIndex(2);
+        // Inputs that calculate, so the table shows its longest texts.
+        if (which == 0) type_loads(static_cast<LoadCombinationWindow&>(*w), kExampleLoads);
+        if (which == 1) {
+            w->combos["frame_type"]->setCurrentIndex(1);
+            type_symmetric_example(static_cast<BeamWindow&>(*w));
+            for (const char* n : {"lh", "sh", "fy", "fu"}) type_into(w.get(), QString(n) + "_edit", "300");
+        }
         // The launcher's bar takes about 50 pixels above the window's content.
         w->showNormal();
         w->resize(1366, 718);
@@ -1114,6 +1121,15 @@ private Q_SLOTS:
         QVERIFY2(w->minimumSizeHint().width() <= 1366, qPrintable(QString::number(w->minimumSizeHint().width())));
         QVERIFY2(w->minimumSizeHint().height() <= 718, qPrintable(QString::number(w->minimumSizeHint().height())));
         QCOMPARE(w->size(), QSize(1366, 718));
+        QVERIFY(w->results_table->rowCount() > 1);
+        // No value is cut off: the columns of numbers are as wide as their texts.
+        const QFontMetrics metrics(w->results_table->font());
+        const QVector<QVector<int>> value_columns{{0, 1, 3}, {1, 4}, {0, 1, 2, 6}};
+        for (int r = 0; r < w->results_table->rowCount(); ++r)
+            for (int c : value_columns[which]) {
+                const QString text = w->results_table->item(r, c) ? w->results_table->item(r, c)->text() : QString();
+                QVERIFY2(metrics.horizontalAdvance(text) < w->results_table->columnWidth(c), qPrintable(text));
+            }
         for (QWidget* b : {static_cast<QWidget*>(w->calculate_button), static_cast<QWidget*>(w->save_button)}) {
             // On screen, or inside a scroll area that is.
             QWidget* area = b;

@@ -1007,9 +1007,10 @@ void CalculatorWindow::show_rows(const std::vector<ResultRow>& rows)
             results_table->setItem(r, c, result_item(text));
         }
     }
-    if (config.layout.columns_fit_contents) {
+    {
         const QVector<int>& least = config.layout.column_widths;
-        for (int c = 0; c < columns; ++c) {
+        for (int c : config.layout.fit_columns) {
+            if (c < 0 || c >= columns) continue;
             results_table->resizeColumnToContents(c);
             if (c < least.size() && results_table->columnWidth(c) < least[c]) results_table->setColumnWidth(c, least[c]);
         }

@@ -136,9 +136,9 @@ struct Layout {
     // left panel, one scrollable page per tab, each field on the page its
     // declaration names (.on_tab(i), default the first). Empty: no tabs.
     QStringList field_tabs;
-    // After rows are shown each column is at least as wide as its contents
-    // (column_widths stay the least widths), so no value is cut off.
-    bool columns_fit_contents = false;
+    // Columns (from 0) that after rows are shown are at least as wide as their
+    // contents (column_widths stay the least widths), so no value is cut off.
+    QVector<int> fit_columns;
 };
 
 // --------------------------------------------------------------- results

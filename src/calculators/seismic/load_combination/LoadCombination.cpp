@@ -34,7 +34,7 @@ WindowConfig combination_config()
     c.layout.panel_widths = {380, 560};
     c.layout.row_height = 30;
     c.layout.vertical_spacing = 4;
-    c.layout.columns_fit_contents = true;
+    c.layout.fit_columns = {0, 1, 3};
     c.layout.sized_rows = 12;
     c.layout.stretch_below_fields = true;
     c.layout.column_widths = {100, 100, 50, 300};

@@ -56,10 +56,11 @@ WindowConfig beam_config()
     Layout& l = c.layout;
     l.frame = Frame::ThreePanels;
     l.results_before_picture = true;
+    l.spacing = Spacing::Compact;  // the room of the margins goes to the results
     l.tab_page = false;
     l.scroll_left_panel = true;
     l.fit_left_panel_width = true;
-    l.columns_fit_contents = true;
+    l.fit_columns = {1, 4};  // the values and the formulas with values
     l.panel_widths = {0, 280, kPictureWidth + 40};
     l.panel_stretch = {0, 1, 0};  // the results take the room the picture does not need
     l.labels = LabelPlacement::Above;

@@ -49,7 +49,7 @@ WindowConfig joint_config()
     l.row_height = 0;
     l.buttons = ButtonPlacement::BelowTable;
     l.button_max_width = 180;  // the Persian save caption needs more than 150
-    l.columns_fit_contents = true;
+    l.fit_columns = {0, 1, 2, 5, 6};
     l.panel_widths = {0, 560};
     l.panel_stretch = {0, 1};
     l.column_widths = {150, 100, 100, 50, 50, 150, 200, 200, 100};
