@@ -32,9 +32,10 @@ WindowConfig combination_config()
     c.layout.frame = Frame::TwoPanels;
     c.layout.tab_page = false;
     c.layout.panel_widths = {380, 560};
+    c.layout.panel_stretch = {0, 1};  // the room goes to the calculation texts
     c.layout.row_height = 30;
     c.layout.vertical_spacing = 4;
-    c.layout.fit_columns = {0, 1, 3};
+    c.layout.fit_columns = {0, 1, 2, 3};
     c.layout.sized_rows = 12;
     c.layout.stretch_below_fields = true;
     c.layout.column_widths = {100, 100, 50, 300};

@@ -60,7 +60,7 @@ WindowConfig beam_config()
     l.tab_page = false;
     l.scroll_left_panel = true;
     l.fit_left_panel_width = true;
-    l.fit_columns = {1, 4};  // the values and the formulas with values
+    l.fit_columns = {1, 2, 4};  // the values, units and formulas with values
     l.panel_widths = {0, 280, kPictureWidth + 40};
     l.panel_stretch = {0, 1, 0};  // the results take the room the picture does not need
     l.labels = LabelPlacement::Above;

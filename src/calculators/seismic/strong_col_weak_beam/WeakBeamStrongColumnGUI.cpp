@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include "calculators/seismic/seismic_texts.h"
@@ -49,7 +51,7 @@ WindowConfig joint_config()
     l.row_height = 0;
     l.buttons = ButtonPlacement::BelowTable;
     l.button_max_width = 180;  // the Persian save caption needs more than 150
-    l.fit_columns = {0, 1, 2, 5, 6};
+    l.fit_columns = {0, 1, 2, 3, 4, 5, 6};
     l.panel_widths = {0, 560};
     l.panel_stretch = {0, 1};
     l.column_widths = {150, 100, 100, 50, 50, 150, 200, 200, 100};
@@ -145,6 +147,11 @@ WeakBeamStrongColumnGUI::WeakBeamStrongColumnGUI() : CalculatorWindow(joint_conf
     section_type = option("section_type").label("Section Type:", "نوع مقطع:")
                        .items_key("section_type_combo").on_tab(kGeneralTab);
     build();
+    // The window's own tab look: grey tabs, the selected one green with white text.
+    field_tabs->tabBar()->setStyleSheet(
+        "QTabBar::tab { background-color: #E2E8F0; color: #111827; padding: 12px 24px; "
+        "border-top-left-radius: 8px; border-top-right-radius: 8px; margin-right: 2px; }\n"
+        "QTabBar::tab:selected { background-color: #10B981; color: #FFFFFF; }");
     column_config_changed();
     beam_config_changed();
     update_visibility();
