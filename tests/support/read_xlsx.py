@@ -4,6 +4,7 @@
 Output, one record a line, tab-separated:
   sheet <name>
   cell <row> <col> <bold 0|1> <border 0|1> <halign> <valign> <text>
+  number <row> <col>        (after its cell line: the cell holds a number)
 Rows and columns count from 0. Text has tabs, newlines and backslashes escaped.
 
 A workbook that a spreadsheet program would refuse is not read: the number
@@ -102,6 +103,8 @@ def main(path):
                 text = v.text if v is not None and v.text else ""
             b, th, h, va = style(int(c.get("s", 0)))
             out.append("cell\t%d\t%d\t%d\t%d\t%s\t%s\t%s" % (row, col, b, th, h, va, esc(text)))
+            if t in (None, "n") and v is not None:
+                out.append("number\t%d\t%d" % (row, col))
     sys.stdout.write("\n".join(out) + "\n")
 
 

@@ -115,6 +115,8 @@ std::vector<WorkbookSheet> read_workbook(const QString& path)
             cell.vertical = f[6];
             cell.text = unescape(f.mid(7).join('\t'));
             sheets.back().cells[{f[1].toInt(), f[2].toInt()}] = cell;
+        } else if (f[0] == "number" && !sheets.empty() && f.size() >= 3) {
+            sheets.back().cells[{f[1].toInt(), f[2].toInt()}].number = true;
         }
     }
     return sheets;

@@ -32,6 +32,7 @@ struct WorkbookCell {
     bool thin_border = false;  // on all four sides
     QString horizontal;        // "center", "general", ...
     QString vertical;          // "top", "bottom", ...
+    bool number = false;       // a numeric cell (its text the stored value)
 };
 struct WorkbookSheet {
     QString name;

@@ -129,6 +129,22 @@ Range plausible_range(const QString& name)
     if (name == "n") return {1, 2, 0};
     if (name == "a") return {100, 3000, 0};
     if (name == "Pcol" || name == "VcolX" || name == "Muy1" || name == "Muy2") return {0, 5000, 1};
+    // Seismic beam demands and the strong-column/weak-beam joint.
+    static const QStringList yield{"fy", "fy_i_section", "f_yc_top", "f_yc_bot", "f_yb_left", "f_yb_right"};
+    if (yield.contains(name)) return {200, 500, 0};
+    if (name == "fu" || name == "f_ub_left" || name == "f_ub_right") return {350, 600, 0};
+    if (name == "cpr") return {1.0, 1.5, 2};
+    if (name.startsWith("z_c_") || name.startsWith("z_b_")) return {1e5, 1e7, 0, true};
+    if (name.startsWith("a_g_")) return {2000, 50000, 0};
+    if (name.startsWith("p_r_")) return {10, 3000, 0};
+    if (name.startsWith("v_b_")) return {10, 500, 0};
+    if (name == "l_left" || name == "l_right") return {100, 2000, 0};
+    if (name == "sh1" || name == "sh2") return {1000, 10000, 0};
+    if (name == "sh") return {50, 1000, 0};
+    if (name == "lcf" || name == "lh") return {2000, 12000, 0};
+    if (name == "mp1" || name == "mp2" || name == "mp") return {10, 2000, 1};
+    static const QStringList line_loads{"qu", "qu1", "qu2", "d_load", "l_load", "s_load"};
+    if (line_loads.contains(name)) return {1, 60, 1};
     if (name.startsWith('K')) return {0.5, 2, 2};
     if (name.startsWith('L')) return {100, 20000, 0, true};
     if (dimensions.contains(name)) return {1, 1000, 1, true};

@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
@@ -95,6 +96,9 @@ SaveTexts merged_save_texts(Flow flow, const SaveTexts& custom)
     take(s.cancel_key, custom.cancel_key);
     take(s.error_key, custom.error_key);
     take(s.success_key, custom.success_key);
+    s.no_result_silent = s.no_result_silent || custom.no_result_silent;
+    s.cancel_silent = s.cancel_silent || custom.cancel_silent;
+    s.cancel_warning = s.cancel_warning || custom.cancel_warning;
     return s;
 }
 
@@ -242,7 +246,7 @@ void CalculatorWindow::build()
         }
     }
     calculate_button->setEnabled(false);
-    if (save_button) save_button->setEnabled(config.flow == Flow::LookUp);
+    if (save_button) save_button->setEnabled(config.flow == Flow::LookUp || config.save_always_enabled);
     for (const QString& k : following_buttons_) buttons[k]->setEnabled(false);
     results_table_data = HeldResult{};
     apply_style();
@@ -390,8 +394,44 @@ void CalculatorWindow::build_left_panel(QGridLayout* panels)
 void CalculatorWindow::build_fields()
 {
     const Layout& l = config.layout;
-    int row = l.first_field_row;
+    int grid_row = l.first_field_row;
+    // With tabs: one grid per page, each with its own row count.
+    std::vector<QGridLayout*> tab_grids;
+    std::vector<int> tab_rows;
+    if (!l.field_tabs.isEmpty()) {
+        field_tabs = new QTabWidget(left_panel);
+        field_tabs->setObjectName("field_tabs");
+        for (int i = 0; i < l.field_tabs.size(); ++i) {
+            auto* scroll = new QScrollArea;
+            scroll->setObjectName(QString("field_tab_%1").arg(i));
+            scroll->setWidgetResizable(true);
+            scroll->setFrameShape(QFrame::NoFrame);
+            // Vertical scrolling only: the page is as wide as its fields, in either language.
+            scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            auto* page = new QWidget;
+            page->setObjectName(QString("field_page_%1").arg(i));
+            page->installEventFilter(this);
+            auto* grid = new QGridLayout(page);
+            grid->setContentsMargins(10, 10, 10, 10);
+            grid->setSpacing(l.spacing == Spacing::Compact ? 10 : 12);
+            grid->setColumnMinimumWidth(0, l.label_column_width);
+            grid->setColumnMinimumWidth(1, l.field_column_width);
+            scroll->setWidget(page);
+            field_tabs->addTab(scroll, QString());
+            tab_grids.push_back(grid);
+            tab_rows.push_back(0);
+        }
+        left_grid->addWidget(field_tabs, grid_row, 0, 1, 2);
+    }
     for (const FieldDecl& f : fields_) {
+        QGridLayout* grid = left_grid;
+        int* at = &grid_row;
+        if (!tab_grids.empty()) {
+            const std::size_t tab = static_cast<std::size_t>(std::clamp(f.tab, 0, int(tab_grids.size()) - 1));
+            grid = tab_grids[tab];
+            at = &tab_rows[tab];
+        }
+        int& row = *at;
         QWidget* control = nullptr;
         switch (f.kind) {
         case FieldKind::Option: {
@@ -399,6 +439,7 @@ void CalculatorWindow::build_fields()
             combo->setObjectName(f.name + "_combo");
             combo->addItems(texts.list(language, f.items_key));
             if (l.selector_fits_content) combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            if (l.selector_max_width > 0) combo->setMaximumWidth(l.selector_max_width);
             combos.insert(f.name, combo);
             control = combo;
             break;
@@ -416,6 +457,7 @@ void CalculatorWindow::build_fields()
             e->setObjectName(f.name + "_edit");
             if (f.kind == FieldKind::Text) e->setReadOnly(true);
             if (l.field_min_width > 0) e->setMinimumWidth(l.field_min_width);
+            if (l.field_max_width > 0) e->setMaximumWidth(l.field_max_width);
             entries.insert(f.name, e);
             control = e;
             break;
@@ -427,32 +469,35 @@ void CalculatorWindow::build_fields()
         if (f.caption_on_box) {
             // The box carries its caption; the label stays hidden.
             label->hide();
-            left_grid->addWidget(control, row++, 0, 1, 2, Qt::AlignLeft);
+            grid->addWidget(control, row++, 0, 1, 2, Qt::AlignLeft);
             continue;
         }
         const Qt::Alignment beside = l.fields_fill_column ? Qt::Alignment() : Qt::AlignRight;
         switch (l.labels) {
         case LabelPlacement::Beside:
-            left_grid->addWidget(label, row, 0, Qt::AlignLeft);
-            left_grid->addWidget(control, row++, 1, beside);
+            grid->addWidget(label, row, 0, Qt::AlignLeft);
+            grid->addWidget(control, row++, 1, beside);
             break;
         case LabelPlacement::BesideRight:
-            left_grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
-            left_grid->addWidget(control, row++, 1, beside);
+            grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(control, row++, 1, beside);
             break;
         case LabelPlacement::Above:
-            left_grid->addWidget(label, row++, 0, 1, 2, Qt::AlignLeft);
-            left_grid->addWidget(control, row++, 0, 1, 2);
+            grid->addWidget(label, row++, 0, 1, 2, Qt::AlignLeft);
+            grid->addWidget(control, row++, 0, 1, 2);
             break;
         }
     }
+    for (std::size_t i = 0; i < tab_grids.size(); ++i) tab_grids[i]->setRowStretch(tab_rows[i], 1);
 }
 
 void CalculatorWindow::place_buttons()
 {
     const Layout& l = config.layout;
     int row = l.first_field_row;
-    for (const FieldDecl& f : fields_) row += (l.labels == LabelPlacement::Above && !f.caption_on_box) ? 2 : 1;
+    if (field_tabs) ++row;  // the fields stand on the tabs
+    else
+        for (const FieldDecl& f : fields_) row += (l.labels == LabelPlacement::Above && !f.caption_on_box) ? 2 : 1;
     // A look-up shows its table as the selectors change: no Calculate.
     const bool look_up = config.flow == Flow::LookUp;
     if (look_up) calculate_button->hide();
@@ -492,6 +537,16 @@ void CalculatorWindow::place_buttons()
         left_grid->addLayout(line, row++, 0, 1, 2);
         break;
     }
+    case ButtonPlacement::BelowTable: {
+        auto* line = new QHBoxLayout;
+        line->setAlignment(Qt::AlignLeft);
+        for (QPushButton* b : in_row) {
+            b->setParent(right_panel);
+            line->addWidget(b);
+        }
+        right_layout->addLayout(line);
+        break;
+    }
     case ButtonPlacement::AbovePicture: {
         auto* line = new QHBoxLayout;
         for (QPushButton* b : in_row) line->addWidget(b);
@@ -527,7 +582,7 @@ void CalculatorWindow::build_picture_panel(QGridLayout* panels)
     }
     guide_image = guide_images.first();
     middle_layout->addStretch();
-    panels->addWidget(middle_panel, 0, 1);
+    panels->addWidget(middle_panel, 0, config.layout.results_before_picture ? 2 : 1);
 }
 
 void CalculatorWindow::build_results_panel(QGridLayout* panels)
@@ -568,7 +623,7 @@ void CalculatorWindow::build_results_panel(QGridLayout* panels)
                                  QSizePolicy::Expanding);
     right_layout->addWidget(results_table, 1);
     if (l.space_below_table) right_layout->addStretch(0);
-    panels->addWidget(right_panel, 0, l.frame == Frame::ThreePanels ? 2 : 1);
+    panels->addWidget(right_panel, 0, l.frame == Frame::ThreePanels && !l.results_before_picture ? 2 : 1);
 }
 
 void CalculatorWindow::connect_fields()
@@ -702,6 +757,17 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == left_panel && event->type() == QEvent::LayoutRequest) fit_left_panel();
     if (watched == results_table && event->type() == QEvent::Resize) fit_columns();
+    if (field_tabs && event->type() == QEvent::LayoutRequest) {
+        auto* page = qobject_cast<QWidget*>(watched);
+        auto* scroll = page ? qobject_cast<QScrollArea*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr)
+                            : nullptr;
+        if (scroll && scroll->widget() == page) {
+            scroll->setMinimumWidth(page->sizeHint().width() + 14);
+            // The tab widget does not pass its new least width on by itself.
+            field_tabs->updateGeometry();
+            left_panel->updateGeometry();
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -814,6 +880,8 @@ void CalculatorWindow::update_ui_texts()
 {
     setWindowTitle(t("window_title"));
     if (tab_widget) tab_widget->setTabText(0, t("tab_inputs"));
+    if (field_tabs)
+        for (int i = 0; i < config.layout.field_tabs.size(); ++i) field_tabs->setTabText(i, t(config.layout.field_tabs[i]));
     for (const FieldDecl& f : fields_) {
         switch (f.kind) {
         case FieldKind::Option: {
@@ -968,7 +1036,7 @@ void CalculatorWindow::update_calculate_button()
         valid = false;
     }
     calculate_button->setEnabled(valid);
-    if (save_button) save_button->setEnabled(valid && results_table_data.held);
+    if (save_button) save_button->setEnabled(config.save_always_enabled || (valid && results_table_data.held));
     for (const QString& k : following_buttons_) buttons[k]->setEnabled(valid);
     validation_changed(valid);
 }
@@ -1036,6 +1104,12 @@ void CalculatorWindow::fit_columns()
         int w = full[c];
         if (grow > extra) w = need[c] + int(double(full[c] - need[c]) * extra / grow);
         results_table->setColumnWidth(c, w);
+    }
+    // Columns the window names are as wide as their whole texts.
+    for (int c : config.layout.fit_columns) {
+        if (c < 0 || c >= columns) continue;
+        results_table->resizeColumnToContents(c);
+        if (c < least.size() && results_table->columnWidth(c) < least[c]) results_table->setColumnWidth(c, least[c]);
     }
     results_table->resizeRowsToContents();
 }
@@ -1226,6 +1300,7 @@ void CalculatorWindow::save_results()
     const SaveTexts& st = save_;
     const bool csv = config.flow == Flow::Csv;
     if (!results_table_data.held) {
+        if (st.no_result_silent) return;
         if (*st.no_result_critical) error_box(t(st.no_result_key));
         else warning_box(t(st.no_result_key));
         return;
@@ -1242,8 +1317,8 @@ void CalculatorWindow::save_results()
         const QString suffix = csv ? ".csv" : ".xlsx";
         if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
         if (path.isEmpty()) {
-            if (!st.cancel_key.isEmpty())
-                message(0, st.cancel_title_en, st.cancel_title_fa.isEmpty() ? st.cancel_title_en : st.cancel_title_fa,
+            if (!st.cancel_key.isEmpty() && !st.cancel_silent)
+                message(st.cancel_warning ? 1 : 0, st.cancel_title_en, st.cancel_title_fa.isEmpty() ? st.cancel_title_en : st.cancel_title_fa,
                         t(st.cancel_key));
             return;
         }
@@ -1337,6 +1412,7 @@ QString light_style(const QString& background)
         s += QString("QWidget { background-color: %1; }\n").arg(background);
         s += "QLabel { color: #111827; font-weight: bold; background-color: transparent; }\n"
              "QMessageBox QLabel { color: #111827; }\n"
+             "QCheckBox, QRadioButton { color: #111827; }\n"
              "QToolBar QToolButton { color: #111827; }\n";
     } else {
         s += "QFrame#leftPanel QLabel, QFrame#middlePanel QLabel, QFrame#rightPanel QLabel, QScrollArea QLabel "

@@ -89,6 +89,7 @@ enum class ButtonPlacement {
     GridRow,          // side by side on grid row `button_row` (Calculate, further, save)
     RowBelow,         // one row under the fields: Calculate, further buttons, save
     AbovePicture,     // one row at the top of the picture panel: Calculate, save
+    BelowTable,       // one row under the results table: Calculate, further buttons, save
 };
 
 struct Layout {
@@ -132,6 +133,18 @@ struct Layout {
     // Picture frames one below the other in the picture panel, each of
     // `picture_frame` size (guide_images; the first is guide_image).
     int picture_frames = 1;
+    // The results panel before the picture panel (inputs, results, picture).
+    bool results_before_picture = false;
+    // > 0: the widest a line edit / an option selector of the fields may be.
+    int field_max_width = 0;
+    int selector_max_width = 0;
+    // Text keys of tab captions: the fields stand in a tab widget inside the
+    // left panel, one scrollable page per tab, each field on the page its
+    // declaration names (.on_tab(i), default the first). Empty: no tabs.
+    QStringList field_tabs;
+    // Columns (from 0) that after rows are shown are at least as wide as their
+    // contents (column_widths stay the least widths), so no value is cut off.
+    QVector<int> fit_columns;
 };
 
 // --------------------------------------------------------------- results
@@ -157,6 +170,9 @@ struct SaveTexts {
     QString cancel_key;
     QString error_key;                  // failed write, filled with the reason
     QString success_key;                // filled with the path
+    bool no_result_silent = false;      // nothing held: no box at all
+    bool cancel_silent = false;         // a cancelled dialog: no box at all
+    bool cancel_warning = false;        // the cancelled-save box is a warning
 };
 SaveTexts save_texts_of(Flow flow);
 
@@ -224,6 +240,8 @@ struct WindowConfig {
     // The column of the message in the error row (Message): 1, or the
     // "Value" column of a wider table.
     int error_value_column = 1;
+    // The save button is always enabled; its handler answers when nothing is held.
+    bool save_always_enabled = false;
 };
 
 // A calculation the window refuses with texts of its own: the critical box
@@ -359,7 +377,7 @@ public Q_SLOTS:
     void save_to_excel() { save_results(); }
     void export_table() { save_results(); }
     // Every field back to its starting state, the table emptied, no held result.
-    void clear_fields();
+    virtual void clear_fields();
 
 protected:
     explicit CalculatorWindow(WindowConfig config, QWidget* parent = nullptr);
@@ -465,6 +483,7 @@ protected:
     QGridLayout* left_grid = nullptr;
     QVBoxLayout* middle_layout = nullptr;
     QVBoxLayout* right_layout = nullptr;
+    QTabWidget* field_tabs = nullptr;  // layout.field_tabs: the tabs of the fields
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -598,6 +617,12 @@ template <typename H>
 FieldBuilder<H>& FieldBuilder<H>::caption_on_box()
 {
     decl().caption_on_box = true;
+    return *this;
+}
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::on_tab(int tab)
+{
+    decl().tab = tab;
     return *this;
 }
 

@@ -62,6 +62,7 @@ struct FieldDecl {
     // Empty: needed while shown. A shown field that is not needed is neither
     // read nor checked (it reads as 0), as a hidden one.
     std::function<bool()> needed_when;
+    int tab = 0;                  // layout.field_tabs: the page the field stands on
 };
 
 // Sets the parts of one declaration; converts to its handle.
@@ -94,6 +95,8 @@ public:
     FieldBuilder& accepts(std::function<bool(double)> rule, const QString& refusal_key = QString());
     // A check box with its caption on the box instead of a label beside it.
     FieldBuilder& caption_on_box();
+    // With layout.field_tabs: the field stands on tab `tab` (from 0).
+    FieldBuilder& on_tab(int tab);
 
     operator Handle() const { return Handle{{index_}}; }
 

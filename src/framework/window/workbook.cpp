@@ -18,6 +18,8 @@
 
 #include <xlsxwriter.h>
 
+#include "core/common/numbers.h"
+
 namespace kelvaron::ui {
 
 namespace {
@@ -109,6 +111,14 @@ std::optional<QString> write_workbook_to(const QByteArray& file, const std::vect
             for (int c = 0; c < row.size(); ++c) {
                 if (row[c].isEmpty()) continue;
                 const QByteArray t = row[c].toUtf8();
+                if (s.number_columns.contains(c)) {
+                    if (const auto v = read_number(t.toStdString())) {
+                        const lxw_error e = worksheet_write_number(ws, static_cast<lxw_row_t>(r + 1),
+                                                                   static_cast<lxw_col_t>(c), *v, nullptr);
+                        if (e != LXW_NO_ERROR) return QString(lxw_strerror(e));
+                        continue;
+                    }
+                }
                 const lxw_error e = worksheet_write_string(ws, static_cast<lxw_row_t>(r + 1),
                                                            static_cast<lxw_col_t>(c), t.constData(), nullptr);
                 if (e != LXW_NO_ERROR) return QString(lxw_strerror(e));

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <QVector>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct Sheet {
     QString name;                    // worksheet name
     QStringList headers;             // row 1, bold, thin borders, centred, top-aligned
     std::vector<QStringList> rows;   // every cell written as text, exactly as shown
+    // Columns (from 0) whose cells are written as numbers where they read as
+    // one (full precision: give the cell the shortest round-trip text).
+    QVector<int> number_columns;
 };
 
 // Writes the workbook; returns the failure's description, or nothing on success.

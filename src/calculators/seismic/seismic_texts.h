@@ -1,0 +1,76 @@
+#pragma once
+// Texts the seismic windows share: the moment-frame classes and section
+// families as their selectors show them, and the shown texts of the
+// nine-column design-check row (headers, field keys, status words, units,
+// the formula-with-values filler). The rows themselves are core data
+// (core/seismic/design_check_row.h): numbers, a status, a row key.
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "core/seismic/design_check_row.h"
+#include "framework/window/text_table.h"
+
+namespace kelvaron::calc::seismic {
+
+// ---- Option lists ----------------------------------------------------------
+
+// "Ordinary Moment Frame", "Intermediate Moment Frame", "Special Moment Frame"
+// and their Persian texts, at the same positions, under `key`.
+void add_frame_type_items(ui::TextTable& texts, const QString& key);
+// The English frame name at a selector position (empty outside the list).
+QString frame_type_name(int position);
+
+// The section families with their Ry after the name ("Rolled Tubular and Box
+// Sections (Ry=1.25)", ...), Persian alike, under `key`.
+void add_section_type_items(ui::TextTable& texts, const QString& key);
+// The English family name (the selector text up to " (Ry=") at a position.
+QString section_type_name(int position);
+
+// ---- Design-check rows -----------------------------------------------------
+
+// "Parameter", "Nominal", "Design", "Unit", "Status", "Formula", "Formula with
+// Values", "Description", "Reference" and their Persian headers, under `key`.
+void add_design_check_headers(ui::TextTable& texts, const QString& key = "table_headers");
+// The field keys of the nine columns, English whatever the language: the
+// headers where rows are written out by key ("Formula_with_Values").
+QStringList design_check_field_keys();
+
+// "OK", "NG" (both languages), "-" for a row that only reports a value.
+QString check_status_text(const std::optional<::kelvaron::seismic::CheckStatus>& status);
+// "kN", "kN·m", "MPa", "mm"; empty for ratios and factors.
+QString check_unit_text(::kelvaron::seismic::CheckUnit unit);
+// What a cell shows where the row has no value: "-".
+inline const char* const kNoValue = "-";
+
+// The texts of one row, in the current language (formula and reference in
+// English in both).
+struct DesignCheckTexts {
+    QString parameter;
+    QString formula;
+    QString formula_with_values;  // filled already (see fill_operands)
+    QString description;
+    QString reference;
+    // The Design cell; empty: the row's design value with two decimals, or
+    // "-" when it has none.
+    QString design;
+};
+
+// The nine cells of a row: numbers with two decimals (throws NonFiniteValue
+// for a value that is not finite).
+QStringList design_check_cells(const ::kelvaron::seismic::DesignCheckRow& row, const DesignCheckTexts& texts);
+
+// The texts of a row of the strong-column/weak-beam check (keys Ry,
+// C_pr_left, ..., Ratio) in `language`, its formula with values filled from
+// the row's operands; nothing for a key outside that check.
+std::optional<DesignCheckTexts> strong_column_row_texts(const ::kelvaron::seismic::DesignCheckRow& row,
+                                                        const QString& language);
+
+// A "formula with values" pattern filled with a row's operands: "{i}" is
+// operand i with two decimals, "{i:0}" with none, "{i:1}" with one. An index
+// outside the operands throws std::out_of_range (a pattern that does not fit
+// its row is a programming fault).
+QString fill_operands(const QString& pattern, const std::vector<double>& operands);
+
+}  // namespace kelvaron::calc::seismic
