@@ -1,12 +1,12 @@
 #include "framework/launcher/clickable_card.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "framework/launcher/card_shadow.h"
 #include "framework/launcher/icons.h"
 
 namespace kelvaron {
@@ -50,7 +50,7 @@ ClickableCard::ClickableCard(const QString& icon_name, const QString& title, con
     layout->addWidget(button_, 0, Qt::AlignHCenter);
     connect(button_, &QPushButton::clicked, this, &ClickableCard::clicked);
 
-    auto* shadow = new QGraphicsDropShadowEffect(this);
+    auto* shadow = new CardShadow(this);
     shadow->setBlurRadius(30);
     shadow->setColor(QColor(0, 0, 0, 80));
     shadow->setOffset(0, 5);
