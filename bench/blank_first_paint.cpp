@@ -13,6 +13,6 @@ int main(int argc, char** argv)
     window.setWindowTitle(QStringLiteral("Blank"));
     window.setCentralWidget(new QWidget(&window));
     window.showMaximized();
-    new kelvaron::app::QuitAfterFirstPaint(&window);
+    kelvaron::app::after_first_paint(&window, [] { QCoreApplication::quit(); });
     return app.exec();
 }

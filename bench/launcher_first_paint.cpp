@@ -7,5 +7,6 @@ int main(int argc, char** argv)
 {
     kelvaron::app::StartOptions options;
     options.quit_after_first_paint = true;
+    options.window_library = QStringLiteral(KELVARON_WINDOW_LIBRARY);
     return kelvaron::app::start_launcher(argc, argv, options);
 }

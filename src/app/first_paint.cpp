@@ -1,21 +1,42 @@
 #include "first_paint.h"
 
-#include <QCoreApplication>
 #include <QEvent>
+#include <QObject>
 #include <QWidget>
 
 namespace kelvaron::app {
 
-QuitAfterFirstPaint::QuitAfterFirstPaint(QWidget* window) : QObject(window) { window->installEventFilter(this); }
-
-bool QuitAfterFirstPaint::eventFilter(QObject*, QEvent* event)
-{
-    if (event->type() == QEvent::Paint && !seen_) {
-        seen_ = true;
-        // Queued: it runs after the whole window is painted and flushed.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+namespace {
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget* window, std::function<void()> action) : QObject(window), action_(std::move(action))
+    {
+        window->installEventFilter(this);
     }
-    return false;
-}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && action_) {
+            watched->removeEventFilter(this);
+            std::function<void()> action = std::move(action_);
+            action_ = nullptr;
+            QMetaObject::invokeMethod(
+                this,
+                [this, action] {
+                    deleteLater();
+                    action();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+}  // namespace
+
+void after_first_paint(QWidget* window, std::function<void()> action) { new FirstPaint(window, std::move(action)); }
 
 }  // namespace kelvaron::app

@@ -1,21 +1,12 @@
 #pragma once
-// Ends the event loop once a window has painted for the first time: the paint
-// and the flush of that round of painting complete before the loop ends.
-#include <QObject>
+// Runs an action once a window has painted for the first time: queued, so the
+// paint and the flush of that round of painting complete first.
+#include <functional>
 
 class QWidget;
 
 namespace kelvaron::app {
 
-class QuitAfterFirstPaint : public QObject {
-public:
-    explicit QuitAfterFirstPaint(QWidget* window);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    bool seen_ = false;
-};
+void after_first_paint(QWidget* window, std::function<void()> action);
 
 }  // namespace kelvaron::app

@@ -348,6 +348,11 @@ void MainMenu::run_program(const ProgramEntry& entry_ref)
     QMainWindow* window = nullptr;
     try {
         const QString unit_file = unit_file_path(entry);
+        const QString library_failure = load_window_library();
+        if (!library_failure.isEmpty()) {
+            console_line(QStringLiteral("The calculator windows could not be loaded: ") + library_failure);
+            throw OpeningError(QStringLiteral("Cannot load module spec for ") + unit_file);
+        }
         if (!unit_exists(entry.folder_path, entry.file_name))
             throw OpeningError(QStringLiteral("Program file not found: ") + unit_file);
         const UnitKey key{entry.folder_path, entry.file_name, entry.class_name};
