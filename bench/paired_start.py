@@ -5,8 +5,8 @@
 
 Runs BASELINE and PROGRAM alternately N times each (the order within a pair
 alternates too), each from its start to its exit, and prints the median wall
-time and peak resident memory of each, and the median of the pairwise time
-ratios. Both programs are expected to quit by themselves after their first
+time, processor time and peak resident memory of each, and the median of the
+pairwise wall-time ratios. Both programs are expected to quit by themselves after their first
 paint. Every run must end with exit code 0 within a minute; a run that fails or
 hangs fails this script. With --max-ratio the script also fails when
 the median ratio exceeds R.
@@ -39,7 +39,8 @@ def run_once(argv, env):
             err.seek(0)
             sys.exit(f"{argv[0]} ended with {proc.returncode} after {elapsed:.1f} s:\n"
                      + err.read().decode(errors="replace")[-4000:])
-    return elapsed * 1000.0, usage.ru_maxrss / 1024.0  # ms, MiB
+    cpu = usage.ru_utime + usage.ru_stime
+    return elapsed * 1000.0, usage.ru_maxrss / 1024.0, cpu * 1000.0  # ms, MiB, ms
 
 
 def main():
@@ -62,7 +63,7 @@ def main():
         run_once(baseline, env)
         run_once(program, env)
 
-    base_ms, base_mib, prog_ms, prog_mib, ratios = [], [], [], [], []
+    base_ms, base_mib, base_cpu, prog_ms, prog_mib, prog_cpu, ratios = [], [], [], [], [], [], []
     for i in range(args.runs):
         if i % 2 == 0:
             b = run_once(baseline, env)
@@ -70,19 +71,19 @@ def main():
         else:
             p = run_once(program, env)
             b = run_once(baseline, env)
-        base_ms.append(b[0]); base_mib.append(b[1])
-        prog_ms.append(p[0]); prog_mib.append(p[1])
+        base_ms.append(b[0]); base_mib.append(b[1]); base_cpu.append(b[2])
+        prog_ms.append(p[0]); prog_mib.append(p[1]); prog_cpu.append(p[2])
         ratios.append(p[0] / b[0])
 
-    def line(name, ms, mib):
-        return (f"{name:<28} median {statistics.median(ms):7.1f} ms  (min {min(ms):6.1f}, max {max(ms):6.1f})"
-                f"  peak RSS {statistics.median(mib):5.1f} MiB")
+    def line(name, ms, mib, cpu):
+        return (f"{name:<30} median {statistics.median(ms):6.1f} ms  (min {min(ms):5.1f}, max {max(ms):5.1f})"
+                f"  CPU {statistics.median(cpu):5.1f} ms  peak RSS {statistics.median(mib):5.1f} MiB")
 
     ratio = statistics.median(ratios)
     print(f"whole-process start to first paint, {args.runs} paired runs")
-    print(line(os.path.basename(baseline[0]), base_ms, base_mib))
-    print(line(os.path.basename(program[0]), prog_ms, prog_mib))
-    print(f"{'median ratio of pairs':<28} {ratio:.2f}x")
+    print(line(os.path.basename(baseline[0]), base_ms, base_mib, base_cpu))
+    print(line(os.path.basename(program[0]), prog_ms, prog_mib, prog_cpu))
+    print(f"{'median ratio of pairs':<30} {ratio:.2f}x")
     if args.max_ratio is not None and ratio > args.max_ratio:
         sys.exit(f"the start takes {ratio:.2f}x the baseline's, more than {args.max_ratio}x")
 
