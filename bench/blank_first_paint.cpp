@@ -13,6 +13,6 @@ int main(int argc, char** argv)
     window.setWindowTitle(QStringLiteral("Blank"));
     window.setCentralWidget(new QWidget(&window));
     window.showMaximized();
-    kelvaron::app::after_first_paint(&window, [] { QCoreApplication::quit(); });
+    kelvaron::app::report_first_paint_and_quit(&window);
     return app.exec();
 }

@@ -4,12 +4,13 @@
     paired_start.py [--runs N] [--warm-up K] [--max-ratio R] BASELINE PROGRAM [ARGS...]
 
 Runs BASELINE and PROGRAM alternately N times each (the order within a pair
-alternates too), each from its start to its exit, and prints the median wall
-time, processor time and peak resident memory of each, and the median of the
-pairwise wall-time ratios. Both programs are expected to quit by themselves after their first
-paint. Every run must end with exit code 0 within a minute; a run that fails or
-hangs fails this script. With --max-ratio the script also fails when
-the median ratio exceeds R.
+alternates too). Each program writes the line "painted" to its standard
+output after its first paint and then quits (src/app/first_paint.h). Prints,
+for each, the median wall time from its start to that line and to its exit,
+its processor time and peak resident memory, and the medians of the pairwise
+time ratios. Every run must paint and end with exit code 0 within a
+minute; a run that fails or hangs fails this script. With --max-ratio the
+script also fails when the median first-paint ratio exceeds R.
 """
 import argparse
 import os
@@ -24,23 +25,29 @@ TIME_LIMIT_S = 60
 
 
 def run_once(argv, env):
+    """(ms to the "painted" line, ms to the exit, peak RSS MiB, processor ms)."""
     with tempfile.TemporaryFile() as err:
         start = time.perf_counter()
-        proc = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=err)
+        proc = subprocess.Popen(argv, env=env, stdout=subprocess.PIPE, stderr=err)
         watchdog = threading.Timer(TIME_LIMIT_S, proc.kill)
         watchdog.start()
         try:
+            line = proc.stdout.readline()
+            painted = time.perf_counter() - start
+            proc.stdout.read()
             _, status, usage = os.wait4(proc.pid, 0)
         finally:
             watchdog.cancel()
-        elapsed = time.perf_counter() - start
+        ended = time.perf_counter() - start
+        proc.stdout.close()
         proc.returncode = os.waitstatus_to_exitcode(status)
-        if proc.returncode != 0:
+        if proc.returncode != 0 or line.strip() != b"painted":
             err.seek(0)
-            sys.exit(f"{argv[0]} ended with {proc.returncode} after {elapsed:.1f} s:\n"
+            sys.exit(f"{argv[0]} ended with {proc.returncode} after {ended:.1f} s"
+                     f" ({'painted' if line.strip() == b'painted' else 'no first paint'}):\n"
                      + err.read().decode(errors="replace")[-4000:])
     cpu = usage.ru_utime + usage.ru_stime
-    return elapsed * 1000.0, usage.ru_maxrss / 1024.0, cpu * 1000.0  # ms, MiB, ms
+    return painted * 1000.0, ended * 1000.0, usage.ru_maxrss / 1024.0, cpu * 1000.0
 
 
 def main():
@@ -63,7 +70,7 @@ def main():
         run_once(baseline, env)
         run_once(program, env)
 
-    base_ms, base_mib, base_cpu, prog_ms, prog_mib, prog_cpu, ratios = [], [], [], [], [], [], []
+    base, prog, ratios, exit_ratios = [], [], [], []
     for i in range(args.runs):
         if i % 2 == 0:
             b = run_once(baseline, env)
@@ -71,19 +78,23 @@ def main():
         else:
             p = run_once(program, env)
             b = run_once(baseline, env)
-        base_ms.append(b[0]); base_mib.append(b[1]); base_cpu.append(b[2])
-        prog_ms.append(p[0]); prog_mib.append(p[1]); prog_cpu.append(p[2])
+        base.append(b)
+        prog.append(p)
         ratios.append(p[0] / b[0])
+        exit_ratios.append(p[1] / b[1])
 
-    def line(name, ms, mib, cpu):
-        return (f"{name:<30} median {statistics.median(ms):6.1f} ms  (min {min(ms):5.1f}, max {max(ms):5.1f})"
-                f"  CPU {statistics.median(cpu):5.1f} ms  peak RSS {statistics.median(mib):5.1f} MiB")
+    def line(name, runs):
+        painted = [r[0] for r in runs]
+        med = statistics.median
+        return (f"{name:<30} first paint {med(painted):6.1f} ms (min {min(painted):5.1f}, max {max(painted):5.1f})"
+                f"  exit {med([r[1] for r in runs]):6.1f} ms  CPU {med([r[3] for r in runs]):5.1f} ms"
+                f"  peak RSS {med([r[2] for r in runs]):5.1f} MiB")
 
     ratio = statistics.median(ratios)
-    print(f"whole-process start to first paint, {args.runs} paired runs")
-    print(line(os.path.basename(baseline[0]), base_ms, base_mib, base_cpu))
-    print(line(os.path.basename(program[0]), prog_ms, prog_mib, prog_cpu))
-    print(f"{'median ratio of pairs':<30} {ratio:.2f}x")
+    print(f"whole process, start to first paint and to exit, {args.runs} paired runs (medians)")
+    print(line(os.path.basename(baseline[0]), base))
+    print(line(os.path.basename(program[0]), prog))
+    print(f"{'ratio of pairs':<30} first paint {ratio:.2f}x  exit {statistics.median(exit_ratios):.2f}x")
     if args.max_ratio is not None and ratio > args.max_ratio:
         sys.exit(f"the start takes {ratio:.2f}x the baseline's, more than {args.max_ratio}x")
 

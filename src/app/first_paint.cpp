@@ -1,8 +1,10 @@
 #include "first_paint.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
+#include <cstdio>
 
 namespace kelvaron::app {
 
@@ -38,5 +40,14 @@ private:
 }  // namespace
 
 void after_first_paint(QWidget* window, std::function<void()> action) { new FirstPaint(window, std::move(action)); }
+
+void report_first_paint_and_quit(QWidget* window)
+{
+    after_first_paint(window, [] {
+        std::fputs("painted\n", stdout);
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    });
+}
 
 }  // namespace kelvaron::app

@@ -9,4 +9,9 @@ namespace kelvaron::app {
 
 void after_first_paint(QWidget* window, std::function<void()> action);
 
+// For timing from outside: after the window's first paint, writes the line
+// "painted" to the standard output (at once, unbuffered) and ends the event
+// loop.
+void report_first_paint_and_quit(QWidget* window);
+
 }  // namespace kelvaron::app

@@ -36,7 +36,7 @@ int start_launcher(int& argc, char** argv, const StartOptions& options)
     register_application_fonts();
     apply_theme(app, Theme::Dark);
     MainMenu menu;
-    if (options.quit_after_first_paint) after_first_paint(&menu, [] { QCoreApplication::quit(); });
+    if (options.quit_after_first_paint) report_first_paint_and_quit(&menu);
     after_first_paint(&menu, [] { QTimer::singleShot(idle_load_delay_ms, [] { load_window_library(); }); });
     return run_launcher(app, menu);
 }

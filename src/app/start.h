@@ -6,7 +6,8 @@
 namespace kelvaron::app {
 
 struct StartOptions {
-    // End the event loop right after the launcher's first paint (timing only).
+    // End the event loop right after the launcher's first paint, telling so on
+    // the standard output (timing only).
     bool quit_after_first_paint = false;
     // The library of calculator windows; empty: "kelvaron-windows" beside the program.
     QString window_library;
