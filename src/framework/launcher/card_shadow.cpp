@@ -71,30 +71,30 @@ void CardShadow::draw(QPainter* painter)
     // Where the live effect puts its padded picture, in device coordinates.
     const QRect padded = boundingRectFor(sourceBoundingRect(Qt::DeviceCoordinates)).toAlignedRect();
     const ShadowKey key{padded.size() * dpr, qRound(dpr * 100), blurRadius(), color().rgba(), offset()};
+    const QTransform restore = painter->worldTransform();
     QImage* shadow = cache().object(key);
-    QImage uncached;
     if (!shadow) {
-        uncached = make_shadow();
-        if (uncached.isNull() || uncached.size() != key.pixels) {
+        // Made from the live effect's drawing, which is drawn this once.
+        QImage live;
+        QImage made_shadow = make_shadow(live);
+        if (made_shadow.isNull() || made_shadow.size() != key.pixels) {
             QGraphicsDropShadowEffect::draw(painter);
             return;
         }
-        const auto bytes = uncached.sizeInBytes();
-        // One larger than the whole cache is drawn this once.
-        if (bytes <= cache_bytes) {
-            shadow = new QImage(std::move(uncached));
-            cache().insert(key, shadow, static_cast<int>(bytes));
-        }
+        const auto bytes = made_shadow.sizeInBytes();
+        if (bytes <= cache_bytes) cache().insert(key, new QImage(std::move(made_shadow)), static_cast<int>(bytes));
+        painter->setWorldTransform(QTransform());
+        painter->drawImage(padded.topLeft(), live);
+        painter->setWorldTransform(restore);
+        return;
     }
-    const QImage& picture = shadow ? *shadow : uncached;
-    const QTransform restore = painter->worldTransform();
     painter->setWorldTransform(QTransform());
-    painter->drawImage(padded.topLeft(), picture);
+    painter->drawImage(padded.topLeft(), *shadow);
     painter->setWorldTransform(restore);
     drawSource(painter);
 }
 
-QImage CardShadow::make_shadow()
+QImage CardShadow::make_shadow(QImage& live)
 {
     QPoint at;
     const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &at, PadToEffectiveBoundingRect);
@@ -139,6 +139,7 @@ QImage CardShadow::make_shadow()
         }
     }
     shadow.setDevicePixelRatio(both.devicePixelRatioF());
+    live = both;
     return shadow;
 }
 

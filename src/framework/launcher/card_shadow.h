@@ -29,8 +29,8 @@ protected:
 
 private:
     // The shadow alone, as the live effect draws it under the source at the
-    // top left of its padded picture.
-    QImage make_shadow();
+    // top left of its padded picture; `live` gets the live effect's drawing.
+    QImage make_shadow(QImage& live);
 };
 
 }  // namespace kelvaron
