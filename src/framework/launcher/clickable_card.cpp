@@ -48,7 +48,9 @@ ClickableCard::ClickableCard(const QString& icon_name, const QString& title, con
     button_ = new QPushButton(button_text, this);
     button_->setObjectName(QStringLiteral("runButton"));
     layout->addWidget(button_, 0, Qt::AlignHCenter);
-    connect(button_, &QPushButton::clicked, this, &ClickableCard::clicked);
+    connect(button_, &QPushButton::clicked, this, [this] {
+        if (isVisible()) emit clicked();
+    });
 
     auto* shadow = new CardShadow(this);
     shadow->setBlurRadius(30);
@@ -93,7 +95,7 @@ void ClickableCard::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         event->accept();
-        emit clicked();
+        if (isVisible()) emit clicked();
         return;
     }
     QFrame::mousePressEvent(event);
