@@ -16,7 +16,33 @@ std::vector<Registration>& table()
     static std::vector<Registration> t;
     return t;
 }
+
+struct WindowLibrary {
+    std::function<QString()> load;
+    bool tried = false;
+    QString failure;
+};
+WindowLibrary& library()
+{
+    static WindowLibrary l;
+    return l;
+}
 }  // namespace
+
+void set_window_library(std::function<QString()> load)
+{
+    library() = WindowLibrary{std::move(load), false, QString()};
+}
+
+QString load_window_library()
+{
+    WindowLibrary& l = library();
+    if (!l.load || l.tried) return l.failure;
+    // Set first: the library's registrations run inside load().
+    l.tried = true;
+    l.failure = l.load();
+    return l.failure;
+}
 
 bool register_window(const char* folder_path, const char* file_name, const char* class_name,
                      WindowFactory factory)
@@ -35,6 +61,7 @@ bool register_window(const char* folder_path, const char* file_name, const char*
 
 bool has_window(const UnitKey& key)
 {
+    load_window_library();
     for (const auto& r : table())
         if (r.key == key) return true;
     return false;
@@ -42,6 +69,7 @@ bool has_window(const UnitKey& key)
 
 QMainWindow* create_window(const UnitKey& key)
 {
+    load_window_library();
     for (const auto& r : table())
         if (r.key == key) return r.factory();
     return nullptr;
@@ -49,6 +77,7 @@ QMainWindow* create_window(const UnitKey& key)
 
 std::vector<UnitKey> registered_windows()
 {
+    load_window_library();
     std::vector<UnitKey> keys;
     for (const auto& r : table()) keys.push_back(r.key);
     return keys;

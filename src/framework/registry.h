@@ -40,6 +40,16 @@ QMainWindow* create_window(const UnitKey& key);
 // Every registered key, in registration order.
 std::vector<UnitKey> registered_windows();
 
+// Where the windows are not linked into the program, as in the launcher,
+// they come from a library that registers them as it loads. `load` loads it
+// and returns an empty text, or the reason it failed. It runs once, at the
+// first of has_window, create_window, registered_windows or
+// load_window_library after it is set.
+void set_window_library(std::function<QString()> load);
+// Loads the window library now, when one is set and was not loaded yet.
+// Returns why it could not be loaded, or an empty text.
+QString load_window_library();
+
 }  // namespace kelvaron
 
 #define KELVARON_CONCAT_INNER(a, b) a##b

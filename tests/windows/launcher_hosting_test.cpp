@@ -150,6 +150,57 @@ public:
     }
 };
 
+// Notes, from its construction on, every parent its content gets and the
+// style changes its field goes through; styled as the calculators are.
+struct ContentMoves {
+    QList<QObject*> parents;  // at each parent change of the content
+    int field_style_changes = 0;
+};
+ContentMoves moves;
+
+class MoveRecorder : public QObject {
+public:
+    MoveRecorder(QWidget* content, QWidget* field) : QObject(content), content_(content), field_(field)
+    {
+        content->installEventFilter(this);
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == content_ && e->type() == QEvent::ParentChange) moves.parents.append(content_->parent());
+        if (watched == field_ && e->type() == QEvent::StyleChange) ++moves.field_style_changes;
+        return false;
+    }
+
+private:
+    QWidget* content_;
+    QWidget* field_;
+};
+
+class RecordsHosting : public TestWindow {
+public:
+    RecordsHosting()
+    {
+        setStyleSheet("background-color: #F0F4F8;");
+        showMaximized();
+        moves = ContentMoves();
+        new MoveRecorder(centralWidget(), value_edit);
+    }
+};
+
+// Handles the events waiting for it while it builds itself, as a window does
+// that shows a box or lays itself out in its constructor.
+class HandlesEventsWhileBuilding : public TestWindow {
+public:
+    HandlesEventsWhileBuilding()
+    {
+        QCoreApplication::processEvents();
+        showMaximized();
+    }
+};
+
 // Two bolt folders, each with a companion unit ExcelExporter of its own; the
 // first one's export takes the language as a sixth argument.
 namespace shear_tension_etekaei {
@@ -218,6 +269,9 @@ KELVARON_REGISTER_WINDOW("kelvaron-test/Windows", "ThrowsOnShow", "ThrowsOnShow"
 KELVARON_REGISTER_WINDOW("kelvaron-test/Windows", "HideThrows", "HideThrows", HideThrows)
 KELVARON_REGISTER_WINDOW("kelvaron-test/Windows", "EndsProgram", "EndsProgram", EndsProgram)
 KELVARON_REGISTER_WINDOW("kelvaron-test/Windows", "StyledWindow", "StyledWindow", StyledWindow)
+KELVARON_REGISTER_WINDOW("kelvaron-test/Windows", "RecordsHosting", "RecordsHosting", RecordsHosting)
+KELVARON_REGISTER_WINDOW("kelvaron-test/Windows", "HandlesEventsWhileBuilding", "HandlesEventsWhileBuilding",
+                         HandlesEventsWhileBuilding)
 KELVARON_REGISTER_WINDOW("kelvaron-test/Shear-Tension-Etekaei", "ShearTensionCalculator", "ShearTensionCalculator",
                          shear_tension_etekaei::ShearTensionCalculator)
 KELVARON_REGISTER_WINDOW("kelvaron-test/Shear-Tension-Friction", "TensionShear", "TensionShear",
@@ -253,7 +307,8 @@ const CatalogueNode& test_catalogue()
         add_folder(bolt, "Deep").programs.push_back(window_entry("Plain Window", "PlainWindow"));
         CatalogueNode& windows = add_folder(r, "Windows");
         for (const char* unit : {"PlainWindow", "SizesItself", "NotShown", "TimerMaximised", "ThrowsAfterBox",
-                                 "ThrowsOnShow", "HideThrows", "EndsProgram", "StyledWindow"})
+                                 "ThrowsOnShow", "HideThrows", "EndsProgram", "StyledWindow", "RecordsHosting",
+                                 "HandlesEventsWhileBuilding"})
             windows.programs.push_back(window_entry(unit, unit));
         // A real calculator window, with the light style of the calculators.
         windows.programs.push_back(
@@ -377,6 +432,67 @@ private slots:
         QCOMPARE(bar->layout()->spacing(), 10);
         for (QPushButton* b : {bar->previous_button(), bar->main_menu_button(), bar->close_button()})
             QVERIFY(!b->icon().isNull());
+    }
+
+    // The content goes from the window straight into the bar's holder: it
+    // never stands without a parent, and its widgets are re-polished once.
+    void hosting_moves_the_content_straight_into_the_holder()
+    {
+        menu->run_program(catalogue_entry("RecordsHosting"));
+        QCOMPARE(menu->active_windows().size(), 1);
+        QMainWindow* w = menu->active_windows().first();
+        QWidget* holder = w->centralWidget();
+        QCOMPARE(holder->layout()->itemAt(1)->widget()->objectName(), QString("calculatorContent"));
+        QCOMPARE(moves.parents, QList<QObject*>{holder});
+        QCOMPARE(moves.field_style_changes, 1);
+        QVERIFY(static_cast<TestWindow*>(w)->value_edit->isVisible());
+    }
+
+    void two_quick_clicks_open_one_window_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<bool>("on_button");
+        // The second click reaches the card once the window is open and the
+        // launcher hidden, or while the window's constructor handles events.
+        QTest::newRow("on the card, window opened") << "PlainWindow" << false;
+        QTest::newRow("on the button, window opened") << "PlainWindow" << true;
+        QTest::newRow("on the card, window building") << "HandlesEventsWhileBuilding" << false;
+        QTest::newRow("on the button, window building") << "HandlesEventsWhileBuilding" << true;
+    }
+
+    void two_quick_clicks_open_one_window()
+    {
+        QFETCH(QString, unit);
+        QFETCH(bool, on_button);
+        card_titled(*menu, "Windows")->button()->click();
+        ClickableCard* card = card_titled(*menu, unit);
+        QVERIFY(card);
+        QWidget* target = on_button ? static_cast<QWidget*>(card->button()) : card;
+        const QPointF at(target->width() / 2.0, target->height() / 2.0);
+        auto post = [&](QEvent::Type type) {
+            QCoreApplication::postEvent(
+                target, new QMouseEvent(type, at, Qt::LeftButton,
+                                        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                                        Qt::NoModifier));
+        };
+        // Both clicks wait in the queue before the first one is handled.
+        for (int click = 0; click < 2; ++click) {
+            post(QEvent::MouseButtonPress);
+            post(QEvent::MouseButtonRelease);
+        }
+        const int built_before = counts.constructed;
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QCOMPARE(counts.constructed - built_before, 1);
+        QCOMPARE(menu->active_windows().size(), 1);
+
+        // Once the window has closed, the card opens it again.
+        bar_of(menu->active_windows().first())->close_button()->click();
+        delete_later_now();
+        QVERIFY(menu->isVisible());
+        card_titled(*menu, unit)->button()->click();
+        QCOMPARE(counts.constructed - built_before, 2);
+        QCOMPARE(menu->active_windows().size(), 1);
     }
 
     void every_close_route_destroys_the_window_once_data()

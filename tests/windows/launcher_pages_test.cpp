@@ -13,8 +13,11 @@
 #include <QScrollArea>
 #include <QTextDocument>
 #include <QtTest>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
+#include "framework/launcher/card_shadow.h"
 #include "framework/launcher/clickable_card.h"
 #include "framework/launcher/contact.h"
 #include "framework/launcher/icons.h"
@@ -336,6 +339,79 @@ private slots:
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(&card, &leave);
         QTRY_COMPARE_WITH_TIMEOUT(card.geometry(), QRect(100, 100, 220, 190), 1000);
+    }
+
+    void card_shadow_looks_as_the_live_drop_shadow_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("dark, least size") << int(Theme::Dark) << QSize(220, 190);
+        QTest::newRow("light, least size") << int(Theme::Light) << QSize(220, 190);
+        // Grown by 5 px on every side, as under the pointer; odd width and height.
+        QTest::newRow("light, grown") << int(Theme::Light) << QSize(230, 200);
+        QTest::newRow("light, odd size") << int(Theme::Light) << QSize(317, 243);
+    }
+
+    // The cached shadow, drawn under a card painted straight, against the
+    // live effect drawn from a picture of the card: two cards side by side
+    // on a page, 30 px apart as in the grid, so that the shadows meet.
+    void card_shadow_looks_as_the_live_drop_shadow()
+    {
+        QFETCH(int, theme);
+        QFETCH(QSize, size);
+        apply_theme(*qApp, Theme(theme));
+        auto page_with_cards = [&](bool live) {
+            auto page = std::make_unique<QWidget>();
+            page->setObjectName("menuPage");
+            page->resize(2 * size.width() + 150, size.height() + 120);
+            for (int i = 0; i < 2; ++i) {
+                auto* card = new ClickableCard("cogs", "Card " + QString::number(i), "اجرا", page.get());
+                card->setGeometry(45 + i * (size.width() + 30), 45, size.width(), size.height());
+                if (live) {
+                    auto* shadow = new QGraphicsDropShadowEffect(card);
+                    shadow->setBlurRadius(30);
+                    shadow->setColor(QColor(0, 0, 0, 80));
+                    shadow->setOffset(0, 5);
+                    card->setGraphicsEffect(shadow);
+                }
+            }
+            page->show();
+            return page;
+        };
+        // Only the cards of this test paint meanwhile.
+        menu->hide();
+        QApplication::processEvents();
+        CardShadow::clear_cache();
+        const int made_before = CardShadow::shadows_made();
+        const auto cached = page_with_cards(false);
+        const QImage drawn = cached->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Both cards have one size: one shadow is made for both, and none
+        // when the page paints again.
+        QCOMPARE(CardShadow::shadows_made() - made_before, 1);
+        cached->grab();
+        QCOMPARE(CardShadow::shadows_made() - made_before, 1);
+        const auto live = page_with_cards(true);
+        const QImage reference = live->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn.size(), reference.size());
+
+        // The shadow reaches as far and is as dark: below the card's lower
+        // edge the live effect darkens the page.
+        const QPoint below(45 + size.width() / 2, 45 + size.height() + 8);
+        QVERIFY(qGray(reference.pixel(below)) < qGray(reference.pixel(5, 5)));
+        int largest = 0;
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y);
+                const QRgb b = reference.pixel(x, y);
+                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                        std::abs(qBlue(a) - qBlue(b))});
+                largest = std::max(largest, d);
+                if (d > 0) ++differing;
+            }
+        // Only the soft rim of the rounded corners may differ, by a shade.
+        QVERIFY2(largest <= 2, qPrintable(QString("largest difference %1").arg(largest)));
+        QVERIFY2(differing < 200, qPrintable(QString("%1 pixels differ").arg(differing)));
     }
 
     void card_clicks_come_from_the_button_and_the_left_mouse_button()

@@ -1,12 +1,12 @@
 #include "framework/launcher/clickable_card.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "framework/launcher/card_shadow.h"
 #include "framework/launcher/icons.h"
 
 namespace kelvaron {
@@ -48,9 +48,11 @@ ClickableCard::ClickableCard(const QString& icon_name, const QString& title, con
     button_ = new QPushButton(button_text, this);
     button_->setObjectName(QStringLiteral("runButton"));
     layout->addWidget(button_, 0, Qt::AlignHCenter);
-    connect(button_, &QPushButton::clicked, this, &ClickableCard::clicked);
+    connect(button_, &QPushButton::clicked, this, [this] {
+        if (isVisible()) emit clicked();
+    });
 
-    auto* shadow = new QGraphicsDropShadowEffect(this);
+    auto* shadow = new CardShadow(this);
     shadow->setBlurRadius(30);
     shadow->setColor(QColor(0, 0, 0, 80));
     shadow->setOffset(0, 5);
@@ -93,7 +95,7 @@ void ClickableCard::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         event->accept();
-        emit clicked();
+        if (isVisible()) emit clicked();
         return;
     }
     QFrame::mousePressEvent(event);

@@ -2,6 +2,9 @@
 // One card of the launcher's grid: an icon, a title and one button. A click of
 // the button, or a press of the left mouse button anywhere else on the card,
 // emits clicked(). Hovering grows the card by 5 px on every side in 200 ms.
+// A hidden card ignores clicks: those are clicks that were made before its
+// page went (the launcher hides once a calculator window has opened) and
+// reach it only afterwards.
 #include <QFrame>
 #include <QRect>
 

@@ -1,5 +1,6 @@
 #include "framework/launcher/icons.h"
 
+#include <QCache>
 #include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -9,6 +10,28 @@
 namespace kelvaron {
 
 namespace {
+
+QImage draw_icon(const QString& name, const QColor& color, int size, qreal device_pixel_ratio)
+{
+    ensure_resources();
+    const int pixels = qMax(1, qRound(size * device_pixel_ratio));
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(":/kelvaron/icons/%1.svg").arg(name));
+    if (renderer.isValid()) {
+        const QSizeF box = renderer.viewBoxF().size();
+        QSizeF fitted = box.isEmpty() ? QSizeF(pixels, pixels) : box.scaled(pixels, pixels, Qt::KeepAspectRatio);
+        const QRectF target((pixels - fitted.width()) / 2.0, (pixels - fitted.height()) / 2.0, fitted.width(),
+                            fitted.height());
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&p, target);
+        // Keep the drawn shape, replace its colour.
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(image.rect(), color);
+    }
+    return image;
+}
 
 class TintedSvgEngine : public QIconEngine {
 public:
@@ -49,28 +72,29 @@ private:
     QColor color_;
 };
 
+// Every picture drawn, by name, colour, size and pixel ratio: a page draws one
+// icon on every card. The launcher asks for a few dozen at most.
+constexpr int kept_pictures = 64;
+
+// Kept as images, which outlive the application object safely.
+QCache<QString, QImage>& pictures()
+{
+    static QCache<QString, QImage> c(kept_pictures);
+    return c;
+}
+
 }  // namespace
 
 QPixmap icon_pixmap(const QString& name, const QColor& color, int size, qreal device_pixel_ratio)
 {
-    ensure_resources();
-    const int pixels = qMax(1, qRound(size * device_pixel_ratio));
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/kelvaron/icons/%1.svg").arg(name));
-    if (renderer.isValid()) {
-        const QSizeF box = renderer.viewBoxF().size();
-        QSizeF fitted = box.isEmpty() ? QSizeF(pixels, pixels) : box.scaled(pixels, pixels, Qt::KeepAspectRatio);
-        const QRectF target((pixels - fitted.width()) / 2.0, (pixels - fitted.height()) / 2.0, fitted.width(),
-                            fitted.height());
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&p, target);
-        // Keep the drawn shape, replace its colour.
-        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.fillRect(image.rect(), color);
+    const QString key = name + QLatin1Char('/') + QString::number(color.rgba(), 16) + QLatin1Char('/') +
+                        QString::number(size) + QLatin1Char('/') + QString::number(device_pixel_ratio);
+    QImage* kept = pictures().object(key);
+    if (!kept) {
+        kept = new QImage(draw_icon(name, color, size, device_pixel_ratio));
+        pictures().insert(key, kept);
     }
-    QPixmap pm = QPixmap::fromImage(image);
+    QPixmap pm = QPixmap::fromImage(*kept);
     pm.setDevicePixelRatio(device_pixel_ratio);
     return pm;
 }

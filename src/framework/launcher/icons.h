@@ -12,7 +12,8 @@ namespace kelvaron {
 // The icon `name` ("info-circle", "sun", "moon", "folder-open", "cogs",
 // "arrow-left", "home", "times") in `color`, centred in a square of `size`
 // device-independent pixels with its aspect ratio kept. `device_pixel_ratio`
-// scales the pixels drawn. An unknown name gives a transparent picture.
+// scales the pixels drawn. An unknown name gives a transparent picture. Each
+// picture is drawn once and kept.
 QPixmap icon_pixmap(const QString& name, const QColor& color, int size, qreal device_pixel_ratio = 1.0);
 
 // The same, as an icon that draws itself sharply at every size a widget asks for.

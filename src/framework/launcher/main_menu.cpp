@@ -338,6 +338,11 @@ void MainMenu::fail_opening(const ProgramEntry& entry, const QString& reason)
 
 void MainMenu::run_program(const ProgramEntry& entry_ref)
 {
+    // One opening at a time: a click that reaches a card while a window is
+    // being built (its constructor or the hosting may handle waiting events)
+    // is not a second request.
+    if (opening_ > 0) return;
+    CountUp opening(opening_);
     // A copy: the card that asked may be gone before this returns.
     const ProgramEntry entry = entry_ref;
     if (entry.type == EntryType::SeparateProgram) {
@@ -348,6 +353,11 @@ void MainMenu::run_program(const ProgramEntry& entry_ref)
     QMainWindow* window = nullptr;
     try {
         const QString unit_file = unit_file_path(entry);
+        const QString library_failure = load_window_library();
+        if (!library_failure.isEmpty()) {
+            console_line(QStringLiteral("The calculator windows could not be loaded: ") + library_failure);
+            throw OpeningError(QStringLiteral("Cannot load module spec for ") + unit_file);
+        }
         if (!unit_exists(entry.folder_path, entry.file_name))
             throw OpeningError(QStringLiteral("Program file not found: ") + unit_file);
         const UnitKey key{entry.folder_path, entry.file_name, entry.class_name};
@@ -417,14 +427,15 @@ void MainMenu::add_top_back_buttons(QMainWindow* window)
         QPointer<QMainWindow> w(window);
         // The window's content moves below the bar as it is: its central
         // widget, with its layout, style and children, becomes the lower part
-        // of a new central widget.
+        // of a new central widget. It moves straight from the window into
+        // the holder, a child of the window already, so it never stands
+        // without a parent: standing alone would re-polish every widget in it
+        // under the application's style sheet, and again on arrival.
         QWidget* content = window->centralWidget();
         const bool explicitly_hidden =
             content && content->isHidden() && content->testAttribute(Qt::WA_WState_ExplicitShowHide);
-        content = window->takeCentralWidget();
-        if (!content) content = new QWidget;
 
-        auto* holder = new QWidget;
+        auto* holder = new QWidget(window);
         auto* layout = new QVBoxLayout(holder);
         layout->setContentsMargins(0, 0, 0, 0);
         auto* bar = new TopBar(
@@ -433,7 +444,17 @@ void MainMenu::add_top_back_buttons(QMainWindow* window)
             [this, w] { if (w) program_close_event(w, nullptr); });
         bar->setAttribute(Qt::WA_StyledBackground, true);
         layout->addWidget(bar);
+        if (!content) content = new QWidget(holder);
+        // Leaving the window, the content also leaves the window's layout,
+        // so that the holder replaces it without its being deleted.
         layout->addWidget(content, 1);
+        if (window->centralWidget() == content) {
+            content->setParent(window);
+            window->setCentralWidget(content);
+            delete holder;
+            if (!explicitly_hidden) content->show();
+            throw std::runtime_error("the window's content could not be moved");
+        }
         window->setCentralWidget(holder);
         if (!explicitly_hidden) content->show();
         if (window->isVisible()) holder->show();

@@ -83,6 +83,7 @@ public:
     static void search_in_structure(const CatalogueNode& node, const QString& lowered_text, PageItems& found);
 
     // --- Hosting calculator windows ---
+    // Opens the entry's window; does nothing while another opening runs.
     void run_program(const ProgramEntry& entry);
     void run_external_program(const ProgramEntry& entry);
     void check_if_process_finished();
@@ -136,6 +137,8 @@ private:
     // While set, a window's close handling leaves the showing of the
     // launcher to the caller that is closing it.
     int quiet_closes_ = 0;
+    // Raised while run_program opens a window; further openings are ignored.
+    int opening_ = 0;
     bool shutting_down_ = false;
 
     QPushButton* info_button_ = nullptr;

@@ -244,10 +244,17 @@ QString theme_name(Theme theme) { return theme == Theme::Dark ? QStringLiteral("
 
 bool register_application_fonts()
 {
+    // Once per application object: a second registration would add the
+    // faces again and make the font database match among duplicates.
+    static const QCoreApplication* registered_for = nullptr;
+    static bool registered = false;
+    if (registered_for && registered_for == QCoreApplication::instance()) return registered;
     ensure_resources();
     bool ok = true;
     for (const char* file : {":/kelvaron/fonts/Vazirmatn-Regular.ttf", ":/kelvaron/fonts/Vazirmatn-Bold.ttf"})
         ok = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && ok;
+    registered_for = QCoreApplication::instance();
+    registered = ok;
     return ok;
 }
 

@@ -15,6 +15,7 @@ QString theme_name(Theme theme);
 
 // Registers the bundled Vazirmatn fonts (regular and bold) so that the
 // themes' font family resolves. Returns false when one could not be loaded.
+// They are registered once: a later call returns the first one's result.
 bool register_application_fonts();
 
 // The whole style sheet of a theme.
