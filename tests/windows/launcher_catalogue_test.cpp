@@ -24,7 +24,6 @@ const QStringList kNotYetBuilt = {
     "CompositeSectionCalculator in composite section",
     "BoltConnectionAnalyzer in Connection/Bolt/MultyCode-simple",
     "BlockShearCalculator in Connection/Bolt/Shear -Qalebi",
-    "ShearTensionCalculator in Connection/Bolt/Shear-Tension-Etekaei",
     "TensionShear in Connection/Bolt/Shear-Tension-Friction",
     "BoltHoleSpacingChecker in Connection/Bolt/SpaceChecker",
     "Torsion in Connection/Bolt/Torsion",
