@@ -309,6 +309,11 @@ private:
                 test::type_as_user(e, value);
             }
             const QString context = options_ + typed.join(", ");
+            // A bolt-group window calculates once its list holds a bolt: the
+            // typed values describe one.
+            QPushButton* add = window_->findChild<QPushButton*>("add_bolt_button");
+            if (!calculate->isEnabled() && add && add->isEnabled() && add->isVisibleTo(window_))
+                step(context + ", pressed Add", [&] { add->click(); });
             if (!calculate->isEnabled()) continue;
             dialogs_.clear();
             step(context + ", pressed Calculate", [&] { calculate->click(); });
