@@ -348,6 +348,7 @@ private Q_SLOTS:
         QVERIFY(w.result_label->text().startsWith("پیچ بحرانی: Bolt 2"));
         QCOMPARE(table_rows(w.pn_table).size(), std::size_t(3));
         QCOMPARE(pn_row(w, 0).at(0), QString("Bolt 1"));
+        save_shot(&w, "stc_three_bolts_fa.png");
     }
 
     void spacing_rows_through_the_window_data()

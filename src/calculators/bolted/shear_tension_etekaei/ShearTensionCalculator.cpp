@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "calculators/bolted/bolt_group/group_spacing_rows.h"
 #include "core/bolted/group_spacing.h"
@@ -36,10 +38,14 @@ WindowConfig stc_config()
     c.loader = PictureLoader::None;
     c.option_refresh = OptionRefresh::ValidationOnly;
     c.layout.frame = Frame::ThreePanelsOwnMiddle;
-    // Least widths 300, 400 and 650 would not fit a 1366-pixel screen.
-    c.layout.panel_widths = {290, 360, 560};
+    // The inputs scroll vertically and are as wide as their longest label;
+    // least widths 400 and 650 for the other two would not fit a 1366-pixel
+    // screen beside them.
+    c.layout.panel_widths = {0, 270, 500};
     c.layout.panel_stretch = {0, 1, 2};
     c.layout.scroll_left_panel = true;
+    c.layout.fit_left_panel_width = true;
+    c.layout.table_look_scroll_bars = true;
     c.layout.labels = LabelPlacement::Above;
     c.layout.label_column_width = 0;
     c.layout.field_column_width = 0;
@@ -47,7 +53,8 @@ WindowConfig stc_config()
     c.layout.vertical_spacing = 6;
     c.layout.stretch_below_fields = true;
     c.layout.further_buttons_above_calculate = 3;  // Add, Edit, Delete; then Calculate, Plot, Save
-    c.layout.column_widths = {120, 80, 80, 100, 170};
+    // At least 120, 80, 80, 100 and 170, each as wide as its title.
+    c.layout.column_widths = {150, 90, 130, 140, 180};
     c.layout.table_width = 0;
     c.layout.initial_rows = 0;
     c.layout.space_below_table = false;
@@ -131,17 +138,32 @@ void ShearTensionCalculator::fill_panel(PanelPart part, QVBoxLayout* layout)
     const QStringList headers = tl("table_headers_pn");
     pn_table->setColumnCount(headers.size());
     pn_table->setHorizontalHeaderLabels(headers);
-    for (int c = 0; c < 6; ++c) pn_table->setColumnWidth(c, 80);
-    pn_table->setColumnWidth(6, 200);
+    // 80 pixels for the first six columns and 200 for the last, each at least
+    // as wide as its title.
+    const QFontMetrics bold(QFont(config.font_family, config.font_size, QFont::Bold));
+    for (int c = 0; c < headers.size(); ++c)
+        pn_table->setColumnWidth(c, std::max(c < 6 ? 80 : 200, bold.horizontalAdvance(headers[c]) + 36));
     pn_table->horizontalHeader()->setStretchLastSection(true);
     pn_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pn_table->setWordWrap(true);
     pn_table->setTextElideMode(Qt::ElideNone);
-    layout->addWidget(pn_table, 1);
+    pn_table->verticalHeader()->setVisible(false);  // the first column names the bolt
+    layout->addWidget(pn_table, 2);
+    layout->setStretchFactor(results_table, 3);
+    // The ten summary lines scroll in a strip of their own, so that both
+    // tables keep their rows in sight.
     result_label = new QLabel(t("result_label_text"));
     result_label->setObjectName("result_label");
     result_label->setWordWrap(true);
-    layout->addWidget(result_label);
+    result_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* summary = new QScrollArea;
+    summary->setObjectName("result_scroll");
+    summary->setWidgetResizable(true);
+    summary->setFrameShape(QFrame::NoFrame);
+    summary->setWidget(result_label);
+    summary->setMinimumHeight(110);
+    summary->setMaximumHeight(150);
+    layout->addWidget(summary, 0);
 }
 
 void ShearTensionCalculator::window_buttons_changed(bool fields_valid)
