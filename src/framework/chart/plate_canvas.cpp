@@ -171,7 +171,6 @@ PlateCanvas::PlateCanvas(QWidget* parent) : QWidget(parent)
     row->setSpacing(2);
     auto* y_label = new VerticalLabel(this);
     y_label->setObjectName("plate_canvas_y_label");
-    y_label_ = nullptr;
     row->addWidget(y_label);
     scene_ = new QGraphicsScene(this);
     view_ = new PlateView(scene_, this);

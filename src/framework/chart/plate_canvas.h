@@ -71,7 +71,6 @@ private:
     PlateView* view_ = nullptr;
     QLabel* title_ = nullptr;
     QLabel* x_label_ = nullptr;
-    QLabel* y_label_ = nullptr;
     QRectF region_{0, 0, 100, 80};
     std::vector<CanvasShape> shapes_;
 };

@@ -86,7 +86,6 @@ void add_texts(TextTable& t)
     t.add("error_fu", "Ultimate tensile strength must be positive!", "مقاومت کششی نهایی باید مثبت باشد!");
     t.add("error_forces", "Tensile and shear forces cannot be negative!", "نیروهای کششی و برشی نمی\u200cتوانند منفی باشند!");
     t.add("error_plot", "Error plotting interaction diagram: {}", "خطا در رسم دیاگرام تعامل: {}");
-    t.add("save_error_any", "Error exporting to Excel: {}", "خطا در ذخیره\u200cسازی اکسل: {}");
     t.add("no_resistance", "none (the other ratio is at or above 1.3)", "ندارد (نسبت دیگر 1.3 یا بیشتر است)");
     t.add("no_tension_left", "No tensile resistance left: fuv/(ΦFnv) = {} ≥ 1.3, the bolt fails by its ratio",
           "مقاومت کششی باقی نمانده: fuv/(ΦFnv) = {} ≥ 1.3، پیچ با نسبت خود ناموفق است");
