@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QTest>
 #include <qcustomplot.h>
 
@@ -264,6 +266,45 @@ private Q_SLOTS:
         type_into(&w, "fu_edit", "0");
         QVERIFY(!w.calculate_button->isEnabled());
         QVERIFY(dialogs.messages.size() == 1);
+    }
+
+    void the_drawing_follows_the_plate_only_at_its_next_redraw()
+    {
+        DialogRecorder dialogs;
+        ShearTensionCalculator w;
+        type_into(&w, "width_edit", "250");
+        QCOMPARE(shapes_of(w, CanvasShape::Rectangle).at(0).rect.width(), 100.0);  // not yet
+        add_bolt(&w, "30", "30");
+        QCOMPARE(shapes_of(w, CanvasShape::Rectangle).at(0).rect.width(), 250.0);
+        // Bolt at (30, 30), margin 16: 30 - 16 = 14 stays inside -10; W + 10 = 260.
+        QCOMPARE(w.plate_canvas->view_region(), QRectF(QPointF(-10, -10), QPointF(260, 90)));
+        type_into(&w, "width_edit", "");  // empty: 100; letters: 100 by 80
+        type_into(&w, "height_edit", "x");
+        to_english(&w);  // the language handler redraws
+        QCOMPARE(shapes_of(w, CanvasShape::Rectangle).at(0).rect, QRectF(0, 0, 100, 80));
+    }
+
+    void the_plate_canvas_keeps_one_scale_on_both_axes()
+    {
+        kelvaron::ui::PlateCanvas canvas;
+        canvas.resize(500, 300);
+        canvas.set_view(-10, 210, -10, 90);
+        canvas.add_slot(QPointF(50, 40), 30, 18, Qt::red, 2);
+        canvas.add_arrow(QPointF(0, 0), QPointF(40, 0), Qt::black, 1);
+        canvas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+        const QTransform m = canvas.view()->transform();
+        QVERIFY(m.m11() > 0);
+        QCOMPARE(m.m11(), m.m22());  // a millimetre as long across as up
+        // The whole region is in sight.
+        const QRectF seen = canvas.view()->mapToScene(canvas.view()->viewport()->rect()).boundingRect();
+        QVERIFY(seen.left() <= -10 && seen.right() >= 210 && seen.top() <= -90 && seen.bottom() >= 10);
+        QCOMPARE(canvas.shapes().size(), std::size_t(2));
+        QCOMPARE(canvas.shapes()[0].rect, QRectF(35, 31, 30, 18));
+        QCOMPARE(canvas.shapes()[1].to, QPointF(40, 0));
+        canvas.clear();
+        QVERIFY(canvas.shapes().empty());
+        QVERIFY(canvas.scene()->items().isEmpty());
     }
 
     // ----------------------------------------------------------- calculation
