@@ -1,7 +1,7 @@
 #pragma once
 // Bearing-type bolts of a group under tension and two-way shear, clause
-// 10-2-9-3-6 (combined tension and shear), phi = 0.75. Every bolt takes the
-// equal share tu = Tu/n, vx = Vx/n, vy = Vy/n, v = sqrt(vx^2 + vy^2) (kN).
+// 10-2-9-3 (combined tension and shear in bearing-type connections),
+// phi = 0.75. Every bolt takes the equal share tu = Tu/n, vx = Vx/n, vy = Vy/n, v = sqrt(vx^2 + vy^2) (kN).
 //
 //   Ab  = pi (db/2)^2                       fut = 1000 tu / Ab, fuv = 1000 v / Ab
 //   Fnt = 0.75 Fu                           Fnv = 0.45 Fu threads in the shear plane,
