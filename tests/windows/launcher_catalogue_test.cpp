@@ -24,7 +24,6 @@ const QStringList kNotYetBuilt = {
     "composite_section_calculator in composite section",
     "BoltConnectionAnalyzer in Connection/Bolt/MultyCode-simple",
     "BlockShearGUI in Connection/Bolt/Shear -Qalebi",
-    "ShearTensionCalculator in Connection/Bolt/Shear-Tension-Etekaei",
     "TensionShear in Connection/Bolt/Shear-Tension-Friction",
     "BoltHoleSpacingChecker in Connection/Bolt/SpaceChecker",
     "Torsion in Connection/Bolt/Torsion",

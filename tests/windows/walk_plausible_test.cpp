@@ -122,6 +122,13 @@ Range plausible_range(const QString& name)
     static const QStringList dimensions{"d", "b", "B", "H", "D", "bf", "hw", "e", "bl", "bs",
                                         "h", "bf_top", "bf_bot", "bBrace", "hBrace", "bfc", "bft"};
     if (name == "E") return {190000, 210000, 0};
+    // Bolt groups: bolts, plates and forces of ordinary connections.
+    if (name == "bolt_diameter" || name == "custom_diameter") return {12, 36, 0};
+    if (name == "x_coord" || name == "y_coord") return {0, 300, 1};
+    if (name == "width" || name == "height") return {50, 600, 0};
+    if (name == "fu") return {400, 1040, 0};
+    if (name == "tu" || name == "vx" || name == "vy") return {0, 300, 1};
+    if (name == "slip_planes") return {1, 2, 0};
     if (name == "Fy") return {200, 500, 0};
     if (name == "Fcr") return {50, 400, 1};
     if (name == "alpha") return {30, 150, 1};
@@ -325,6 +332,11 @@ private:
                 test::type_as_user(e, value);
             }
             const QString context = options_ + typed.join(", ");
+            // A bolt-group window calculates once its list holds a bolt: the
+            // typed values describe one.
+            QPushButton* add = window_->findChild<QPushButton*>("add_bolt_button");
+            if (!calculate->isEnabled() && add && add->isEnabled() && add->isVisibleTo(window_))
+                step(context + ", pressed Add", [&] { add->click(); });
             if (!calculate->isEnabled()) continue;
             dialogs_.clear();
             step(context + ", pressed Calculate", [&] { calculate->click(); });

@@ -60,7 +60,8 @@ SpacingCheck hole_check(SpacingCheckKind kind, int i, const HoleRecord& h)
     return c;
 }
 
-// For every hole the holes at the least centre distance from it.
+}  // namespace
+
 std::vector<std::vector<bool>> nearest_neighbours(const std::vector<HoleRecord>& holes)
 {
     const std::size_t n = holes.size();
@@ -77,8 +78,6 @@ std::vector<std::vector<bool>> nearest_neighbours(const std::vector<HoleRecord>&
     }
     return nearest;
 }
-
-}  // namespace
 
 double required_edge_distance(const HoleRecord& hole, EdgeType edge)
 {

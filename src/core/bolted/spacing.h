@@ -101,6 +101,11 @@ double edge_distance(const HoleRecord& hole, double width, double height);
 
 SpacingLimits spacing_limits(Environment environment);
 
+// For every hole i the holes j at the least centre distance from it
+// (nearest[i][j]); distances within a relative 1e-9 of the least count as
+// equal, so every hole of a tie is a nearest neighbour.
+std::vector<std::vector<bool>> nearest_neighbours(const std::vector<HoleRecord>& holes);
+
 // All spacing and edge-distance checks of a layout. An empty layout gives
 // the single NoHoles check, failed. Throws RuleError for a non-finite width,
 // height, thickness or hole coordinate ("<what>_not_finite"), a negative

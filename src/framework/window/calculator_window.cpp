@@ -89,6 +89,10 @@ SaveTexts merged_save_texts(Flow flow, const SaveTexts& custom)
         s.title_en = custom.title_en;
         s.title_fa = custom.title_fa;
     }
+    if (!custom.success_title_en.isEmpty()) {
+        s.success_title_en = custom.success_title_en;
+        s.success_title_fa = custom.success_title_fa;
+    }
     if (!custom.cancel_title_en.isEmpty()) {
         s.cancel_title_en = custom.cancel_title_en;
         s.cancel_title_fa = custom.cancel_title_fa;
@@ -231,6 +235,7 @@ void CalculatorWindow::build()
     QGridLayout* panels = build_input_page();
     build_left_panel(panels);
     if (config.layout.frame == Frame::ThreePanels) build_picture_panel(panels);
+    if (config.layout.frame == Frame::ThreePanelsOwnMiddle) build_own_middle_panel(panels);
     build_results_panel(panels);
     place_buttons();
     connect_fields();
@@ -508,12 +513,21 @@ void CalculatorWindow::place_buttons()
     if (save_button) in_row << save_button;
 
     switch (l.buttons) {
-    case ButtonPlacement::Column:
+    case ButtonPlacement::Column: {
+        const int above = std::min<int>(l.further_buttons_above_calculate, button_keys_.size());
+        for (int i = 0; i < above; ++i) left_grid->addWidget(buttons[button_keys_[i]], row++, 1, Qt::AlignRight);
         if (!look_up) left_grid->addWidget(calculate_button, row++, 1, Qt::AlignRight);
         if (clear_button) left_grid->addWidget(clear_button, row++, 1, Qt::AlignRight);
+        if (above > 0) {
+            for (int i = above; i < button_keys_.size(); ++i)
+                left_grid->addWidget(buttons[button_keys_[i]], row++, 1, Qt::AlignRight);
+            if (save_button) left_grid->addWidget(save_button, row++, 1, Qt::AlignRight);
+            break;
+        }
         if (save_button) left_grid->addWidget(save_button, row++, 1, Qt::AlignRight);
         for (const QString& k : button_keys_) left_grid->addWidget(buttons[k], row++, 1, Qt::AlignRight);
         break;
+    }
     case ButtonPlacement::BesideFirst: {
         left_grid->addWidget(calculate_button, row, 0, Qt::AlignRight);
         if (!button_keys_.isEmpty()) left_grid->addWidget(buttons[button_keys_.first()], row, 1, Qt::AlignRight);
@@ -585,6 +599,18 @@ void CalculatorWindow::build_picture_panel(QGridLayout* panels)
     panels->addWidget(middle_panel, 0, config.layout.results_before_picture ? 2 : 1);
 }
 
+void CalculatorWindow::build_own_middle_panel(QGridLayout* panels)
+{
+    const int margin = config.layout.spacing == Spacing::Compact ? 10 : 20;
+    middle_panel = new QFrame;
+    middle_panel->setObjectName("middlePanel");
+    middle_layout = new QVBoxLayout(middle_panel);
+    middle_layout->setContentsMargins(margin, margin, margin, margin);
+    middle_layout->setSpacing(10);
+    fill_panel(PanelPart::Middle, middle_layout);
+    panels->addWidget(middle_panel, 0, 1);
+}
+
 void CalculatorWindow::build_results_panel(QGridLayout* panels)
 {
     const Layout& l = config.layout;
@@ -622,8 +648,9 @@ void CalculatorWindow::build_results_panel(QGridLayout* panels)
     results_table->setSizePolicy(l.table_width > 0 ? QSizePolicy::Fixed : QSizePolicy::Expanding,
                                  QSizePolicy::Expanding);
     right_layout->addWidget(results_table, 1);
+    fill_panel(PanelPart::BelowResults, right_layout);
     if (l.space_below_table) right_layout->addStretch(0);
-    panels->addWidget(right_panel, 0, l.frame == Frame::ThreePanels && !l.results_before_picture ? 2 : 1);
+    panels->addWidget(right_panel, 0, l.frame == Frame::TwoPanels || l.results_before_picture ? 1 : 2);
 }
 
 void CalculatorWindow::connect_fields()
@@ -907,7 +934,10 @@ void CalculatorWindow::update_ui_texts()
     if (clear_button) clear_button->setText(t("clear_button"));
     if (save_button) {
         const QString key = held_values() ? "save_button" : "save_excel_button";
-        save_button->setText((save_caption_marked_ ? QString("✓ ") : QString()) + t(key));
+        if (save_caption_marked_ && !config.save_check_caption_key.isEmpty())
+            save_button->setText(t(config.save_check_caption_key));
+        else
+            save_button->setText((save_caption_marked_ ? QString("✓ ") : QString()) + t(key));
     }
     for (const QString& k : button_keys_) buttons[k]->setText(t(k));
     results_label->setText(t("results_label"));
@@ -1329,10 +1359,14 @@ void CalculatorWindow::save_results()
             error_box(fill(t(st.error_key), *error));
             return;
         }
-        success_box(fill(t(st.success_key), path));
+        if (st.success_title_en.isEmpty()) success_box(fill(t(st.success_key), path));
+        else message(0, st.success_title_en, st.success_title_fa.isEmpty() ? st.success_title_en : st.success_title_fa,
+                     fill(t(st.success_key), path));
         if (config.save_check_caption && save_button) {
+            // The timer belongs to the window: closing it during the tick drops the restore.
             save_caption_marked_ = true;
             update_ui_texts();
+            if (!config.save_check_style.isEmpty()) save_button->setStyleSheet(config.save_check_style);
             QTimer::singleShot(3000, this, [this] { restore_save_caption(); });
         }
     } catch (const std::exception& e) {
@@ -1345,6 +1379,7 @@ void CalculatorWindow::restore_save_caption()
     save_caption_marked_ = false;
     if (save_button) {
         save_button->setText(t(held_values() ? "save_button" : "save_excel_button"));
+        if (!config.save_check_style.isEmpty()) save_button->setStyleSheet(QString());
     }
 }
 

@@ -69,6 +69,13 @@ enum class SelectorLook { Frame, White, WhiteWithList, WhiteBorderless, WhiteBor
 enum class Frame {
     ThreePanels,  // inputs, guide picture, results
     TwoPanels,    // inputs and results, no picture panel (no guide_image)
+    // inputs, a middle panel the window fills (fill_panel(PanelPart::Middle)), results
+    ThreePanelsOwnMiddle,
+};
+// The places of a panel that a window fills itself (fill_panel).
+enum class PanelPart {
+    Middle,        // the middle panel of ThreePanelsOwnMiddle
+    BelowResults,  // under the results table, in its panel (every frame)
 };
 // Margins and spacing of the page and its panels.
 enum class Spacing {
@@ -145,6 +152,9 @@ struct Layout {
     // Columns (from 0) that after rows are shown are at least as wide as their
     // contents (column_widths stay the least widths), so no value is cut off.
     QVector<int> fit_columns;
+    // Column: this many further buttons stand above Calculate (in their
+    // declaration order); the others follow Calculate, then the save button.
+    int further_buttons_above_calculate = 0;
 };
 
 // --------------------------------------------------------------- results
@@ -173,6 +183,7 @@ struct SaveTexts {
     bool no_result_silent = false;      // nothing held: no box at all
     bool cancel_silent = false;         // a cancelled dialog: no box at all
     bool cancel_warning = false;        // the cancelled-save box is a warning
+    QString success_title_en, success_title_fa;  // the written-file box (empty: "Success" / "موفقیت")
 };
 SaveTexts save_texts_of(Flow flow);
 
@@ -218,6 +229,11 @@ struct WindowConfig {
     QString default_file_name;       // proposed in the save dialog; empty: none
     QString sheet_name = "Sheet1";   // held-table worksheet (held-values always "Sheet1")
     bool save_check_caption = false; // "✓ " before the save caption for 3000 ms after a save
+    // The tick's caption: the text of this key instead of "✓ " and the
+    // caption (empty: "✓ " and the caption).
+    QString save_check_caption_key;
+    // The save button's style sheet during the tick (empty: its normal look).
+    QString save_check_style;
     // A failure's box shows the message as it is, not inside error_calculation.
     bool failure_box_as_is = false;
     ErrorRow error_row = ErrorRow::Message;
@@ -440,6 +456,9 @@ protected:
     // Refilling switch: the texts of the new language are applied and the
     // signals are still held back; runs before the selector is refilled.
     virtual void language_texts_applied() {}
+    // Fills a part of a panel with the window's own widgets (PanelPart); runs
+    // in build() once the panel stands. Default: nothing.
+    virtual void fill_panel(PanelPart, QVBoxLayout*) {}
     // Picture path in the calculator's Guide-Pic folder.
     QString picture_path(const QString& name) const;
 
@@ -505,6 +524,7 @@ private:
     void build_fields();
     void place_buttons();
     void build_picture_panel(QGridLayout* panels);
+    void build_own_middle_panel(QGridLayout* panels);
     void build_results_panel(QGridLayout* panels);
     void connect_fields();
     void apply_style();

@@ -1,0 +1,342 @@
+#include "calculators/bolted/shear_tension_etekaei/ShearTensionCalculator.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "calculators/bolted/bolt_group/group_spacing_rows.h"
+#include "core/bolted/group_spacing.h"
+#include "core/bolted/shear_tension.h"
+#include "core/common/rule_error.h"
+#include "framework/chart/chart_view.h"
+#include "framework/registry.h"
+
+namespace kelvaron::calc::shear_tension_etekaei::shear_tension_calculator {
+
+namespace core = ::kelvaron::bolted;
+using namespace kelvaron::ui;
+using bolted::bolt_group::BoltGroupWindow;
+using bolted::bolt_group::ExportVariant;
+using bolted::bolt_group::GroupVariant;
+
+namespace {
+
+constexpr double kAxisEnd = 1.5;  // the interaction diagram's axes run 0 .. 1.5
+
+WindowConfig stc_config()
+{
+    WindowConfig c;
+    c.folder_path = "Connection/Bolt/Shear-Tension-Etekaei";
+    c.language_items = LanguageItems::EnglishFarsi;
+    c.ending = WindowEnding::ShowMaximized;
+    c.loader = PictureLoader::None;
+    c.option_refresh = OptionRefresh::ValidationOnly;
+    c.layout.frame = Frame::ThreePanelsOwnMiddle;
+    // The inputs scroll vertically and are as wide as their longest label;
+    // least widths 400 and 650 for the other two would not fit a 1366-pixel
+    // screen beside them.
+    c.layout.panel_widths = {0, 270, 500};
+    c.layout.panel_stretch = {0, 1, 2};
+    c.layout.scroll_left_panel = true;
+    c.layout.fit_left_panel_width = true;
+    c.layout.table_look_scroll_bars = true;
+    c.layout.labels = LabelPlacement::Above;
+    c.layout.label_column_width = 0;
+    c.layout.field_column_width = 0;
+    c.layout.row_height = 0;
+    c.layout.vertical_spacing = 6;
+    c.layout.stretch_below_fields = true;
+    c.layout.further_buttons_above_calculate = 3;  // Add, Edit, Delete; then Calculate, Plot, Save
+    // At least 120, 80, 80, 100 and 170, each as wide as its title.
+    c.layout.column_widths = {150, 90, 130, 140, 180};
+    c.layout.table_width = 0;
+    c.layout.initial_rows = 0;
+    c.layout.space_below_table = false;
+    return c;
+}
+
+void add_texts(TextTable& t)
+{
+    t.add("window_title", "Shear-Tension Interaction Analysis", "تحلیل تعامل برش و کشش");
+    t.add("fu_label", "Ultimate Tensile Strength of Bolt Steel (MPa):", "مقاومت کششی نهایی فولاد پیچ (MPa):");
+    t.add("tu_label", "Tensile Force (kN):", "نیروی کششی (kN):");
+    t.add("vx_label", "Shear Force X (kN):", "نیروی برشی X (kN):");
+    t.add("vy_label", "Shear Force Y (kN):", "نیروی برشی Y (kN):");
+    t.add("connection_types", QStringList{"Bearing", "Pretensioned"}, QStringList{"اتکایی", "پیش\u200cتنیده"});
+    t.add("environments", QStringList{"Non-Corrosive", "Corrosive"}, QStringList{"غیرخورنده", "خورنده"});
+    t.add("plot_interaction_button", "Plot Interaction", "رسم نمودار تعامل");
+    t.add("save_excel_button", "Save to Excel", "ذخیره در اکسل");
+    const QStringList spacing_en{"Check Type", "Status", "Value (mm)", "Requirement", "Condition/Rule"};
+    const QStringList spacing_fa{"نوع بررسی", "وضعیت", "مقدار (mm)", "الزام", "شرط/قانون"};
+    t.add("table_headers", spacing_en, spacing_fa);
+    t.add("table_headers_result", spacing_en, spacing_fa);
+    t.add("table_headers_pn", QStringList{"Bolt", "ΦRnt (kN)", "ΦRnv (kN)", "Tu (kN)", "Vu (kN)", "Status", "Calculation Details"},
+          QStringList{"پیچ", "ΦRnt (kN)", "ΦRnv (kN)", "Tu (kN)", "Vu (kN)", "وضعیت", "جزئیات محاسبه"});
+    t.add("result_label_text", "Click Calculate to compute bolt resistances and check spacings.",
+          "برای محاسبه مقاومت پیچ\u200cها و بررسی فاصله\u200cها، روی محاسبه کلیک کنید.");
+    t.add("error_no_bolts", "At least one bolt must be defined!", "حداقل یک پیچ باید تعریف شود!");
+    t.add("error_no_data", "Please perform calculations first using the Calculate button!",
+          "ابتدا محاسبات را با دکمه محاسبه انجام دهید!");
+    t.add("error_fu", "Ultimate tensile strength must be positive!", "مقاومت کششی نهایی باید مثبت باشد!");
+    t.add("error_forces", "Tensile and shear forces cannot be negative!", "نیروهای کششی و برشی نمی\u200cتوانند منفی باشند!");
+    t.add("error_plot", "Error plotting interaction diagram: {}", "خطا در رسم دیاگرام تعامل: {}");
+    t.add("no_resistance", "none (the other ratio is at or above 1.3)", "ندارد (نسبت دیگر 1.3 یا بیشتر است)");
+    t.add("no_tension_left", "No tensile resistance left: fuv/(ΦFnv) = {} ≥ 1.3, the bolt fails by its ratio",
+          "مقاومت کششی باقی نمانده: fuv/(ΦFnv) = {} ≥ 1.3، پیچ با نسبت خود ناموفق است");
+    t.add("no_shear_left", "No shear resistance left: fut/(ΦFnt) = {} ≥ 1.3, the bolt fails by its ratio",
+          "مقاومت برشی باقی نمانده: fut/(ΦFnt) = {} ≥ 1.3، پیچ با نسبت خود ناموفق است");
+    t.add("chart_title", "Interaction Diagram (Tension vs Shear) for Critical Bolt",
+          "دیاگرام تعامل (کشش در مقابل برش) برای پیچ بحرانی");
+    t.add("curve_legend", "Interaction Curve", "منحنی تعامل");
+    t.add("error_spacing_not_finite", "The bolt coordinates are too large to measure their distances.",
+          "مختصات پیچ\u200cها برای اندازه\u200cگیری فاصله\u200cها بیش از حد بزرگ است.");
+    t.add("error_interaction_not_finite", "The bolt stresses overflow: check the diameters and forces.",
+          "تنش\u200cهای پیچ از حد عددی فراتر می\u200cروند: قطرها و نیروها را بررسی کنید.");
+}
+
+QString shown(double v) { return CalculatorWindow::num(v); }
+
+}  // namespace
+
+ShearTensionCalculator::ShearTensionCalculator()
+    : BoltGroupWindow(stc_config(), GroupVariant::ShearTension, ExportVariant::A)
+{
+    add_texts(texts);
+    declare_plate();
+    number("fu").starts("400");
+    number("tu").starts("50");
+    number("vx").starts("20");
+    number("vy").starts("20");
+    declare_diameter();
+    declare_coordinates();
+    declare_hole_type();
+    declare_strength();
+    declare_thread();
+    declare_orientation();
+    option("connection_type").label("Connection Type:", "نوع اتصال:").items_key("connection_types");
+    option("environment").label("Environment Condition:", "وضعیت محیطی:").items_key("environments");
+    declare_editor_buttons();
+    plot_interaction_button = add_button("plot_interaction_button");
+    build();
+    connect(plot_interaction_button, &QPushButton::clicked, this, [this] { plot_interaction_button_pushed(); });
+    finish_editor();
+}
+
+void ShearTensionCalculator::fill_panel(PanelPart part, QVBoxLayout* layout)
+{
+    BoltGroupWindow::fill_panel(part, layout);
+    if (part != PanelPart::BelowResults) return;
+    pn_table = new QTableWidget;
+    pn_table->setObjectName("pn_table");
+    const QStringList headers = tl("table_headers_pn");
+    pn_table->setColumnCount(headers.size());
+    pn_table->setHorizontalHeaderLabels(headers);
+    // 80 pixels for the first six columns and 200 for the last, each at least
+    // as wide as its title.
+    const QFontMetrics bold(QFont(config.font_family, config.font_size, QFont::Bold));
+    for (int c = 0; c < headers.size(); ++c)
+        pn_table->setColumnWidth(c, std::max(c < 6 ? 80 : 200, bold.horizontalAdvance(headers[c]) + 36));
+    pn_table->horizontalHeader()->setStretchLastSection(true);
+    pn_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pn_table->setWordWrap(true);
+    pn_table->setTextElideMode(Qt::ElideNone);
+    pn_table->verticalHeader()->setVisible(false);  // the first column names the bolt
+    layout->addWidget(pn_table, 2);
+    layout->setStretchFactor(results_table, 3);
+    // The ten summary lines scroll in a strip of their own, so that both
+    // tables keep their rows in sight.
+    result_label = new QLabel(t("result_label_text"));
+    result_label->setObjectName("result_label");
+    result_label->setWordWrap(true);
+    result_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* summary = new QScrollArea;
+    summary->setObjectName("result_scroll");
+    summary->setWidgetResizable(true);
+    summary->setFrameShape(QFrame::NoFrame);
+    summary->setWidget(result_label);
+    summary->setMinimumHeight(110);
+    summary->setMaximumHeight(150);
+    layout->addWidget(summary, 0);
+}
+
+void ShearTensionCalculator::window_buttons_changed(bool fields_valid)
+{
+    // Plot Interaction follows the held calculation; a text that is no
+    // number in any field blocks it with every other button.
+    const bool bad_text = !fields_valid && [this] {
+        for (const char* f : {"width", "height", "thickness", "fu", "tu", "vx", "vy", "bolt_diameter", "x_coord",
+                                 "y_coord"})
+            if (!field_empty(f) && !number_in(f)) return true;
+        return false;
+    }();
+    plot_interaction_button->setEnabled(critical_bolt_idx.has_value() && !bad_text);
+}
+
+void ShearTensionCalculator::update_ui_texts()
+{
+    BoltGroupWindow::update_ui_texts();
+    if (pn_table) pn_table->setHorizontalHeaderLabels(tl("table_headers_pn"));
+    if (result_label) result_label->setText(t("result_label_text"));
+}
+
+std::vector<ResultRow> ShearTensionCalculator::compute(const Inputs&)
+{
+    // The calculation runs through calculate(); the base's flow is not used.
+    return {};
+}
+
+void ShearTensionCalculator::calculate_button_pushed()
+{
+    guarded([this] { calculate(); });
+    update_buttons();
+}
+
+namespace {
+
+QString rule_text(const CalculatorWindow& w, const RuleError& e)
+{
+    const QString key = "error_" + QString::fromStdString(e.code());
+    if (w.texts.has(w.language, key)) return w.t(key);
+    return fill(w.t("error_calculation"), QString::fromStdString(e.code()));
+}
+
+}  // namespace
+
+void ShearTensionCalculator::calculate()
+{
+    // 1-2. The connection's inputs, refused in the window's order; a refusal
+    // leaves the last result in place.
+    for (const char* f : {"width", "height", "thickness", "fu", "tu", "vx", "vy"})
+        if (!number_in(f)) throw Refusal::box_only(t("error_invalid_input"));
+    const double W = *number_in("width"), H = *number_in("height"), thickness = *number_in("thickness");
+    const double Fu = *number_in("fu"), Tu = *number_in("tu"), Vx = *number_in("vx"), Vy = *number_in("vy");
+    if (!(W > 0) || !(H > 0) || !(thickness > 0)) throw Refusal::box_only(t("error_invalid_input"));
+    if (!(Fu > 0)) throw Refusal::box_only(t("error_fu"));
+    if (Tu < 0 || Vx < 0 || Vy < 0) throw Refusal::box_only(t("error_forces"));
+    if (bolts.empty()) throw Refusal::box_only(t("error_no_bolts"));
+
+    core::GroupSpacingResult spacing;
+    core::InteractionResult strength;
+    try {
+        core::GroupSpacingInput s;
+        for (const auto& b : bolts) s.bolts.push_back(bolted::bolt_group::hole_of(b));
+        s.width = W;
+        s.height = H;
+        s.thickness = thickness;
+        s.refuse_oversized = combos["connection_type"]->currentIndex() == 1;
+        s.environment = combos["environment"]->currentIndex() == 1 ? core::Environment::Corrosive
+                                                                    : core::Environment::NonCorrosive;
+        spacing = core::check_bolt_spacing(s);
+
+        core::InteractionInput in;
+        for (const auto& b : bolts) {
+            core::InteractionBolt ib;
+            ib.db = b.db;
+            ib.hole = bolted::bolt_group::hole_of(b).type;
+            ib.slot = b.orientation == 1 ? core::SlotOrientation::Vertical : core::SlotOrientation::Horizontal;
+            ib.threads = b.thread == 1 ? core::ThreadStatus::ExcludedFromShearPlane : core::ThreadStatus::InShearPlane;
+            in.bolts.push_back(ib);
+        }
+        in.tu = Tu;
+        in.vx = Vx;
+        in.vy = Vy;
+        in.fu = Fu;
+        strength = core::check_shear_tension(in);
+    } catch (const RuleError& e) {
+        throw Refusal::box_only(rule_text(*this, e));
+    }
+
+    // 3. The spacing rows.
+    std::vector<ResultRow> rows;
+    for (const QStringList& cells :
+         bolted::bolt_group::group_spacing_rows(spacing, variant, language, tl("bolt_types")))
+        rows.push_back(plain_row(cells));
+
+    // 4. The resistance rows: a strength of zero or less is no resistance.
+    const QString passed = pick(language, "Passed", "موفق"), failed = pick(language, "Failed", "ناموفق");
+    std::vector<QStringList> pn_rows;
+    for (std::size_t k = 0; k < strength.bolts.size(); ++k) {
+        const core::BoltInteraction& b = strength.bolts[k];
+        QStringList details;
+        if (!b.has_tension_resistance()) details << fill(t("no_tension_left"), shown(b.shear_ratio));
+        if (!b.has_shear_resistance()) details << fill(t("no_shear_left"), shown(b.tension_ratio));
+        pn_rows.push_back({QString("Bolt %1").arg(k + 1), b.has_tension_resistance() ? shown(b.phi_rnt) : "-",
+                           b.has_shear_resistance() ? shown(b.phi_rnv) : "-", shown(b.tu), shown(b.v),
+                           b.passes ? passed : failed, details.join("; ")});
+    }
+
+    // 5. The critical bolt's summary.
+    const core::BoltInteraction& c = strength.bolts[static_cast<std::size_t>(strength.critical)];
+    const QString spacing_status = spacing.failed ? pick(language, "Inadequate", "ناکافی") : pick(language, "Adequate", "کافی");
+    const QString rnt = c.has_tension_resistance() ? shown(c.phi_rnt) + " kN" : t("no_resistance");
+    const QString rnv = c.has_shear_resistance() ? shown(c.phi_rnv) + " kN" : t("no_resistance");
+    QStringList summary;
+    summary << pick(language, "Critical Bolt: Bolt %1", "پیچ بحرانی: Bolt %1").arg(strength.critical + 1)
+            << pick(language, "Required Tensile Stress (fut): %1 MPa", "تنش کششی مورد\u200cنیاز (fut): %1 MPa").arg(shown(c.fut))
+            << pick(language, "Required Shear Stress (fuv): %1 MPa", "تنش برشی مورد\u200cنیاز (fuv): %1 MPa").arg(shown(c.fuv))
+            << "ΦRnt: " + rnt << "ΦRnv: " + rnv
+            << pick(language, "Ratio fut/(ΦFnt): %1", "نسبت fut/(ΦFnt): %1").arg(shown(c.tension_ratio))
+            << pick(language, "Ratio fuv/(ΦFnv): %1", "نسبت fuv/(ΦFnv): %1").arg(shown(c.shear_ratio))
+            << pick(language, "Total Ratio: %1", "مجموع نسبت\u200cها: %1").arg(shown(c.ratio))
+            << pick(language, "Resistance Status: %1", "وضعیت مقاومت: %1").arg(strength.passes ? passed : failed)
+            << pick(language, "Spacing Status: %1", "وضعیت فاصله\u200cها: %1").arg(spacing_status);
+
+    // Everything computed: show and hold it.
+    show_and_hold(rows, "table_headers");
+    pn_table->setRowCount(static_cast<int>(pn_rows.size()));
+    for (int r = 0; r < static_cast<int>(pn_rows.size()); ++r)
+        for (int col = 0; col < pn_rows[static_cast<std::size_t>(r)].size(); ++col)
+            pn_table->setItem(r, col, result_item(pn_rows[static_cast<std::size_t>(r)][col]));
+    pn_table->resizeRowsToContents();
+    pn_table_data.headers = tl("table_headers_pn");
+    pn_table_data.rows = pn_rows;
+    result_label->setText(summary.join("\n"));
+    spacing_failed = spacing.failed;
+    critical_bolt_idx = strength.critical + 1;
+    fut = c.fut;
+    fuv = c.fuv;
+    fnt = c.fnt;
+    fnv = c.fnv;
+}
+
+void ShearTensionCalculator::plot_interaction_button_pushed()
+{
+    if (!critical_bolt_idx) {
+        error_box(t("error_no_data"));
+        return;
+    }
+    try {
+        const double x = fut / (core::kPhiInteraction * fnt), y = fuv / (core::kPhiInteraction * fnv);
+        if (!std::isfinite(x) || !std::isfinite(y)) throw std::domain_error("the point is not a finite number");
+        auto* chart = new ChartWindow(t("chart_title"), this);
+        ChartView* v = chart->view;
+        const QString legend = t("curve_legend");
+        v->add_curve({0.0, 0.3, 1.0}, {1.0, 1.0, 0.3}, Qt::blue, 2, Qt::SolidLine, legend);
+        // Its mirror (1, 0) - (1, 0.3) - (0.3, 1), given in rising x.
+        v->add_curve({0.3, 1.0, 1.0}, {1.0, 0.3, 0.0}, Qt::blue, 2, Qt::SolidLine, QString());
+        v->add_point(x, y, Qt::red, 8, QString("Bolt %1").arg(*critical_bolt_idx));
+        v->set_axis_labels("f_ut / (Φ F_nt)", "f_uv / (Φ F_nv)");
+        v->set_title(t("chart_title"));
+        v->set_grid(true);
+        v->set_x_range(0, kAxisEnd);
+        v->set_y_range(0, kAxisEnd);
+        v->remember_view();
+        // 5 by 4 inches.
+        const int dpi = chart->logicalDpiX() > 0 ? chart->logicalDpiX() : 96;
+        chart->resize(5 * dpi, 4 * dpi + 40);
+        chart->show();
+    } catch (const std::exception& e) {
+        error_box(fill(t("error_plot"), QString::fromStdString(e.what())));
+    }
+}
+
+}  // namespace kelvaron::calc::shear_tension_etekaei::shear_tension_calculator
+
+KELVARON_REGISTER_WINDOW("Connection/Bolt/Shear-Tension-Etekaei", "ShearTensionCalculator", "ShearTensionCalculator",
+                         kelvaron::calc::shear_tension_etekaei::shear_tension_calculator::ShearTensionCalculator)
