@@ -129,6 +129,15 @@ Range plausible_range(const QString& name)
     if (name == "n") return {1, 2, 0};
     if (name == "a") return {100, 3000, 0};
     if (name == "Pcol" || name == "VcolX" || name == "Muy1" || name == "Muy2") return {0, 5000, 1};
+    // The weld windows.
+    if (name.startsWith("weld_size")) return {3, 12, 0};
+    if (name == "thickness") return {5, 30, 0};
+    if (name == "custom_fue") return {400, 600, 0};
+    if (name == "weld_length" || name == "trans_weld_length") return {20, 2000, 0, true};
+    if (name == "weld_lines") return {1, 4, 0};
+    if (name == "dim_b" || name == "dim_d") return {50, 500, 0};
+    if (name == "shear_force") return {0, 500, 1};
+    if (name == "torsion_moment") return {0, 50000, 0};
     if (name.startsWith('K')) return {0.5, 2, 2};
     if (name.startsWith('L')) return {100, 20000, 0, true};
     if (dimensions.contains(name)) return {1, 1000, 1, true};

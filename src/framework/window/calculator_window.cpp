@@ -88,6 +88,7 @@ SaveTexts merged_save_texts(Flow flow, const SaveTexts& custom)
         s.cancel_title_fa = custom.cancel_title_fa;
     }
     take(s.cancel_key, custom.cancel_key);
+    if (custom.cancel_silent && *custom.cancel_silent) s.cancel_key.clear();
     take(s.error_key, custom.error_key);
     take(s.success_key, custom.success_key);
     return s;
@@ -232,7 +233,8 @@ void CalculatorWindow::build()
         }
     }
     calculate_button->setEnabled(false);
-    if (save_button) save_button->setEnabled(config.flow == Flow::LookUp);
+    if (save_button)
+        save_button->setEnabled(config.flow == Flow::LookUp || config.save_enabling == SaveEnabling::Always);
     for (const QString& k : following_buttons_) buttons[k]->setEnabled(false);
     results_table_data = HeldResult{};
     apply_style();
@@ -662,6 +664,7 @@ void CalculatorWindow::update_visibility()
         if (!f.caption_on_box) labels[f.name]->setVisible(visible);
         control->setVisible(visible);
         if (f.enabled_when) control->setEnabled(f.enabled_when());
+        else if (f.needed_when) control->setEnabled(f.needed_when());
     }
     if (config.layout.compact_row_height > 0) compact_hidden_rows();
 }
@@ -856,15 +859,18 @@ Inputs CalculatorWindow::read_inputs(bool empty_as_zero, bool tolerant) const
         }
         const QString text = entries[f.name]->text();
         const bool empty = text.trimmed().isEmpty();
-        if (!input_visible(f.name)) {
+        if (!input_visible(f.name) || !field_needed(f)) {
             if (empty_as_zero) in.numbers_[i] = 0.0;
             continue;
         }
-        if (empty && f.empty == EmptyRule::Value) {
+        // Some empty rules hold while validating only.
+        const bool empty_rule = empty && !(f.empty_fails_at_calculate && calculating_);
+        if (empty_rule && f.empty == EmptyRule::Value) {
             in.numbers_[i] = f.empty_value;
             continue;
         }
-        if (empty && f.empty == EmptyRule::OtherField) continue;  // filled below
+        if (empty_rule && f.empty == EmptyRule::Absent) continue;
+        if (empty_rule && f.empty == EmptyRule::OtherField) continue;  // filled below
         if (empty && empty_as_zero) {
             in.numbers_[i] = 0.0;
             continue;
@@ -884,7 +890,8 @@ Inputs CalculatorWindow::read_inputs(bool empty_as_zero, bool tolerant) const
         const FieldDecl& f = fields_[i];
         if (f.kind != FieldKind::Number || f.empty != EmptyRule::OtherField || in.numbers_[i] || in.unreadable_[i])
             continue;
-        if (!input_visible(f.name)) continue;
+        if (!input_visible(f.name) || !field_needed(f)) continue;
+        if (f.empty_fails_at_calculate && calculating_) continue;
         in.numbers_[i] = in.number_at(f.empty_field);
     }
     return in;
@@ -906,7 +913,7 @@ void CalculatorWindow::update_calculate_button()
         valid = false;
     }
     calculate_button->setEnabled(valid);
-    if (save_button) save_button->setEnabled(valid && results_table_data.held);
+    if (save_button) save_button->setEnabled(save_enabled(valid));
     for (const QString& k : following_buttons_) buttons[k]->setEnabled(valid);
     validation_changed(valid);
 }
@@ -998,9 +1005,10 @@ const FieldDecl* CalculatorWindow::first_refused_field(const Inputs& in) const
 {
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const FieldDecl& f = fields_[i];
-        if (f.kind != FieldKind::Number || !input_visible(f.name)) continue;
+        if (f.kind != FieldKind::Number || !input_visible(f.name) || !field_needed(f)) continue;
         const FieldId id{static_cast<int>(i)};
         if (!in.readable(id)) return &f;
+        if (f.empty == EmptyRule::Absent && !in.numbers_[i]) continue;
         if (f.accepts && !f.accepts(in.number_at(id.index))) return &f;
     }
     return nullptr;
@@ -1027,7 +1035,9 @@ void CalculatorWindow::calculate_button_pushed()
     // after any failure too, until the next edit.
     bool revalidate = true;
     try {
+        calculating_ = true;
         const Inputs in = read_inputs(held_values() && config.empty_reads_zero_at_calculate, true);
+        calculating_ = false;
         // A text that is no number fails as such, unless its field says why.
         if (const FieldDecl* f = first_refused_field(in);
             f && !in.readable({static_cast<int>(f - fields_.data())}) && f->refusal_key.isEmpty())
@@ -1037,6 +1047,12 @@ void CalculatorWindow::calculate_button_pushed()
         for (auto& r : rows)
             if (r.named()) r.cells.prepend(row_name(r));
         show_and_hold(std::move(rows));
+        if (config.held_names_english) {
+            for (auto& r : results_table_data.rows) {
+                if (!r.named() || r.cells.isEmpty()) continue;
+                r.cells[0] = r.name_key.isEmpty() ? r.name_en : texts.item("en", r.name_key, r.name_index);
+            }
+        }
     } catch (const Refusal& r) {
         report_refusal(r);
         revalidate = false;
@@ -1044,7 +1060,20 @@ void CalculatorWindow::calculate_button_pushed()
         report_failure(e);
         revalidate = held_values();
     }
+    calculating_ = false;
     if (revalidate) update_calculate_button();
+    else if (save_button && config.save_enabling == SaveEnabling::WhileHeld)
+        save_button->setEnabled(results_table_data.held);
+}
+
+bool CalculatorWindow::save_enabled(bool valid) const
+{
+    switch (config.save_enabling) {
+    case SaveEnabling::WhileValidAndHeld: return valid && results_table_data.held;
+    case SaveEnabling::WhileHeld: return results_table_data.held;
+    case SaveEnabling::Always: return true;
+    }
+    return false;
 }
 
 // ------------------------------------------------------------------- export
@@ -1085,7 +1114,9 @@ void CalculatorWindow::save_results()
                                      ? QString()
                                      : QDir::current().filePath(config.default_file_name);
         const QString filter = csv ? "CSV Files (*.csv)" : "Excel Files (*.xlsx)";
-        const QString path = get_save_file_name(this, title, proposed, filter);
+        QString path = get_save_file_name(this, title, proposed, filter);
+        if (!csv && config.append_xlsx_suffix && !path.isEmpty() && !path.endsWith(".xlsx"))
+            path += ".xlsx";
         if (path.isEmpty()) {
             if (!st.cancel_key.isEmpty())
                 message(0, st.cancel_title_en, st.cancel_title_fa.isEmpty() ? st.cancel_title_en : st.cancel_title_fa,

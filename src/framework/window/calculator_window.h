@@ -151,8 +151,16 @@ struct SaveTexts {
     QString cancel_key;
     QString error_key;                  // failed write, filled with the reason
     QString success_key;                // filled with the path
+    std::optional<bool> cancel_silent;  // true: a cancelled save shows nothing
 };
 SaveTexts save_texts_of(Flow flow);
+
+// When the save button is enabled.
+enum class SaveEnabling {
+    WhileValidAndHeld,  // the inputs are valid and a result is held
+    WhileHeld,          // a result is held (edits leave it as it is)
+    Always,             // always: the handler answers when nothing is held
+};
 
 // What an option or check box change does besides re-validating.
 enum class OptionRefresh {
@@ -207,6 +215,14 @@ struct WindowConfig {
     // A "Clear" button (clear_button) under Calculate: every field back to
     // its starting state, the table emptied, the held result dropped.
     bool clear_button = false;
+    // When the save button is enabled.
+    SaveEnabling save_enabling = SaveEnabling::WhileValidAndHeld;
+    // A chosen .xlsx path that does not end in ".xlsx" (compared
+    // case-sensitively) gets ".xlsx" appended.
+    bool append_xlsx_suffix = false;
+    // The held result's named rows carry their English names, whatever the
+    // language of the calculation (the screen still shows the current one).
+    bool held_names_english = false;
 };
 
 // A calculation the window refuses with texts of its own: the critical box
@@ -462,6 +478,9 @@ private:
     void change_language_refilling(int index);
     void restore_save_caption();
     bool save_caption_marked_ = false;
+    bool calculating_ = false;  // read_inputs() runs for Calculate
+    bool field_needed(const FieldDecl& f) const { return !f.needed_when || f.needed_when(); }
+    bool save_enabled(bool valid) const;
     QScrollArea* left_scroll_ = nullptr;
 };
 
@@ -515,6 +534,24 @@ FieldBuilder<H>& FieldBuilder<H>::empty_means(NumberField other)
 {
     decl().empty = EmptyRule::OtherField;
     decl().empty_field = other.index;
+    return *this;
+}
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::empty_is_absent()
+{
+    decl().empty = EmptyRule::Absent;
+    return *this;
+}
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::empty_fails_at_calculate()
+{
+    decl().empty_fails_at_calculate = true;
+    return *this;
+}
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::needed_when(std::function<bool()> rule)
+{
+    decl().needed_when = std::move(rule);
     return *this;
 }
 template <typename H>
