@@ -1,0 +1,670 @@
+// The weld windows of the folder Connection/Welded, driven as a user drives
+// them: the fillet weld calculator (equation 10-2-9-5) and the two parallel
+// weld lines under shear and torsion. Expected figures are hand calculations
+// (in the comments); phi 0.6 Fue = 0.75 * 0.6 * 430 = 193.5 MPa for E60.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "calculators/welded/connection_welded/FilletWeldCalculator.h"
+#include "calculators/welded/connection_welded/WeldParallelShearTorsionCalculator.h"
+#include "framework/program_folder.h"
+#include "framework/registry.h"
+#include "support/dialog_recorder.h"
+#include "support/window_helpers.h"
+
+using kelvaron::calc::connection_welded::fillet_weld_calculator::FilletWeldCalculator;
+using kelvaron::calc::connection_welded::weld_parallel_shear_torsion_calculator::WeldParallelShearTorsionCalculator;
+using kelvaron::test::choose;
+using kelvaron::test::click;
+using kelvaron::test::DialogRecorder;
+using kelvaron::test::enabled;
+using kelvaron::test::table_column;
+using kelvaron::test::table_headers;
+using kelvaron::test::table_rows;
+using kelvaron::test::type_into;
+using kelvaron::ui::BoxKind;
+
+namespace {
+
+void set_check(QWidget* w, const QString& name, bool on)
+{
+    auto* box = w->findChild<QCheckBox*>(name + "_check");
+    QVERIFY2(box, qPrintable(name));
+    box->setChecked(on);
+}
+
+// The row whose first cell is `name`, or an empty list.
+QStringList row_named(const QTableWidget* t, const QString& name)
+{
+    for (const QStringList& r : table_rows(t))
+        if (!r.isEmpty() && r[0] == name) return r;
+    return {};
+}
+
+// The texts of the warning rows, in order.
+QStringList warnings(const QTableWidget* t)
+{
+    QStringList out;
+    for (const QStringList& r : table_rows(t))
+        if (r.value(0).startsWith("Warning ")) out << r.value(1);
+    return out;
+}
+
+using Typed = QList<QPair<QString, QString>>;
+
+struct FilletCase {
+    const char* name;
+    QList<QPair<QString, QString>> typed;  // edit name (without _edit), text
+    QStringList off;                        // check boxes switched off
+    QStringList on;                         // check boxes switched on
+    const char* Le_total;
+    const char* Le_values;
+    const char* strength;
+    int rows_before_warnings;
+    QStringList warnings;
+};
+
+}  // namespace
+
+class WeldedWindowsTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir out_;
+
+    std::unique_ptr<FilletWeldCalculator> fillet()
+    {
+        auto w = std::make_unique<FilletWeldCalculator>();
+        return w;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(out_.isValid());
+        kelvaron::set_program_folder(KELVARON_TEST_PROGRAM_DIR);
+        QDir::setCurrent(out_.path());
+    }
+
+    // ------------------------------------------------ fillet weld calculator
+
+    void fillet_opens_from_the_catalogue_english_with_its_picture()
+    {
+        DialogRecorder dialogs;
+        std::unique_ptr<QMainWindow> m(kelvaron::create_window(
+            {"Connection/Welded", "FilletWeldCalculator", "FilletWeldCalculator"}));
+        auto* w = qobject_cast<FilletWeldCalculator*>(m.get());
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QString("Fillet Weld Calculator"));
+        QVERIFY(w->language_combo->isHidden());
+        QVERIFY(dialogs.messages.empty());  // General.png is there
+        QVERIFY(!w->guide_image->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(w->results_table->rowCount(), 10);
+        QCOMPARE(table_headers(w->results_table),
+                 (QStringList{"Parameter", "Value", "Status", "Formula", "Formula Values"}));
+        // The defaults calculate at once; a2 and the custom Fue are switched off.
+        QVERIFY(enabled(w, "calculate_button"));
+        QVERIFY(!enabled(w, "save_excel_button"));
+        QVERIFY(!enabled(w, "weld_size_a2_edit"));
+        QVERIFY(!enabled(w, "custom_fue_edit"));
+        QVERIFY(enabled(w, "weld_lines_edit"));
+        QVERIFY(enabled(w, "trans_weld_length_edit"));
+    }
+
+    void fillet_worked_cases_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("defaults") << 0;
+        QTest::newRow("transverse off") << 1;
+        QTest::newRow("unequal legs 6 and 8") << 2;
+        QTest::newRow("L 700: beta 0.97") << 3;
+        QTest::newRow("transverse only, L 0") << 4;
+        QTest::newRow("L 900 one line: beta 0.90") << 5;
+        QTest::newRow("L 2400 one line: capped at 180 a") << 6;
+        QTest::newRow("E70 and a short transverse line") << 7;
+    }
+    void fillet_worked_cases()
+    {
+        // te = 0.707 * 6 = 4.242; phi Rn = 0.75 * 0.6 * Fue * te * Le_total / 1000.
+        static const std::vector<FilletCase> cases{
+            // 193.5 * 4.242 * 800 / 1000 = 656.6616
+            {"defaults", {}, {}, {}, "800.0 mm", "600.0 + 200.0 = 800.0", "656.66 kN", 9, {}},
+            // 193.5 * 4.242 * 600 / 1000 = 492.4962; L_trans counts 0
+            {"transverse off", {}, {"transverse_weld"}, {}, "600.0 mm", "600.0 + 0.0 = 600.0", "492.50 kN", 9, {}},
+            // te = 6 * 8 / sqrt(36 + 64) = 4.80; 193.5 * 4.8 * 800 / 1000 = 743.04
+            {"unequal", {{"weld_size_a2", "8"}}, {}, {"asymmetric_weld"}, "800.0 mm", "600.0 + 200.0 = 800.0",
+             "743.04 kN", 10, {}},
+            // L/a1 = 116.67 > 100: beta = 1.2 - 0.002 * 116.67 = 0.9667; Le_long = 0.9667 * 1400 = 1353.33;
+            // Le_total 1553.33; 193.5 * 4.242 * 1553.33 / 1000 = 1275.02
+            {"L 700", {{"weld_length", "700"}}, {}, {}, "1553.3 mm", "1353.3 + 200.0 = 1553.3", "1275.02 kN", 9,
+             {"Longitudinal length reduced by beta=0.97 due to L > 100a1"}},
+            // 193.5 * 4.242 * 200 / 1000 = 164.1654
+            {"transverse only", {{"weld_length", "0"}}, {}, {}, "200.0 mm", "0.0 + 200.0 = 200.0", "164.17 kN", 9, {}},
+            // beta = 1.2 - 0.002 * 150 = 0.90; Le 810; 193.5 * 4.242 * 810 / 1000 = 664.87
+            {"L 900", {{"weld_length", "900"}}, {"transverse_weld", "multiple_weld_lines"}, {}, "810.0 mm",
+             "810.0 + 0.0 = 810.0", "664.87 kN", 9, {"Longitudinal length reduced by beta=0.90 due to L > 100a1"}},
+            // L = 400 a > 300 a: Le = 180 * 6 = 1080 (not 0.6 * 2400 = 1440); 1080 / 2400 = 0.45;
+            // 193.5 * 4.242 * 1080 / 1000 = 886.49
+            {"L 2400", {{"weld_length", "2400"}}, {"transverse_weld", "multiple_weld_lines"}, {}, "1080.0 mm",
+             "1080.0 + 0.0 = 1080.0", "886.49 kN", 9, {"Longitudinal length reduced by beta=0.45 due to L > 100a1"}},
+            // E70: 0.75 * 0.6 * 490 = 220.5; L_trans 23 < 4 a1 = 24; Le 623;
+            // 220.5 * 4.242 * 623 / 1000 = 582.73
+            {"E70", {{"trans_weld_length", "23"}}, {}, {}, "623.0 mm", "600.0 + 23.0 = 623.0", "582.73 kN", 9,
+             {"Transverse weld length too short. Minimum required: 24.0 mm"}},
+        };
+        QFETCH(int, index);
+        const FilletCase& c = cases[static_cast<std::size_t>(index)];
+        DialogRecorder dialogs;
+        auto w = fillet();
+        for (const auto& [name, text] : c.typed) type_into(w.get(), name + "_edit", text);
+        for (const QString& box : c.off) set_check(w.get(), box, false);
+        for (const QString& box : c.on) set_check(w.get(), box, true);
+        if (QString(c.name) == "E70") choose(w.get(), "electrode_combo", 1);
+        QVERIFY(enabled(w.get(), "calculate_button"));
+        click(w.get(), "calculate_button");
+        QVERIFY(dialogs.messages.empty());
+        const QStringList le = row_named(w->results_table, "Effective Length (Le_total)");
+        QCOMPARE(le.value(1), QString(c.Le_total));
+        QCOMPARE(le.value(4), QString(c.Le_values));
+        QCOMPARE(le.value(2), QString(c.warnings.filter("reduced").isEmpty() ? "OK" : "Warning"));
+        QCOMPARE(row_named(w->results_table, "Weld Strength (phi*Rn)").value(1), QString(c.strength));
+        QCOMPARE(warnings(w->results_table), c.warnings);
+        QCOMPARE(w->results_table->rowCount(), c.rows_before_warnings + int(c.warnings.size()));
+        QVERIFY(enabled(w.get(), "save_excel_button"));
+    }
+
+    void fillet_rows_of_the_defaults_and_unequal_legs()
+    {
+        DialogRecorder dialogs;
+        auto w = fillet();
+        click(w.get(), "calculate_button");
+        const auto rows = table_rows(w->results_table);
+        QCOMPARE(rows.at(0), (QStringList{"Weld Size (a1)", "6.0 mm", "OK", "Input", "a1 = 6.0"}));
+        QCOMPARE(rows.at(1).value(0), QString("Longitudinal Weld Length (L)"));
+        QCOMPARE(row_named(w->results_table, "Effective Throat (te)"),
+                 (QStringList{"Effective Throat (te)", "4.24 mm", "OK",
+                              "Asymmetric: (a1 * a2) / sqrt(a1² + a2²) or 0.707 * a1", "0.707 * 6.0 = 4.24"}));
+        QCOMPARE(row_named(w->results_table, "Number of Weld Lines (n)"),
+                 (QStringList{"Number of Weld Lines (n)", "2", "OK", "Input", "n = 2"}));
+        QCOMPARE(row_named(w->results_table, "Fue"),
+                 (QStringList{"Fue", "430 MPa", "OK", "Input or Electrode Strength", "Fue = 430"}));
+        // 193.5 * 4.242 * 800 = 656661.6 N; Awe = 3393.60 mm²
+        QCOMPARE(row_named(w->results_table, "Weld Strength (phi*Rn)").value(4),
+                 QString("0.75 * (0.6 * 430 * 3393.60) / 1000 = 656.66"));
+
+        set_check(w.get(), "asymmetric_weld", true);
+        type_into(w.get(), "weld_size_a2_edit", "8");
+        click(w.get(), "calculate_button");
+        const auto unequal = table_rows(w->results_table);
+        QCOMPARE(unequal.at(1), (QStringList{"Weld Size (a2)", "8.0 mm", "OK", "Input", "a2 = 8.0"}));
+        QCOMPARE(row_named(w->results_table, "Effective Throat (te)").value(4),
+                 QString("(a1 * a2) / sqrt(a1² + a2²) = (6.0 * 8.0) / sqrt(6.0² + 8.0²) = 4.80"));
+    }
+
+    void fillet_size_limits_by_plate_thickness_data()
+    {
+        QTest::addColumn<QString>("t");
+        QTest::addColumn<QString>("a1");
+        QTest::addColumn<QStringList>("expected");
+        // L 100 keeps every leg here clear of the length rules (4 a1 <= 44 < 100 <= 100 a1).
+        const QString small = "Weld size a1 too small. Minimum required: %1 mm";
+        const QString thick = "Weld size a1 exceeds plate thickness: %1 mm";
+        const QString large = "Weld size a1 too large. Maximum allowed: %1 mm";
+        QTest::newRow("t 6: minimum 3") << "6" << "2" << QStringList{small.arg("3.0")};
+        QTest::newRow("t 6: 3 passes") << "6" << "3" << QStringList{};
+        QTest::newRow("t 6: maximum 4, a 5 too large only") << "6" << "5" << QStringList{large.arg("4.0")};
+        QTest::newRow("t 5: maximum 5 passes") << "5" << "5" << QStringList{};
+        QTest::newRow("t 5: 5.5 exceeds t and the maximum") << "5" << "5.5"
+                                                          << QStringList{thick.arg("5.0"), large.arg("5.0")};
+        QTest::newRow("t 12: minimum 5") << "12" << "4.9" << QStringList{small.arg("5.0")};
+        QTest::newRow("t 12: maximum 10 passes") << "12" << "10" << QStringList{};
+        QTest::newRow("t 12: 10.5 too large") << "12" << "10.5" << QStringList{large.arg("10.0")};
+        QTest::newRow("t 12.5: minimum 6") << "12.5" << "5" << QStringList{small.arg("6.0")};
+        QTest::newRow("t 20: minimum 6") << "20" << "5" << QStringList{small.arg("6.0")};
+        QTest::newRow("t 20: 6 passes") << "20" << "6" << QStringList{};
+        QTest::newRow("t 21: minimum 8") << "21" << "7" << QStringList{small.arg("8.0")};
+        QTest::newRow("t 10: a 12 exceeds t before too large")
+            << "10" << "12" << QStringList{thick.arg("10.0"), large.arg("8.0")};
+    }
+    void fillet_size_limits_by_plate_thickness()
+    {
+        QFETCH(QString, t);
+        QFETCH(QString, a1);
+        QFETCH(QStringList, expected);
+        DialogRecorder dialogs;
+        auto w = fillet();
+        type_into(w.get(), "weld_length_edit", "100");
+        type_into(w.get(), "thickness_edit", t);
+        type_into(w.get(), "weld_size_a1_edit", a1);
+        click(w.get(), "calculate_button");
+        QCOMPARE(warnings(w->results_table), expected);
+        QCOMPARE(table_rows(w->results_table).at(0).value(2), QString(expected.isEmpty() ? "OK" : "Warning"));
+    }
+
+    void fillet_ignored_thickness_and_dynamic_loading()
+    {
+        DialogRecorder dialogs;
+        auto w = fillet();
+        set_check(w.get(), "ignore_thickness", true);
+        QVERIFY(!enabled(w.get(), "thickness_edit"));
+        type_into(w.get(), "weld_size_a1_edit", "12");
+        click(w.get(), "calculate_button");
+        // No bound from t; the thickness still shows as typed.
+        QCOMPARE(warnings(w->results_table), QStringList{});
+        QCOMPARE(row_named(w->results_table, "Plate Thickness (t)"),
+                 (QStringList{"Plate Thickness (t)", "10.0 mm", "Ignored", "Input", "t = 10.0"}));
+        // a 2: 3 mm minimum, 5 mm under dynamic loading (L 100 < 100 a = 200).
+        type_into(w.get(), "weld_size_a1_edit", "2");
+        type_into(w.get(), "weld_length_edit", "100");
+        click(w.get(), "calculate_button");
+        QCOMPARE(warnings(w->results_table), QStringList{"Weld size a1 too small. Minimum required: 3.0 mm"});
+        set_check(w.get(), "dynamic", true);
+        click(w.get(), "calculate_button");
+        QCOMPARE(warnings(w->results_table), QStringList{"Weld size a1 too small. Minimum required: 5.0 mm"});
+    }
+
+    void fillet_refuses_negative_and_missing_lengths_data()
+    {
+        QTest::addColumn<QString>("L");
+        QTest::addColumn<QString>("L_trans");
+        QTest::addColumn<bool>("transverse");
+        QTest::newRow("L -100 with L_trans 200") << "-100" << "200" << true;
+        QTest::newRow("L_trans -50 with L 300") << "300" << "-50" << true;
+        QTest::newRow("L 0 without a transverse line") << "0" << "200" << false;
+        QTest::newRow("L 0 and L_trans 0") << "0" << "0" << true;
+    }
+    void fillet_refuses_negative_and_missing_lengths()
+    {
+        QFETCH(QString, L);
+        QFETCH(QString, L_trans);
+        QFETCH(bool, transverse);
+        DialogRecorder dialogs;
+        auto w = fillet();
+        click(w.get(), "calculate_button");
+        QVERIFY(enabled(w.get(), "save_excel_button"));
+        type_into(w.get(), "weld_length_edit", L);
+        type_into(w.get(), "trans_weld_length_edit", L_trans);
+        set_check(w.get(), "transverse_weld", transverse);
+        QVERIFY(enabled(w.get(), "calculate_button"));
+        dialogs.clear();
+        click(w.get(), "calculate_button");
+        const QString message = "Input values must be positive and number of weld lines must be at least 1.";
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+        QCOMPARE(dialogs.last().title, QString("Error"));
+        QCOMPARE(dialogs.last().text, message);
+        QCOMPARE(table_rows(w->results_table), (std::vector<QStringList>{{"Error", message, "", "", ""}}));
+        QVERIFY(!w->results_table_data.held);
+        QVERIFY(!enabled(w.get(), "save_excel_button"));
+    }
+
+    void fillet_weld_line_count_rules()
+    {
+        DialogRecorder dialogs;
+        auto w = fillet();
+        type_into(w.get(), "weld_lines_edit", "0.5");
+        QVERIFY(!enabled(w.get(), "calculate_button"));
+        type_into(w.get(), "weld_lines_edit", "1");
+        QVERIFY(enabled(w.get(), "calculate_button"));
+        // Off: n = 1 whatever the field holds.
+        type_into(w.get(), "weld_lines_edit", "0.5");
+        set_check(w.get(), "multiple_weld_lines", false);
+        QVERIFY(!enabled(w.get(), "weld_lines_edit"));
+        QVERIFY(enabled(w.get(), "calculate_button"));
+        click(w.get(), "calculate_button");
+        QCOMPARE(row_named(w->results_table, "Number of Weld Lines (n)").value(1), QString("1"));
+        // On and empty: validation takes 1, the calculation cannot read it.
+        set_check(w.get(), "multiple_weld_lines", true);
+        type_into(w.get(), "weld_lines_edit", "");
+        QVERIFY(enabled(w.get(), "calculate_button"));
+        dialogs.clear();
+        click(w.get(), "calculate_button");
+        QCOMPARE(dialogs.last().text, QString("Calculation Error: could not convert '' to a number"));
+        QCOMPARE(table_rows(w->results_table).size(), std::size_t(1));
+        QCOMPARE(table_rows(w->results_table).at(0).value(0), QString("Error"));
+        QVERIFY(!enabled(w.get(), "save_excel_button"));
+        // An empty L with a transverse length passes validation and fails to read.
+        type_into(w.get(), "weld_lines_edit", "2");
+        type_into(w.get(), "weld_length_edit", "");
+        QVERIFY(enabled(w.get(), "calculate_button"));
+        click(w.get(), "calculate_button");
+        QCOMPARE(dialogs.last().text, QString("Calculation Error: could not convert '' to a number"));
+        type_into(w.get(), "trans_weld_length_edit", "");
+        QVERIFY(!enabled(w.get(), "calculate_button"));
+        type_into(w.get(), "trans_weld_length_edit", "x");
+        QVERIFY(!enabled(w.get(), "calculate_button"));
+    }
+
+    void fillet_export_appends_xlsx_case_sensitively()
+    {
+        DialogRecorder dialogs;
+        auto w = fillet();
+        QVERIFY(!enabled(w.get(), "save_excel_button"));
+        w->save_to_excel();
+        QCOMPARE(dialogs.last().kind, BoxKind::Warning);
+        QCOMPARE(dialogs.last().title, QString("Warning"));
+        QCOMPARE(dialogs.last().text, QString("No results to export. Please calculate first."));
+        type_into(w.get(), "weld_length_edit", "700");
+        click(w.get(), "calculate_button");
+        const QString upper = QDir(out_.path()).filePath("R.XLSX");
+        dialogs.clear();
+        dialogs.save_answers << upper;
+        click(w.get(), "save_excel_button");
+        QCOMPARE(dialogs.save_requests.at(0).title, QString("Save Excel File"));
+        QCOMPARE(dialogs.save_requests.at(0).proposed_path, QString());
+        QCOMPARE(dialogs.save_requests.at(0).filter, QString("Excel Files (*.xlsx)"));
+        QVERIFY(!QFileInfo::exists(upper));
+        QVERIFY(QFileInfo::exists(upper + ".xlsx"));
+        QCOMPARE(dialogs.last().title, QString("Success"));
+        QCOMPARE(dialogs.last().text, "Table exported successfully to " + upper + ".xlsx");
+        const auto sheets = kelvaron::test::read_workbook(upper + ".xlsx");
+        QCOMPARE(sheets.size(), std::size_t(1));
+        QCOMPARE(sheets[0].name, QString("Sheet1"));
+        const auto rows = sheets[0].rows();
+        QCOMPARE(rows.at(0), (QStringList{"Parameter", "Value", "Status", "Formula", "Formula Values"}));
+        QCOMPARE(rows.size(), std::size_t(11));  // header, nine rows, one warning
+        QCOMPARE(rows.at(10).value(0), QString("Warning 1"));
+        QCOMPARE(rows.at(10).value(2), QString("Warning"));
+        // A plain name gets the suffix; a cancelled dialog says nothing.
+        const QString plain = QDir(out_.path()).filePath("result");
+        dialogs.save_answers << plain;
+        click(w.get(), "save_excel_button");
+        QVERIFY(QFileInfo::exists(plain + ".xlsx"));
+        dialogs.clear();
+        click(w.get(), "save_excel_button");
+        QVERIFY(dialogs.messages.empty());
+    }
+
+    // ------------------------------------------------ parallel weld lines
+
+    void parallel_opens_persian_with_calculate_disabled()
+    {
+        DialogRecorder dialogs;
+        std::unique_ptr<QMainWindow> m(kelvaron::create_window(
+            {"Connection/Welded", "WeldParallelShearTorsionCalculator", "WeldParallelShearTorsionCalculator"}));
+        auto* w = qobject_cast<WeldParallelShearTorsionCalculator*>(m.get());
+        QVERIFY(w);
+        QCOMPARE(w->language, QString("fa"));
+        QCOMPARE(w->windowTitle(), QString("محاسبه تنش برشی و پیچشی جوش\u200cهای موازی"));
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(w->results_table->rowCount(), 19);
+        QCOMPARE(w->entries["weld_size"]->text(), QString("0"));
+        QVERIFY(!enabled(w, "calculate_button"));
+        QVERIFY(!enabled(w, "save_excel_button"));
+        QVERIFY(!enabled(w, "custom_fue_edit"));
+    }
+
+    void parallel_worked_cases_data()
+    {
+        QTest::addColumn<Typed>("typed");
+        QTest::addColumn<QString>("sigma");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("where");
+        // a 6: te 4.242, J = 4.242 (100³ + 3 100 300²)/6 = 19796000, Aw = 2 4.242 100 = 848.4;
+        // Fuvy = 100000/848.4 = 117.87, Futx = 2e7 150/J = 151.55, Futy = 2e7 50/J = 50.52.
+        // End A: sqrt(151.55² + (50.52 + 117.87)²) = 226.54
+        QTest::newRow("defaults, a 6") << Typed{{"weld_size", "6"}} << "226.54 MPa"
+                                       << "ناایمن" << "xA = 50.0, yA = 150.0";
+        // Puy -100: end A gives sqrt(151.55² + (50.52 - 117.87)²) = 165.84, the other end of the line
+        // (xA = -50) sqrt(151.55² + (-50.52 - 117.87)²) = 226.54: that one is reported.
+        QTest::newRow("Puy -100: the other line end")
+            << Typed{{"weld_size", "6"}, {"shear_force", "-100"}} << "226.54 MPa"
+            << "ناایمن" << "xA = -50.0, yA = 150.0";
+        // a 8: te 5.656, J 26394666.67, Aw 1131.2; Fuvy 88.40, Futx 113.66, Futy 37.89;
+        // sqrt(113.66² + 126.29²) = 169.90 <= 193.5
+        QTest::newRow("a 8") << Typed{{"weld_size", "8"}} << "169.90 MPa" << "ایمن"
+                             << "xA = 50.0, yA = 150.0";
+        // Tu -20000 with Puy 100: the ends with xA = -50 carry 50.52 + 117.87 again.
+        QTest::newRow("Tu -20000")
+            << Typed{{"weld_size", "6"}, {"torsion_moment", "-20000"}} << "226.54 MPa"
+            << "ناایمن" << "xA = -50.0, yA = 150.0";
+    }
+    void parallel_worked_cases()
+    {
+        QFETCH(Typed, typed);
+        QFETCH(QString, sigma);
+        QFETCH(QString, status);
+        QFETCH(QString, where);
+        DialogRecorder dialogs;
+        WeldParallelShearTorsionCalculator w;
+        for (const auto& [name, text] : typed) type_into(&w, name + "_edit", text);
+        click(&w, "calculate_button");
+        QVERIFY(dialogs.messages.empty());
+        const auto rows = table_rows(w.results_table);
+        QCOMPARE(rows.size(), std::size_t(19));
+        QCOMPARE(rows.at(17).value(0), QString("تنش کل (σ_total)"));
+        QCOMPARE(rows.at(17).value(1), sigma);
+        QCOMPARE(rows.at(17).value(2), status);
+        QVERIFY2(rows.at(17).value(4).startsWith(where + ":"), qPrintable(rows.at(17).value(4)));
+        QCOMPARE(rows.at(18).value(1), QString("193.50 MPa"));
+        QCOMPARE(rows.at(18).value(4), QString("0.75·0.6·430 = 193.50"));
+        QVERIFY(enabled(&w, "save_excel_button"));
+    }
+
+    void parallel_default_rows()
+    {
+        DialogRecorder dialogs;
+        WeldParallelShearTorsionCalculator w;
+        choose(&w, "language_combo", 1);
+        type_into(&w, "weld_size_edit", "6");
+        click(&w, "calculate_button");
+        const auto rows = table_rows(w.results_table);
+        QCOMPARE(rows.at(0), (QStringList{"Weld Size (a)", "6.0 mm", "OK", "Input", "a = 6.0"}));
+        QCOMPARE(rows.at(4), (QStringList{"Weld Length (L)", "100.0 mm", "OK", "b", "L = b = 100.0"}));
+        QCOMPARE(rows.at(5), (QStringList{"Effective Length (Le)", "100.0 mm", "OK",
+                                          "L, or β·L if L > 100a (at most 180a)", "L = 100.0 = 100.0"}));
+        QCOMPARE(rows.at(8), (QStringList{"Number of Weld Lines (n)", "2", "OK", "Constant (2)", "n = 2"}));
+        QCOMPARE(rows.at(10), (QStringList{"Weld Area (Aw)", "848.40 mm²", "OK", "n·te·Le", "2·4.24·100.0 = 848.40"}));
+        QCOMPARE(rows.at(11).value(1), QString("19796000.00 mm⁴"));
+        QCOMPARE(rows.at(13), (QStringList{"Torsional Stress X (Futx)", "151.55 MPa", "OK", "Tu·1000·yA/J",
+                                           "20000.0·1000·150.0/19796000.00 = 151.55"}));
+        QCOMPARE(rows.at(14).value(1), QString("50.52 MPa"));
+        QCOMPARE(rows.at(15), (QStringList{"Shear Stress X (Fuvx)", "0.00 MPa", "OK", "0 (No horizontal shear)",
+                                           "Fuvx = 0"}));
+        QCOMPARE(rows.at(16).value(1), QString("117.87 MPa"));
+        QCOMPARE(rows.at(17).value(2), QString("Unsafe"));
+    }
+
+    void parallel_long_lines_and_size_warnings_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("t");
+        QTest::addColumn<QString>("Le");
+        QTest::addColumn<QString>("Le_values");
+        QTest::addColumn<QStringList>("expected");
+        // a 6 on t 10: no size warning; b against 100 a = 600.
+        QTest::newRow("b 600: not reduced") << "6" << "600" << "10" << "600.0 mm" << "L = 600.0 = 600.0"
+                                            << QStringList{};
+        // beta = 1.2 - 0.002 150 = 0.90; Le 810
+        QTest::newRow("b 900: beta 0.90") << "6" << "900" << "10" << "810.0 mm" << "β·L = 0.90·900.0 = 810.0"
+                                          << QStringList{"Weld length reduced by beta=0.90 due to L > 100a"};
+        // beta = 1.2 - 0.002 300 = 0.60; Le 1080 = 180 a
+        QTest::newRow("b 1800: beta 0.60") << "6" << "1800" << "10" << "1080.0 mm" << "β·L = 0.60·1800.0 = 1080.0"
+                                           << QStringList{"Weld length reduced by beta=0.60 due to L > 100a"};
+        // beyond 300 a the effective length stays 180 a = 1080 (not 0.6 2400 = 1440); 1080/2400 = 0.45
+        QTest::newRow("b 2400: capped at 180 a") << "6" << "2400" << "10" << "1080.0 mm" << "180·a = 180·6.0 = 1080.0"
+                                                 << QStringList{"Weld length reduced by beta=0.45 due to L > 100a"};
+        // a 12 on t 10: above t, then above t - 2 = 8
+        QTest::newRow("a 12 on t 10") << "12" << "100" << "10" << "100.0 mm" << "L = 100.0 = 100.0"
+                                      << QStringList{"Weld size exceeds plate thickness: 10.0 mm",
+                                                     "Weld size too large. Maximum allowed: 8.0 mm"};
+        // a 2.5 on t 2, b 300: minimum 3, above t, above the maximum t = 2, then
+        // beta = 1.2 - 0.002 120 = 0.96 — four warnings in the rule order.
+        QTest::newRow("a 2.5 on t 2, b 300: four warnings")
+            << "2.5" << "300" << "2" << "288.0 mm" << "β·L = 0.96·300.0 = 288.0"
+            << QStringList{"Weld size too small. Minimum required: 3.0 mm",
+                           "Weld size exceeds plate thickness: 2.0 mm", "Weld size too large. Maximum allowed: 2.0 mm",
+                           "Weld length reduced by beta=0.96 due to L > 100a"};
+    }
+    void parallel_long_lines_and_size_warnings()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, t);
+        QFETCH(QString, Le);
+        QFETCH(QString, Le_values);
+        QFETCH(QStringList, expected);
+        DialogRecorder dialogs;
+        WeldParallelShearTorsionCalculator w;
+        choose(&w, "language_combo", 1);
+        type_into(&w, "weld_size_edit", a);
+        type_into(&w, "dim_b_edit", b);
+        type_into(&w, "thickness_edit", t);
+        click(&w, "calculate_button");
+        QCOMPARE(row_named(w.results_table, "Effective Length (Le)").value(1), Le);
+        QCOMPARE(row_named(w.results_table, "Effective Length (Le)").value(4), Le_values);
+        QCOMPARE(warnings(w.results_table), expected);
+        const bool reduced = !expected.filter("reduced").isEmpty();
+        QCOMPARE(row_named(w.results_table, "Weld Length (L)").value(2), QString(reduced ? "Warning" : "OK"));
+        QCOMPARE(row_named(w.results_table, "Weld Size (a)").value(2),
+                 QString(expected.filter("Weld size").isEmpty() ? "OK" : "Warning"));
+    }
+
+    void parallel_small_weld_on_a_long_line_in_persian()
+    {
+        // a 3, b 400, d 300, Puy 50, Tu 0: minimum 5 (t 10); beta = 1.2 - 0.002 133.33 = 0.93;
+        // Le = 373.33, Aw = 2 2.121 373.33 = 1583.68, sigma = 50000/1583.68 = 31.57.
+        DialogRecorder dialogs;
+        WeldParallelShearTorsionCalculator w;
+        type_into(&w, "weld_size_edit", "3");
+        type_into(&w, "dim_b_edit", "400");
+        type_into(&w, "shear_force_edit", "50");
+        type_into(&w, "torsion_moment_edit", "0");
+        click(&w, "calculate_button");
+        const auto rows = table_rows(w.results_table);
+        QCOMPARE(rows.size(), std::size_t(21));
+        QCOMPARE(rows.at(0).value(2), QString("Warning"));
+        QCOMPARE(rows.at(4).value(2), QString("Warning"));
+        QCOMPARE(rows.at(5).value(1), QString("373.3 mm"));
+        QCOMPARE(rows.at(17).value(1), QString("31.57 MPa"));
+        QCOMPARE(rows.at(17).value(2), QString("ایمن"));
+        QCOMPARE(rows.at(19), (QStringList{"Warning 1", "اندازه جوش خیلی کوچک است. حداقل مورد نیاز: 5.0 میلی\u200cمتر",
+                                           "Warning", "", ""}));
+        QCOMPARE(rows.at(20).value(1), QString("طول جوش با ضریب بتا=0.93 کاهش یافت زیرا L > 100a"));
+        // English relabels the 19 names; verdict and warnings keep their language.
+        choose(&w, "language_combo", 1);
+        const auto english = table_rows(w.results_table);
+        QCOMPARE(english.at(17).value(0), QString("Total Stress (σ_total)"));
+        QCOMPARE(english.at(17).value(2), QString("ایمن"));
+        QCOMPARE(english.at(19).value(0), QString("Warning 1"));
+        QCOMPARE(english.at(19).value(1), rows.at(19).value(1));
+        QCOMPARE(table_headers(w.results_table).at(4), QString("Formula Values"));
+    }
+
+    void parallel_negative_size_is_replaced_by_zero()
+    {
+        DialogRecorder dialogs;
+        WeldParallelShearTorsionCalculator w;
+        type_into(&w, "weld_size_edit", "6");
+        QVERIFY(enabled(&w, "calculate_button"));
+        type_into(&w, "weld_size_edit", "-2");
+        QCOMPARE(w.entries["weld_size"]->text(), QString("0"));
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+        QCOMPARE(dialogs.last().title, QString("خطا"));
+        QCOMPARE(dialogs.last().text, QString("اندازه جوش نمی\u200cتواند منفی باشد."));
+        QVERIFY(!enabled(&w, "calculate_button"));
+        // A text that is no number is left alone.
+        type_into(&w, "weld_size_edit", "x");
+        QCOMPARE(w.entries["weld_size"]->text(), QString("x"));
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+    }
+
+    void parallel_validation_rules()
+    {
+        DialogRecorder dialogs;
+        WeldParallelShearTorsionCalculator w;
+        type_into(&w, "weld_size_edit", "6");
+        type_into(&w, "shear_force_edit", "0");
+        type_into(&w, "torsion_moment_edit", "0");
+        QVERIFY(!enabled(&w, "calculate_button"));
+        type_into(&w, "torsion_moment_edit", "");
+        QVERIFY(!enabled(&w, "calculate_button"));  // empty counts 0
+        type_into(&w, "shear_force_edit", "10");
+        QVERIFY(enabled(&w, "calculate_button"));
+        // The empty torsion passes validation and fails to read at Calculate.
+        click(&w, "calculate_button");
+        QCOMPARE(dialogs.last().text, QString("خطا در محاسبات: could not convert '' to a number"));
+        QCOMPARE(table_rows(w.results_table).size(), std::size_t(1));
+        QCOMPARE(table_rows(w.results_table).at(0).value(0), QString("خطا"));
+        type_into(&w, "torsion_moment_edit", "20000");
+        // The thickness is not read while ignored.
+        type_into(&w, "thickness_edit", "x");
+        QVERIFY(!enabled(&w, "calculate_button"));
+        set_check(&w, "ignore_thickness", true);
+        QVERIFY(!enabled(&w, "thickness_edit"));
+        QVERIFY(enabled(&w, "calculate_button"));
+        type_into(&w, "weld_size_edit", "50");
+        click(&w, "calculate_button");
+        QCOMPARE(warnings(w.results_table), QStringList{});
+        QCOMPARE(table_rows(w.results_table).at(3),
+                 (QStringList{"ضخامت ورق (t)", "Ignored", "OK", "Input", "Ignored"}));
+        // The custom Fue needs a positive number while its box is on.
+        set_check(&w, "use_custom_fue", true);
+        QVERIFY(!enabled(&w, "electrode_combo"));
+        type_into(&w, "custom_fue_edit", "0");
+        QVERIFY(!enabled(&w, "calculate_button"));
+        type_into(&w, "custom_fue_edit", "490");
+        click(&w, "calculate_button");
+        // 0.75 * 0.6 * 490 = 220.5
+        QCOMPARE(table_rows(w.results_table).at(18).value(1), QString("220.50 MPa"));
+    }
+
+    void parallel_language_switch_reset_and_export()
+    {
+        DialogRecorder dialogs;
+        WeldParallelShearTorsionCalculator w;
+        w.export_table();
+        QCOMPARE(dialogs.last().kind, BoxKind::Warning);
+        QCOMPARE(dialogs.last().title, QString("هشدار"));
+        QCOMPARE(dialogs.last().text, QString("هیچ نتیجه\u200cای برای خروجی وجود ندارد. لطفاً ابتدا محاسبه کنید."));
+        type_into(&w, "weld_size_edit", "12");
+        choose(&w, "electrode_combo", 2);
+        click(&w, "calculate_button");
+        // E80: 0.75 * 0.6 * 550 = 247.5; Persian warnings.
+        QCOMPARE(table_rows(w.results_table).at(18).value(1), QString("247.50 MPa"));
+        QCOMPARE(warnings(w.results_table),
+                 (QStringList{"اندازه جوش از ضخامت ورق بیشتر است: 10.0 میلی\u200cمتر",
+                              "اندازه جوش خیلی بزرگ است. حداکثر مجاز: 8.0 میلی\u200cمتر"}));
+        choose(&w, "language_combo", 1);
+        QCOMPARE(w.combos["electrode"]->currentIndex(), 0);  // refilled: E60
+        QCOMPARE(w.calculate_button->text(), QString("Calculate"));
+        // The export keeps the calculation's headers with English names.
+        const QString path = QDir(out_.path()).filePath("parallel");
+        dialogs.clear();
+        dialogs.save_answers << path;
+        click(&w, "save_excel_button");
+        QCOMPARE(dialogs.save_requests.at(0).title, QString("Save Excel File"));
+        QCOMPARE(dialogs.last().title, QString("Success"));
+        QCOMPARE(dialogs.last().text, "Table exported successfully to " + path + ".xlsx");
+        const auto rows = kelvaron::test::read_workbook(path + ".xlsx").at(0).rows();
+        QCOMPARE(rows.at(0), (QStringList{"پارامتر", "مقدار", "وضعیت", "فرمول", "مقادیر فرمول"}));
+        QCOMPARE(rows.at(1).value(0), QString("Weld Size (a)"));
+        QCOMPARE(rows.at(1).value(2), QString("Warning"));
+        QCOMPARE(rows.at(18).value(0), QString("Total Stress (σ_total)"));
+        // te 8.484, J 39592000, Aw 1696.8: sqrt(75.77² + (25.26 + 58.93)²) = 113.43 <= 247.5
+        QCOMPARE(rows.at(18).value(2), QString("ایمن"));
+        QCOMPARE(rows.at(20).value(0), QString("Warning 1"));
+        QCOMPARE(rows.at(20).value(1), QString("اندازه جوش از ضخامت ورق بیشتر است: 10.0 میلی\u200cمتر"));
+        // Reset: the defaults, no rows, no held result, no export.
+        click(&w, "clear_button");
+        QCOMPARE(w.clear_button->text(), QString("Reset"));
+        QCOMPARE(w.entries["weld_size"]->text(), QString("0"));
+        QCOMPARE(w.results_table->rowCount(), 0);
+        QVERIFY(!w.results_table_data.held);
+        QVERIFY(!enabled(&w, "save_excel_button"));
+        QVERIFY(!enabled(&w, "calculate_button"));
+        QCOMPARE(w.language, QString("en"));
+    }
+};
+
+QTEST_MAIN(WeldedWindowsTest)
+#include "welded_windows_test.moc"
