@@ -599,6 +599,7 @@ void CalculatorWindow::apply_style()
                  "QScrollArea#leftScroll QScrollBar::add-line, QScrollArea#leftScroll QScrollBar::sub-line "
                  "{ width: 0px; height: 0px; }\n";
     }
+    sheet += config.extra_style;
     setStyleSheet(sheet);
     if (l.selector_look == SelectorLook::White || l.selector_look == SelectorLook::WhiteWithList) {
         // A widget with a style sheet of its own no longer takes the window's font.

@@ -223,6 +223,9 @@ struct WindowConfig {
     // The held result's named rows carry their English names, whatever the
     // language of the calculation (the screen still shows the current one).
     bool held_names_english = false;
+    // Rules appended to the window's style sheet (a second sheet set later
+    // would drop the fonts the window set).
+    QString extra_style;
 };
 
 // A calculation the window refuses with texts of its own: the critical box

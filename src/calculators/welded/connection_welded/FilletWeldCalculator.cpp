@@ -25,15 +25,23 @@ WindowConfig fillet_config()
     c.font_size = 10;
     c.tab_font_size = 12;
     c.validate_at_construction = true;
-    c.layout.panel_widths = {380, 300, 600};
+    // Fits 1366 px: inputs as wide as they need (scrolling down), the
+    // picture frame, and the table with the rest.
+    c.layout.spacing = Spacing::Compact;
+    c.layout.panel_stretch = {0, 0, 1};
     c.layout.scroll_left_panel = true;
-    c.layout.label_column_width = 230;
-    c.layout.field_column_width = 110;
-    c.layout.row_height = 34;
+    c.layout.fit_left_panel_width = true;
+    c.layout.table_look_scroll_bars = true;
+    c.layout.label_column_width = 200;
+    c.layout.field_column_width = 90;
+    c.layout.fields_fill_column = true;
+    c.layout.vertical_spacing = 4;
+    c.layout.row_height = 30;
     c.layout.picture_frame = QSize(280, 400);
     c.layout.column_widths = {150, 100, 100, 150, 150};
     c.layout.table_width = 0;  // at least 650 px: the panel's least width
     c.layout.initial_rows = 10;
+    c.extra_style = weld_look(true, false);
     c.flow = Flow::HeldTable;
     c.save_enabling = SaveEnabling::WhileHeld;
     c.append_xlsx_suffix = true;
@@ -126,9 +134,6 @@ FilletWeldCalculator::FilletWeldCalculator() : CalculatorWindow(fillet_config())
     transverse = check("transverse_weld").label("Transverse Weld:", "Transverse Weld:").checked();
     asymmetric = check("asymmetric_weld").label("Asymmetric Weld Sizes:", "Asymmetric Weld Sizes:");
     build();
-    save_button->setStyleSheet("QPushButton { background-color: #3B82F6; }"
-                               "QPushButton:hover { background-color: #2563EB; }"
-                               "QPushButton:disabled { background-color: #E2E8F0; color: #6B7280; }");
 }
 
 bool FilletWeldCalculator::inputs_valid(const Inputs& in) const

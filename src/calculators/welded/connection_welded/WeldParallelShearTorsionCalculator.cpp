@@ -27,15 +27,23 @@ WindowConfig parallel_config()
     c.validate_at_construction = true;
     c.options_reset_on_switch = true;  // the electrode list is filled again: "E60"
     c.clear_button = true;             // "Reset"
-    c.layout.panel_widths = {360, 300, 600};
+    // Fits 1366 px: inputs as wide as they need (scrolling down), the
+    // picture frame, and the table with the rest.
+    c.layout.spacing = Spacing::Compact;
+    c.layout.panel_stretch = {0, 0, 1};
     c.layout.scroll_left_panel = true;
-    c.layout.label_column_width = 210;
-    c.layout.field_column_width = 110;
-    c.layout.row_height = 34;
+    c.layout.fit_left_panel_width = true;
+    c.layout.table_look_scroll_bars = true;
+    c.layout.label_column_width = 200;
+    c.layout.field_column_width = 90;
+    c.layout.fields_fill_column = true;
+    c.layout.vertical_spacing = 4;
+    c.layout.row_height = 30;
     c.layout.picture_frame = QSize(280, 400);
     c.layout.column_widths = {150, 100, 100, 150, 150};
     c.layout.table_width = 0;
     c.layout.initial_rows = 19;
+    c.extra_style = weld_look(true, true);
     c.flow = Flow::HeldTable;
     c.save_enabling = SaveEnabling::WhileHeld;
     c.append_xlsx_suffix = true;
@@ -128,11 +136,6 @@ WeldParallelShearTorsionCalculator::WeldParallelShearTorsionCalculator() : Calcu
     use_custom_fue = check("use_custom_fue").label(kUseCustomFueLabel.en, kUseCustomFueLabel.fa);
     build();
     connect(edit(a), &QLineEdit::textChanged, this, [this] { validate_weld_size(); });
-    clear_button->setStyleSheet("QPushButton { background-color: #EF4444; }"
-                                "QPushButton:hover { background-color: #DC2626; }");
-    save_button->setStyleSheet("QPushButton { background-color: #3B82F6; }"
-                               "QPushButton:hover { background-color: #2563EB; }"
-                               "QPushButton:disabled { background-color: #E2E8F0; color: #6B7280; }");
 }
 
 void WeldParallelShearTorsionCalculator::validate_weld_size()

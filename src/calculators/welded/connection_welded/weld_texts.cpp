@@ -94,4 +94,18 @@ QString effective_length_values(const core::LongWeldReduction& r)
     return QString("L = %1 = %2").arg(one(r.L), one(r.Le));
 }
 
+QString weld_look(bool blue_export, bool red_reset)
+{
+    QString sheet = "QLineEdit:disabled, QComboBox:disabled { background-color: #E2E8F0; color: #6B7280; }\n";
+    if (blue_export)
+        sheet += "QWidget#central_widget QPushButton#save_excel_button { background-color: #3B82F6; }\n"
+                 "QWidget#central_widget QPushButton#save_excel_button:hover { background-color: #2563EB; }\n"
+                 "QWidget#central_widget QPushButton#save_excel_button:disabled "
+                 "{ background-color: #E2E8F0; color: #6B7280; }\n";
+    if (red_reset)
+        sheet += "QWidget#central_widget QPushButton#clear_button { background-color: #EF4444; }\n"
+                 "QWidget#central_widget QPushButton#clear_button:hover { background-color: #DC2626; }\n";
+    return sheet;
+}
+
 }  // namespace kelvaron::calc::connection_welded

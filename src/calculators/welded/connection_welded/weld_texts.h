@@ -56,6 +56,12 @@ QString effective_length_formula();
 // "180·a = 180·6.0 = 1080.0" once capped, else "L = 100.0 = 100.0".
 QString effective_length_values(const welded::LongWeldReduction& r);
 
+// The weld windows' look over the common one (WindowConfig::extra_style):
+// disabled fields grey ("#6B7280" on "#E2E8F0"), the export button blue
+// ("#3B82F6", hover "#2563EB") where `blue_export`, the reset button red
+// ("#EF4444", hover "#DC2626") where `red_reset`.
+QString weld_look(bool blue_export, bool red_reset);
+
 // Numbers with one, two or no decimals, as the weld windows show them.
 QString one(double x);
 QString two(double x);
