@@ -138,6 +138,10 @@ Range plausible_range(const QString& name)
     if (name == "dim_b" || name == "dim_d") return {50, 500, 0};
     if (name == "shear_force") return {0, 500, 1};
     if (name == "torsion_moment") return {0, 50000, 0};
+    if (name == "torsion") return {0, 50000, 0};
+    if (name == "shear_force_x" || name == "shear_force_y" || name == "tension_force") return {0, 500, 1};
+    if (name == "distance" || name == "eccentricity") return {0, 300, 0};
+    if (name == "moment") return {0, 50000, 0};
     if (name.startsWith('K')) return {0.5, 2, 2};
     if (name.startsWith('L')) return {100, 20000, 0, true};
     if (dimensions.contains(name)) return {1, 1000, 1, true};
