@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,9 @@
 
 #include "calculators/welded/connection_welded/FilletWeldCalculator.h"
 #include "calculators/welded/connection_welded/WeldParallelShearTorsionCalculator.h"
+#include "calculators/welded/connection_welded/WeldShearBendingStressCalculator.h"
+#include "calculators/welded/connection_welded/WeldShearTorsionStressCalculator.h"
+#include "calculators/welded/connection_welded/WeldTensionBendingStressCalculator.h"
 #include "framework/program_folder.h"
 #include "framework/registry.h"
 #include "support/dialog_recorder.h"
@@ -23,6 +27,9 @@
 
 using kelvaron::calc::connection_welded::fillet_weld_calculator::FilletWeldCalculator;
 using kelvaron::calc::connection_welded::weld_parallel_shear_torsion_calculator::WeldParallelShearTorsionCalculator;
+using kelvaron::calc::connection_welded::weld_shear_bending_stress_calculator::WeldShearBendingStressCalculator;
+using kelvaron::calc::connection_welded::weld_shear_torsion_stress_calculator::WeldShearTorsionStressCalculator;
+using kelvaron::calc::connection_welded::weld_tension_bending_stress_calculator::WeldTensionBendingStressCalculator;
 using kelvaron::test::choose;
 using kelvaron::test::click;
 using kelvaron::test::DialogRecorder;
@@ -663,6 +670,357 @@ private Q_SLOTS:
         QVERIFY(!enabled(&w, "save_excel_button"));
         QVERIFY(!enabled(&w, "calculate_button"));
         QCOMPARE(w.language, QString("en"));
+    }
+
+    // ------------------------------------------------ weld stress windows
+
+    void stress_windows_open_from_the_catalogue()
+    {
+        const struct {
+            const char* unit;
+            int rows;
+            bool calculates;
+            const char* title;
+        } windows[] = {
+            {"WeldShearBendingStressCalculator", 13, true, "محاسبه تنش برشی و خمشی جوش"},
+            {"WeldShearTorsionStressCalculator", 21, false, "محاسبه تنش برشی و پیچشی جوش"},
+            {"WeldTensionBendingStressCalculator", 13, true, "محاسبه تنش کششی و خمشی جوش"},
+        };
+        for (const auto& c : windows) {
+            QTest::qWait(0);
+            DialogRecorder dialogs;
+            std::unique_ptr<QMainWindow> w(kelvaron::create_window({"Connection/Welded", c.unit, c.unit}));
+            QVERIFY2(w, c.unit);
+            QCOMPARE(w->windowTitle(), QString(c.title));
+            QVERIFY2(dialogs.messages.empty(), c.unit);  // the pictures are there
+            QCOMPARE(w->findChild<QTableWidget*>("results_table")->rowCount(), c.rows);
+            QCOMPARE(enabled(w.get(), "calculate_button"), c.calculates);
+            QVERIFY(enabled(w.get(), "save_excel_button"));  // always: it answers for itself
+            QCOMPARE(w->findChild<QPushButton*>("save_excel_button")->text(), QString("خروجی جدول"));
+            QCOMPARE(table_headers(w->findChild<QTableWidget*>("results_table")),
+                     (QStringList{"پارامتر", "مقدار", "وضعیت", "فرمول", "مقدار عددی"}));
+        }
+        DialogRecorder dialogs;
+        WeldTensionBendingStressCalculator tension;
+        QCOMPARE(tension.findChild<QLabel*>("description_label")->text(),
+                 QString("محاسبه تنش\u200cهای ناشی از نیروی کششی و ممان خمشی"));
+        QVERIFY(!tension.guide_image);
+        choose(&tension, "language_combo", 1);
+        QCOMPARE(tension.findChild<QLabel*>("description_label")->text(),
+                 QString("Calculates stresses due to tension force and bending moment"));
+        WeldShearTorsionStressCalculator torsion;
+        QCOMPARE(torsion.clear_button->text(), QString("ریست"));
+    }
+
+    void shear_bending_cases_data()
+    {
+        QTest::addColumn<Typed>("typed");
+        QTest::addColumn<QStringList>("on");
+        QTest::addColumn<QStringList>("expected");  // sigma_v, sigma_m, total, verdict
+        QTest::addColumn<QStringList>("warned");
+        // te 4.242; Aw = n te Le; I = n te L³/12; sigma_m = M 1000 (L/2) / I.
+        // Defaults: Aw 1272.6, sigma_v 78.58; I 9544500, sigma_m 2e7 150 / I = 314.32; sqrt: 323.99
+        QTest::newRow("defaults") << Typed{} << QStringList{}
+                                  << QStringList{"78.58 MPa", "314.32 MPa", "323.99 MPa", "Unsafe"} << QStringList{};
+        // M 5000: sigma_m = 5e6 150 / 9544500 = 78.58; sqrt(2) 78.58 = 111.13
+        QTest::newRow("manual M 5000") << Typed{{"moment", "5000"}} << QStringList{"manual_moment"}
+                                       << QStringList{"78.58 MPa", "78.58 MPa", "111.13 MPa", "Safe"} << QStringList{};
+        // n 2 halves both: 39.29, 157.16, 162.00
+        QTest::newRow("n 2") << Typed{{"weld_lines", "2"}} << QStringList{"multiple_weld_lines"}
+                             << QStringList{"39.29 MPa", "157.16 MPa", "162.00 MPa", "Safe"} << QStringList{};
+        // n 1.5 is used as typed: 78.58 / 1.5 = 52.39, 314.32 / 1.5 = 209.54, 215.99
+        QTest::newRow("n 1.5") << Typed{{"weld_lines", "1.5"}} << QStringList{"multiple_weld_lines"}
+                               << QStringList{"52.39 MPa", "209.54 MPa", "215.99 MPa", "Unsafe"} << QStringList{};
+        // L 800: beta = 1.2 - 0.002 133.33 = 0.9333, Le 746.67; sigma_v = 100000 / (4.242 746.67) = 31.57;
+        // sigma_m from the full L: 2e7 400 / (4.242 800³/12) = 44.20; sqrt: 54.32
+        QTest::newRow("L 800: beta") << Typed{{"weld_length", "800"}} << QStringList{}
+                                     << QStringList{"31.57 MPa", "44.20 MPa", "54.32 MPa", "Safe"}
+                                     << QStringList{"Weld length reduced by beta=0.93 due to L > 100a"};
+        // d 0: no moment
+        QTest::newRow("d 0") << Typed{{"distance", "0"}} << QStringList{}
+                             << QStringList{"78.58 MPa", "0.00 MPa", "78.58 MPa", "Safe"} << QStringList{};
+        // a 2.5 on t 2, L 300: minimum 3, above t, above the maximum 2, beta = 1.2 - 0.002 120 = 0.96;
+        // te 1.7675, Le 288: sigma_v 196.45; sigma_m = 2e7 150 / (1.7675 300³/12) = 754.36; sqrt: 779.52
+        QTest::newRow("four warnings") << Typed{{"weld_size", "2.5"}, {"thickness", "2"}} << QStringList{}
+                                       << QStringList{"196.45 MPa", "754.36 MPa", "779.52 MPa", "Unsafe"}
+                                       << QStringList{"Weld size too small. Minimum required: 3.0 mm",
+                                                      "Weld size exceeds plate thickness: 2.0 mm",
+                                                      "Weld size too large. Maximum allowed: 2.0 mm",
+                                                      "Weld length reduced by beta=0.96 due to L > 100a"};
+        // L 23 < 4 a = 24: too short. Aw = 4.242 23 = 97.566: sigma_v 1024.95; I = 4.242 23³/12 = 4301.03:
+        // sigma_m = 2e7 11.5 / I = 53475.51; sqrt: 53485.33
+        QTest::newRow("L 23: too short") << Typed{{"weld_length", "23"}} << QStringList{}
+                                         << QStringList{"1024.95 MPa", "53475.51 MPa", "53485.33 MPa", "Unsafe"}
+                                         << QStringList{"Weld length too short. Minimum required: 24.0 mm"};
+        // L 24 = 4 a passes: sigma_v = 1e5 / (4.242 24) = 982.24; sigma_m = 2e7 12 / (4.242 24³/12) = 49112.05
+        QTest::newRow("L 24: long enough") << Typed{{"weld_length", "24"}} << QStringList{}
+                                           << QStringList{"982.24 MPa", "49112.05 MPa", "49121.88 MPa", "Unsafe"}
+                                           << QStringList{};
+        // L 600 = 100 a is not reduced: sigma_v = 1e5 / (4.242 600) = 39.29; sigma_m = 2e7 300 / (4.242 600³/12) = 78.58; sqrt: 87.85
+        QTest::newRow("L 600: not reduced") << Typed{{"weld_length", "600"}} << QStringList{}
+                                            << QStringList{"39.29 MPa", "78.58 MPa", "87.85 MPa", "Safe"}
+                                            << QStringList{};
+    }
+    void shear_bending_cases()
+    {
+        QFETCH(Typed, typed);
+        QFETCH(QStringList, on);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, warned);
+        DialogRecorder dialogs;
+        WeldShearBendingStressCalculator w;
+        for (const QString& box : on) set_check(&w, box, true);
+        for (const auto& [name, text] : typed) type_into(&w, name + "_edit", text);
+        click(&w, "calculate_button");
+        QVERIFY(dialogs.messages.empty());
+        const auto rows = table_rows(w.results_table);
+        QCOMPARE(int(rows.size()), 13 + int(warned.size()));
+        QCOMPARE((QStringList{rows[9][1], rows[10][1], rows[11][1], rows[11][2]}), expected);
+        QCOMPARE(warnings(w.results_table), warned);
+        QCOMPARE(rows[0][2], QString(warned.filter("Weld size").isEmpty() ? "OK" : "Warning"));
+        QCOMPARE(rows[1][2], QString(warned.filter("Weld length").isEmpty() ? "OK" : "Warning"));
+        QCOMPARE(rows[2][2], QString(warned.filter("reduced").isEmpty() ? "OK" : "Warning"));
+        QCOMPARE(rows[2][3], QString(warned.filter("reduced").isEmpty() ? "L" : "β·L"));
+    }
+
+    void shear_bending_rows_and_fields()
+    {
+        DialogRecorder dialogs;
+        WeldShearBendingStressCalculator w;
+        choose(&w, "language_combo", 1);
+        click(&w, "calculate_button");
+        const auto rows = table_rows(w.results_table);
+        QCOMPARE(rows[0], (QStringList{"Weld Size (a)", "6.0 mm", "OK", "Input", "6.0"}));
+        QCOMPARE(rows[4], (QStringList{"Moment (M)", "20000.0 kN-mm", "OK", "P·d", "100.0·200.0"}));
+        QCOMPARE(rows[5], (QStringList{"Plate Thickness (t)", "10.0 mm", "OK", "Input", "10.0"}));
+        QCOMPARE(rows[6], (QStringList{"Number of Weld Lines (n)", "1", "OK", "Input", "1"}));
+        QCOMPARE(rows[7], (QStringList{"Effective Throat (te)", "4.24 mm", "OK", "0.707·a", "0.707·6.0"}));
+        QCOMPARE(rows[8], (QStringList{"Electrode Strength (Fue)", "430 MPa", "OK", "Input or E60/E70/E80", "430"}));
+        QCOMPARE(rows[9], (QStringList{"Shear Stress (σ_v)", "78.58 MPa", "OK", "P·1000/(n·te·Le)",
+                                       "100.0·1000/(1·4.24·300.0)"}));
+        QCOMPARE(rows[10], (QStringList{"Bending Stress (σ_m)", "314.32 MPa", "OK", "M·1000·c/(n·te·L³/12)",
+                                        "20000.0·1000·150.0/(1·4.24·300.0³/12)"}));
+        QCOMPARE(rows[11], (QStringList{"Total Stress (σ_total)", "323.99 MPa", "Unsafe", "√(σ_m² + σ_v²)",
+                                        "√(314.32² + 78.58²)"}));
+        QCOMPARE(rows[12], (QStringList{"Allowable Stress", "193.50 MPa", "From φ·0.6·Fue", "φ·0.6·Fue", "0.75·0.6·430"}));
+        // The moment field is switched on with its box, the distance off.
+        QVERIFY(!enabled(&w, "moment_edit"));
+        set_check(&w, "manual_moment", true);
+        QVERIFY(enabled(&w, "moment_edit"));
+        QVERIFY(!enabled(&w, "distance_edit"));
+        type_into(&w, "distance_edit", "-5");  // not read while switched off
+        QVERIFY(enabled(&w, "calculate_button"));
+        type_into(&w, "moment_edit", "5000");
+        click(&w, "calculate_button");
+        QCOMPARE(table_rows(w.results_table)[4], (QStringList{"Moment (M)", "5000.0 kN-mm", "OK", "Input", "5000.0"}));
+        // E70 and the thickness ignored: 0.75 0.6 490 = 220.50.
+        choose(&w, "electrode_combo", 1);
+        set_check(&w, "ignore_thickness", true);
+        type_into(&w, "weld_size_edit", "50");
+        click(&w, "calculate_button");
+        QCOMPARE(table_rows(w.results_table)[5], (QStringList{"Plate Thickness (t)", "Ignored", "OK", "Ignored", "Ignored"}));
+        QCOMPARE(table_rows(w.results_table)[12][4], QString("0.75·0.6·490"));
+        QCOMPARE(warnings(w.results_table), QStringList{});
+        // Validation: a negative force or a weld-line count below 1 disables Calculate.
+        type_into(&w, "shear_force_edit", "-1");
+        QVERIFY(!enabled(&w, "calculate_button"));
+        type_into(&w, "shear_force_edit", "0");
+        QVERIFY(enabled(&w, "calculate_button"));
+        set_check(&w, "multiple_weld_lines", true);
+        type_into(&w, "weld_lines_edit", "0.9");
+        QVERIFY(!enabled(&w, "calculate_button"));
+        // An empty count is 1 for validation and no number for the calculation.
+        type_into(&w, "weld_lines_edit", "");
+        QVERIFY(enabled(&w, "calculate_button"));
+        dialogs.clear();
+        click(&w, "calculate_button");
+        QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+        QCOMPARE(dialogs.last().text, QString("Calculation Error: could not convert '' to a number"));
+        QCOMPARE(table_rows(w.results_table),
+                 (std::vector<QStringList>{{"Error", "could not convert '' to a number", "", "", ""}}));
+        QVERIFY(!w.results_table_data.held);
+    }
+
+    void tension_bending_cases()
+    {
+        DialogRecorder dialogs;
+        WeldTensionBendingStressCalculator w;
+        choose(&w, "language_combo", 1);
+        click(&w, "calculate_button");
+        // sigma_t 78.58 + sigma_m 314.32 = 392.90 (a plain sum)
+        auto rows = table_rows(w.results_table);
+        QCOMPARE(rows[9], (QStringList{"Tensile Stress (σ_t)", "78.58 MPa", "OK", "P·1000/(n·te·Le)",
+                                       "100.0·1000/(1·4.24·300.0)"}));
+        QCOMPARE(rows[11], (QStringList{"Total Stress (σ_total)", "392.90 MPa", "Unsafe", "σ_m + σ_t",
+                                        "314.32 + 78.58"}));
+        QCOMPARE(rows[4], (QStringList{"Moment (M)", "20000.0 kN-mm", "OK", "P·e", "100.0·200.0"}));
+        QCOMPARE(rows[6], (QStringList{"Number of Weld Lines (n)", "1", "OK", "1", "1"}));
+        // P 20, e 50: M 1000; sigma_t = 20000 / 1272.6 = 15.72, sigma_m = 1e6 150 / 9544500 = 15.72; 31.43
+        type_into(&w, "tension_force_edit", "20");
+        type_into(&w, "eccentricity_edit", "50");
+        click(&w, "calculate_button");
+        rows = table_rows(w.results_table);
+        QCOMPARE(rows[4][1], QString("1000.0 kN-mm"));
+        QCOMPARE(rows[11][1], QString("31.43 MPa"));
+        QCOMPARE(rows[11][2], QString("Safe"));
+        // The manual moment 20000 with P 100 gives the defaults' stresses, c still L/2.
+        type_into(&w, "tension_force_edit", "100");
+        set_check(&w, "manual_moment", true);
+        type_into(&w, "moment_edit", "20000");
+        set_check(&w, "multiple_weld_lines", true);
+        click(&w, "calculate_button");
+        rows = table_rows(w.results_table);
+        QCOMPARE(rows[10][4], QString("20000.0·1000·150.0/(1·4.24·300.0³/12)"));
+        QCOMPARE(rows[11][1], QString("392.90 MPa"));
+        QCOMPARE(rows[6], (QStringList{"Number of Weld Lines (n)", "1", "OK", "Input", "1"}));
+    }
+
+    void c_group_cases_data()
+    {
+        QTest::addColumn<Typed>("typed");
+        QTest::addColumn<QStringList>("on");
+        QTest::addColumn<QStringList>("expected");  // Aw, Fuvx, Fuvy, Futy, total, verdict
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QStringList>("warned");
+        // a 6: te 4.242, L = 2 100 + 300 = 500 (100 a = 600: not reduced), e = 100²/500 = 20;
+        // J = 4.242 (500³/12 - 100² 400²/500) = 30613100; one group: Aw = te Le = 2121.00 (not 2 te Le);
+        // Fuvx = 100000/2121 = 47.15; at the flange tip xA 80, yA 150: Futx 98.00, Futy 52.27;
+        // sqrt(145.15² + 52.27²) = 154.27 (the Part's doubled area gave 132.33)
+        QTest::newRow("defaults") << Typed{{"weld_size", "6"}} << QStringList{}
+                                  << QStringList{"2121.00 mm²", "47.15 MPa", "0.00 MPa", "52.27 MPa", "154.27 MPa", "Safe"}
+                                  << "flange tip xA = 80.0, yA = 150.0" << QStringList{};
+        // Puy 50: Fuvy 23.57; sqrt(145.15² + (23.57 + 52.27)²) = 163.76
+        QTest::newRow("Puy 50") << Typed{{"weld_size", "6"}, {"shear_force_y", "50"}} << QStringList{"shear_force_y_use"}
+                                << QStringList{"2121.00 mm²", "47.15 MPa", "23.57 MPa", "52.27 MPa", "163.76 MPa", "Safe"}
+                                << "flange tip xA = 80.0, yA = 150.0" << QStringList{};
+        // Pux -100: the tip with yA 150 gives 72.90, the other tip (yA -150) sqrt(145.15² + 52.27²) = 154.27
+        QTest::newRow("Pux -100: the other tip")
+            << Typed{{"weld_size", "6"}, {"shear_force_x", "-100"}} << QStringList{}
+            << QStringList{"2121.00 mm²", "-47.15 MPa", "0.00 MPa", "52.27 MPa", "154.27 MPa", "Safe"}
+            << "flange tip xA = 80.0, yA = -150.0" << QStringList{};
+        // a 4: te 2.828; 500 > 400: beta = 1.2 - 0.002 125 = 0.95, Le 475, Aw 1343.30, Fuvx 74.44;
+        // J 20408733.33: Futx 147.00, Futy 78.40; sqrt(221.44² + 78.40²) = 234.91
+        QTest::newRow("a 4") << Typed{{"weld_size", "4"}} << QStringList{}
+                             << QStringList{"1343.30 mm²", "74.44 MPa", "0.00 MPa", "78.40 MPa", "234.91 MPa", "Unsafe"}
+                             << "flange tip xA = 80.0, yA = 150.0"
+                             << QStringList{"Weld size too small. Minimum required: 5.0 mm",
+                                            "Weld length reduced by beta=0.95 due to L > 100a"};
+        // e typed 40: xA 60, Futy 2e7 60 / J = 39.20; J unchanged; sqrt(145.15² + 39.20²) = 150.34
+        QTest::newRow("e 40") << Typed{{"weld_size", "6"}, {"eccentricity", "40"}} << QStringList{"manual_eccentricity"}
+                              << QStringList{"2121.00 mm²", "47.15 MPa", "0.00 MPa", "39.20 MPa", "150.34 MPa", "Safe"}
+                              << "flange tip xA = 60.0, yA = 150.0" << QStringList{};
+    }
+    void c_group_cases()
+    {
+        QFETCH(Typed, typed);
+        QFETCH(QStringList, on);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, where);
+        QFETCH(QStringList, warned);
+        DialogRecorder dialogs;
+        WeldShearTorsionStressCalculator w;
+        for (const QString& box : on) set_check(&w, box, true);
+        for (const auto& [name, text] : typed) type_into(&w, name + "_edit", text);
+        click(&w, "calculate_button");
+        QVERIFY(dialogs.messages.empty());
+        const auto rows = table_rows(w.results_table);
+        QCOMPARE(int(rows.size()), 21 + int(warned.size()));
+        QCOMPARE((QStringList{rows[12][1], rows[17][1], rows[18][1], rows[16][1], rows[19][1], rows[19][2]}), expected);
+        QVERIFY2(rows[19][4].startsWith(where + ":"), qPrintable(rows[19][4]));
+        QCOMPARE(rows[13][1], QString(typed.value(0).second == "4" ? "20408733.33 mm⁴" : "30613100.00 mm⁴"));
+        QCOMPARE(rows[10], (QStringList{"تعداد خطوط جوش (n)", "1", "OK", "Fixed (1 group)", "1"}));
+        QCOMPARE(warnings(w.results_table), warned);
+        const bool reduced = !warned.filter("reduced").isEmpty();
+        QCOMPARE(rows[0][2], QString(warned.filter("Weld size").isEmpty() ? "OK" : "Warning"));
+        QCOMPARE(rows[4][2], QString(reduced ? "Warning" : "OK"));
+        QCOMPARE(rows[5][2], QString(reduced ? "Warning" : "OK"));
+        QCOMPARE(rows[7][2], QString(on.contains("shear_force_y_use") ? "OK" : "N/A"));
+        QCOMPARE(rows[9][2], QString(on.contains("manual_eccentricity") ? "Manual" : "Calculated"));
+    }
+
+    void c_group_validation()
+    {
+        DialogRecorder dialogs;
+        WeldShearTorsionStressCalculator w;
+        QVERIFY(!enabled(&w, "calculate_button"));
+        type_into(&w, "weld_size_edit", "-1");
+        QCOMPARE(w.entries["weld_size"]->text(), QString("0"));
+        QCOMPARE(dialogs.last().kind, BoxKind::Warning);
+        QCOMPARE(dialogs.last().title, QString("خطا"));
+        QCOMPARE(dialogs.last().text, QString("اندازه جوش نمی\u200cتواند منفی باشد."));
+        type_into(&w, "weld_size_edit", "6");
+        type_into(&w, "shear_force_x_edit", "0");
+        type_into(&w, "torsion_edit", "0");
+        QVERIFY(!enabled(&w, "calculate_button"));
+        set_check(&w, "shear_force_y_use", true);
+        type_into(&w, "shear_force_y_edit", "-20");
+        QVERIFY(enabled(&w, "calculate_button"));
+        // An empty Y shear counts 0 for validation and fails to read at Calculate.
+        type_into(&w, "shear_force_y_edit", "");
+        QVERIFY(!enabled(&w, "calculate_button"));
+        type_into(&w, "torsion_edit", "100");
+        QVERIFY(enabled(&w, "calculate_button"));
+        click(&w, "calculate_button");
+        QCOMPARE(dialogs.last().text, QString("خطا در محاسبات: could not convert '' to a number"));
+        set_check(&w, "manual_eccentricity", true);
+        type_into(&w, "eccentricity_edit", "-1");
+        QVERIFY(!enabled(&w, "calculate_button"));
+        // Reset: back to a = 0, no rows.
+        click(&w, "clear_button");
+        QCOMPARE(w.entries["weld_size"]->text(), QString("0"));
+        QCOMPARE(w.results_table->rowCount(), 0);
+        QVERIFY(!enabled(&w, "calculate_button"));
+    }
+
+    void stress_window_csv_export()
+    {
+        DialogRecorder dialogs;
+        WeldShearTorsionStressCalculator w;
+        w.export_table();
+        QCOMPARE(dialogs.last().kind, BoxKind::Warning);
+        QCOMPARE(dialogs.last().title, QString("هشدار"));
+        QCOMPARE(dialogs.last().text, QString("هیچ نتیجه\u200cای برای خروجی وجود ندارد. لطفاً ابتدا محاسبه کنید."));
+        type_into(&w, "weld_size_edit", "4");
+        click(&w, "calculate_button");
+        choose(&w, "electrode_combo", 2);
+        choose(&w, "language_combo", 1);  // after the calculation: the held table keeps its language
+        QCOMPARE(w.combos["electrode"]->currentIndex(), 0);
+        QCOMPARE(table_headers(w.results_table).at(4), QString("Numerical Value"));
+        QCOMPARE(table_rows(w.results_table)[19][0], QString("Total Stress (σ_total)"));
+        const QString path = QDir(out_.path()).filePath("c-group");  // no suffix is added
+        dialogs.clear();
+        dialogs.save_answers << path;
+        click(&w, "save_excel_button");
+        QCOMPARE(dialogs.save_requests.at(0).title, QString("Save Results"));
+        QCOMPARE(dialogs.save_requests.at(0).filter, QString("CSV Files (*.csv)"));
+        QCOMPARE(dialogs.save_requests.at(0).proposed_path, QString());
+        QCOMPARE(dialogs.last().title, QString("Success"));
+        QCOMPARE(dialogs.last().text, QString("Table exported successfully."));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(!bytes.contains('\r'));
+        QStringList lines = QString::fromUtf8(bytes.mid(3)).split('\n');
+        QCOMPARE(lines.takeLast(), QString());  // the last line ends too
+        QCOMPARE(lines.size(), 1 + 21 + 2);
+        QCOMPARE(lines[0], QString("پارامتر,مقدار,وضعیت,فرمول,مقدار عددی"));
+        QCOMPARE(lines[1], QString("Weld Size (a),4.0 mm,Warning,Input,4.0"));
+        QCOMPARE(lines[11], QString("Number of Weld Lines (n),1,OK,Fixed (1 group),1"));
+        // Fields with commas are quoted.
+        QVERIFY2(lines[20].startsWith("Total Stress (σ_total),234.91 MPa,Unsafe,\"√((Futx + Fuvx)² + (Fuvy + Futy)²), "
+                                      "largest at"),
+                 qPrintable(lines[20]));
+        QVERIFY2(lines[20].endsWith(",\"flange tip xA = 80.0, yA = 150.0: √((147.00 + 74.44)² + (0.00 + 78.40)²)\""),
+                 qPrintable(lines[20]));
+        QCOMPARE(lines[22], QString("Warning 1,Weld size too small. Minimum required: 5.0 mm,Warning,,"));
+        QCOMPARE(lines[23], QString("Warning 2,Weld length reduced by beta=0.95 due to L > 100a,Warning,,"));
+        // Reset drops the held result.
+        click(&w, "clear_button");
+        dialogs.clear();
+        click(&w, "save_excel_button");
+        QCOMPARE(dialogs.last().text, QString("No results to export. Please calculate first."));
+        QVERIFY(dialogs.save_requests.empty());
     }
 };
 
