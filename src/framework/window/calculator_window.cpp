@@ -423,17 +423,23 @@ void CalculatorWindow::place_buttons()
     // A look-up shows its table as the selectors change: no Calculate.
     const bool look_up = config.flow == Flow::LookUp;
     if (look_up) calculate_button->hide();
+    // With the results in a tab of their own the save button stands under the table.
+    QPushButton* const save = (l.results_tab && tab_widget) ? nullptr : save_button;
+    if (save_button && !save) {
+        save_button->setParent(right_panel);
+        right_layout->addWidget(save_button, 0, Qt::AlignRight);
+    }
     QList<QPushButton*> in_row;
     if (!look_up) in_row << calculate_button;
     if (clear_button) in_row << clear_button;
     for (const QString& k : button_keys_) in_row << buttons[k];
-    if (save_button) in_row << save_button;
+    if (save) in_row << save;
 
     switch (l.buttons) {
     case ButtonPlacement::Column:
         if (!look_up) left_grid->addWidget(calculate_button, row++, 1, Qt::AlignRight);
         if (clear_button) left_grid->addWidget(clear_button, row++, 1, Qt::AlignRight);
-        if (save_button) left_grid->addWidget(save_button, row++, 1, Qt::AlignRight);
+        if (save) left_grid->addWidget(save, row++, 1, Qt::AlignRight);
         for (const QString& k : button_keys_) left_grid->addWidget(buttons[k], row++, 1, Qt::AlignRight);
         break;
     case ButtonPlacement::BesideFirst: {
@@ -441,7 +447,7 @@ void CalculatorWindow::place_buttons()
         if (!button_keys_.isEmpty()) left_grid->addWidget(buttons[button_keys_.first()], row, 1, Qt::AlignRight);
         ++row;
         if (clear_button) left_grid->addWidget(clear_button, row++, 1, Qt::AlignRight);
-        if (save_button) left_grid->addWidget(save_button, row++, 1, Qt::AlignRight);
+        if (save) left_grid->addWidget(save, row++, 1, Qt::AlignRight);
         for (int i = 1; i < button_keys_.size(); ++i)
             left_grid->addWidget(buttons[button_keys_[i]], row++, 1, Qt::AlignRight);
         break;
@@ -519,6 +525,15 @@ void CalculatorWindow::build_results_panel(QGridLayout* panels)
                                  QSizePolicy::Expanding);
     right_layout->addWidget(results_table, 1);
     if (l.space_below_table) right_layout->addStretch(0);
+    if (l.results_tab && tab_widget) {
+        auto* page = new QWidget;
+        page->setObjectName("results_tab");
+        page->setFont(QFont(config.font_family, config.font_size));
+        auto* page_layout = new QVBoxLayout(page);
+        page_layout->addWidget(right_panel);
+        tab_widget->addTab(page, t("tab_results"));
+        return;
+    }
     panels->addWidget(right_panel, 0, l.frame == Frame::ThreePanels ? 2 : 1);
 }
 
@@ -758,6 +773,8 @@ void CalculatorWindow::update_ui_texts()
 {
     setWindowTitle(t("window_title"));
     if (tab_widget) tab_widget->setTabText(0, t("tab_inputs"));
+    if (tab_widget && config.layout.results_tab && tab_widget->count() > 1)
+        tab_widget->setTabText(1, t("tab_results"));
     for (const FieldDecl& f : fields_) {
         switch (f.kind) {
         case FieldKind::Option: {
@@ -1048,6 +1065,7 @@ void CalculatorWindow::calculate_button_pushed()
         for (auto& r : rows)
             if (r.named()) r.cells.prepend(row_name(r));
         show_and_hold(std::move(rows));
+        if (config.layout.results_tab && tab_widget) tab_widget->setCurrentIndex(tab_widget->count() - 1);
         if (config.held_names_english) {
             for (auto& r : results_table_data.rows) {
                 if (!r.named() || r.cells.isEmpty()) continue;

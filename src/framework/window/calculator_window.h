@@ -126,6 +126,10 @@ struct Layout {
     int initial_rows = -1;           // -1: the number of param_names
     // false: nothing stands below the results table in its panel.
     bool space_below_table = true;
+    // The results panel in a second tab (caption text key tab_results) with
+    // the save button under its table at the right; a successful calculation
+    // brings that tab to the front.
+    bool results_tab = false;
 };
 
 // --------------------------------------------------------------- results
