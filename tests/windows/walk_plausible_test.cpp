@@ -142,6 +142,10 @@ Range plausible_range(const QString& name)
     if (name == "shear_force_x" || name == "shear_force_y" || name == "tension_force") return {0, 500, 1};
     if (name == "distance" || name == "eccentricity") return {0, 300, 0};
     if (name == "moment") return {0, 50000, 0};
+    // The base plate window.
+    if (name == "fc") return {20, 40, 0};
+    if (name == "Pu") return {0, 5000, 0};
+    if (name == "x") return {0, 1000, 0};
     if (name.startsWith('K')) return {0.5, 2, 2};
     if (name.startsWith('L')) return {100, 20000, 0, true};
     if (dimensions.contains(name)) return {1, 1000, 1, true};

@@ -10,11 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
+#include "calculators/welded/baseplate/BasePlateDesign.h"
 #include "calculators/welded/connection_welded/FilletWeldCalculator.h"
 #include "calculators/welded/connection_welded/WeldParallelShearTorsionCalculator.h"
 #include "calculators/welded/connection_welded/WeldShearBendingStressCalculator.h"
@@ -25,6 +27,7 @@
 #include "support/dialog_recorder.h"
 #include "support/window_helpers.h"
 
+using kelvaron::calc::baseplate::base_plate_design::BasePlateDesign;
 using kelvaron::calc::connection_welded::fillet_weld_calculator::FilletWeldCalculator;
 using kelvaron::calc::connection_welded::weld_parallel_shear_torsion_calculator::WeldParallelShearTorsionCalculator;
 using kelvaron::calc::connection_welded::weld_shear_bending_stress_calculator::WeldShearBendingStressCalculator;
@@ -1021,6 +1024,178 @@ private Q_SLOTS:
         click(&w, "save_excel_button");
         QCOMPARE(dialogs.last().text, QString("No results to export. Please calculate first."));
         QVERIFY(dialogs.save_requests.empty());
+    }
+
+    // ------------------------------------------------ base plate
+
+    void base_plate_opens_on_the_attached_plate()
+    {
+        DialogRecorder dialogs;
+        std::unique_ptr<QMainWindow> m(kelvaron::create_window({"BasePlate", "BasePlateDesign", "BasePlateDesign"}));
+        auto* w = qobject_cast<BasePlateDesign*>(m.get());
+        QVERIFY(w);
+        QVERIFY(dialogs.messages.empty());  // BasePlate01.png is there
+        QCOMPARE(w->windowTitle(), QString("طراحی صفحه پایه طبق MBH10-1401"));
+        QCOMPARE(w->tab_widget->count(), 2);
+        QCOMPARE(w->tab_widget->tabText(1), QString("نتایج"));
+        QCOMPARE(w->combos["plate_type"]->currentText(), QString("متصل به لبه"));
+        QVERIFY(w->entries["x"]->isHidden());
+        QCOMPARE(w->entries["x"]->text(), QString("0"));
+        QCOMPARE(w->entries["B"]->text(), QString());
+        QCOMPARE(w->results_table->rowCount(), 5);
+        QVERIFY(!enabled(w, "calculate_button"));
+        QVERIFY(!enabled(w, "save_excel_button"));
+        // The second type shows the distances (still "0") and its picture.
+        choose(w, "plate_type_combo", 1);
+        QVERIFY(!w->entries["x"]->isHidden());
+        QCOMPARE(w->entries["L"]->text(), QString("0"));
+        QVERIFY(dialogs.messages.empty());
+    }
+
+    void base_plate_cases_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<Typed>("typed");
+        QTest::addColumn<QStringList>("expected");  // A1, A2, Pp, Phi*Pp, status
+        // A1 = 300 300 = 90000; attached: A2 = A1; Pp = 0.85 25 90000 = 1912500 N;
+        // Phi Pp = 0.65 1912500 = 1243125 N = 1243.125 kN: an exact tie, shown to even "1243.12"
+        QTest::newRow("attached 300 x 300")
+            << 0 << Typed{{"B", "300"}, {"H", "300"}, {"fc", "25"}, {"h", "300"}, {"Pu", "1000"}}
+            << QStringList{"90000.00", "90000.00", "1912.50", "1243.12", "ایمن"};
+        // x = L = 600 = 2 h: m = 600, A2 = 1500² = 2250000 = 25 A1; Pp capped at 1.7 25 90000 = 3825000;
+        // Phi Pp = 2486250 N
+        QTest::newRow("detached x = L = 2h: the cap")
+            << 1 << Typed{{"B", "300"}, {"H", "300"}, {"fc", "25"}, {"h", "300"}, {"Pu", "1000"}, {"x", "600"}, {"L", "600"}}
+            << QStringList{"90000.00", "2250000.00", "3825.00", "2486.25", "ایمن"};
+        // B = H = 600, h 100, x = L = 200 = 2h: A2 = 1000² = 1e6, sqrt(1e6/360000) = 5/3;
+        // Pp = 0.85 25 360000 5/3 = 12750000; Phi Pp 8287.50
+        QTest::newRow("detached 600, x = L = 200")
+            << 1 << Typed{{"B", "600"}, {"H", "600"}, {"fc", "25"}, {"h", "100"}, {"Pu", "0"}, {"x", "200"}, {"L", "200"}}
+            << QStringList{"360000.00", "1000000.00", "12750.00", "8287.50", "ایمن"};
+        // x = L = 150 < 2h: the plate grows by m = 150 on every side, A2 = 900² = 810000, sqrt = 1.5;
+        // Pp = 11475000, Phi Pp 7458.75 (growing by 2 c = 300 gave 9945.00, more than at 200)
+        QTest::newRow("detached 600, x = L = 150")
+            << 1 << Typed{{"B", "600"}, {"H", "600"}, {"fc", "25"}, {"h", "100"}, {"Pu", "0"}, {"x", "150"}, {"L", "150"}}
+            << QStringList{"360000.00", "810000.00", "11475.00", "7458.75", "ایمن"};
+        // x = 200, L = 199: m = 199, A2 = 998² = 996004; Pp = 7650000 998/600 = 12724500
+        QTest::newRow("detached, L just below 2h")
+            << 1 << Typed{{"B", "600"}, {"H", "600"}, {"fc", "25"}, {"h", "100"}, {"Pu", "0"}, {"x", "200"}, {"L", "199"}}
+            << QStringList{"360000.00", "996004.00", "12724.50", "", "ایمن"};
+        // x = 0: no concrete beyond the plate on that side: A2 = A1, Pp = 7650000, Phi Pp 4972.50
+        QTest::newRow("detached, x = 0")
+            << 1 << Typed{{"B", "600"}, {"H", "600"}, {"fc", "25"}, {"h", "100"}, {"Pu", "0"}, {"x", "0"}, {"L", "500"}}
+            << QStringList{"360000.00", "360000.00", "7650.00", "4972.50", "ایمن"};
+        // Pu 1243.125 kN equals Phi Pp: safe, no warning; 1243.2 exceeds it
+        QTest::newRow("Pu equal to Phi Pp")
+            << 0 << Typed{{"B", "300"}, {"H", "300"}, {"fc", "25"}, {"h", "300"}, {"Pu", "1243.125"}}
+            << QStringList{"90000.00", "90000.00", "1912.50", "1243.12", "ایمن"};
+        QTest::newRow("Pu above Phi Pp")
+            << 0 << Typed{{"B", "300"}, {"H", "300"}, {"fc", "25"}, {"h", "300"}, {"Pu", "1243.2"}}
+            << QStringList{"90000.00", "90000.00", "1912.50", "1243.12", "غیر ایمن"};
+    }
+    void base_plate_cases()
+    {
+        QFETCH(int, type);
+        QFETCH(Typed, typed);
+        QFETCH(QStringList, expected);
+        DialogRecorder dialogs;
+        BasePlateDesign w;
+        choose(&w, "plate_type_combo", type);
+        for (const auto& [name, text] : typed) type_into(&w, name + "_edit", text);
+        QVERIFY(enabled(&w, "calculate_button"));
+        click(&w, "calculate_button");
+        const auto rows = table_rows(w.results_table);
+        QCOMPARE(rows.size(), std::size_t(5));
+        QCOMPARE(rows[0][1], expected[0]);
+        QCOMPARE(rows[1][1], expected[1]);
+        QCOMPARE(rows[2][1], expected[2]);
+        if (!expected[3].isEmpty()) QCOMPARE(rows[3][1], expected[3]);
+        QCOMPARE(rows[4][4], expected[4]);
+        QCOMPARE(rows[0][4], QString());
+        QCOMPARE(w.tab_widget->currentIndex(), 1);
+        if (expected[4] == "ایمن") {
+            QVERIFY(dialogs.messages.empty());
+        } else {
+            QCOMPARE(dialogs.messages.size(), std::size_t(1));
+            QCOMPARE(dialogs.last().kind, BoxKind::Warning);
+            QCOMPARE(dialogs.last().title, QString("هشدارهای طراحی"));
+            QCOMPARE(dialogs.last().text, QString("هشدار: بار Pu (1243.20 kN) از Phi*Pp (1243.12 kN) بیشتر است."));
+        }
+    }
+
+    void base_plate_rows_language_and_export()
+    {
+        DialogRecorder dialogs;
+        BasePlateDesign w;
+        choose(&w, "plate_type_combo", 1);
+        for (const auto& [name, text] : Typed{{"B", "600"}, {"H", "600"}, {"fc", "25"}, {"h", "100"}, {"Pu", "9000"},
+                                               {"x", "150"}, {"L", "300"}})
+            type_into(&w, name + "_edit", text);
+        click(&w, "calculate_button");
+        const auto rows = table_rows(w.results_table);
+        QCOMPARE(rows[0], (QStringList{"سطح تماس A1", "360000.00", "mm²", "600.00 * 600.00", ""}));
+        QCOMPARE(rows[1], (QStringList{"سطح تحمل بار A2", "810000.00", "mm²",
+                                       "(600.00 + 2 * 150.00) * (600.00 + 2 * 150.00) (m = min(150.00, 300.00, 2 * 100.00))", ""}));
+        QCOMPARE(rows[2][3], QString("min(0.85 * 25.00 * 360000.00 * sqrt(810000.00 / 360000.00), 1.7 * 25.00 * 360000.00)"));
+        QCOMPARE(rows[3], (QStringList{"مقاومت تحمل بار ضریب\u200cدار Phi*Pp", "7458.75", "kN", "0.65 * 11475000.00", ""}));
+        QCOMPARE(rows[4], (QStringList{"بار اعمالی Pu", "9000.00", "kN", "Pu = 9000.00 kN", "غیر ایمن"}));
+        // English: the names follow, the status keeps the calculation's language; the selector is
+        // refilled on its first type, so the distances are hidden and "0" again.
+        choose(&w, "language_combo", 1);
+        QCOMPARE(table_rows(w.results_table)[4][0], QString("Applied Load Pu"));
+        QCOMPARE(table_rows(w.results_table)[4][4], QString("غیر ایمن"));
+        QCOMPARE(w.combos["plate_type"]->currentIndex(), 0);
+        QCOMPARE(w.combos["plate_type"]->currentText(), QString("Attached to Edge"));
+        QVERIFY(w.entries["x"]->isHidden());
+        QCOMPARE(w.entries["x"]->text(), QString("0"));
+        QCOMPARE(w.tab_widget->tabText(1), QString("Results"));
+        // The export: the proposed name, the sheet, the headers of the calculation.
+        dialogs.clear();
+        QVERIFY(enabled(&w, "save_excel_button"));
+        click(&w, "save_excel_button");  // cancelled
+        QCOMPARE(dialogs.save_requests.at(0).proposed_path, QDir::current().filePath("BasePlateDesignResults.xlsx"));
+        QCOMPARE(dialogs.save_requests.at(0).title, QString("Save Results"));
+        QCOMPARE(dialogs.last().title, QString("Information"));
+        QCOMPARE(dialogs.last().text, QString("Save operation cancelled."));
+        const QString path = QDir(out_.path()).filePath("BasePlateDesignResults.xlsx");
+        dialogs.save_answers << path;
+        click(&w, "save_excel_button");
+        QCOMPARE(dialogs.last().text, "Results saved to file " + path + ".");
+        const auto sheets = kelvaron::test::read_workbook(path);
+        QCOMPARE(sheets.at(0).name, QString("BasePlateResults"));
+        const auto saved = sheets.at(0).rows();
+        QCOMPARE(saved.at(0), (QStringList{"پارامتر", "مقدار", "واحد", "توضیحات محاسبات", "وضعیت"}));
+        QCOMPARE(saved.at(5).value(4), QString("غیر ایمن"));
+    }
+
+    void base_plate_refusals()
+    {
+        DialogRecorder dialogs;
+        BasePlateDesign w;
+        choose(&w, "language_combo", 1);
+        for (const auto& [name, text] : Typed{{"B", "300"}, {"H", "300"}, {"fc", "25"}, {"h", "300"}, {"Pu", "-1"}})
+            type_into(&w, name + "_edit", text);
+        QVERIFY(!enabled(&w, "calculate_button"));
+        w.calculate_button_pushed();
+        const QString invalid = "Please enter valid positive values for B, H, fc, h, and non-negative for Pu.";
+        QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+        QCOMPARE(dialogs.last().text, invalid);
+        QCOMPARE(table_rows(w.results_table), (std::vector<QStringList>{{"Error", invalid, "", "", ""}}));
+        type_into(&w, "Pu_edit", "0");
+        type_into(&w, "B_edit", "");
+        QVERIFY(!enabled(&w, "calculate_button"));
+        w.calculate_button_pushed();
+        QCOMPARE(dialogs.last().text, invalid);
+        type_into(&w, "B_edit", "300");
+        choose(&w, "plate_type_combo", 1);
+        type_into(&w, "L_edit", "");
+        QVERIFY(!enabled(&w, "calculate_button"));
+        w.calculate_button_pushed();
+        QCOMPARE(dialogs.last().text, QString("Please enter valid non-negative values for x and L for Detached Base Plate."));
+        QVERIFY(!w.results_table_data.held);
+        w.save_to_excel_button_pushed();
+        QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+        QCOMPARE(dialogs.last().text, QString("Please perform calculations first."));
     }
 };
 
