@@ -22,6 +22,8 @@ WindowConfig plate_config()
     c.validate_at_construction = true;
     c.options_reset_on_switch = true;  // the plate types are filled again: the first one
     c.layout.results_tab = true;
+    c.layout.panel_widths = {450, 400};  // the results have a tab of their own
+    c.layout.selector_fits_content = true;
     c.layout.column_widths = {150, 100, 60, 220, 100};
     c.layout.table_width = 650;
     c.layout.initial_rows = 5;
