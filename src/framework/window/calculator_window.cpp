@@ -465,6 +465,15 @@ void CalculatorWindow::place_buttons()
         left_grid->addLayout(line, row++, 0, 1, 2);
         break;
     }
+    case ButtonPlacement::ClearBesideCalculate: {
+        if (clear_button) left_grid->addWidget(clear_button, row, 0, Qt::AlignLeft);
+        if (!look_up) left_grid->addWidget(calculate_button, row, 1, Qt::AlignRight);
+        ++row;
+        if (save) left_grid->addWidget(save, row, 0, Qt::AlignLeft);
+        for (const QString& k : button_keys_) left_grid->addWidget(buttons[k], row++, 1, Qt::AlignRight);
+        if (save && button_keys_.isEmpty()) ++row;
+        break;
+    }
     case ButtonPlacement::AbovePicture: {
         auto* line = new QHBoxLayout;
         for (QPushButton* b : in_row) line->addWidget(b);
@@ -699,10 +708,8 @@ void CalculatorWindow::compact_hidden_rows()
 
 void CalculatorWindow::option_changed(const QString&, int)
 {
-    if (config.option_refresh == OptionRefresh::FieldsAndPicture) {
-        update_visibility();
-        update_guide_image();
-    }
+    if (config.option_refresh != OptionRefresh::ValidationOnly) update_visibility();
+    if (config.option_refresh == OptionRefresh::FieldsAndPicture) update_guide_image();
     update_calculate_button();
 }
 

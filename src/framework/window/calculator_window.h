@@ -86,6 +86,8 @@ enum class ButtonPlacement {
     GridRow,          // side by side on grid row `button_row` (Calculate, further, save)
     RowBelow,         // one row under the fields: Calculate, further buttons, save
     AbovePicture,     // one row at the top of the picture panel: Calculate, save
+    ClearBesideCalculate,  // Clear in column 0 beside Calculate in column 1, the save
+                           // button under Clear, further buttons under Calculate
 };
 
 struct Layout {
@@ -170,6 +172,7 @@ enum class SaveEnabling {
 enum class OptionRefresh {
     FieldsAndPicture,  // shows the fields of the new state and reloads the picture
     ValidationOnly,    // only re-validates
+    FieldsOnly,        // shows the fields of the new state; the picture stays as loaded
 };
 
 // How a failed calculation shows.

@@ -25,6 +25,7 @@ WindowConfig fillet_config()
     c.font_size = 10;
     c.tab_font_size = 12;
     c.validate_at_construction = true;
+    c.option_refresh = OptionRefresh::FieldsOnly;  // the picture is loaded once
     // Fits 1366 px: inputs as wide as they need (scrolling down), the
     // picture frame, and the table with the rest.
     c.layout.spacing = Spacing::Compact;

@@ -25,6 +25,7 @@ WindowConfig parallel_config()
     c.font_size = 10;
     c.tab_font_size = 12;
     c.validate_at_construction = true;
+    c.option_refresh = OptionRefresh::FieldsOnly;  // the picture is loaded once
     c.options_reset_on_switch = true;  // the electrode list is filled again: "E60"
     c.clear_button = true;             // "Reset"
     // Fits 1366 px: inputs as wide as they need (scrolling down), the
@@ -40,7 +41,7 @@ WindowConfig parallel_config()
     c.layout.vertical_spacing = 4;
     c.layout.row_height = 30;
     c.layout.picture_frame = QSize(280, 400);
-    c.layout.column_widths = {150, 100, 100, 150, 150};
+    c.layout.column_widths = {150, 140, 100, 150, 150};  // J needs 140 px
     c.layout.table_width = 0;
     c.layout.initial_rows = 19;
     c.extra_style = weld_look(true, true);

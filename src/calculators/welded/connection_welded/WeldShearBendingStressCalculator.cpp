@@ -36,7 +36,7 @@ WeldLineWords shear_words()
 }  // namespace
 
 WeldShearBendingStressCalculator::WeldShearBendingStressCalculator()
-    : WeldLineWindow(shear_words(), StressWindowShape{true, 13, {120, 80, 120, 150, 150}})
+    : WeldLineWindow(shear_words(), StressWindowShape{true, 13, {150, 130, 110, 150, 170}})
 {
 }
 

@@ -46,7 +46,7 @@ void add_texts(TextTable& t)
 }  // namespace
 
 WeldShearTorsionStressCalculator::WeldShearTorsionStressCalculator()
-    : CalculatorWindow(weld_stress_config(StressWindowShape{true, 21, {150, 100, 150, 200, 200}}))
+    : CalculatorWindow(weld_stress_config(StressWindowShape{true, 21, {150, 140, 110, 200, 200}}))
 {
     add_texts(texts);
     a = number("weld_size").label(kWeldSizeLabel.en, kWeldSizeLabel.fa).starts("0").positive();

@@ -40,7 +40,7 @@ WeldLineWords tension_words()
 }  // namespace
 
 WeldTensionBendingStressCalculator::WeldTensionBendingStressCalculator()
-    : WeldLineWindow(tension_words(), StressWindowShape{false, 13, {150, 100, 150, 200, 200}})
+    : WeldLineWindow(tension_words(), StressWindowShape{false, 13, {150, 130, 110, 200, 220}})
 {
 }
 

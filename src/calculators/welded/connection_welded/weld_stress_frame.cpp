@@ -15,6 +15,7 @@ WindowConfig weld_stress_config(const StressWindowShape& shape)
     c.font_size = 10;
     c.tab_font_size = 12;
     c.validate_at_construction = true;
+    c.option_refresh = OptionRefresh::FieldsOnly;  // the picture is loaded once
     c.options_reset_on_switch = true;  // the electrode list is filled again: "E60"
     c.clear_button = true;             // "Reset"
     c.layout.frame = shape.picture ? Frame::ThreePanels : Frame::TwoPanels;
@@ -30,6 +31,7 @@ WindowConfig weld_stress_config(const StressWindowShape& shape)
     c.layout.fields_fill_column = true;
     c.layout.vertical_spacing = 4;
     c.layout.row_height = 30;
+    c.layout.buttons = ButtonPlacement::ClearBesideCalculate;
     c.layout.picture_frame = QSize(280, 400);
     c.layout.column_widths = shape.column_widths;
     c.layout.table_width = 0;
