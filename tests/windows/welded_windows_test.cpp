@@ -784,6 +784,11 @@ private Q_SLOTS:
         QCOMPARE(rows[1][2], QString(warned.filter("Weld length").isEmpty() ? "OK" : "Warning"));
         QCOMPARE(rows[2][2], QString(warned.filter("reduced").isEmpty() ? "OK" : "Warning"));
         QCOMPARE(rows[2][3], QString(warned.filter("reduced").isEmpty() ? "L" : "β·L"));
+        // A fractional count is used as typed and shown rounded.
+        if (typed.contains({"weld_lines", "1.5"})) {
+            QCOMPARE(rows[6][1], QString("2"));
+            QCOMPARE(rows[9][4], QString("100.0·1000/(2·4.24·300.0)"));
+        }
     }
 
     void shear_bending_rows_and_fields()
