@@ -317,7 +317,13 @@ private Q_SLOTS:
             // A link stays a link; what it leads to holds the new content, or
             // the old one when the save was refused.
             QCOMPARE(QFileInfo(path).isSymLink(), was_link);
-            if (saved && csv) QVERIFY(read_bytes(real).startsWith("\xEF\xBB\xBFParameter,Value\r\nSum,7.00\r\n"));
+            // The platform's line end.
+#ifdef _WIN32
+            const QByteArray written = "\xEF\xBB\xBFParameter,Value\r\nSum,7.00\r\n";
+#else
+            const QByteArray written = "\xEF\xBB\xBFParameter,Value\nSum,7.00\n";
+#endif
+            if (saved && csv) QVERIFY(read_bytes(real).startsWith(written));
             if (saved && !csv) QCOMPARE(kelvaron::test::read_workbook(real).size(), std::size_t(1));
             if (!saved && kind != "loop") QCOMPARE(read_bytes(real), old_content);
             // No temporary file is left, beside the link or beside its target.

@@ -13,7 +13,6 @@ namespace {
 // Catalogue entries whose windows are still to be built ("file_name in folder").
 // A window that gets built leaves this list.
 const QStringList kNotYetBuilt = {
-    "BasePlateDesign in BasePlate",
     "BRB_Modular_App in Braces/01-BRB\u0640Brace",
     "main in Braces/02-EBF",
     "Inverted_V_CBF_Application20251226 in Braces/03-CBF-Invert-V-Brace",
@@ -28,11 +27,6 @@ const QStringList kNotYetBuilt = {
     "BoltHoleSpacingChecker in Connection/Bolt/SpaceChecker",
     "Torsion in Connection/Bolt/Torsion",
     "TorsionShear in Connection/Bolt/TorsionShear",
-    "FilletWeldCalculator in Connection/Welded",
-    "WeldParallelShearTorsionCalculator in Connection/Welded",
-    "WeldShearBendingStressCalculator in Connection/Welded",
-    "WeldShearTorsionStressCalculator in Connection/Welded",
-    "WeldTensionBendingStressCalculator in Connection/Welded",
     "BeamAnalysisGUI in Limited State",
     "BeamAnalysisGUI in Mp-Moment/10-2-5",
     "NominalMomentCalc_10_2_5_11_SolidSection in Mp-Moment/10-2-5",

@@ -152,6 +152,23 @@ Range plausible_range(const QString& name)
     if (name == "mp1" || name == "mp2" || name == "mp") return {10, 2000, 1};
     static const QStringList line_loads{"qu", "qu1", "qu2", "d_load", "l_load", "s_load"};
     if (line_loads.contains(name)) return {1, 60, 1};
+    // The weld windows.
+    if (name.startsWith("weld_size")) return {3, 12, 0};
+    if (name == "thickness") return {5, 30, 0};
+    if (name == "custom_fue") return {400, 600, 0};
+    if (name == "weld_length" || name == "trans_weld_length") return {20, 2000, 0, true};
+    if (name == "weld_lines") return {1, 4, 0};
+    if (name == "dim_b" || name == "dim_d") return {50, 500, 0};
+    if (name == "shear_force") return {0, 500, 1};
+    if (name == "torsion_moment") return {0, 50000, 0};
+    if (name == "torsion") return {0, 50000, 0};
+    if (name == "shear_force_x" || name == "shear_force_y" || name == "tension_force") return {0, 500, 1};
+    if (name == "distance" || name == "eccentricity") return {0, 300, 0};
+    if (name == "moment") return {0, 50000, 0};
+    // The base plate window.
+    if (name == "fc") return {20, 40, 0};
+    if (name == "Pu") return {0, 5000, 0};
+    if (name == "x") return {0, 1000, 0};
     if (name.startsWith('K')) return {0.5, 2, 2};
     if (name.startsWith('L')) return {100, 20000, 0, true};
     if (dimensions.contains(name)) return {1, 1000, 1, true};

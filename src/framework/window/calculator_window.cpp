@@ -98,6 +98,7 @@ SaveTexts merged_save_texts(Flow flow, const SaveTexts& custom)
         s.cancel_title_fa = custom.cancel_title_fa;
     }
     take(s.cancel_key, custom.cancel_key);
+    if (custom.cancel_silent) s.cancel_key.clear();
     take(s.error_key, custom.error_key);
     take(s.success_key, custom.success_key);
     s.no_result_silent = s.no_result_silent || custom.no_result_silent;
@@ -251,7 +252,8 @@ void CalculatorWindow::build()
         }
     }
     calculate_button->setEnabled(false);
-    if (save_button) save_button->setEnabled(config.flow == Flow::LookUp || config.save_always_enabled);
+    if (save_button)
+        save_button->setEnabled(config.flow == Flow::LookUp || config.save_enabling == SaveEnabling::Always);
     for (const QString& k : following_buttons_) buttons[k]->setEnabled(false);
     results_table_data = HeldResult{};
     apply_style();
@@ -506,11 +508,17 @@ void CalculatorWindow::place_buttons()
     // A look-up shows its table as the selectors change: no Calculate.
     const bool look_up = config.flow == Flow::LookUp;
     if (look_up) calculate_button->hide();
+    // With the results in a tab of their own the save button stands under the table.
+    QPushButton* const save = (l.results_tab && tab_widget) ? nullptr : save_button;
+    if (save_button && !save) {
+        save_button->setParent(right_panel);
+        right_layout->addWidget(save_button, 0, Qt::AlignRight);
+    }
     QList<QPushButton*> in_row;
     if (!look_up) in_row << calculate_button;
     if (clear_button) in_row << clear_button;
     for (const QString& k : button_keys_) in_row << buttons[k];
-    if (save_button) in_row << save_button;
+    if (save) in_row << save;
 
     switch (l.buttons) {
     case ButtonPlacement::Column: {
@@ -521,10 +529,10 @@ void CalculatorWindow::place_buttons()
         if (above > 0) {
             for (int i = above; i < button_keys_.size(); ++i)
                 left_grid->addWidget(buttons[button_keys_[i]], row++, 1, Qt::AlignRight);
-            if (save_button) left_grid->addWidget(save_button, row++, 1, Qt::AlignRight);
+            if (save) left_grid->addWidget(save, row++, 1, Qt::AlignRight);
             break;
         }
-        if (save_button) left_grid->addWidget(save_button, row++, 1, Qt::AlignRight);
+        if (save) left_grid->addWidget(save, row++, 1, Qt::AlignRight);
         for (const QString& k : button_keys_) left_grid->addWidget(buttons[k], row++, 1, Qt::AlignRight);
         break;
     }
@@ -533,7 +541,7 @@ void CalculatorWindow::place_buttons()
         if (!button_keys_.isEmpty()) left_grid->addWidget(buttons[button_keys_.first()], row, 1, Qt::AlignRight);
         ++row;
         if (clear_button) left_grid->addWidget(clear_button, row++, 1, Qt::AlignRight);
-        if (save_button) left_grid->addWidget(save_button, row++, 1, Qt::AlignRight);
+        if (save) left_grid->addWidget(save, row++, 1, Qt::AlignRight);
         for (int i = 1; i < button_keys_.size(); ++i)
             left_grid->addWidget(buttons[button_keys_[i]], row++, 1, Qt::AlignRight);
         break;
@@ -559,6 +567,15 @@ void CalculatorWindow::place_buttons()
             line->addWidget(b);
         }
         right_layout->addLayout(line);
+        break;
+    }
+    case ButtonPlacement::ClearBesideCalculate: {
+        if (clear_button) left_grid->addWidget(clear_button, row, 0, Qt::AlignLeft);
+        if (!look_up) left_grid->addWidget(calculate_button, row, 1, Qt::AlignRight);
+        ++row;
+        if (save) left_grid->addWidget(save, row, 0, Qt::AlignLeft);
+        for (const QString& k : button_keys_) left_grid->addWidget(buttons[k], row++, 1, Qt::AlignRight);
+        if (save && button_keys_.isEmpty()) ++row;
         break;
     }
     case ButtonPlacement::AbovePicture: {
@@ -650,6 +667,15 @@ void CalculatorWindow::build_results_panel(QGridLayout* panels)
     right_layout->addWidget(results_table, 1);
     fill_panel(PanelPart::BelowResults, right_layout);
     if (l.space_below_table) right_layout->addStretch(0);
+    if (l.results_tab && tab_widget) {
+        auto* page = new QWidget;
+        page->setObjectName("results_tab");
+        page->setFont(QFont(config.font_family, config.font_size));
+        auto* page_layout = new QVBoxLayout(page);
+        page_layout->addWidget(right_panel);
+        tab_widget->addTab(page, t("tab_results"));
+        return;
+    }
     panels->addWidget(right_panel, 0, l.frame == Frame::TwoPanels || l.results_before_picture ? 1 : 2);
 }
 
@@ -735,6 +761,7 @@ void CalculatorWindow::apply_style()
                  "QScrollArea#leftScroll QScrollBar::add-line, QScrollArea#leftScroll QScrollBar::sub-line "
                  "{ width: 0px; height: 0px; }\n";
     }
+    sheet += config.extra_style;
     setStyleSheet(sheet);
     if (l.selector_look == SelectorLook::White || l.selector_look == SelectorLook::WhiteWithList) {
         // A widget with a style sheet of its own no longer takes the window's font.
@@ -812,6 +839,7 @@ void CalculatorWindow::update_visibility()
         if (!f.caption_on_box) labels[f.name]->setVisible(visible);
         control->setVisible(visible);
         if (f.enabled_when) control->setEnabled(f.enabled_when());
+        else if (f.needed_when) control->setEnabled(f.needed_when());
     }
     if (config.layout.compact_row_height > 0) compact_hidden_rows();
 }
@@ -830,10 +858,8 @@ void CalculatorWindow::compact_hidden_rows()
 
 void CalculatorWindow::option_changed(const QString&, int)
 {
-    if (config.option_refresh == OptionRefresh::FieldsAndPicture) {
-        update_visibility();
-        update_guide_image();
-    }
+    if (config.option_refresh != OptionRefresh::ValidationOnly) update_visibility();
+    if (config.option_refresh == OptionRefresh::FieldsAndPicture) update_guide_image();
     update_calculate_button();
 }
 
@@ -909,6 +935,8 @@ void CalculatorWindow::update_ui_texts()
     if (tab_widget) tab_widget->setTabText(0, t("tab_inputs"));
     if (field_tabs)
         for (int i = 0; i < config.layout.field_tabs.size(); ++i) field_tabs->setTabText(i, t(config.layout.field_tabs[i]));
+    if (tab_widget && config.layout.results_tab && tab_widget->count() > 1)
+        tab_widget->setTabText(1, t("tab_results"));
     for (const FieldDecl& f : fields_) {
         switch (f.kind) {
         case FieldKind::Option: {
@@ -1018,11 +1046,14 @@ Inputs CalculatorWindow::read_inputs(bool empty_as_zero, bool tolerant) const
             if (empty_as_zero) in.numbers_[i] = 0.0;
             continue;
         }
-        if (empty && f.empty == EmptyRule::Value) {
+        // Some empty rules hold while validating only.
+        const bool empty_rule = empty && !(f.empty_fails_at_calculate && calculating_);
+        if (empty_rule && f.empty == EmptyRule::Value) {
             in.numbers_[i] = f.empty_value;
             continue;
         }
-        if (empty && f.empty == EmptyRule::OtherField) continue;  // filled below
+        if (empty_rule && f.empty == EmptyRule::Absent) continue;
+        if (empty_rule && f.empty == EmptyRule::OtherField) continue;  // filled below
         if (empty && empty_as_zero) {
             in.numbers_[i] = 0.0;
             continue;
@@ -1043,6 +1074,7 @@ Inputs CalculatorWindow::read_inputs(bool empty_as_zero, bool tolerant) const
         if (f.kind != FieldKind::Number || f.empty != EmptyRule::OtherField || in.numbers_[i] || in.unreadable_[i])
             continue;
         if (!field_needed(f)) continue;
+        if (f.empty_fails_at_calculate && calculating_) continue;
         in.numbers_[i] = in.number_at(f.empty_field);
     }
     return in;
@@ -1066,7 +1098,7 @@ void CalculatorWindow::update_calculate_button()
         valid = false;
     }
     calculate_button->setEnabled(valid);
-    if (save_button) save_button->setEnabled(config.save_always_enabled || (valid && results_table_data.held));
+    if (save_button) save_button->setEnabled(save_enabled(valid));
     for (const QString& k : following_buttons_) buttons[k]->setEnabled(valid);
     validation_changed(valid);
 }
@@ -1230,6 +1262,7 @@ const FieldDecl* CalculatorWindow::first_refused_field(const Inputs& in) const
         if (f.kind != FieldKind::Number || !field_needed(f)) continue;
         const FieldId id{static_cast<int>(i)};
         if (!in.readable(id)) return &f;
+        if (f.empty == EmptyRule::Absent && !in.numbers_[i]) continue;
         if (f.accepts && !f.accepts(in.number_at(id.index))) return &f;
     }
     return nullptr;
@@ -1283,7 +1316,9 @@ void CalculatorWindow::calculate_button_pushed()
     // after any failure too, until the next edit.
     bool revalidate = true;
     try {
+        calculating_ = true;
         const Inputs in = read_inputs(held_values() && config.empty_reads_zero_at_calculate, true);
+        calculating_ = false;
         // A text that is no number fails as such, unless its field says why.
         if (const FieldDecl* f = first_refused_field(in);
             f && !in.readable({static_cast<int>(f - fields_.data())}) && f->refusal_key.isEmpty())
@@ -1293,6 +1328,13 @@ void CalculatorWindow::calculate_button_pushed()
         for (auto& r : rows)
             if (r.named()) r.cells.prepend(row_name(r));
         show_and_hold(std::move(rows));
+        if (config.layout.results_tab && tab_widget) tab_widget->setCurrentIndex(tab_widget->count() - 1);
+        if (config.held_names_english) {
+            for (auto& r : results_table_data.rows) {
+                if (!r.named() || r.cells.isEmpty()) continue;
+                r.cells[0] = r.name_key.isEmpty() ? r.name_en : texts.item("en", r.name_key, r.name_index);
+            }
+        }
     } catch (const Refusal& r) {
         report_refusal(r);
         revalidate = false;
@@ -1300,7 +1342,20 @@ void CalculatorWindow::calculate_button_pushed()
         report_failure(e);
         revalidate = held_values();
     }
+    calculating_ = false;
     if (revalidate) update_calculate_button();
+    else if (save_button && config.save_enabling == SaveEnabling::WhileHeld)
+        save_button->setEnabled(results_table_data.held);
+}
+
+bool CalculatorWindow::save_enabled(bool valid) const
+{
+    switch (config.save_enabling) {
+    case SaveEnabling::WhileValidAndHeld: return valid && results_table_data.held;
+    case SaveEnabling::WhileHeld: return results_table_data.held;
+    case SaveEnabling::Always: return true;
+    }
+    return false;
 }
 
 // ------------------------------------------------------------------- export
@@ -1345,7 +1400,9 @@ void CalculatorWindow::save_results()
         QString path = get_save_file_name(this, title, proposed, filter);
         // The name gets the suffix of the format written.
         const QString suffix = csv ? ".csv" : ".xlsx";
-        if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
+        if (!path.isEmpty() && config.suffix_rule != SuffixRule::None &&
+            !path.endsWith(suffix, config.suffix_rule == SuffixRule::Add ? Qt::CaseInsensitive : Qt::CaseSensitive))
+            path += suffix;
         if (path.isEmpty()) {
             if (!st.cancel_key.isEmpty() && !st.cancel_silent)
                 message(st.cancel_warning ? 1 : 0, st.cancel_title_en, st.cancel_title_fa.isEmpty() ? st.cancel_title_en : st.cancel_title_fa,

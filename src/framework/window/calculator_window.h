@@ -97,6 +97,8 @@ enum class ButtonPlacement {
     RowBelow,         // one row under the fields: Calculate, further buttons, save
     AbovePicture,     // one row at the top of the picture panel: Calculate, save
     BelowTable,       // one row under the results table: Calculate, further buttons, save
+    ClearBesideCalculate,  // Clear in column 0 beside Calculate in column 1, the save
+                           // button under Clear, further buttons under Calculate
 };
 
 struct Layout {
@@ -155,6 +157,10 @@ struct Layout {
     // Column: this many further buttons stand above Calculate (in their
     // declaration order); the others follow Calculate, then the save button.
     int further_buttons_above_calculate = 0;
+    // The results panel in a second tab (caption text key tab_results) with
+    // the save button under its table at the right; a successful calculation
+    // brings that tab to the front.
+    bool results_tab = false;
 };
 
 // --------------------------------------------------------------- results
@@ -187,10 +193,26 @@ struct SaveTexts {
 };
 SaveTexts save_texts_of(Flow flow);
 
+// When the save button is enabled.
+enum class SaveEnabling {
+    WhileValidAndHeld,  // the inputs are valid and a result is held
+    WhileHeld,          // a result is held (edits leave it as it is)
+    Always,             // always: the handler answers when nothing is held
+};
+
 // What an option or check box change does besides re-validating.
 enum class OptionRefresh {
     FieldsAndPicture,  // shows the fields of the new state and reloads the picture
     ValidationOnly,    // only re-validates
+    FieldsOnly,        // shows the fields of the new state; the picture stays as loaded
+};
+
+// What the save handler does to a chosen name that does not end in the
+// suffix of the format written.
+enum class SuffixRule {
+    Add,               // appends it (the suffix compared in any case)
+    AddCaseSensitive,  // appends it unless the name ends in it exactly
+    None,              // writes the name as chosen
 };
 
 // How a failed calculation shows.
@@ -256,8 +278,15 @@ struct WindowConfig {
     // The column of the message in the error row (Message): 1, or the
     // "Value" column of a wider table.
     int error_value_column = 1;
-    // The save button is always enabled; its handler answers when nothing is held.
-    bool save_always_enabled = false;
+    // When the save button is enabled.
+    SaveEnabling save_enabling = SaveEnabling::WhileValidAndHeld;
+    SuffixRule suffix_rule = SuffixRule::Add;
+    // The held result's named rows carry their English names, whatever the
+    // language of the calculation (the screen still shows the current one).
+    bool held_names_english = false;
+    // Rules appended to the window's style sheet (a second sheet set later
+    // would drop the fonts the window set).
+    QString extra_style;
 };
 
 // A calculation the window refuses with texts of its own: the critical box
@@ -543,6 +572,8 @@ private:
     void change_language_refilling(int index);
     void restore_save_caption();
     bool save_caption_marked_ = false;
+    bool calculating_ = false;  // read_inputs() runs for Calculate
+    bool save_enabled(bool valid) const;
     QScrollArea* left_scroll_ = nullptr;
 };
 
@@ -599,6 +630,24 @@ FieldBuilder<H>& FieldBuilder<H>::empty_means(NumberField other)
     return *this;
 }
 template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::empty_is_absent()
+{
+    decl().empty = EmptyRule::Absent;
+    return *this;
+}
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::empty_fails_at_calculate()
+{
+    decl().empty_fails_at_calculate = true;
+    return *this;
+}
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::needed_when(std::function<bool()> rule)
+{
+    decl().needed_when = std::move(rule);
+    return *this;
+}
+template <typename H>
 FieldBuilder<H>& FieldBuilder<H>::visible_when(std::function<bool()> rule)
 {
     decl().visible_when = std::move(rule);
@@ -608,12 +657,6 @@ template <typename H>
 FieldBuilder<H>& FieldBuilder<H>::enabled_when(std::function<bool()> rule)
 {
     decl().enabled_when = std::move(rule);
-    return *this;
-}
-template <typename H>
-FieldBuilder<H>& FieldBuilder<H>::needed_when(std::function<bool()> rule)
-{
-    decl().needed_when = std::move(rule);
     return *this;
 }
 template <typename H>

@@ -32,6 +32,7 @@ enum class EmptyRule {
     Required,      // not a number: Calculate stays disabled
     Value,         // the declared value
     OtherField,    // the value of another number field
+    Absent,        // no value: Inputs::has() is false, the field's own rule is not tested
 };
 
 struct FieldId {
@@ -59,10 +60,14 @@ struct FieldDecl {
     std::function<bool(double)> accepts;
     QString refusal_key;
     bool caption_on_box = false;  // check box: its caption on the box, no label beside it
-    // Empty: needed while shown. A shown field that is not needed is neither
-    // read nor checked (it reads as 0), as a hidden one.
+    // Shown but switched off (disabled, neither read nor checked: it reads
+    // as 0, as a hidden one) while this rule is false; empty: needed whenever
+    // shown.
     std::function<bool()> needed_when;
     int tab = 0;                  // layout.field_tabs: the page the field stands on
+    // The empty rule holds for live validation only: at Calculate an empty
+    // field is not a number and fails as such.
+    bool empty_fails_at_calculate = false;
 };
 
 // Sets the parts of one declaration; converts to its handle.
@@ -84,10 +89,18 @@ public:
     // An empty number field reads as `value`, or as the value of `other`.
     FieldBuilder& empty_means(double value);
     FieldBuilder& empty_means(NumberField other);
+    // An empty number field is no value at all: Inputs::has() says so and
+    // its own rule is not tested (a relation in inputs_valid decides).
+    FieldBuilder& empty_is_absent();
+    // The empty rule holds while validating only; at Calculate an empty
+    // field fails as a text that is no number.
+    FieldBuilder& empty_fails_at_calculate();
+    // The field stays shown but is disabled and not read while `rule` is false
+    // (a field a check box switches off). enabled_when, where also given, wins
+    // for the enabled state.
+    FieldBuilder& needed_when(std::function<bool()> rule);
     FieldBuilder& visible_when(std::function<bool()> rule);
     FieldBuilder& enabled_when(std::function<bool()> rule);
-    // Needed (read and checked) only while `rule` holds, shown or not.
-    FieldBuilder& needed_when(std::function<bool()> rule);
     // The value's own rule: greater than zero, zero or more, or any rule;
     // `refusal_key` names the text shown when it fails.
     FieldBuilder& positive(const QString& refusal_key = QString());

@@ -253,6 +253,15 @@ std::optional<QString> write_workbook(const QString& path, const std::vector<She
     });
 }
 
+namespace {
+// The platform's line end.
+#ifdef Q_OS_WIN
+constexpr const char* kLineEnd = "\r\n";
+#else
+constexpr const char* kLineEnd = "\n";
+#endif
+}  // namespace
+
 std::optional<QString> write_csv(const QString& path, const QStringList& headers,
                                  const std::vector<QStringList>& rows)
 {
@@ -269,7 +278,7 @@ std::optional<QString> write_csv(const QString& path, const QStringList& headers
         QStringList quoted;
         for (const QString& c : cells) quoted << field(c);
         out += quoted.join(',').toUtf8();
-        out += "\r\n";
+        out += kLineEnd;
     };
     line(headers);
     for (const auto& r : rows) line(r);

@@ -30,7 +30,8 @@ struct Sheet {
 std::optional<QString> write_workbook(const QString& path, const std::vector<Sheet>& sheets);
 
 // Comma-separated UTF-8 with a byte-order mark, header row first, fields
-// quoted where they hold a comma, a quote or a line break.
+// quoted where they hold a comma, a quote or a line break; each line ends
+// with the platform's line end (CR LF on Windows, LF elsewhere).
 std::optional<QString> write_csv(const QString& path, const QStringList& headers,
                                  const std::vector<QStringList>& rows);
 

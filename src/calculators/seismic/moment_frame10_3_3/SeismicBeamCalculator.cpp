@@ -38,7 +38,7 @@ WindowConfig beam_config()
     c.options_reset_on_switch = true;
     c.flow = Flow::HeldTable;
     c.clear_button = true;
-    c.save_always_enabled = true;
+    c.save_enabling = SaveEnabling::Always;
     c.refusal_keeps_table = true;
     c.default_file_name = "SeismicBeamResults.xlsx";
     c.save.no_result_critical = true;

@@ -30,7 +30,7 @@ WindowConfig joint_config()
     c.language_items = LanguageItems::PersianEnglish;
     c.ending = WindowEnding::ShowMaximized;
     c.flow = Flow::HeldTable;
-    c.save_always_enabled = true;
+    c.save_enabling = SaveEnabling::Always;
     c.recalculate_on_switch = true;
     c.save.no_result_silent = true;
     c.save.title_en = "Save Excel File";

@@ -1,0 +1,238 @@
+#include "calculators/welded/connection_welded/WeldParallelShearTorsionCalculator.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "calculators/welded/connection_welded/weld_texts.h"
+#include "core/common/numbers.h"
+#include "core/common/rule_error.h"
+#include "core/welded/parallel_lines.h"
+#include "framework/registry.h"
+
+namespace kelvaron::calc::connection_welded::weld_parallel_shear_torsion_calculator {
+
+namespace core = ::kelvaron::welded;
+using namespace kelvaron::ui;
+
+namespace {
+
+WindowConfig parallel_config()
+{
+    WindowConfig c;
+    c.folder_path = "Connection/Welded";
+    c.language_items = LanguageItems::PersianEnglish;
+    c.geometry = QRect(100, 100, 1200, 600);
+    c.font_size = 10;
+    c.tab_font_size = 12;
+    c.validate_at_construction = true;
+    c.option_refresh = OptionRefresh::FieldsOnly;  // the picture is loaded once
+    c.options_reset_on_switch = true;  // the electrode list is filled again: "E60"
+    c.clear_button = true;             // "Reset"
+    // Fits 1366 px: inputs as wide as they need (scrolling down), the
+    // picture frame, and the table with the rest.
+    c.layout.spacing = Spacing::Compact;
+    c.layout.panel_stretch = {0, 0, 1};
+    c.layout.scroll_left_panel = true;
+    c.layout.fit_left_panel_width = true;
+    c.layout.table_look_scroll_bars = true;
+    c.layout.label_column_width = 200;
+    c.layout.field_column_width = 90;
+    c.layout.fields_fill_column = true;
+    c.layout.vertical_spacing = 4;
+    c.layout.row_height = 30;
+    c.layout.picture_frame = QSize(280, 400);
+    c.layout.column_widths = {150, 140, 100, 150, 150};  // J needs 140 px
+    c.layout.table_width = 0;
+    c.layout.initial_rows = 19;
+    c.extra_style = weld_look(true, true);
+    c.flow = Flow::HeldTable;
+    c.save_enabling = SaveEnabling::WhileHeld;
+    c.held_names_english = true;
+    c.save.no_result_critical = false;
+    c.save.no_result_key = "error_no_results";
+    c.save.title_en = "Save Excel File";
+    c.save.title_fa = "ذخیره فایل اکسل";
+    c.save.propose_name = false;
+    c.save.cancel_silent = true;
+    c.suffix_rule = SuffixRule::AddCaseSensitive;  // ".XLSX" still gets ".xlsx"
+    c.save.error_key = "error_export";
+    c.save.success_key = "export_success";
+    return c;
+}
+
+void add_texts(TextTable& t)
+{
+    t.add("window_title", "Weld Parallel Shear and Torsion Stress Calculator",
+          "محاسبه تنش برشی و پیچشی جوش\u200cهای موازی");
+    t.add("tab_inputs", "Inputs", "ورودی\u200cها");
+    t.add("calculate_button", kCalculate.en, kCalculate.fa);
+    t.add("clear_button", "Reset", "پاک کردن");
+    t.add("save_excel_button", "Export to Excel", "خروجی به اکسل");
+    t.add("results_label", kResults.en, kResults.fa);
+    t.add("table_headers", QStringList{"Parameter", "Value", "Status", "Formula", "Formula Values"},
+          QStringList{"پارامتر", "مقدار", "وضعیت", "فرمول", "مقادیر فرمول"});
+    t.add("param_names",
+          QStringList{"Weld Size (a)", "Dimension b", "Dimension d", "Plate Thickness (t)", "Weld Length (L)",
+                      "Effective Length (Le)", "Shear Force X (Puy)", "Torsion Moment (Tu)",
+                      "Number of Weld Lines (n)", "Effective Throat (te)", "Weld Area (Aw)",
+                      "Polar Moment of Inertia (J)", "Electrode Strength (Fue)", "Torsional Stress X (Futx)",
+                      "Torsional Stress Y (Futy)", "Shear Stress X (Fuvx)", "Shear Stress Y (Fuvy)",
+                      "Total Stress (σ_total)", "Allowable Stress"},
+          QStringList{"اندازه جوش (a)", "بعد b", "بعد d", "ضخامت ورق (t)", "طول جوش (L)", "طول موثر (Le)",
+                      "نیروی برشی X (Puy)", "گشتاور پیچشی (Tu)", "تعداد خطوط جوش (n)", "ضخامت موثر گلو (te)",
+                      "سطح جوش (Aw)", "ممان اینرسی قطبی (J)", "مقاومت الکترود (Fue)", "تنش پیچشی X (Futx)",
+                      "تنش پیچشی Y (Futy)", "تنش برشی X (Fuvx)", "تنش برشی Y (Fuvy)", "تنش کل (σ_total)",
+                      "تنش مجاز"});
+    t.add("error_invalid_weld_size", kNegativeWeldSize.en, kNegativeWeldSize.fa);
+    t.add("error_invalid_input",
+          "Input values must be valid: weld size, dimensions b and d must be positive, and at least one of shear "
+          "force or torsion moment must be non-zero.",
+          "مقادیر ورودی باید معتبر باشند: اندازه جوش، ابعاد b و d باید مثبت باشند، و حداقل یکی از نیروی برشی یا "
+          "گشتاور پیچشی باید غیرصفر باشد.");
+    t.add("error_invalid_fue", kInvalidFue.en, kInvalidFue.fa);
+    t.add("error_export", "Error exporting to Excel: {}", "خطا در خروجی به اکسل: {}");
+    t.add("error_no_results", kNoResultsToExport.en, kNoResultsToExport.fa);
+    t.add("export_success", "Table exported successfully to {}", "جدول با موفقیت به {} خروجی شد");
+}
+
+enum Row {
+    RowA, RowB, RowD, RowT, RowL, RowLe, RowPuy, RowTu, RowN, RowTe, RowAw, RowJ, RowFue,
+    RowFutx, RowFuty, RowFuvx, RowFuvy, RowTotal, RowAllowable
+};
+
+}  // namespace
+
+WeldParallelShearTorsionCalculator::WeldParallelShearTorsionCalculator() : CalculatorWindow(parallel_config())
+{
+    add_texts(texts);
+    a = number("weld_size").label(kWeldSizeLabel.en, kWeldSizeLabel.fa).starts("0").positive();
+    b = number("dim_b").label("Dimension b (mm):", "بعد b (mm):").starts("100").positive();
+    d = number("dim_d").label("Dimension d (mm):", "بعد d (mm):").starts("300").positive();
+    thickness = number("thickness")
+            .label(kThicknessLabel.en, kThicknessLabel.fa)
+            .starts("10")
+            .positive()
+            .needed_when([this] { return !is_checked(ignore_thickness); });
+    ignore_thickness = check("ignore_thickness").label(kIgnoreThicknessLabel.en, kIgnoreThicknessLabel.fa);
+    // An empty load counts as 0 while validating; the calculation reads a number.
+    Puy = number("shear_force")
+              .label("Shear Force X (Puy, kN):", "نیروی برشی X (Puy, kN):")
+              .starts("100")
+              .empty_means(0.0)
+              .empty_fails_at_calculate();
+    Tu = number("torsion_moment")
+             .label("Torsion Moment (Tu, kN-mm):", "گشتاور پیچشی (Tu, kN-mm):")
+             .starts("20000")
+             .empty_means(0.0)
+             .empty_fails_at_calculate();
+    electrode = option("electrode")
+                    .label(kElectrodeLabel.en, kElectrodeLabel.fa)
+                    .items(electrode_items(), electrode_items())
+                    .enabled_when([this] { return !is_checked(use_custom_fue); });
+    custom_fue = number("custom_fue")
+                     .label(kCustomFueLabel.en, kCustomFueLabel.fa)
+                     .starts("430")
+                     .positive()
+                     .needed_when([this] { return is_checked(use_custom_fue); });
+    use_custom_fue = check("use_custom_fue").label(kUseCustomFueLabel.en, kUseCustomFueLabel.fa);
+    build();
+    connect(edit(a), &QLineEdit::textChanged, this, [this] { validate_weld_size(); });
+}
+
+void WeldParallelShearTorsionCalculator::validate_weld_size()
+{
+    QLineEdit* e = edit(a);
+    const QString text = e->text().trimmed();
+    const std::optional<double> v = text.isEmpty() ? std::optional<double>(0.0) : read_number(text.toStdString());
+    if (v && *v < 0.0) {
+        e->setText("0");
+        error_box(t("error_invalid_weld_size"));
+    }
+    update_calculate_button();
+}
+
+bool WeldParallelShearTorsionCalculator::inputs_valid(const Inputs& in) const
+{
+    return first_refused_field(in) == nullptr && !(in[Puy] == 0.0 && in[Tu] == 0.0);
+}
+
+void WeldParallelShearTorsionCalculator::check_at_calculate(const Inputs& in) const
+{
+    // The sizes and loads first, then the typed Fue.
+    const bool thickness_ok = in[ignore_thickness] || in[thickness] > 0.0;
+    if (!(in[a] > 0.0 && in[b] > 0.0 && in[d] > 0.0 && thickness_ok) || (in[Puy] == 0.0 && in[Tu] == 0.0))
+        throw Refusal(t("error_invalid_input"), t("error_invalid_input"));
+    if (in[use_custom_fue] && !(in[custom_fue] > 0.0)) throw Refusal(t("error_invalid_fue"), t("error_invalid_fue"));
+}
+
+std::vector<ResultRow> WeldParallelShearTorsionCalculator::compute(const Inputs& in)
+{
+    core::ParallelLinesInput p;
+    p.a = in[a];
+    p.b = in[b];
+    p.d = in[d];
+    p.plate = {in[thickness], in[ignore_thickness]};
+    p.Puy = in[Puy];
+    p.Tu = in[Tu];
+    p.fue = fue_choice(in[use_custom_fue], in[electrode], in[custom_fue]);
+
+    core::ParallelLinesResult r;
+    try {
+        r = core::parallel_lines_shear_torsion(p);
+    } catch (const RuleError& e) {
+        const QString key = "error_" + QString::fromStdString(e.code());
+        if (key == "error_invalid_input" || key == "error_invalid_fue") throw Refusal(t(key), t(key));
+        throw;
+    }
+
+    const bool size_warned = core::has_size_warning(r.warnings);
+    const QString length_status = r.reduction.reduced ? "Warning" : "OK";
+    const bool ignored = r.plate.ignored;
+    const core::StressPoint& c = r.critical;
+    const bool fa = language == "fa";
+    const QString verdict = r.status == core::StressStatus::Safe ? (fa ? "ایمن" : "Safe") : (fa ? "ناایمن" : "Unsafe");
+
+    std::vector<ResultRow> rows;
+    auto add = [&rows](int i, const QString& value, const QString& status, const QString& formula,
+                       const QString& values) { rows.push_back(row("param_names", i, {value, status, formula, values})); };
+    add(RowA, one(r.a) + " mm", size_warned ? "Warning" : "OK", "Input", "a = " + one(r.a));
+    add(RowB, one(r.b) + " mm", "OK", "Input", "b = " + one(r.b));
+    add(RowD, one(r.d) + " mm", "OK", "Input", "d = " + one(r.d));
+    add(RowT, ignored ? "Ignored" : one(r.plate.t) + " mm", "OK", "Input", ignored ? "Ignored" : "t = " + one(r.plate.t));
+    add(RowL, one(r.L) + " mm", length_status, "b", "L = b = " + one(r.b));
+    add(RowLe, one(r.Le) + " mm", length_status, effective_length_formula(), effective_length_values(r.reduction));
+    add(RowPuy, one(r.Puy) + " kN", "OK", "Input", "Puy = " + one(r.Puy));
+    add(RowTu, one(r.Tu) + " kN-mm", "OK", "Input", "Tu = " + one(r.Tu));
+    add(RowN, whole(r.n), "OK", "Constant (2)", "n = " + whole(r.n));
+    add(RowTe, two(r.te) + " mm", "OK", "0.707·a", "0.707·" + one(r.a) + " = " + two(r.te));
+    add(RowAw, two(r.Aw) + " mm²", "OK", "n·te·Le",
+        whole(r.n) + "·" + two(r.te) + "·" + one(r.Le) + " = " + two(r.Aw));
+    add(RowJ, two(r.J) + " mm⁴", "OK", "te·(b³ + 3·b·d²)/6",
+        two(r.te) + "·(" + one(r.b) + "³ + 3·" + one(r.b) + "·" + one(r.d) + "²)/6 = " + two(r.J));
+    add(RowFue, whole(r.Fue) + " MPa", "OK", "Input or Electrode Strength", "Fue = " + whole(r.Fue));
+    add(RowFutx, two(c.Futx) + " MPa", "OK", "Tu·1000·yA/J",
+        one(r.Tu) + "·1000·" + one(c.yA) + "/" + two(r.J) + " = " + two(c.Futx));
+    add(RowFuty, two(c.Futy) + " MPa", "OK", "Tu·1000·xA/J",
+        one(r.Tu) + "·1000·" + one(c.xA) + "/" + two(r.J) + " = " + two(c.Futy));
+    add(RowFuvx, two(c.Fuvx) + " MPa", "OK", "0 (No horizontal shear)", "Fuvx = 0");
+    add(RowFuvy, two(c.Fuvy) + " MPa", "OK", "Puy·1000/Aw",
+        one(r.Puy) + "·1000/" + two(r.Aw) + " = " + two(c.Fuvy));
+    // Every line end is evaluated; the most stressed one is reported with its arms.
+    add(RowTotal, two(r.sigma_total) + " MPa", verdict,
+        "√((Futx + Fuvx)² + (Futy + Fuvy)²), largest at the line ends xA = ±b/2, yA = ±d/2",
+        "xA = " + one(c.xA) + ", yA = " + one(c.yA) + ": √((" + two(c.Futx) + " + " + two(c.Fuvx) + ")² + (" +
+            two(c.Futy) + " + " + two(c.Fuvy) + ")²) = " + two(r.sigma_total));
+    add(RowAllowable, two(r.allowable) + " MPa", "OK", "φ·0.6·Fue",
+        two(r.phi) + "·0.6·" + whole(r.Fue) + " = " + two(r.allowable));
+    int i = 0;
+    for (const auto& w : r.warnings)
+        rows.push_back(plain_row({QString("Warning %1").arg(++i), warning_text(w, WarningVoice::WeldGroup, language),
+                                  "Warning", "", ""}));
+    return rows;
+}
+
+}  // namespace kelvaron::calc::connection_welded::weld_parallel_shear_torsion_calculator
+
+KELVARON_REGISTER_WINDOW("Connection/Welded", "WeldParallelShearTorsionCalculator", "WeldParallelShearTorsionCalculator",
+                         kelvaron::calc::connection_welded::weld_parallel_shear_torsion_calculator::
+                             WeldParallelShearTorsionCalculator)

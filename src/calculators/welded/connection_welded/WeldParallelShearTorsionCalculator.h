@@ -1,0 +1,30 @@
+#pragma once
+// Two parallel fillet weld lines under a shear across them and a torsion
+// about the group's centroid, elastic method (clause 10-2-9): the stress at
+// the most loaded line end against phi 0.6 Fue, the size and long-weld rules
+// as warning rows, and the export of the table to a workbook.
+#include "framework/window/calculator_window.h"
+
+namespace kelvaron::calc::connection_welded::weld_parallel_shear_torsion_calculator {
+
+class WeldParallelShearTorsionCalculator : public ui::CalculatorWindow {
+    Q_OBJECT
+public:
+    WeldParallelShearTorsionCalculator();
+
+    ui::NumberField a, b, d, thickness, Puy, Tu, custom_fue;
+    ui::OptionField electrode;
+    ui::CheckField ignore_thickness, use_custom_fue;
+
+public Q_SLOTS:
+    // A negative weld size becomes "0" with a message.
+    void validate_weld_size();
+
+protected:
+    bool inputs_valid(const ui::Inputs& in) const override;
+    void check_at_calculate(const ui::Inputs& in) const override;
+    std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
+    QString picture_name() const override { return "Torsion-Shear-Mode3.png"; }
+};
+
+}  // namespace kelvaron::calc::connection_welded::weld_parallel_shear_torsion_calculator
