@@ -61,7 +61,9 @@ bool crosses_uncounted_hole(const PathPoint& a, bool a_is_hole, const PathPoint&
 bool admissible_segment(const PathPoint& a, bool a_is_hole, const PathPoint& b, bool b_is_hole,
                         const std::vector<PlateHole>& holes)
 {
-    if (same_point(a, b)) return true;
+    // An edge point on a hole centre joins nothing; two holes at one point
+    // are never both on a path (one height, so one is counted).
+    if (same_point(a, b)) return !(a_is_hole && b_is_hole);
     if (a.y == b.y) return false;
     return !crosses_uncounted_hole(a, a_is_hole, b, b_is_hole, holes);
 }

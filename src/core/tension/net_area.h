@@ -109,7 +109,8 @@ StaggeredPath staggered_path(const std::vector<PlateHole>& holes, std::vector<st
 
 // Whether the path is admissible for these holes (see the top of this file).
 // A path of fewer than two points is admissible; a segment of length zero
-// joins nothing and is passed over.
+// from an edge point to a hole centre there joins nothing and is passed over
+// (two holes at one point are never both on a path).
 bool is_valid_path(const Path& path, const std::vector<PlateHole>& holes);
 
 // The admissible path of least net area (exact), or nothing when no hole
