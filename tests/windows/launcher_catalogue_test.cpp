@@ -62,7 +62,6 @@ const QStringList kNotYetBuilt = {
     "NominalShearCalcGUI in Shear",
     "NominalShearCalcGUI in Shear",
     "NominalShearCalcGUI in Shear",
-    "SteelTensionPathAnalysis_GA in Tension",
     "TorsionCalcGUI in Torsion",
     "TorsionCalcGUI in Torsion",
 };
