@@ -294,6 +294,52 @@ private Q_SLOTS:
         QCOMPARE(w.result_label->text(), label);
     }
 
+    void the_least_chain_governs_below_a_poor_search()
+    {
+        // A search that returns one hole only (600): the exact chain of 500
+        // shows under it and governs; the drawing and the dialog show it.
+        DialogRecorder dialogs;
+        SteelTensionPathAnalysis_GA w;
+        w.path_search = [](const std::vector<tension::PlateHole>& holes, double t, double h) {
+            tension::PathSearch s;
+            s.outcome = tension::SearchOutcome::Found;
+            s.path = tension::staggered_path(holes, {0}, t, h);
+            return s;
+        };
+        add_holes(w, kWorked);
+        test::click(&w, "calculate_button");
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(path_rows(w), (Rows{{"Critical Path (GA)", "600.00", "800.00", "0"},
+                                     {"Critical Path (Exact Search)", "500.00", "800.00", "10.00"},
+                                     {"Direct Column 1", "600.00", "800.00", "N/A"},
+                                     {"Direct Column 2", "600.00", "800.00", "N/A"}}));
+        QCOMPARE(pn_rows(w)[1], (QStringList{"Pn2 = Fu * min(An)", "185.00 kN", "Critical Path (Exact Search)"}));
+        QVERIFY(drawn(w.canvas).names.contains("Critical Path (Exact Search)"));
+        Drawn seen;
+        dialogs.on_dialog = [&](QDialog* d) { seen = drawn(qobject_cast<CriticalPathDialog*>(d)->canvas); };
+        test::click(&w, "show_critical_path_button");
+        QCOMPARE(seen.yellow, 1);
+        QVERIFY(seen.names.contains("Critical Path (Exact Search)"));
+    }
+
+    void a_failing_search_reports_and_the_columns_go_on()
+    {
+        DialogRecorder dialogs;
+        SteelTensionPathAnalysis_GA w;
+        w.path_search = [](const std::vector<tension::PlateHole>&, double, double) -> tension::PathSearch {
+            throw std::runtime_error("out of memory");
+        };
+        // Two holes at one height: no chain lies below the columns.
+        add_holes(w, {{"20", "40", "20"}, {"60", "40", "20"}});
+        test::click(&w, "calculate_button");
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+        QCOMPARE(dialogs.last().title, QString("Error"));
+        QCOMPARE(dialogs.last().text, QString("Error in GA: out of memory"));
+        QCOMPARE(path_rows(w).front(), (QStringList{"Critical Path (GA)", "800.00", "800.00", "0"}));
+        QCOMPARE(pn_rows(w)[1], (QStringList{"Pn2 = Fu * min(An)", "222.00 kN", "Direct (GA Failed)"}));
+    }
+
     void the_drawing_shows_the_paths_after_calculate()
     {
         DialogRecorder dialogs;

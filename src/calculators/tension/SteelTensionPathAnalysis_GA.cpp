@@ -156,6 +156,9 @@ CriticalPathDialog::CriticalPathDialog(QWidget* parent) : QDialog(parent)
 
 SteelTensionPathAnalysis_GA::SteelTensionPathAnalysis_GA() : CalculatorWindow(tension_config())
 {
+    path_search = [](const std::vector<core::PlateHole>& h, double t, double height) {
+        return core::find_critical_path(h, t, height, optimise::process_random());
+    };
     add_texts(texts);
     width_field_ = number("plate_width").label("Plate Width (mm):", "عرض صفحه (mm):").starts("100");
     height_field_ = number("plate_height").label("Plate Height (mm):", "ارتفاع صفحه (mm):").starts("80");
@@ -416,7 +419,7 @@ void SteelTensionPathAnalysis_GA::calculate_net_area()
         in.holes = holes;
         core::TensionPathResult r;
         try {
-            r = core::evaluate_tension_path(in, optimise::process_random());
+            r = core::evaluate_tension_path(in, path_search);
         } catch (const RuleError& e) {
             error_box(e.code() == "result_not_finite" ? t("error_result_not_finite") : t("error_invalid_input"));
             return;

@@ -44,6 +44,10 @@ public:
     double fu = 370.0;
     std::vector<::kelvaron::tension::PlateHole> holes;
 
+    // The staggered-path search "Calculate An" runs: the genetic search
+    // drawing from the process's unseeded source.
+    ::kelvaron::tension::PathSearcher path_search;
+
     // The stored results of the last evaluation.
     std::optional<::kelvaron::tension::TensionPathResult> evaluation;
     QString min_an_path;  // the governing path's name, in the language of the evaluation
