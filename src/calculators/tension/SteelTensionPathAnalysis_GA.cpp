@@ -574,7 +574,7 @@ void SteelTensionPathAnalysis_GA::update_ui_texts()
 {
     CalculatorWindow::update_ui_texts();
     results_table->setHorizontalHeaderLabels(tl("result_table_headers"));
-    if (!hole_list) return;  // the base builds its part first
+    if (!hole_list) return;  // called by build() before the window adds its own widgets
     add_hole_button->setText(t("add_hole_button"));
     edit_hole_button->setText(t("edit_hole_button"));
     delete_hole_button->setText(t("delete_hole_button"));
