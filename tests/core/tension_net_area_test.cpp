@@ -295,6 +295,24 @@ TEST(TensionNetArea, TheLeastChainIsTheLeastOfAllAdmissiblePaths)
     EXPECT_EQ(code_of([] { least_chain({}, 10, 80); }), "no_holes");
 }
 
+TEST(TensionNetArea, TheSearchFindsTheExhaustiveOptimumOnSmallPlates)
+{
+    // 300 plates of 2 to 7 holes on a 20 mm grid (shared columns and rows,
+    // holes on the edges, coincident holes): the search's path is the least
+    // of every subset of holes.
+    RandomEngine layouts(4242);
+    std::uniform_int_distribution<int> x(0, 6), y(0, 6), d(12, 26);
+    for (int k = 0; k < 300; ++k) {
+        std::vector<PlateHole> holes;
+        const int count = 2 + k % 6;
+        for (int i = 0; i < count; ++i) holes.push_back({x(layouts) * 20.0, y(layouts) * 20.0, double(d(layouts))});
+        SCOPED_TRACE(k);
+        RandomEngine random(1000 + k);
+        const PathSearch s = find_critical_path(holes, 8, 120, random);
+        EXPECT_NEAR(s.path.net_area, least_by_subsets(holes, 8, 120), 1e-9);
+    }
+}
+
 TEST(TensionNetArea, TheSearchFindsTheLeastChainOnBoltPatterns)
 {
     // 120 bolt patterns of up to 20 holes, each search with its own seed.

@@ -308,10 +308,22 @@ PathSearch find_critical_path(const std::vector<PlateHole>& holes, double thickn
         const PathFitness fitness(holes, thickness, height);
         const optimise::GenerationalSettings settings = path_search_settings(holes.size());
         const std::size_t n = holes.size();
+        // The best individual met in any generation: without elitism the
+        // generations may lose it again.
+        optimise::BitIndividual best_met;
+        best_met.fitness = kInfinity;
+        const auto remembering = [&](const std::vector<optimise::Bit>& bits) {
+            const double f = fitness(bits);
+            if (f < best_met.fitness) {
+                best_met.genes = bits;
+                best_met.fitness = f;
+            }
+            return f;
+        };
         auto population = optimise::random_population<optimise::Bit>(
             settings.population, [n](optimise::RandomEngine& r) { return optimise::random_bits(n, r); }, random);
         population = optimise::run_generational(
-            std::move(population), fitness,
+            std::move(population), remembering,
             [](std::vector<optimise::Bit>& a, std::vector<optimise::Bit>& b, optimise::RandomEngine& r) {
                 optimise::two_point_crossover(a, b, r);
             },
@@ -319,7 +331,10 @@ PathSearch find_critical_path(const std::vector<PlateHole>& holes, double thickn
                 optimise::flip_bits(bits, kBitFlipProbability, r);
             },
             settings, random);
-        for (const auto& candidate : optimise::best_individuals(population, kPathCandidates, settings.goal)) {
+        auto candidates = optimise::best_individuals(population, kPathCandidates, settings.goal);
+        if (!best_met.genes.empty() && best_met.fitness < candidates.front().fitness)
+            candidates.insert(candidates.begin(), best_met);
+        for (const auto& candidate : candidates) {
             std::vector<std::size_t> chosen = fitness.path_holes(candidate.genes);
             if (chosen.empty()) continue;
             StaggeredPath path = staggered_path(holes, std::move(chosen), thickness, height);

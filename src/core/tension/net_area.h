@@ -151,7 +151,7 @@ double path_fitness(const std::vector<optimise::Bit>& bits, const std::vector<Pl
 
 enum class SearchOutcome {
     NotRun,    // fewer than two holes: (t h, no path, 0)
-    Found,     // the first admissible path of the five best individuals
+    Found,     // the first admissible path of the best individuals
     Fallback,  // none admissible: the column of the first hole of the list
     Failed,    // an error inside the search: (t h, no path, 0)
 };
@@ -162,7 +162,10 @@ struct PathSearch {
     std::string failure;  // the reason, for Failed
 };
 
-// The genetic search for the staggered path of least net area.
+// The genetic search for the staggered path of least net area: the first
+// admissible path of the five best individuals of the last generation,
+// preceded by the best individual met in any generation where that is
+// better (the generations keep no elite and may lose it).
 PathSearch find_critical_path(const std::vector<PlateHole>& holes, double thickness, double height,
                               optimise::RandomEngine& random);
 
