@@ -144,8 +144,10 @@ inline constexpr double kBitFlipProbability = 0.2;
 inline constexpr std::size_t kPathCandidates = 5;
 
 // The fitness of one individual (bits in list order): the net area of the
-// path through the selected holes, t h when none is selected, +infinity when
-// two selected holes stand at one height.
+// path through the selected holes, t h when none is selected. Of selected
+// holes at one height the path takes the first in list order only, so that
+// every individual stands for a path (no path holds two holes of one
+// height); +infinity only for a net area that overflows.
 double path_fitness(const std::vector<optimise::Bit>& bits, const std::vector<PlateHole>& holes, double thickness,
                     double height);
 
