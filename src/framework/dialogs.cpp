@@ -167,6 +167,17 @@ void show_rich_message(QWidget* parent, const QString& title, const QString& htm
     run_dialog(box, parent);
 }
 
+int run_window_dialog(QDialog* dialog, QWidget* parent)
+{
+    if (handler().dialog) {
+        QPointer<QDialog> guard(dialog);
+        const int result = handler().dialog(dialog);
+        delete guard.data();
+        return result;
+    }
+    return run_dialog(dialog, parent);
+}
+
 QString get_save_file_name(QWidget* parent, const QString& title, const QString& proposed_path,
                            const QString& filter)
 {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 namespace kelvaron::ui {
@@ -31,6 +32,9 @@ struct DialogHandler {
     std::function<void(const MessageRequest&)> message;
     // Returns the chosen path, or an empty text for a cancelled dialog.
     std::function<QString(const SaveFileRequest&)> save_file;
+    // A dialog of a window's own (run_window_dialog), built and not yet
+    // shown; returns its result in place of running it.
+    std::function<int(QDialog*)> dialog;
 };
 DialogHandler set_dialog_handler(DialogHandler handler);
 
@@ -43,6 +47,11 @@ DialogHandler set_dialog_handler(DialogHandler handler);
 void show_message(QWidget* parent, BoxKind kind, const QString& title, const QString& text);
 // The contact-style box: rich text, standard OK button.
 void show_rich_message(QWidget* parent, const QString& title, const QString& html);
+
+// Runs a modal dialog of a window's own, made on the heap as a child of
+// `parent`, until it is closed, then deletes it; returns its result
+// (QDialog::Rejected when it went with its parent).
+int run_window_dialog(QDialog* dialog, QWidget* parent);
 
 // Save dialog; asks before replacing an existing file. Empty result = cancelled.
 // What it remembers (the last folder, its history) is kept in memory for the

@@ -1,5 +1,7 @@
 #include "support/dialog_recorder.h"
 
+#include <QDialog>
+
 namespace kelvaron::test {
 
 DialogRecorder::DialogRecorder()
@@ -10,6 +12,11 @@ DialogRecorder::DialogRecorder()
             save_requests.push_back(r);
             if (save_answers.isEmpty()) return QString();
             return save_answers.takeFirst();
+        },
+        [this](QDialog* d) {
+            dialogs_shown << d->windowTitle();
+            if (on_dialog) on_dialog(d);
+            return int(QDialog::Rejected);
         }});
 }
 

@@ -3,9 +3,12 @@
 // recorded instead of shown, every save dialog gets the queued answer.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "framework/dialogs.h"
+
+class QDialog;
 
 namespace kelvaron::test {
 
@@ -20,6 +23,10 @@ public:
     std::vector<ui::SaveFileRequest> save_requests;
     // Answers for the next save dialogs; an empty text (or none left) cancels.
     QStringList save_answers;
+    // The titles of the windows' own dialogs, each answered as closed
+    // (rejected) at once, after `on_dialog` has looked at it.
+    QStringList dialogs_shown;
+    std::function<void(QDialog*)> on_dialog;
 
     void clear() { messages.clear(); save_requests.clear(); }
     // The last message, or an empty request when there was none.

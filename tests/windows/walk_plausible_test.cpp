@@ -121,6 +121,13 @@ Range plausible_range(const QString& name)
 {
     static const QStringList dimensions{"d", "b", "B", "H", "D", "bf", "hw", "e", "bl", "bs",
                                         "h", "bf_top", "bf_bot", "bBrace", "hBrace", "bfc", "bft"};
+    // The tension plate: its size, material and the hole to add.
+    if (name == "plate_width" || name == "plate_height") return {60, 600, 0};
+    if (name == "plate_thickness") return {5, 40, 0};
+    if (name == "fy") return {235, 360, 0};
+    if (name == "fu") return {360, 520, 0};
+    if (name == "hole_diameter") return {14, 33, 0};
+    if (name == "x_coord" || name == "y_coord") return {0, 60, 0};
     if (name == "E") return {190000, 210000, 0};
     // Bolt groups: bolts, plates and forces of ordinary connections.
     if (name == "bolt_diameter" || name == "custom_diameter") return {12, 36, 0};

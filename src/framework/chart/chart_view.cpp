@@ -5,6 +5,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 #include <qcustomplot.h>
 
@@ -43,6 +44,7 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent)
     connect(zoom_action, &QAction::triggered, this, &ChartView::set_zoom_mode);
     connect(reset_action, &QAction::triggered, this, &ChartView::reset_view);
     connect(save_action, &QAction::triggered, this, &ChartView::save_picture);
+    connect(plot, &QCustomPlot::afterLayout, this, [this] { equalise_scales(); });
     set_pan_mode();
 }
 
@@ -91,6 +93,83 @@ QCPItemText* ChartView::add_text(double x, double y, const QString& text, Qt::Al
     item->setTextAlignment(Qt::AlignCenter);
     item->setText(text);
     return item;
+}
+
+void ChartView::clear()
+{
+    plot->clearPlottables();
+    plot->clearItems();
+    plot->legend->setVisible(false);
+}
+
+QCPCurve* ChartView::add_path(const QVector<double>& x, const QVector<double>& y, const QColor& color, double width,
+                              Qt::PenStyle style, const QString& legend)
+{
+    auto* c = new QCPCurve(plot->xAxis, plot->yAxis);
+    c->setData(x, y);
+    QPen pen(color);
+    pen.setWidthF(width);
+    pen.setStyle(style);
+    c->setPen(pen);
+    c->setName(legend);
+    if (legend.isEmpty()) c->removeFromLegend();
+    else plot->legend->setVisible(true);
+    return c;
+}
+
+QCPItemRect* ChartView::add_rectangle(double x0, double y0, double x1, double y1, const QColor& edge,
+                                      const QBrush& fill)
+{
+    auto* r = new QCPItemRect(plot);
+    r->topLeft->setType(QCPItemPosition::ptPlotCoords);
+    r->bottomRight->setType(QCPItemPosition::ptPlotCoords);
+    r->topLeft->setCoords(std::min(x0, x1), std::max(y0, y1));
+    r->bottomRight->setCoords(std::max(x0, x1), std::min(y0, y1));
+    r->setPen(QPen(edge));
+    r->setBrush(fill);
+    r->setClipToAxisRect(true);
+    return r;
+}
+
+QCPItemEllipse* ChartView::add_circle(double x, double y, double radius, const QColor& edge, double width)
+{
+    auto* e = new QCPItemEllipse(plot);
+    e->topLeft->setType(QCPItemPosition::ptPlotCoords);
+    e->bottomRight->setType(QCPItemPosition::ptPlotCoords);
+    e->topLeft->setCoords(x - radius, y + radius);
+    e->bottomRight->setCoords(x + radius, y - radius);
+    QPen pen(edge);
+    pen.setWidthF(width);
+    e->setPen(pen);
+    e->setBrush(Qt::NoBrush);
+    return e;
+}
+
+void ChartView::set_equal_scaling(bool on)
+{
+    equal_scaling_ = on;
+}
+
+bool ChartView::legend_shown() const { return plot->legend->visible(); }
+
+void ChartView::redraw() { plot->replot(); }
+
+void ChartView::equalise_scales()
+{
+    if (!equal_scaling_) return;
+    const QRect area = plot->axisRect()->rect();
+    if (area.width() <= 0 || area.height() <= 0) return;
+    const QCPRange x = plot->xAxis->range(), y = plot->yAxis->range();
+    if (!(x.size() > 0) || !(y.size() > 0)) return;
+    const double x_per_pixel = x.size() / area.width(), y_per_pixel = y.size() / area.height();
+    // Widen the axis whose units are drawn larger, about its centre.
+    if (x_per_pixel < y_per_pixel) {
+        const double half = y_per_pixel * area.width() / 2.0;
+        plot->xAxis->setRange(x.center() - half, x.center() + half);
+    } else if (y_per_pixel < x_per_pixel) {
+        const double half = x_per_pixel * area.height() / 2.0;
+        plot->yAxis->setRange(y.center() - half, y.center() + half);
+    }
 }
 
 void ChartView::set_title(const QString& title)

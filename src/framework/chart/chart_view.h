@@ -1,6 +1,7 @@
 #pragma once
 // A chart with its navigation toolbar (pan, zoom, reset, save picture), as a
 // widget to embed and as a window of its own. Built on QCustomPlot.
+#include <QBrush>
 #include <QColor>
 #include <QMainWindow>
 #include <QString>
@@ -8,7 +9,10 @@
 #include <QWidget>
 
 class QCustomPlot;
+class QCPCurve;
 class QCPGraph;
+class QCPItemEllipse;
+class QCPItemRect;
 class QCPItemText;
 class QToolBar;
 class QAction;
@@ -50,6 +54,25 @@ public:
     // Remembers the current ranges as the view that Reset returns to.
     void remember_view();
 
+    // --- drawings in plot coordinates (plates, holes, paths) -------------
+    // Removes every curve, point, shape and text and hides the legend.
+    void clear();
+    // A line through the points in their order (it may turn back along x);
+    // `legend` empty keeps it out of the legend.
+    QCPCurve* add_path(const QVector<double>& x, const QVector<double>& y, const QColor& color, double width,
+                       Qt::PenStyle style, const QString& legend);
+    // A rectangle from (x0, y0) to (x1, y1) with its edge and filling.
+    QCPItemRect* add_rectangle(double x0, double y0, double x1, double y1, const QColor& edge, const QBrush& fill);
+    // A circle of `radius` about (x, y), edge only.
+    QCPItemEllipse* add_circle(double x, double y, double radius, const QColor& edge, double width = 1.0);
+    // One unit is as long on both axes: after each layout the range of one
+    // axis is widened about its centre until the scales agree (the ranges set
+    // stay in view).
+    void set_equal_scaling(bool on);
+    bool legend_shown() const;
+    // Draws the chart again now.
+    void redraw();
+
 public Q_SLOTS:
     void set_pan_mode();
     void set_zoom_mode();
@@ -60,6 +83,8 @@ public Q_SLOTS:
 private:
     double x_from_ = 0, x_to_ = 1, y_from_ = 0, y_to_ = 1;
     QCPItemText* title_ = nullptr;
+    bool equal_scaling_ = false;
+    void equalise_scales();
 };
 
 class ChartWindow : public QMainWindow {

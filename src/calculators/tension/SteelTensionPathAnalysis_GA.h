@@ -1,0 +1,110 @@
+#pragma once
+// The net section of a bolted tension plate, clause 10-2-2-5: the plate and
+// its holes typed and drawn, the net area of every column of holes, the
+// critical staggered path of the genetic search (with the exact least chain
+// where that lies lower), and the nominal strength Pn = min(Fy Ag, Fu An).
+// Nominal values: no resistance factor, no export, no guide picture.
+#include <QDialog>
+#include <optional>
+#include <vector>
+
+#include "core/tension/net_area.h"
+#include "framework/window/calculator_window.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace kelvaron::ui {
+class ChartView;
+}
+
+namespace kelvaron::calc::tension::steel_tension_path_analysis_ga {
+
+// The critical path by itself, in a modal dialog without toolbar.
+class CriticalPathDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CriticalPathDialog(QWidget* parent);
+    ui::ChartView* canvas = nullptr;
+};
+
+class SteelTensionPathAnalysis_GA : public ui::CalculatorWindow {
+    Q_OBJECT
+public:
+    SteelTensionPathAnalysis_GA();
+
+    // The plate values the drawing and the evaluation use (copied from the
+    // fields when a hole button or "Calculate An" finds them all valid).
+    double plate_width = 100.0;
+    double plate_height = 80.0;
+    double plate_thickness = 10.0;
+    double fy = 240.0;
+    double fu = 370.0;
+    std::vector<::kelvaron::tension::PlateHole> holes;
+
+    // The staggered-path search "Calculate An" runs: the genetic search
+    // drawing from the process's unseeded source.
+    ::kelvaron::tension::PathSearcher path_search;
+
+    // The stored results of the last evaluation.
+    std::optional<::kelvaron::tension::TensionPathResult> evaluation;
+    QString min_an_path;  // the governing path's name, in the language of the evaluation
+
+    QListWidget* hole_list = nullptr;
+    QLabel* hole_list_label = nullptr;
+    QLabel* result_label = nullptr;
+    QTableWidget* pn_table = nullptr;
+    ui::ChartView* canvas = nullptr;
+    QPushButton* add_hole_button = nullptr;
+    QPushButton* edit_hole_button = nullptr;
+    QPushButton* delete_hole_button = nullptr;
+
+public Q_SLOTS:
+    void add_hole();
+    void edit_hole();
+    void delete_hole();
+    void calculate_net_area();
+    void show_critical_path();
+    void toggle_language(const QString& item);
+    void plot_plate();
+    void change_language(int index) override;
+    void update_ui_texts() override;
+    // No live validation: every button stays enabled.
+    void update_calculate_button() override;
+    void calculate_button_pushed() override;
+
+protected:
+    std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
+
+private:
+    struct Typed {
+        ::kelvaron::tension::TensionPlate plate;
+        double fy = 0.0, fu = 0.0;
+        ::kelvaron::tension::PlateHole hole;
+    };
+    // Reads and checks the plate fields (and the hole fields when
+    // `with_hole`); a failed check shows its box and gives nothing.
+    std::optional<Typed> read_checked(bool with_hole);
+    void keep_plate(const Typed& typed);
+    // The selected hole's place, or nothing after the box that says why.
+    std::optional<int> selected_hole();
+    void update_result_table();
+    void update_pn_table();
+    void update_result_label();
+    void rebuild_hole_list();
+    QString hole_item(int index) const;
+    QString governing_name() const;
+    // The stored staggered path, drawn where it is admissible for the holes.
+    bool critical_path_drawable() const;
+    void draw_plate_and_holes(ui::ChartView* view) const;
+    void draw_critical_path(ui::ChartView* view) const;
+    void finish_view(ui::ChartView* view, const QString& title) const;
+
+    ui::NumberField width_field_, height_field_, thickness_field_, fy_field_, fu_field_;
+    ui::NumberField diameter_field_, x_field_, y_field_;
+    ui::TextField count_field_;
+};
+
+}  // namespace kelvaron::calc::tension::steel_tension_path_analysis_ga
