@@ -23,7 +23,8 @@ WindowConfig width_config()
     c.layout.frame = Frame::TwoPanels;
     c.layout.panel_widths = {100, 433};
     c.layout.scroll_left_panel = true;
-    c.layout.button_max_width = 85;
+    // Narrow buttons, yet wide enough for "پاک کردن" in bold Arial 13.
+    c.layout.button_max_width = 110;
     c.layout.column_widths = {300, 100};
     c.layout.table_width = 433;
     c.layout.initial_rows = 0;
