@@ -13,6 +13,7 @@
 
 #include "calculators/composite/channel_shear_connector_calculator/channel_shear_ui.h"
 #include "calculators/composite/composite_section/composite_beam_ui.h"
+#include "calculators/composite/composite_section/ui.h"
 #include "calculators/composite/shear_stud_calculations/ShearStudCalculatorGUI.h"
 #include "framework/dialogs.h"
 #include "framework/program_folder.h"
@@ -29,6 +30,7 @@ using kelvaron::test::type_into;
 using CompositeBeamGUI = kelvaron::calc::composite_section::composite_beam_ui::CompositeBeamGUI;
 using ChannelShearCalculator =
     kelvaron::calc::channel_shear_connector_calculator::channel_shear_ui::ChannelShearCalculator;
+using ChannelShearConnectorUI = kelvaron::calc::composite_section::ui::ChannelShearConnectorUI;
 using ShearStudCalculatorGUI = kelvaron::calc::shear_stud_calculations::shear_stud_calculator_gui::ShearStudCalculatorGUI;
 
 namespace {
@@ -339,6 +341,37 @@ private Q_SLOTS:
         QVERIFY(!w.calculate_button->isEnabled());
         w.save_button->click();
         QCOMPARE(dialogs.last().kind, BoxKind::Warning);
+    }
+
+    // The earlier frame: built, never shown, nothing connected.
+    void channel_shell_is_inert()
+    {
+        DialogRecorder dialogs;
+        ChannelShearConnectorUI w;
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.windowTitle(), QString("محاسبه‌گر اتصال برشی کانال"));
+        QCOMPARE(w.geometry(), QRect(10, 50, 1450, 750));
+        QCOMPARE(w.results_table->rowCount(), 21);
+        QCOMPARE(kelvaron::test::table_headers(w.results_table),
+                 (QStringList{"پارامتر", "مقدار", "واحد", "توضیحات محاسبات", "وضعیت"}));
+        QCOMPARE(w.results_table->width(), 650);
+        QCOMPARE(w.results_table->columnWidth(2), 60);
+        QVERIFY(w.auto_compact_check->isChecked());
+        QVERIFY(!w.calculate_button->isEnabled());
+        QVERIFY(!w.save_excel_button->isEnabled());
+        QCOMPARE(w.texts.text("fa", "n_label"), QString("تعداد کانال‌ها n:"));
+        QCOMPARE(w.texts.text("en", "beam_spacing_left_label"), QString("Beam Spacing Left (mm):"));
+        w.show();
+        QVERIFY(!w.n_edit->isVisible());
+        QVERIFY(!w.manual_isection_check->isVisible());
+        QVERIFY(w.results_table->isVisible());
+        w.language_combo->setCurrentIndex(1);
+        w.manual_isection_check->setChecked(true);
+        QCOMPARE(w.language, QString("fa"));
+        QCOMPARE(w.windowTitle(), QString("محاسبه‌گر اتصال برشی کانال"));
+        QVERIFY(!w.section_type_combo->isVisible());
+        QVERIFY(!w.results_table_data);
+        QVERIFY(dialogs.messages.empty());
     }
 
     // ------------------------------------------------------------ headed studs
