@@ -312,6 +312,11 @@ private Q_SLOTS:
 
         type_all(&w, kChannelExample);
         w.calculate_button->click();
+        // A cancelled dialog writes and shows nothing.
+        dialogs.clear();
+        w.save_button->click();
+        QCOMPARE(int(dialogs.save_requests.size()), 1);
+        QVERIFY(dialogs.messages.empty());
         QTemporaryDir dir;
         const QString path = dir.filePath("channel.xlsx");
         dialogs.save_answers << path;

@@ -93,6 +93,7 @@ SaveTexts merged_save_texts(Flow flow, const SaveTexts& custom)
     take(s.cancel_key, custom.cancel_key);
     take(s.error_key, custom.error_key);
     take(s.success_key, custom.success_key);
+    if (custom.quiet_cancel) s.cancel_key.clear();
     return s;
 }
 

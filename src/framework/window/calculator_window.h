@@ -151,6 +151,7 @@ struct SaveTexts {
     QString cancel_key;
     QString error_key;                  // failed write, filled with the reason
     QString success_key;                // filled with the path
+    bool quiet_cancel = false;          // a cancelled save dialog shows no box
 };
 SaveTexts save_texts_of(Flow flow);
 

@@ -49,7 +49,7 @@ WindowConfig channel_config()
     c.save.no_result_key = "warning_no_results";
     c.save.title_en = "Save Excel File";
     c.save.propose_name = false;
-    c.save.cancel_key = QString();
+    c.save.quiet_cancel = true;
     c.save.error_key = "save_failed";
     c.save.success_key = "success_save";
     return c;
