@@ -1,6 +1,7 @@
 #include "calculators/composite/shear_stud_calculations/ShearStudCalculatorGUI.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -156,6 +157,10 @@ ShearStudCalculatorGUI::ShearStudCalculatorGUI() : CalculatorWindow(stud_config(
         "QPushButton { background-color: #EF4444; color: white; }"
         "QPushButton:hover { background-color: #DC2626; }"
         "QPushButton:pressed { background-color: #B91C1C; }");
+    // A light table header of its own.
+    results_table->horizontalHeader()->setStyleSheet(
+        "QHeaderView::section { background-color: #F8FAFC; color: #111827; font-weight: bold;"
+        " border: 1px solid #D1D5DB; }");
     update_ui_texts();
     update_table_with_params();
 }
