@@ -136,6 +136,22 @@ Range plausible_range(const QString& name)
     if (name == "fu") return {400, 1040, 0};
     if (name == "tu" || name == "vx" || name == "vy") return {0, 300, 1};
     if (name == "slip_planes") return {1, 2, 0};
+    // Composite beams: slab, spacings, concrete and connectors.
+    if (name == "fc") return {20, 40, 0};
+    if (name == "fy") return {200, 500, 0};
+    if (name == "Fu") return {400, 500, 0};
+    if (name == "Asa") return {50, 400, 0};
+    if (name == "as" || name == "As") return {1000, 20000, 0};
+    if (name == "ts") return {50, 200, 0};
+    if (name == "span") return {2000, 15000, 0};
+    if (name == "beam_spacing_left" || name == "beam_spacing_right" || name == "s1" || name == "s2")
+        return {1000, 5000, 0};
+    if (name == "slab_edge" || name == "edgeDist") return {1, 1000, 0};
+    if (name == "be_manual") return {500, 3000, 0};
+    if (name == "la") return {50, 300, 0};
+    if (name == "nStud") return {1, 60, 0};
+    if (name == "N") return {1, 3, 0};
+    if (name == "WrHr") return {1, 3, 2};
     if (name == "Fy") return {200, 500, 0};
     if (name == "Fcr") return {50, 400, 1};
     if (name == "alpha") return {30, 150, 1};

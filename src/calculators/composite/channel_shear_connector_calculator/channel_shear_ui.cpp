@@ -1,0 +1,305 @@
+#include "calculators/composite/channel_shear_connector_calculator/channel_shear_ui.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <cmath>
+
+#include "core/common/numbers.h"
+#include "core/common/rule_error.h"
+#include "core/composite/channel_connector.h"
+#include "framework/registry.h"
+#include "framework/window/guide_picture.h"
+
+namespace kelvaron::calc::channel_shear_connector_calculator::channel_shear_ui {
+
+using namespace kelvaron::ui;
+namespace cs = kelvaron::composite;
+
+namespace {
+
+const char* const kPicture = "Shear-Composite.png";
+
+WindowConfig channel_config()
+{
+    WindowConfig c;
+    c.folder_path = "composite section/ChannelShearConnectorCalculator";
+    c.language_items = LanguageItems::PersianEnglish;
+    c.font_size = 12;
+    c.ending = WindowEnding::NotShown;
+    c.flow = Flow::HeldTable;
+    c.clear_button = true;
+    c.refusal_keeps_table = true;
+    c.recalculate_on_switch = true;
+    c.layout.frame = Frame::TwoPanels;
+    c.layout.panel_widths = {450, 450};
+    c.layout.scroll_left_panel = true;
+    c.layout.buttons = ButtonPlacement::RowBelow;
+    c.layout.compact_row_height = 36;
+    c.layout.stretch_below_fields = true;
+    c.layout.column_widths = {300, 100};
+    c.layout.table_width = 0;
+    c.layout.initial_rows = 0;
+    c.save.no_result_critical = false;
+    c.save.no_result_key = "warning_no_results";
+    c.save.title_en = "Save Excel File";
+    c.save.propose_name = false;
+    c.save.cancel_silent = true;
+    c.save.error_key = "save_failed";
+    c.save.success_key = "success_save";
+    return c;
+}
+
+void add_texts(TextTable& t)
+{
+    t.add("window_title", "Channel Shear Connector Calculator", "محاسبه\u200cگر اتصالات برشی نبشی");
+    t.add("language_combo", QStringList{"فارسی", "English"}, QStringList{"فارسی", "English"});
+    t.add("save_excel_button", "Save to Excel", "ذخیره در اکسل");
+    t.add("show_image_button", "Show Guide Image", "نمایش تصویر راهنما");
+    t.add("table_headers", QStringList{"Parameter", "Value"}, QStringList{"پارامتر", "مقدار"});
+    t.add("error_msg", "Please enter valid positive values for all fields! Slab Edge Distance can be zero.",
+          "لطفاً مقادیر معتبر و مثبت برای همه فیلدها وارد کنید! فاصله لبه دال می\u200cتواند صفر باشد.");
+    t.add("warning_no_results", "No results to save!", "هیچ نتیجه\u200cای برای ذخیره وجود ندارد!");
+    t.add("success_save", "Results saved successfully!", "نتایج با موفقیت ذخیره شد!");
+    t.add("save_failed", "{}", "{}");
+    t.add("image_not_found",
+          "Guide image not found! Please ensure Shear-Composite.png exists in the Guide-Pic folder next to the "
+          "script. Searched path: {path}",
+          "تصویر راهنما یافت نشد! لطفاً مطمئن شوید که فایل Shear-Composite.png در پوشه Guide-Pic در کنار فایل "
+          "برنامه وجود دارد. مسیر جستجو: {path}");
+    t.add("spacing_left_unequal_label", "Beam Spacing Left (mm):", "فاصله تیرها سمت چپ (mm):");
+    t.add("guide_title", "Guide Image", "تصویر راهنما");
+    // The one refusal a checked input can still meet.
+    t.add("error_web_height_not_positive", "The flange thicknesses leave no web: the beam depth d must exceed them.",
+          "ضخامت بال\u200cها جایی برای جان نمی\u200cگذارد: عمق تیر d باید از مجموع آن\u200cها بیشتر باشد.");
+}
+
+// A number as the table shows it: a whole count without decimals, every
+// other value with two.
+QString count_text(int n) { return QString::number(n); }
+
+}  // namespace
+
+ChannelShearCalculator::ChannelShearCalculator() : CalculatorWindow(channel_config())
+{
+    add_texts(texts);
+    const auto pos = [](double v) { return v > 0.0; };
+    manual_section = check("manual_section").label("Manual I-Section Input?", "ورودی دستی مقطع I؟");
+    beam_type = option("beam_type").label("Beam Type:", "نوع تیر:")
+                    .items({"Internal Beam", "Edge Beam"}, {"تیر داخلی", "تیر کناری"});
+    be_mode = option("be_mode").label("Effective Width Mode:", "حالت عرض مؤثر:")
+                  .items({"Automatic", "Manual"}, {"خودکار", "دستی"});
+    section_type = option("section_type").label("Section Type:", "نوع مقطع:")
+                       .items({"Symmetric I-Section", "Asymmetric I-Section"}, {"مقطع I متقارن", "مقطع I نامتقارن"})
+                       .visible_when([this] { return plates(); });
+    // Every line field reads 0 when empty, and so fails its rule.
+    const auto field = [&](const QString& name, const QString& en, const QString& fa, std::function<bool()> shown) {
+        auto b = number(name).label(en, fa).empty_means(0.0).accepts(pos, "error_msg");
+        if (shown) b.visible_when(std::move(shown));
+        return NumberField(b);
+    };
+    be_manual = field("be_manual", "Effective Width (mm):", "عرض مؤثر (mm):", [this] { return !automatic(); });
+    span = field("span", "Span Length (mm):", "طول دهانه (mm):", [this] { return automatic(); });
+    spacing = field("beam_spacing_left", "Beam Spacing (mm):", "فاصله تیرها (mm):", [this] { return automatic(); });
+    edge = number("slab_edge").label("Slab Edge Distance (mm):", "فاصله لبه دال (mm):").empty_means(0.0)
+               .non_negative("error_msg").visible_when([this] { return automatic() && !internal(); });
+    unequal = check("unequal_spacing").label("Unequal Spacing on Both Sides?", "فاصله غیرمساوی در دو طرف؟")
+                  .visible_when([this] { return automatic() && internal(); });
+    spacing_right = field("beam_spacing_right", "Beam Spacing Right (mm):", "فاصله تیرها سمت راست (mm):",
+                          [this] { return unequal_sides(); });
+    fc = field("fc", "Concrete f'c (MPa):", "مقاومت فشاری بتن (MPa):", {});
+    fy = field("fy", "Steel Fy (MPa):", "تنش تسلیم فولاد (MPa):", {});
+    d = field("d", "Beam Depth d (mm):", "عمق تیر d (mm):", [this] { return plates(); });
+    tw = field("tw", "Web Thickness tw (mm):", "ضخامت جان tw (mm):", [this] { return plates(); });
+    bf = field("bf", "Flange Width bf (mm):", "عرض بال bf (mm):", [this] { return plates() && symmetric(); });
+    tf = field("tf", "Flange Thickness tf (mm):", "ضخامت بال tf (mm):", [this] { return plates() && symmetric(); });
+    bft = field("bft", "Top Flange Width bf,t (mm):", "عرض بال بالا bf,t (mm):",
+                [this] { return plates() && !symmetric(); });
+    tft = field("tft", "Top Flange Thickness tf,t (mm):", "ضخامت بال بالا tf,t (mm):",
+                [this] { return plates() && !symmetric(); });
+    bfb = field("bfb", "Bottom Flange Width bf,b (mm):", "عرض بال پایین bf,b (mm):",
+                [this] { return plates() && !symmetric(); });
+    tfb = field("tfb", "Bottom Flange Thickness tf,b (mm):", "ضخامت بال پایین tf,b (mm):",
+                [this] { return plates() && !symmetric(); });
+    as = field("as", "Steel Area As (mm²):", "سطح مقطع فولاد As (mm²):", [this] { return !plates(); });
+    ts = field("ts", "Slab Thickness ts (mm):", "ضخامت دال ts (mm):", {});
+    tf_ch = field("tf_ch", "Channel Flange Thickness tf_ch (mm):", "ضخامت بال نبشی tf_ch (mm):", {});
+    tw_ch = field("tw_ch", "Channel Web Thickness tw_ch (mm):", "ضخامت جان نبشی tw_ch (mm):", {});
+    la = field("la", "Channel Length La (mm):", "طول نبشی La (mm):", {});
+    n = number("n").label("Number of Channels n:", "تعداد نبشی\u200cها n:").empty_means(0.0)
+            .accepts([](double v) { return cs::is_whole_count(v); }, "error_msg");
+    image_button = add_button("show_image_button");
+    build();
+
+    connect(image_button, &QPushButton::clicked, this, [this] { show_guide_image(); });
+    // "Clear" leaves every line field at "0".
+    connect(clear_button, &QPushButton::clicked, this, [this] {
+        set_all_fields_to_zero();
+        update_section_fields();
+    });
+    update_ui_texts();
+    update_section_fields();
+    if (save_button) save_button->setEnabled(true);
+
+    // 90 % of the primary screen, centred on it.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        const QSize size(area.width() * 9 / 10, area.height() * 9 / 10);
+        setGeometry(QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size));
+    }
+}
+
+void ChannelShearCalculator::set_all_fields_to_zero()
+{
+    for (QLineEdit* e : entries) {
+        const QSignalBlocker block(e);
+        e->setText("0");
+    }
+}
+
+void ChannelShearCalculator::update_section_fields()
+{
+    update_visibility();
+    for (QLineEdit* e : entries) {
+        if (!e->isHidden()) continue;
+        const QSignalBlocker block(e);
+        e->setText("0");
+    }
+    labels["beam_spacing_left"]->setText(t(unequal_sides() ? "spacing_left_unequal_label" : "beam_spacing_left_label"));
+    update_calculate_button();
+}
+
+void ChannelShearCalculator::option_changed(const QString& name, int index)
+{
+    CalculatorWindow::option_changed(name, index);
+    update_section_fields();
+}
+
+void ChannelShearCalculator::change_language(int index)
+{
+    CalculatorWindow::change_language(index);
+    update_section_fields();
+}
+
+void ChannelShearCalculator::update_ui_texts()
+{
+    CalculatorWindow::update_ui_texts();
+    // The check box carries its caption as well as its label.
+    if (checks.contains("manual_section")) checks["manual_section"]->setText(t("manual_section_label"));
+    if (labels.contains("beam_spacing_left") && combos.contains("be_mode"))
+        labels["beam_spacing_left"]->setText(
+            t(unequal_sides() ? "spacing_left_unequal_label" : "beam_spacing_left_label"));
+}
+
+void ChannelShearCalculator::validation_changed(bool)
+{
+    // The save and picture buttons answer for themselves.
+    if (save_button) save_button->setEnabled(true);
+}
+
+void ChannelShearCalculator::show_guide_image()
+{
+    const QString path = picture_path(kPicture);
+    if (!QFileInfo::exists(path)) {
+        error_box(QString(t("image_not_found")).replace("{path}", path));
+        return;
+    }
+    open_picture_window(this, path, t("guide_title"));
+}
+
+std::vector<ResultRow> ChannelShearCalculator::compute(const Inputs& in)
+{
+    cs::ChannelShearInput c;
+    cs::CompositeSlab& s = c.slab;
+    s.width.mode = automatic() ? cs::WidthMode::Automatic : cs::WidthMode::Typed;
+    s.width.beam = internal() ? cs::BeamPosition::Internal : cs::BeamPosition::Edge;
+    // A beam at the slab edge keeps the slab toward its adjacent beam.
+    s.width.edge_rule = cs::EdgeRule::TwoSided;
+    s.width.L = in[span];
+    s.width.s1 = in[spacing];
+    if (unequal_sides()) s.width.s2 = in[spacing_right];
+    s.width.edge = in[edge];
+    s.width.be_typed = in[be_manual];
+    s.beam.from_plates = plates();
+    s.beam.plates = {symmetric() ? cs::ISectionShape::Symmetric : cs::ISectionShape::Asymmetric,
+                     in[d], in[tw], in[bf], in[tf], in[bft], in[tft], in[bfb], in[tfb]};
+    s.beam.As_typed = in[as];
+    s.fc = in[fc];
+    s.Fy = in[fy];
+    s.ts = in[ts];
+    c.channel = {in[tf_ch], in[tw_ch], in[la]};
+    c.n = in[n];
+
+    cs::ChannelShearResult r;
+    try {
+        r = cs::channel_shear_strength(c);
+    } catch (const RuleError& e) {
+        // The table and the held rows stay; the box says why.
+        const QString key = "error_" + QString::fromStdString(e.code());
+        throw Refusal::box_only(texts.has(language, key) ? t(key) : QString::fromStdString(e.code()));
+    }
+
+    // The row names and option values are English in both languages.
+    std::vector<ResultRow> rows;
+    const auto add = [&rows](const QString& name, const QString& value) { rows.push_back(plain_row({name, value})); };
+    add("Section Input Mode", plates() ? "Manual I-Section" : "Direct As Input");
+    if (plates()) add("Section Type", symmetric() ? "Symmetric I-Section" : "Asymmetric I-Section");
+    add("Effective Width Mode", automatic() ? "Automatic" : "Manual");
+    const cs::SlabWidth& w = r.slab.width;
+    if (automatic()) {
+        add("Span Length (L, mm)", num(in[span]));
+        add("Beam Spacing Left (s1, mm)", num(in[spacing]));
+        if (unequal_sides()) add("Beam Spacing Right (s2, mm)", num(in[spacing_right]));
+        if (!internal()) add("Slab Edge Distance (mm)", num(in[edge]));
+    }
+    // An edge beam shows its slab-edge side; an internal beam both sides
+    // unless they are equal by the rule.
+    const bool both_sides = internal() && (unequal_sides() || !automatic());
+    if (both_sides) {
+        add("Effective Width Left (be_side1, mm)", num(w.side1));
+        add("Effective Width Right (be_side2, mm)", num(w.side2));
+    } else {
+        add("Effective Width per Side (be_side, mm)", num(w.side1));
+    }
+    add("Total Effective Width (be, mm)", num(w.be));
+    add("Concrete f'c (MPa)", num(in[fc]));
+    add("Concrete Ec (MPa)", num(r.slab.Ec));
+    add("Steel Fy (MPa)", num(in[fy]));
+    add("Steel Area As (mm²)", num(r.slab.As));
+    if (plates()) {
+        add("Beam Depth d (mm)", num(in[d]));
+        if (symmetric()) {
+            add("Flange Width bf (mm)", num(in[bf]));
+            add("Flange Thickness tf (mm)", num(in[tf]));
+        } else {
+            add("Top Flange Width bf,t (mm)", num(in[bft]));
+            add("Top Flange Thickness tf,t (mm)", num(in[tft]));
+            add("Bottom Flange Width bf,b (mm)", num(in[bfb]));
+            add("Bottom Flange Thickness tf,b (mm)", num(in[tfb]));
+        }
+        add("Web Thickness tw (mm)", num(in[tw]));
+    }
+    add("Slab Thickness ts (mm)", num(in[ts]));
+    add("Concrete Area Ac (mm²)", num(r.slab.demand.Ac));
+    add("Channel Flange Thickness tf_ch (mm)", num(in[tf_ch]));
+    add("Channel Web Thickness tw_ch (mm)", num(in[tw_ch]));
+    add("Channel Length La (mm)", num(in[la]));
+    add("Number of Channels n", count_text(r.n));
+    add("Vu (Concrete Crushing, kN)", num(r.slab.demand.concrete_crushing));
+    add("Vu (Steel Yielding, kN)", num(r.slab.demand.steel_yielding));
+    add("Required Shear Strength Vu (kN)", num(r.slab.demand.Vu));
+    add("Nominal Shear Strength per Channel Qn (kN)", num(r.Qn));
+    add("Total Shear Strength Vn (kN)", num(r.Vn));
+    return rows;
+}
+
+}  // namespace kelvaron::calc::channel_shear_connector_calculator::channel_shear_ui
+
+KELVARON_REGISTER_WINDOW("composite section/ChannelShearConnectorCalculator", "channel_shear_ui",
+                         "ChannelShearCalculator",
+                         kelvaron::calc::channel_shear_connector_calculator::channel_shear_ui::ChannelShearCalculator)
