@@ -78,6 +78,7 @@ SaveTexts merged_save_texts(Flow flow, const SaveTexts& custom)
     SaveTexts s = save_texts_of(flow);
     if (custom.no_result_critical) s.no_result_critical = custom.no_result_critical;
     if (custom.propose_name) s.propose_name = custom.propose_name;
+    if (custom.cancel_silent) s.cancel_silent = custom.cancel_silent;
     auto take = [](QString& into, const QString& from) {
         if (!from.isEmpty()) into = from;
     };
@@ -490,7 +491,7 @@ void CalculatorWindow::build_picture_panel(QGridLayout* panels)
     guide_image->setScaledContents(true);
     middle_layout->addWidget(guide_image, 0, Qt::AlignHCenter);
     middle_layout->addStretch();
-    panels->addWidget(middle_panel, 0, 1);
+    panels->addWidget(middle_panel, 0, config.layout.picture_last ? 2 : 1);
 }
 
 void CalculatorWindow::build_results_panel(QGridLayout* panels)
@@ -531,7 +532,7 @@ void CalculatorWindow::build_results_panel(QGridLayout* panels)
                                  QSizePolicy::Expanding);
     right_layout->addWidget(results_table, 1);
     if (l.space_below_table) right_layout->addStretch(0);
-    panels->addWidget(right_panel, 0, l.frame == Frame::ThreePanels ? 2 : 1);
+    panels->addWidget(right_panel, 0, l.frame == Frame::ThreePanels && !l.picture_last ? 2 : 1);
 }
 
 void CalculatorWindow::connect_fields()
@@ -1028,6 +1029,10 @@ void CalculatorWindow::show_error_row(const QString& message)
         results_table->setRowCount(1);
         return;
     }
+    if (config.error_row == ErrorRow::EmptiedCells) {
+        results_table->clearContents();
+        return;
+    }
     results_table->setRowCount(1);
     const int columns = results_table->columnCount();
     const QString error = pick(language, "Error", "خطا");
@@ -1156,7 +1161,7 @@ void CalculatorWindow::save_results()
         const QString filter = csv ? "CSV Files (*.csv)" : "Excel Files (*.xlsx)";
         const QString path = get_save_file_name(this, title, proposed, filter);
         if (path.isEmpty()) {
-            if (!st.cancel_key.isEmpty())
+            if (!st.cancel_key.isEmpty() && !st.cancel_silent.value_or(false))
                 message(0, st.cancel_title_en, st.cancel_title_fa.isEmpty() ? st.cancel_title_en : st.cancel_title_fa,
                         t(st.cancel_key));
             return;

@@ -126,6 +126,8 @@ struct Layout {
     int initial_rows = -1;           // -1: the number of param_names
     // false: nothing stands below the results table in its panel.
     bool space_below_table = true;
+    // ThreePanels: the results panel in the middle and the picture panel last.
+    bool picture_last = false;
 };
 
 // --------------------------------------------------------------- results
@@ -151,6 +153,7 @@ struct SaveTexts {
     QString cancel_key;
     QString error_key;                  // failed write, filled with the reason
     QString success_key;                // filled with the path
+    std::optional<bool> cancel_silent;  // a cancelled dialog shows no box at all
 };
 SaveTexts save_texts_of(Flow flow);
 
@@ -165,6 +168,7 @@ enum class ErrorRow {
     Message,        // "Error" / "خطا" and the message in the next column
     DashedMessage,  // "Error", "-", "-", the message
     Blank,          // the table emptied to one blank row
+    EmptiedCells,   // every row stays, with its cells emptied
 };
 
 struct WindowConfig {
