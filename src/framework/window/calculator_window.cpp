@@ -366,7 +366,7 @@ void CalculatorWindow::build_fields()
         case FieldKind::Option: {
             auto* combo = new QComboBox(left_panel);
             combo->setObjectName(f.name + "_combo");
-            combo->addItems(texts.list(language, f.items_key));
+            if (!f.items_key.isEmpty()) combo->addItems(texts.list(language, f.items_key));
             if (l.selector_fits_content) combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             combos.insert(f.name, combo);
             control = combo;
