@@ -869,10 +869,10 @@ private Q_SLOTS:
         QTest::newRow("slender web") << QStringList{"300", "15", "300", "15", "1000", "5"}
                                      << "خطا در محاسبات: جان لاغر است (hw/tw = 200.00 بزرگ\u200cتر از λrw = 164.54): "
                                         "چنین جانی خارج از بند 10-2-5-4 است؛ از محاسبه\u200cگر بند 10-2-5-5 استفاده کنید.";
-        // yc inside the top flange: d = 205, yc = (100000 * 155 + 500 * 55 + 250 * 2.5)/100750 = 154.12 > 105,
-        // hc = 2 (205 - 154.12 - 100) = -98.24.
+        // yc inside the top flange: d = 205, yc = (100000 * 155 + 500 * 55 + 250 * 2.5)/100750 = 154.125 > 105,
+        // hc = 2 (205 - 154.125 - 100) = -98.25.
         QTest::newRow("centroid in the top flange") << QStringList{"1000", "100", "50", "5", "100", "5"}
-                                                    << "خطا در محاسبات: مرکز سطح درون بال فشاری قرار دارد (hc = -98.24 mm): "
+                                                    << "خطا در محاسبات: مرکز سطح درون بال فشاری قرار دارد (hc = -98.25 mm): "
                                                        "مقطع جان فشاری ندارد.";
     }
 
@@ -886,7 +886,7 @@ private Q_SLOTS:
         for (int i = 0; i < 6; ++i) type_into(&w, QString(names[i]) + "_edit", typed[i]);
         w.calculate_button->click();
         QCOMPARE(int(dialogs.messages.size()), 1);
-        QCOMPARE(dialogs.last().text, text);
+        QVERIFY2(dialogs.last().text == text, qPrintable(dialogs.last().text));
         QCOMPARE(w.results_table->rowCount(), 1);
         QVERIFY(!w.results_table_data.held);
     }
