@@ -100,13 +100,23 @@ QStringList items(QWidget* w, const QString& combo)
 const QString kInelasticFa = "کمانش جانبی-پیچشی (غیرالاستیک)";
 
 // With KELVARON_SHOTS set to a folder, saves a picture of the window there.
-void save_shot(QWidget* w, const QString& name)
+void save_shot(QWidget* w, const QString& name, bool screen = true)
 {
     if (!qEnvironmentVariableIsSet("KELVARON_SHOTS")) return;
+    QTest::qWait(50);  // a window that maximises itself by a timer has done so
     w->showNormal();
-    w->resize(1366, 768);
+    if (screen) w->resize(1366, 768);
     QTest::qWait(200);
+    qInfo() << name << "least size" << w->minimumSizeHint() << "shown" << w->size();
     w->grab().save(QString::fromLocal8Bit(qgetenv("KELVARON_SHOTS")) + "/" + name);
+    if (auto* l = w->findChild<QComboBox*>("language_combo")) {
+        const int before = l->currentIndex();
+        l->setCurrentIndex(1);
+        QTest::qWait(100);
+        qInfo() << name << "English least size" << w->minimumSizeHint();
+        w->grab().save(QString::fromLocal8Bit(qgetenv("KELVARON_SHOTS")) + "/en_" + name);
+        l->setCurrentIndex(before);
+    }
 }
 
 }  // namespace
@@ -183,6 +193,7 @@ private Q_SLOTS:
         type_into(&w, "Lb_edit", Lb);
         w.calculate_button->click();
         QVERIFY(dialogs.messages.empty());
+        if (Lb == "3000") save_shot(&w, "plastic_moment_result.png");
         QCOMPARE(values(w.results_table),
                  (QStringList{"فشرده", "فشرده", Lb + ".00", "1146.08", "4320.29", "221000.00", "194000.00", "51.94", Mn,
                               state}));
@@ -425,6 +436,7 @@ private Q_SLOTS:
         w.plot_button->click();
         QVERIFY(dialogs.messages.empty());
         const QList<ChartWindow*> charts = charts_of(&w);
+        for (ChartWindow* c : charts) save_shot(c, c->windowTitle().contains("λ") ? "chart_lambda.png" : "chart_lb.png", false);
         QCOMPARE(charts.size(), 2);
         ChartWindow* by_lambda = nullptr;
         ChartWindow* by_length = nullptr;
@@ -617,6 +629,7 @@ private Q_SLOTS:
         QVERIFY(dialogs.messages.empty());
         QCOMPARE(values(w.results_table), expected);
         QCOMPARE(w.results_table->rowCount(), expected.size());
+        if (QByteArray(QTest::currentDataTag()).startsWith("11 unequal")) save_shot(&w, "slenderness_case_11.png");
     }
 
     void slenderness_case_16_and_its_rows()

@@ -28,8 +28,16 @@ WindowConfig slenderness_config()
     c.loader = PictureLoader::Silent;
     c.layout.tab_page = false;
     c.layout.scroll_left_panel = true;
-    c.layout.compact_row_height = 40;
-    c.layout.panel_widths = {};
+    c.layout.fit_left_panel_width = true;  // vertical scrolling only, as wide as the fields
+    // Fits a 1366 x 768 screen: each label above its input (rows of hidden
+    // inputs take no room), the results panel wide enough for its columns.
+    c.layout.labels = LabelPlacement::Above;
+    c.layout.row_height = 0;
+    c.layout.vertical_spacing = 6;
+    c.layout.compact_row_height = 30;
+    c.layout.panel_widths = {0, 460, 0};
+    c.layout.label_column_width = 0;
+    c.layout.field_column_width = 0;
     c.layout.panel_stretch = {1, 1, 2};
     c.layout.picture_last = true;
     c.layout.picture_frame = QSize(400, 300);
