@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,6 +71,17 @@ void type_all(QWidget* w, const QList<QPair<QString, QString>>& inputs)
 }
 
 QStringList values(const QTableWidget* t) { return table_column(t, 1); }
+
+QImage shown_picture(const QLabel* frame)
+{
+    return frame->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage program_picture(const QString& name)
+{
+    return QImage(QDir(KELVARON_TEST_PROGRAM_DIR).filePath("Mp-Moment/10-2-5/Guide-Pic/" + name))
+        .convertToFormat(QImage::Format_RGB32);
+}
 
 QList<ChartWindow*> charts_of(QWidget* owner) { return owner->findChildren<ChartWindow*>(); }
 
@@ -321,7 +333,9 @@ private Q_SLOTS:
         // Mp = 47.94; Lb 4000: 47.94 - (47.94 - 31.42)(2695.85/4042.15) = 36.92.
         DialogRecorder dialogs;
         pm::PlasticMomentCalcApp w;
+        QCOMPARE(shown_picture(w.guide_image), program_picture("ISection.png"));
         choose(&w, "section_type_combo", 2);
+        QCOMPARE(shown_picture(w.guide_image), program_picture("Channel.png"));
         QCOMPARE(w.combos["channel_type"]->currentText(), QString("UPE"));
         QVERIFY(!w.combos["profile_type"]->isVisibleTo(&w));
         choose_text(&w, "channel_size_combo", "200");
