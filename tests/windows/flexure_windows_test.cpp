@@ -955,6 +955,58 @@ private Q_SLOTS:
                  qPrintable(dialogs.last().text));
         QCOMPARE(w->results_table->rowCount(), 1);
     }
+    // ------------------------------------------------ every window
+
+    void an_overflow_is_refused_in_words_data()
+    {
+        // Plates of 1e200 mm: their second moments overflow a double.
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("says");
+        const QString overflow = "نتیجه بزرگ\u200cتر از آن است که عددی متناهی باشد";
+        QTest::newRow("plastic moment, built-up I")
+            << "PlasticMomentCalc_10_2_5_2" << QStringList{"section_type=1", "bf=1e200", "tf=1e200", "hw=1e200", "tw=1e200"}
+            << overflow;
+        QTest::newRow("I with plates") << "PlasticMomentCalc_10_2_5_3_CustomI"
+                                       << QStringList{"bf=1e200", "tf=1e200", "hw=1e200", "tw=1e200"} << overflow;
+        QTest::newRow("unequal flanges")
+            << "NominalMomentCalc_10_2_5_4_AsymmetricI"
+            << QStringList{"bf_top=1e200", "tf_top=1e200", "bf_bot=1e200", "tf_bot=1e200", "hw=1e200", "tw=1e200"}
+            << overflow;
+        QTest::newRow("slender web")
+            << "NominalMomentCalc_10_2_5_5_AsymmetricI"
+            << QStringList{"bf_top=1e200", "tf_top=1e200", "bf_bot=1e200", "tf_bot=1e200", "hw=1e200", "tw=1e200"}
+            << overflow;
+        // (b/2)/t = 5e307/1e-300 overflows: the classification refuses it as an input it cannot take.
+        QTest::newRow("classification") << "SectionSlendernessAppMoment" << QStringList{"b=1e308", "t=1e-300"}
+                                        << "لطفاً مقادیر معتبر و مثبت برای ورودی\u200cها وارد کنید.";
+    }
+
+    void an_overflow_is_refused_in_words()
+    {
+        QFETCH(QString, unit);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, says);
+        DialogRecorder dialogs;
+        QString class_name;
+        for (const auto& k : kelvaron::registered_windows())
+            if (k.folder_path == kFolder && k.file_name == unit) class_name = k.class_name;
+        std::unique_ptr<QMainWindow> w(kelvaron::create_window({kFolder, unit, class_name}));
+        QVERIFY(w);
+        for (const QString& pair : typed) {
+            const QString name = pair.section('=', 0, 0), value = pair.section('=', 1);
+            if (name == "section_type") choose(w.get(), "section_type_combo", value.toInt());
+            else type_into(w.get(), name + "_edit", value);
+        }
+        auto* calculate = w->findChild<QPushButton*>("calculate_button");
+        QVERIFY(calculate->isEnabled());
+        calculate->click();
+        QCOMPARE(int(dialogs.messages.size()), 1);
+        QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+        QVERIFY2(dialogs.last().text.contains(says), qPrintable(dialogs.last().text));
+        for (const QStringList& r : kelvaron::test::table_rows(w->findChild<QTableWidget*>("results_table")))
+            for (const QString& c : r) QVERIFY2(!c.contains("inf") && !c.contains("nan"), qPrintable(c));
+    }
 };
 
 QTEST_MAIN(FlexureWindowsTest)

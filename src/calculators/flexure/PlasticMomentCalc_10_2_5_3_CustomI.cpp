@@ -1,6 +1,7 @@
 #include "calculators/flexure/PlasticMomentCalc_10_2_5_3_CustomI.h"
 
 #include <QPushButton>
+#include <cmath>
 
 #include "calculators/flexure/flexure_texts.h"
 #include "framework/chart/line_chart.h"
@@ -143,7 +144,8 @@ ChartWindow* PlasticMomentCalcCustomI::plot_button_pushed()
     } catch (const RuleError& e) {
         const QString key = "error_" + QString::fromStdString(e.code());
         QString text = texts.has(language, key) ? t(key) : QString::fromStdString(e.what());
-        for (double v : e.values()) text = fill(text, num(v));
+        for (double v : e.values())
+            if (std::isfinite(v)) text = fill(text, num(v));
         error_box(fill(t("error_calculation"), text));
     } catch (const std::exception& e) {
         // The table and the held result stay as they are.

@@ -2,6 +2,7 @@
 
 #include <QTableWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "calculators/flexure/flexure_texts.h"
 #include "core/common/rule_error.h"
@@ -184,7 +185,8 @@ void SectionSlendernessMoment::calculate_slenderness()
             return;
         }
         QString text = t(key);
-        for (double v : e.values()) text = fill(text, num(v));
+        for (double v : e.values())
+            if (std::isfinite(v)) text = fill(text, num(v));
         fail(text);
     } catch (const std::exception&) {
         fail(t("error_invalid_input"));

@@ -1,6 +1,7 @@
 #include "calculators/flexure/asymmetric_i_window.h"
 
 #include "calculators/flexure/flexure_texts.h"
+#include "core/common/numbers.h"
 
 namespace kelvaron::calc::mp_moment {
 
@@ -139,7 +140,13 @@ std::vector<ResultRow> AsymmetricIWindow::compute(const Inputs& in)
     si.Lb = in[Lb];
     si.Cb = in[Cb];
     const bool slender = clause_ == AsymmetricClause::SlenderWeb;
-    const fx::SinglySymmetricResult r = slender ? fx::calculate_slender_web_i(si) : fx::calculate_singly_symmetric_i(si);
+    fx::SinglySymmetricResult r;
+    try {
+        r = slender ? fx::calculate_slender_web_i(si) : fx::calculate_singly_symmetric_i(si);
+    } catch (const NonFiniteValue&) {
+        // The section properties overflow (plates of astronomical size).
+        throw CalculationError(t("error_non_finite_result"));
+    }
     const auto& p = si.plates;
     const auto& s = r.section;
     QStringList values{num(p.bf_top), num(p.tf_top), num(p.bf_bot), num(p.tf_bot), num(p.hw),  num(p.tw),

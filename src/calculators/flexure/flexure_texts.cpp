@@ -49,8 +49,8 @@ void add_moment_texts(ui::TextTable& t)
 void add_rule_refusal_texts(ui::TextTable& t)
 {
     t.add("error_non_finite_result",
-          "The result is too large to be a finite number ({}); check the inputs.",
-          "نتیجه بزرگ\u200cتر از آن است که عددی متناهی باشد ({})؛ ورودی\u200cها را بررسی کنید.");
+          "The result is too large to be a finite number; check the inputs.",
+          "نتیجه بزرگ\u200cتر از آن است که عددی متناهی باشد؛ ورودی\u200cها را بررسی کنید.");
     t.add("error_web_height_not_positive",
           "The centroid lies inside the compression flange (hc = {} mm): the section has no web in "
           "compression.",

@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
@@ -1058,7 +1059,10 @@ void CalculatorWindow::report_failure(const std::exception& e)
         const QString key = "error_" + QString::fromStdString(rule->code());
         if (texts.has(language, key)) {
             description = t(key);
-            for (double v : rule->values()) description = fill(description, num(v));
+            // A value that is not finite (an overflow) fills nothing: it may
+            // not be shown, and showing it must not fail the report.
+            for (double v : rule->values())
+                if (std::isfinite(v)) description = fill(description, num(v));
         }
     }
     error_box(config.failure_box_as_is ? description : fill(t("error_calculation"), description));
