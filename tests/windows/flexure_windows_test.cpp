@@ -494,6 +494,33 @@ private Q_SLOTS:
         QVERIFY(charts_of(&w).isEmpty());
     }
 
+    void plastic_moment_channel_chart_draws_the_lr_of_its_result()
+    {
+        // UNP 30: the row holds rts 8.45, the rule computes sqrt(sqrt(Iy Cw)/Sx) = 9.14;
+        // the chart is drawn from the held result, so its Lr line stands at the
+        // table's Lr, not at one of the row's rts.
+        DialogRecorder dialogs;
+        pm::PlasticMomentCalcApp w;
+        choose(&w, "section_type_combo", 2);
+        choose(&w, "channel_type_combo", 2);
+        choose_text(&w, "channel_size_combo", "30");
+        w.calculate_button->click();
+        QVERIFY(dialogs.messages.empty());
+        QVERIFY(w.held_ltb());
+        QCOMPARE(QString::number(w.held_ltb()->rts, 'f', 2), QString("9.14"));
+        const QString Lr = values(w.results_table)[4];
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Warning: Discontinuity detected"));
+        w.plot_pushed();
+        for (ChartWindow* c : charts_of(&w)) {
+            if (c->windowTitle().contains("λ")) continue;
+            QCOMPARE(c->windowTitle(), QString("نمودار سه\u200cخطی Mn در برابر Lb برای UNP 30.0"));
+            QCOMPARE(c->view->plot->graph(2)->name(), QString("L_r"));
+            QCOMPARE(QString::number(c->view->plot->graph(2)->data()->at(0)->key, 'f', 2), Lr);
+        }
+        QCOMPARE(charts_of(&w).size(), 2);
+        close_charts(&w);
+    }
+
     void plastic_moment_failed_table_check_ends_the_opening_data()
     {
         QTest::addColumn<int>("fault");
