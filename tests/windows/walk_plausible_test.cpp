@@ -156,6 +156,7 @@ Range plausible_range(const QString& name)
     if (name == "Fcr") return {50, 400, 1};
     if (name == "alpha") return {30, 150, 1};
     if (name == "Cv") return {0.5, 1.0, 2};
+    if (name == "Cb") return {1.0, 3.0, 2};
     if (name == "n") return {1, 2, 0};
     if (name == "a") return {100, 3000, 0};
     if (name == "Pcol" || name == "VcolX" || name == "Muy1" || name == "Muy2") return {0, 5000, 1};

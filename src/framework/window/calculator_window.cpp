@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
@@ -81,6 +82,7 @@ SaveTexts merged_save_texts(Flow flow, const SaveTexts& custom)
     SaveTexts s = save_texts_of(flow);
     if (custom.no_result_critical) s.no_result_critical = custom.no_result_critical;
     if (custom.propose_name) s.propose_name = custom.propose_name;
+    if (custom.cancel_silent) s.cancel_silent = custom.cancel_silent;
     auto take = [](QString& into, const QString& from) {
         if (!from.isEmpty()) into = from;
     };
@@ -444,7 +446,7 @@ void CalculatorWindow::build_fields()
         case FieldKind::Option: {
             auto* combo = new QComboBox(left_panel);
             combo->setObjectName(f.name + "_combo");
-            combo->addItems(texts.list(language, f.items_key));
+            if (!f.items_key.isEmpty()) combo->addItems(texts.list(language, f.items_key));
             if (l.selector_fits_content) combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             if (l.selector_max_width > 0) combo->setMaximumWidth(l.selector_max_width);
             combos.insert(f.name, combo);
@@ -1215,6 +1217,10 @@ void CalculatorWindow::show_error_row(const QString& message)
         results_table->setRowCount(0);
         return;
     }
+    if (config.error_row == ErrorRow::EmptiedCells) {
+        results_table->clearContents();
+        return;
+    }
     results_table->setRowCount(1);
     const int columns = results_table->columnCount();
     const QString error = pick(language, "Error", "خطا");
@@ -1245,7 +1251,10 @@ void CalculatorWindow::report_failure(const std::exception& e)
         const QString key = "error_" + QString::fromStdString(rule->code());
         if (texts.has(language, key)) {
             description = t(key);
-            for (double v : rule->values()) description = fill(description, num(v));
+            // A value that is not finite (an overflow) fills nothing: it may
+            // not be shown, and showing it must not fail the report.
+            for (double v : rule->values())
+                if (std::isfinite(v)) description = fill(description, num(v));
         }
     }
     error_box(config.failure_box_as_is ? description : fill(t("error_calculation"), description));

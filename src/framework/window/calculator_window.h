@@ -221,6 +221,7 @@ enum class ErrorRow {
     DashedMessage,  // "Error", "-", "-", the message
     Blank,          // the table emptied to one blank row
     Empty,          // the table emptied to no rows, the headers stay
+    EmptiedCells,   // every row stays, with its cells emptied
 };
 
 // What the smallest screen the program is made for (1366 x 768) leaves a

@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""Writes the guide-picture sources of the moment calculators (Mp-Moment/10-2-5).
+
+Run it from anywhere: it rewrites the *.svg files beside itself, with the
+drawing helpers of the compression pictures. The build draws each
+NAME.png.svg / NAME.jpeg.svg into NAME.png, NAME.jpeg in the program folder.
+Labels are the calculators' input names.
+"""
+import os
+import sys
+
+sys.dont_write_bytecode = True
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "Compression", "Guide-Pic"))
+import draw_guides as base  # noqa: E402
+
+
+class Svg(base.Svg):
+    def write(self, name):
+        body = "\n  ".join(self.items)
+        svg = (f'<?xml version="1.0" encoding="UTF-8"?>\n'
+               f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
+               f'width="{self.w}" height="{self.h}" viewBox="0 0 {self.w} {self.h}">\n'
+               f'  <rect x="0" y="0" width="{self.w}" height="{self.h}" fill="#FFFFFF"/>\n'
+               f'  {body}\n</svg>\n')
+        with open(os.path.join(HERE, name), "w", encoding="utf-8") as f:
+            f.write(svg)
+
+
+def equal_i(s, cx, top, bf, tf, hw, tw, web_label="hw (h)", size=15):
+    """An I with equal flanges and its dimensions bf, tf, hw, tw, d."""
+    y1, y2, y3 = base.i_section(s, cx, top, bf, tf, bf, tf, hw, tw)
+    s.ext(cx - bf / 2, top - 2, cx - bf / 2, top - 18)
+    s.ext(cx + bf / 2, top - 2, cx + bf / 2, top - 18)
+    s.dim(cx - bf / 2, top - 14, cx + bf / 2, top - 14, "bf", cx, top - 20, size=size)
+    # d at the right, hw inside it.
+    s.ext(cx + bf / 2 + 2, top, cx + bf / 2 + 62, top)
+    s.ext(cx + bf / 2 + 2, y3, cx + bf / 2 + 62, y3)
+    s.dim(cx + bf / 2 + 56, top, cx + bf / 2 + 56, y3, "d", cx + bf / 2 + 62, (top + y3) / 2 + 5,
+          anchor="start", size=size)
+    s.ext(cx + tw / 2 + 2, y1, cx + bf / 2 + 30, y1)
+    s.ext(cx + tw / 2 + 2, y2, cx + bf / 2 + 30, y2)
+    s.dim(cx + bf / 2 + 24, y1, cx + bf / 2 + 24, y2, web_label, cx + bf / 2 + 18, (y1 + y2) / 2 - 30,
+          anchor="end", size=size)
+    s.ext(cx - bf / 2 - 2, top, cx - bf / 2 - 22, top)
+    s.ext(cx - bf / 2 - 2, y1, cx - bf / 2 - 22, y1)
+    s.dim(cx - bf / 2 - 16, top, cx - bf / 2 - 16, y1, "tf", cx - bf / 2 - 22, top + 34,
+          anchor="end", outside=True, size=size)
+    s.ext(cx - bf / 2 - 2, y2, cx - bf / 2 - 22, y2)
+    s.ext(cx - bf / 2 - 2, y3, cx - bf / 2 - 22, y3)
+    s.dim(cx - bf / 2 - 16, y2, cx - bf / 2 - 16, y3, "tf", cx - bf / 2 - 22, y2 - 20,
+          anchor="end", outside=True, size=size)
+    ym = (y1 + y2) / 2 + 20
+    s.dim(cx - tw / 2, ym, cx + tw / 2, ym, "tw", cx - tw / 2 - 22, ym + 5, anchor="end",
+          outside=True, size=size)
+    return y3
+
+
+def draw_i_section():
+    s = Svg()
+    s.title("I Section")
+    y3 = equal_i(s, 165, 90, 170, 16, 260, 10)
+    s.text(175, y3 + 34, "Rolled: IPE, INP, IPB, IPBL, IPBV", size=12, italic=False)
+    s.write("ISection.png.svg")
+
+
+def unequal_i(s, cx, top, bft, tft, bfb, tfb, hw, tw, size=15):
+    y1, y2, y3 = base.i_section(s, cx, top, bft, tft, bfb, tfb, hw, tw)
+    s.ext(cx - bft / 2, top - 2, cx - bft / 2, top - 18)
+    s.ext(cx + bft / 2, top - 2, cx + bft / 2, top - 18)
+    s.dim(cx - bft / 2, top - 14, cx + bft / 2, top - 14, "bf_top", cx, top - 20, size=size)
+    s.ext(cx - bfb / 2, y3 + 2, cx - bfb / 2, y3 + 18)
+    s.ext(cx + bfb / 2, y3 + 2, cx + bfb / 2, y3 + 18)
+    s.dim(cx - bfb / 2, y3 + 14, cx + bfb / 2, y3 + 14, "bf_bot", cx, y3 + 34, size=size)
+    s.ext(cx + tw / 2 + 2, y1, cx + bft / 2 + 30, y1)
+    s.ext(cx + bfb / 2 + 2, y2, cx + bft / 2 + 30, y2)
+    s.dim(cx + bft / 2 + 24, y1, cx + bft / 2 + 24, y2, "hw", cx + bft / 2 + 30, (y1 + y2) / 2 + 5,
+          anchor="start", size=size)
+    s.ext(cx - bft / 2 - 2, top, cx - bft / 2 - 22, top)
+    s.ext(cx - bft / 2 - 2, y1, cx - bft / 2 - 22, y1)
+    s.dim(cx - bft / 2 - 16, top, cx - bft / 2 - 16, y1, "tf_top", cx - bft / 2 - 4, top + 36,
+          anchor="start", outside=True, size=size)
+    s.ext(cx - bfb / 2 - 2, y2, cx - bfb / 2 - 22, y2)
+    s.ext(cx - bfb / 2 - 2, y3, cx - bfb / 2 - 22, y3)
+    s.dim(cx - bfb / 2 - 16, y2, cx - bfb / 2 - 16, y3, "tf_bot", cx - bfb / 2 - 24, y2 - 20,
+          anchor="end", outside=True, size=size)
+    ym = (y1 + y2) / 2 + 20
+    s.dim(cx - tw / 2, ym, cx + tw / 2, ym, "tw", cx + tw / 2 + 22, ym + 5, anchor="start",
+          outside=True, size=size)
+    return y1, y2, y3
+
+
+def draw_asymmetric_i():
+    s = Svg()
+    s.title("I Section, Unequal Flanges")
+    y1, y2, y3 = unequal_i(s, 165, 90, 190, 18, 120, 12, 240, 10)
+    s.text(175, 72 - 24, "compression flange (top)", size=12, italic=False)
+    s.write("ISectionAsymmetric.png.svg")
+
+
+def draw_channel():
+    s = Svg()
+    s.title("Channel: UPE, UAP, UNP")
+    x, tw, bf, tf, hw = 110, 14, 130, 18, 250
+    top = 95
+    y1 = top + tf
+    y2 = y1 + hw
+    y3 = y2 + tf
+    s.poly([(x, top), (x + bf, top), (x + bf, y1), (x + tw, y1), (x + tw, y2), (x + bf, y2),
+            (x + bf, y3), (x, y3)])
+    s.ext(x, top - 2, x, top - 34)
+    s.ext(x + bf, top - 2, x + bf, top - 34)
+    s.dim(x, top - 28, x + bf, top - 28, "bf", x + bf / 2, top - 34)
+    xl = x - 40
+    s.ext(x - 2, top, xl - 6, top)
+    s.ext(x - 2, y3, xl - 6, y3)
+    s.dim(xl, top, xl, y3, "d", xl - 6, (top + y3) / 2 + 5, anchor="end")
+    xr = x + bf + 18
+    s.ext(x + bf + 2, y2, xr + 6, y2)
+    s.ext(x + bf + 2, y3, xr + 6, y3)
+    s.dim(xr, y2, xr, y3, "tf", xr + 6, y2 - 22, anchor="start", outside=True)
+    ym = (y1 + y2) / 2
+    s.dim(x, ym, x + tw, ym, "tw", x + tw + 22, ym + 5, anchor="start", outside=True)
+    s.write("Channel.png.svg")
+
+
+def draw_elements():
+    """The inputs of the twelve cases of table 10-2-2-3 in three sketches."""
+    s = Svg(600, 450)
+    s.title("Table 10-2-2-3: inputs by case", y=24, size=16)
+    # A flange b x t (cases 10, 12, 13, 14, 18, 20).
+    s.text(100, 60, "10, 12, 13, 14, 18, 20", size=12, italic=False)
+    s.rect(30, 150, 140, 16)
+    s.dim(30, 130, 170, 130, "b (or D)", 100, 122, size=14)
+    s.dim(186, 150, 186, 166, "t", 194, 140, anchor="start", outside=True, size=14)
+    # A box B x H x t (cases 17, 19, 21).
+    s.text(300, 60, "17, 19, 21", size=12, italic=False)
+    x0, y0, w, h, t = 240, 110, 120, 150, 12
+    s.rect(x0, y0, w, h)
+    s.rect(x0 + t, y0 + t, w - 2 * t, h - 2 * t, fill="#FFFFFF")
+    s.dim(x0, y0 - 18, x0 + w, y0 - 18, "B", x0 + w / 2, y0 - 24, size=14)
+    s.dim(x0 - 18, y0, x0 - 18, y0 + h, "H", x0 - 24, y0 + h / 2 + 5, anchor="end", size=14)
+    s.dim(x0 + w + 16, y0, x0 + w + 16, y0 + t, "t", x0 + w + 22, y0 - 6, anchor="start",
+          outside=True, size=14)
+    # A built-up I (cases 11, 15, 16).
+    s.text(475, 60, "11, 15, 16", size=12, italic=False)
+    unequal_i(s, 470, 110, 120, 12, 80, 10, 190, 8, size=13)
+    s.text(300, 430, "15: hw, tw only", size=12, italic=False)
+    s.write("GideLine-2.jpeg.svg")
+
+
+if __name__ == "__main__":
+    draw_i_section()
+    draw_asymmetric_i()
+    draw_channel()
+    draw_elements()

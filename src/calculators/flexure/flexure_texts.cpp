@@ -1,0 +1,64 @@
+#include "calculators/flexure/flexure_texts.h"
+
+#include <QStringList>
+
+namespace kelvaron::calc::mp_moment {
+
+using flexure::ElementStatus;
+using flexure::LimitState;
+using ui::pick;
+
+QString element_status_word(ElementStatus s, const QString& language, bool capital_c)
+{
+    switch (s) {
+    case ElementStatus::Compact: return pick(language, "Compact", "فشرده");
+    case ElementStatus::NonCompact: return pick(language, capital_c ? "Non-Compact" : "Non-compact", "غیرفشرده");
+    case ElementStatus::Slender: break;
+    }
+    return pick(language, "Slender", "لاغر");
+}
+
+QString limit_state_word(LimitState s, const QString& language)
+{
+    switch (s) {
+    case LimitState::Yielding: return pick(language, "Yielding", "تسلیم");
+    case LimitState::InelasticBuckling:
+        return pick(language, "Inelastic Lateral-Torsional Buckling", "کمانش جانبی-پیچشی (غیرالاستیک)");
+    case LimitState::ElasticBuckling: break;
+    }
+    return pick(language, "Elastic Lateral-Torsional Buckling", "کمانش جانبی-پیچشی (الاستیک)");
+}
+
+QString lateral_state_word(LimitState s, const QString& language)
+{
+    switch (s) {
+    case LimitState::Yielding: return pick(language, "Yielding", "تسلیم");
+    case LimitState::InelasticBuckling:
+        return pick(language, "Lateral-torsional buckling (inelastic)", "کمانش جانبی-پیچشی (غیرالاستیک)");
+    case LimitState::ElasticBuckling: break;
+    }
+    return pick(language, "Lateral-torsional buckling (elastic)", "کمانش جانبی-پیچشی (الاستیک)");
+}
+
+void add_moment_texts(ui::TextTable& t)
+{
+    t.add("error_invalid_input", "Please enter positive and valid values.", "لطفاً مقادیر مثبت و معتبر وارد کنید.");
+    t.add("table_headers", QStringList{"Parameter", "Value", "Unit"}, QStringList{"پارامتر", "مقدار", "واحد"});
+}
+
+void add_rule_refusal_texts(ui::TextTable& t)
+{
+    t.add("error_non_finite_result",
+          "The result is too large to be a finite number; check the inputs.",
+          "نتیجه بزرگ\u200cتر از آن است که عددی متناهی باشد؛ ورودی\u200cها را بررسی کنید.");
+    t.add("error_web_height_not_positive",
+          "The centroid lies inside the compression flange (hc = {} mm): the section has no web in "
+          "compression.",
+          "مرکز سطح درون بال فشاری قرار دارد (hc = {} mm): مقطع جان فشاری ندارد.");
+    t.add("error_strength_not_positive",
+          "The nominal moment comes out at {} kN.m, not greater than zero: the section has no flexural strength "
+          "by this clause.",
+          "لنگر اسمی برابر {} kN.m و نه بزرگ\u200cتر از صفر به دست می\u200cآید: مقطع طبق این بند مقاومت خمشی ندارد.");
+}
+
+}  // namespace kelvaron::calc::mp_moment
