@@ -78,8 +78,18 @@ void add_registered_window_rows(const QString& skipped_prefix)
     QTest::addColumn<QString>("folder_path");
     QTest::addColumn<QString>("file_name");
     QTest::addColumn<QString>("class_name");
+    // KELVARON_WALK_SHARD=k/n: only every n-th window, from the k-th (a walk
+    // split into tests that run side by side).
+    int shard = 0, shards = 1;
+    const QStringList split = qEnvironmentVariable("KELVARON_WALK_SHARD").split('/');
+    if (split.size() == 2 && split[1].toInt() > 0) {
+        shard = split[0].toInt();
+        shards = split[1].toInt();
+    }
+    int index = -1;
     for (const UnitKey& k : registered_windows()) {
         if (k.folder_path.startsWith(skipped_prefix)) continue;
+        if (++index % shards != shard) continue;
         QTest::newRow(qPrintable(k.folder_path + "/" + k.file_name + " " + k.class_name))
             << k.folder_path << k.file_name << k.class_name;
     }

@@ -48,7 +48,8 @@ QStringList walk_hosted_window(const UnitKey& key, DialogRecorder& dialogs,
                                const std::function<QStringList(MainMenu&, QMainWindow*)>& visit);
 
 // Adds the columns folder_path, file_name, class_name and a row per
-// registered window, but for those whose folder starts with `skipped_prefix`.
+// registered window, but for those whose folder starts with `skipped_prefix`;
+// with KELVARON_WALK_SHARD=k/n set, only every n-th of them from the k-th.
 void add_registered_window_rows(const QString& skipped_prefix);
 
 // Steps through one hosted window. Each step runs an action, lets the events
