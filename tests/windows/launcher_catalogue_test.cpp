@@ -33,8 +33,6 @@ const QStringList kNotYetBuilt = {
     "WeldShearBendingStressCalculator in Connection/Welded",
     "WeldShearTorsionStressCalculator in Connection/Welded",
     "WeldTensionBendingStressCalculator in Connection/Welded",
-    "BeamAnalysisGUI in Limited State",
-    "BeamAnalysisGUI in Mp-Moment/10-2-5",
     "NominalMomentCalc_10_2_5_11_SolidSection in Mp-Moment/10-2-5",
     "NominalMomentCalc_10_2_5_4_AsymmetricI in Mp-Moment/10-2-5",
     "NominalMomentCalc_10_2_5_5_AsymmetricI in Mp-Moment/10-2-5",
@@ -53,8 +51,6 @@ const QStringList kNotYetBuilt = {
     "bfp_connection_gui in SeismicChapter/pre qualified connection-10-3-7/10-3-7-4 \u200CBFP",
     "WUFConnectionCalculator in SeismicChapter/pre qualified connection-10-3-7/10-3-7-6 WUF-W",
     "SteelTensionPathAnalysis_GA in Tension",
-    "TorsionCalc_10_2_7_4_CircularHollow in Torsion",
-    "TorsionCalc_Sections in Torsion",
 };
 
 

@@ -104,13 +104,16 @@ bool BeamAnalysisGUI::inputs_valid(const Inputs& in) const
 
 void BeamAnalysisGUI::check_at_calculate(const Inputs& in) const
 {
-    // A text that is no number fails the calculation (box and row).
-    for (const NumberField f : {E, I, L, P, q, D}) {
-        const QString text = edit(f)->text();
-        if (!in.readable(f) || !parses_or_empty(edit(f)))
-            throw CalculationError(QString("could not convert '%1' to a number").arg(text.left(40)));
-    }
-    CalculatorWindow::check_at_calculate(in);
+    // E, I and L must be numbers; an empty P, q or D reads 0 (the rule then
+    // refuses what it must). A text that is no number fails the calculation
+    // (box and row).
+    const auto no_number = [this](NumberField f) {
+        return CalculationError(QString("could not convert '%1' to a number").arg(edit(f)->text().left(40)));
+    };
+    for (const NumberField f : {E, I, L})
+        if (!in.readable(f) || edit(f)->text().trimmed().isEmpty()) throw no_number(f);
+    for (const NumberField f : {P, q, D})
+        if (!parses_or_empty(edit(f))) throw no_number(f);
 }
 
 std::vector<ResultRow> BeamAnalysisGUI::compute(const Inputs& in)
