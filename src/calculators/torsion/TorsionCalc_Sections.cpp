@@ -29,6 +29,12 @@ WindowConfig sections_config()
     c.layout.picture_frames = 2;
     c.layout.column_widths = {180, 80, 50};
     c.layout.table_width = 350;
+    // Inputs, two 350-pixel pictures and the table fit a 1366-pixel screen
+    // with the narrow margins; the hidden field takes no room.
+    c.layout.spacing = Spacing::Compact;
+    c.layout.panel_stretch = {0, 0, 1};
+    c.layout.selector_fits_content = true;
+    c.layout.compact_row_height = 40;
     // A switch of language puts the section back on "Circular Hollow".
     c.options_reset_on_switch = true;
     c.validate_at_construction = true;

@@ -33,11 +33,15 @@ WindowConfig limited_state_config()
     c.layout.label_column_width = 200;
     c.layout.field_column_width = 150;
     c.layout.field_max_width = 150;
-    c.layout.selector_max_width = 150;
+    // Option texts are never cut: the selectors are as wide as their items.
+    c.layout.selector_fits_content = true;
     c.layout.button_max_width = 150;
     c.layout.buttons = ButtonPlacement::RowBelow;
     c.layout.stretch_below_fields = true;
+    c.layout.fit_left_panel_width = true;
+    c.layout.compact_row_height = 40;
     c.layout.panel_widths = {450, 560};
+    c.layout.panel_stretch = {0, 1};
     c.layout.column_widths = {300, 150, 80};
     c.layout.table_width = 0;
     c.layout.initial_rows = 0;

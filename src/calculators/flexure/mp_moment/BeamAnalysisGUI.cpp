@@ -32,6 +32,7 @@ WindowConfig moment_config()
     c.layout.label_column_width = 200;
     c.layout.field_column_width = 150;
     c.layout.row_height = 40;
+    c.layout.compact_row_height = 40;
     c.layout.column_widths = {200, 100, 60};
     c.layout.table_width = 450;
     c.layout.initial_rows = 9;
