@@ -507,6 +507,26 @@ private Q_SLOTS:
         QVERIFY(w->results_table_data.held);
     }
 
+    void limited_state_clear_fields_restores_the_defaults()
+    {
+        DialogRecorder dialogs;
+        auto w = beam(kLimited);
+        choose(w.get(), "load_type_combo", 1);
+        type_all(w.get(), "e=1 d=7 q=3");
+        w->calculate_button->click();
+        QVERIFY(w->results_table_data.held);
+        w->clear_fields();
+        QCOMPARE(w->combos["load_type"]->currentIndex(), 0);
+        QCOMPARE(edit_text(w.get(), "e"), QString("200000"));
+        QCOMPARE(edit_text(w.get(), "d"), QString("5000"));
+        QCOMPARE(edit_text(w.get(), "q"), QString("1"));
+        QVERIFY(shown(w.get(), "p"));
+        QCOMPARE(w->labels["d"]->text(), QString("بار مرده (N):"));
+        QCOMPARE(w->results_table->rowCount(), 0);
+        QVERIFY(!w->results_table_data.held);
+        QVERIFY(w->calculate_button->isEnabled());
+    }
+
     void moment_window_refusals_and_failures_data()
     {
         QTest::addColumn<QString>("typed");

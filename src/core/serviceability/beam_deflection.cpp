@@ -9,22 +9,27 @@ namespace kelvaron::serviceability {
 
 namespace {
 
-// δ = load·L^n / (k·E·I): the divisor k of each case.
-double deflection_divisor(Support support, LoadType type)
+// δ = c·load·L^n / (k·E·I): the factor c and divisor k of each case (kept
+// apart, so that 5/384 stays exact where the inputs are).
+struct DeflectionCase {
+    double factor, divisor;
+};
+
+DeflectionCase deflection_case(Support support, LoadType type)
 {
     if (type == LoadType::Point) {
         switch (support) {
-            case Support::SimplySupported: return 48.0;
-            case Support::FixedEnds: return 192.0;
-            case Support::Cantilever: return 3.0;
+            case Support::SimplySupported: return {1.0, 48.0};
+            case Support::FixedEnds: return {1.0, 192.0};
+            case Support::Cantilever: return {1.0, 3.0};
         }
     }
     switch (support) {
-        case Support::SimplySupported: return 384.0 / 5.0;
-        case Support::FixedEnds: return 384.0;
-        case Support::Cantilever: return 8.0;
+        case Support::SimplySupported: return {5.0, 384.0};
+        case Support::FixedEnds: return {1.0, 384.0};
+        case Support::Cantilever: return {1.0, 8.0};
     }
-    return 48.0;
+    return {1.0, 48.0};
 }
 
 }  // namespace
@@ -76,11 +81,8 @@ FrequencyStatus frequency_status(double f, double f_min)
 double beam_deflection(Support support, LoadType type, double load, double E, double I, double L)
 {
     const double span_power = type == LoadType::Point ? L * L * L : L * L * L * L;
-    // The 5/384 of a simply supported uniform load is kept as 5·w·L⁴/384 so
-    // that exact cases stay exact.
-    if (type == LoadType::Distributed && support == Support::SimplySupported)
-        return 5.0 * load * span_power / (384.0 * E * I);
-    return load * span_power / (deflection_divisor(support, type) * E * I);
+    const DeflectionCase c = deflection_case(support, type);
+    return c.factor * load * span_power / (c.divisor * E * I);
 }
 
 BeamServiceResult check_beam_serviceability(const BeamServiceInput& in)

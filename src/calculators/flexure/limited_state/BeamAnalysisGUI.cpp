@@ -185,6 +185,12 @@ void BeamAnalysisGUI::update_dead_load_label()
     labels["d"]->setText(t(point_load() ? "d_label" : "d_label_distributed"));
 }
 
+void BeamAnalysisGUI::clear_fields()
+{
+    CalculatorWindow::clear_fields();
+    update_dead_load_label();
+}
+
 void BeamAnalysisGUI::option_changed(const QString& name, int index)
 {
     CalculatorWindow::option_changed(name, index);

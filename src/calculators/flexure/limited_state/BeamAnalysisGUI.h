@@ -19,6 +19,8 @@ public:
 public Q_SLOTS:
     void change_language(int index) override;
     void calculate_button_pushed() override;
+    // Defaults back, table and held result emptied (no control calls it).
+    void clear_fields() override;
 
 protected:
     bool inputs_valid(const ui::Inputs& in) const override;
