@@ -24,8 +24,6 @@ const QStringList kNotYetBuilt = {
     "BoltHoleSpacingChecker in Connection/Bolt/SpaceChecker",
     "Torsion in Connection/Bolt/Torsion",
     "TorsionShear in Connection/Bolt/TorsionShear",
-    "BeamAnalysisGUI in Limited State",
-    "BeamAnalysisGUI in Mp-Moment/10-2-5",
     "NominalMomentCalc_10_2_5_11_SolidSection in Mp-Moment/10-2-5",
     "NominalMomentCalc_10_2_5_6_IandChannel_Farsi_IndependentChannel in Mp-Moment/10-2-5",
     "NominalMomentCalc_10_2_5_7_BoxHSS in Mp-Moment/10-2-5",
@@ -38,8 +36,6 @@ const QStringList kNotYetBuilt = {
     "endplate_gui in SeismicChapter/pre qualified connection-10-3-7/10-3-7-3 BUEEP-BSEEP",
     "bfp_connection_gui in SeismicChapter/pre qualified connection-10-3-7/10-3-7-4 \u200CBFP",
     "WUFConnectionCalculator in SeismicChapter/pre qualified connection-10-3-7/10-3-7-6 WUF-W",
-    "TorsionCalc_10_2_7_4_CircularHollow in Torsion",
-    "TorsionCalc_Sections in Torsion",
 };
 
 

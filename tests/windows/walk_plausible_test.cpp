@@ -120,7 +120,8 @@ struct Range {
 Range plausible_range(const QString& name)
 {
     static const QStringList dimensions{"d", "b", "B", "H", "D", "bf", "hw", "e", "bl", "bs",
-                                        "h", "bf_top", "bf_bot", "bBrace", "hBrace", "bfc", "bft"};
+                                        "h", "bf_top", "bf_bot", "bBrace", "hBrace", "bfc", "bft",
+                                        "D_or_H"};
     // The tension plate: its size, material and the hole to add.
     if (name == "plate_width" || name == "plate_height") return {60, 600, 0};
     if (name == "plate_thickness") return {5, 40, 0};
@@ -129,6 +130,8 @@ Range plausible_range(const QString& name)
     if (name == "hole_diameter") return {14, 33, 0};
     if (name == "x_coord" || name == "y_coord") return {0, 60, 0};
     if (name == "E") return {190000, 210000, 0};
+    // Beam deflection: second moments of area of ordinary beams (mm⁴).
+    if (name == "I" || name == "i") return {1e6, 1e10, 0, true};
     // Bolt groups: bolts, plates and forces of ordinary connections.
     if (name == "bolt_diameter" || name == "custom_diameter") return {12, 36, 0};
     if (name == "x_coord" || name == "y_coord") return {0, 300, 1};

@@ -1,0 +1,54 @@
+#include "calculators/flexure/beam_service_texts.h"
+
+namespace kelvaron::calc::flexure {
+
+using namespace kelvaron::ui;
+namespace core = ::kelvaron::serviceability;
+
+const Words kWindowTitle{"Beam Deflection and Frequency Analysis", "تحلیل خیز و فرکانس تیر"};
+const Words kSupportLabel{"Support Type:", "نوع تکیه\u200cگاه:"};
+const Words kLoadLabel{"Load Type:", "نوع بارگذاری:"};
+const Words kUsageLabel{"Structure Usage:", "کاربری سازه:"};
+const Words kELabel{"Modulus of Elasticity (N/mm²):", "مدول الاستیسیته (N/mm²):"};
+const Words kILabel{"Moment of Inertia (mm⁴):", "ممان اینرسی (mm⁴):"};
+const Words kLLabel{"Beam Length (mm):", "طول تیر (mm):"};
+const Words kDeadPointLabel{"Dead Load (N):", "بار مرده (N):"};
+const Words kDeadDistributedLabel{"Dead Load (N/mm):", "بار مرده (N/mm):"};
+
+const QStringList kSupportItemsFa{"دو سر مفصل", "دو سر گیردار", "طره"};
+const QStringList kLoadItemsFa{"بار متمرکز", "بار گسترده"};
+const QStringList kUsageItemsFa{"مسکونی/اداری",         "تجاری/فروشگاه",       "سالن اجتماعات (ثابت)",
+                                "سالن اجتماعات (غیرثابت)", "سالن ورزشی/تعمیرگاه", "پارکینگ"};
+const QStringList kRowNamesFa{"خیز حداکثر (بار زنده)", "حداکثر خیز مجاز (بار زنده)", "وضعیت خیز حداکثر",
+                              "خیز نسبی (بار مرده + 25% زنده)", "حداکثر خیز نسبی مجاز", "وضعیت خیز نسبی",
+                              "فرکانس طبیعی", "حداقل فرکانس مجاز", "وضعیت فرکانس"};
+const QString kPointLoadLabelFa = "بار متمرکز زنده (N):";
+const QString kDistributedLoadLabelFa = "بار گسترده زنده (N/mm):";
+
+std::vector<ResultRow> service_rows(const core::BeamServiceResult& r, const StatusWords& words, int fmin_decimals)
+{
+    const auto deflection = [&](core::DeflectionStatus s) {
+        return s == core::DeflectionStatus::Exceeds ? words.exceeds : words.satisfactory;
+    };
+    const QString frequency = r.f_status == core::FrequencyStatus::BelowMinimum ? words.below : words.satisfactory;
+    using W = CalculatorWindow;
+    return {
+        row("param_names", 0, {W::num(r.delta_max), "mm"}),
+        row("param_names", 1, {W::num(r.delta_max_allow), "mm"}),
+        row("param_names", 2, {deflection(r.delta_max_status), ""}),
+        row("param_names", 3, {W::num(r.delta_is), "mm"}),
+        row("param_names", 4, {W::num(r.delta_is_allow), "mm"}),
+        row("param_names", 5, {deflection(r.delta_is_status), ""}),
+        row("param_names", 6, {W::num(r.f), "Hz"}),
+        row("param_names", 7, {W::num(r.f_min, fmin_decimals), "Hz"}),
+        row("param_names", 8, {frequency, ""}),
+    };
+}
+
+core::BeamServiceInput service_input(int support, int load, int usage, double E, double I, double L, double P,
+                                     double q, double D)
+{
+    return {core::support_at(support), core::load_type_at(load), core::usage_at(usage), E, I, L, P, q, D};
+}
+
+}  // namespace kelvaron::calc::flexure

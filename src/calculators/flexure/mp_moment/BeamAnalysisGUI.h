@@ -1,0 +1,33 @@
+#pragma once
+// Serviceability of one beam (folder "Mp-Moment/10-2-5"): the deflection
+// under the live load and under the dead load plus a quarter of the live
+// load against span fractions, and the natural frequency against the
+// minimum of the structure's usage, in nine rows. The rule's refusals show
+// in the error row without a box; a language switch renames the rows only.
+#include "framework/window/calculator_window.h"
+
+namespace kelvaron::calc::mp_moment::beam_analysis_gui {
+
+class BeamAnalysisGUI : public ui::CalculatorWindow {
+    Q_OBJECT
+public:
+    BeamAnalysisGUI();
+
+    ui::OptionField support_type, load_type, usage;
+    ui::NumberField E, I, L, P, q, D;
+
+public Q_SLOTS:
+    void change_language(int index) override;
+
+protected:
+    bool inputs_valid(const ui::Inputs& in) const override;
+    void check_at_calculate(const ui::Inputs& in) const override;
+    std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
+    void option_changed(const QString& name, int index) override;
+
+private:
+    bool point_load() const { return index(load_type) == 0; }
+    void update_dead_load_label();
+};
+
+}  // namespace kelvaron::calc::mp_moment::beam_analysis_gui
