@@ -98,8 +98,8 @@ TEST(CompositeSectionMoment, PlasticAxisOnEachSideOfEveryLimit)
         //       + 96000·7.893²/2 + 96000·17.107²/2]/1e6 = 233.21.
         {"bottom flange", unequal(100, 10, 400, 25, 335, 6), 200, 50, 25, 240, PlasticAxis::InBottomFlange, "7.89",
          "233.21"},
-        // The same section upside down: Asc = (2.6712e6 - 212500)/480 = 5122.29
-        // <= 400·25, x = 12.806... in the top flange.
+        // The same section upside down: Asc = (12800·240 - 212500)/480 =
+        // 5957.29 <= 400·25, x = 5957.29/400 = 14.89 in the top flange.
         {"bottom flange flipped", unequal(400, 25, 100, 10, 335, 6), 200, 50, 25, 240, PlasticAxis::InTopFlange,
          "14.89", "168.82"},
         // No slab: symmetric Mp = 240·(1500·290 + 7·280²/4)/1e6 = 137.33, x = h/2.

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "calculators/composite/composite_section/CompositeSectionCalculator2.h"
 #include "calculators/composite/composite_section/composite_section_calculator.h"
 #include "framework/dialogs.h"
 #include "framework/program_folder.h"
@@ -26,6 +27,8 @@ using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
 using CompositeSectionCalculator =
     kelvaron::calc::composite_section::composite_section_calculator::CompositeSectionCalculator;
+
+namespace routine = kelvaron::calc::composite_section::composite_section_calculator2;
 
 namespace {
 
@@ -252,6 +255,121 @@ private Q_SLOTS:
         QVERIFY(!w.calculate_button->isEnabled());
         w.save_button->click();
         QCOMPARE(dialogs.last().kind, BoxKind::Warning);
+    }
+
+    // The routine for other callers: its values follow the rows of its case
+    // and agree with the window on the plastic cases.
+    void numeric_routine_against_the_window()
+    {
+        struct Case {
+            const char* what;
+            routine::NumericRoutineInput in;
+            QString list;
+            int rows;
+            QString axis, axis_depth, block, Mn;
+        };
+        routine::NumericRoutineInput web;
+        web.automatic = false;
+        web.be_manual = 200;
+        web.fc = 25;
+        web.fy = 240;
+        web.d = 300;
+        web.bf = 150;
+        web.tf = 10;
+        web.tw = 7;
+        web.ts = 50;
+        routine::NumericRoutineInput spacing = web;
+        spacing.automatic = true;
+        spacing.L = 8000;
+        spacing.s1 = 3000;
+        spacing.s2 = 1600;
+        spacing.ts = 100;
+        routine::NumericRoutineInput equal = spacing;
+        equal.s2 = 3000;
+        routine::NumericRoutineInput bottom;
+        bottom.symmetric = false;
+        bottom.automatic = false;
+        bottom.be_manual = 200;
+        bottom.fc = 25;
+        bottom.fy = 240;
+        bottom.d = 335;
+        bottom.bft = 100;
+        bottom.tft = 10;
+        bottom.bfb = 400;
+        bottom.tfb = 25;
+        bottom.tw = 6;
+        bottom.ts = 50;
+        routine::NumericRoutineInput elastic;
+        elastic.automatic = false;
+        elastic.be_manual = 3000;
+        elastic.fc = 25;
+        elastic.fy = 240;
+        elastic.d = 600;
+        elastic.bf = 100;
+        elastic.tf = 5;
+        elastic.tw = 4;
+        elastic.ts = 150;
+        elastic.language = "fa";
+        const Case cases[] = {
+            // As the window: ybar = 213.24 above the steel underside, a not reported.
+            {"web", web, "param_names_manual_internal_sym", 19, "In Steel Web", "213.24", "-", "167.80"},
+            // The slab case of the window: ts - a = 100 - 31.12.
+            {"unequal spacing", spacing, "param_names_auto_internal_unequal_sym", 24, "In Concrete Slab", "68.88",
+             "31.12", "279.08"},
+            // be = 2000: a = 1190400/42500 = 28.01, Mn 280.93.
+            {"equal spacing", equal, "param_names_auto_internal_sym", 22, "In Concrete Slab", "71.99", "28.01",
+             "280.93"},
+            // ybar = tfb - z = 25 - 7.89; a = 12800·240/4250 = 722.82 reported.
+            {"bottom flange", bottom, "param_names_manual_internal_asym", 21, "In Bottom Steel Flange", "17.11",
+             "722.82", "233.21"},
+            // Cracked root 83.58 <= ts, under both depth rows.
+            {"elastic, Persian", elastic, "param_names_manual_internal_sym", 19, "در دال بتنی (الاستیک)", "83.58",
+             "83.58", "243.70"},
+        };
+        for (const Case& c : cases) {
+            const routine::NumericRoutineResult r = routine::calculate_effective_width_and_mn(c.in);
+            QVERIFY2(r.error.isEmpty(), c.what);
+            QCOMPARE(r.row_names, r.row_lists[c.list]);
+            QCOMPARE(int(r.values.size()), c.rows);
+            QCOMPARE(int(r.row_names.size()), c.rows);
+            QCOMPARE(r.values[c.rows - 4], c.axis);
+            QCOMPARE(r.values[c.rows - 3], c.axis_depth);
+            QCOMPARE(r.values[c.rows - 2], c.block);
+            QCOMPARE(r.values[c.rows - 1], c.Mn);
+        }
+        const auto fa = routine::calculate_effective_width_and_mn(elastic);
+        QCOMPARE(fa.row_names.front(), QString("نوع مقطع"));
+        QCOMPARE(fa.values[fa.row_names.indexOf("فشردگی جان")], QString("غیر فشرده"));
+        QCOMPARE(fa.values.front(), QString("مقطع I متقارن"));
+        const auto en = routine::calculate_effective_width_and_mn(web);
+        QCOMPARE(en.values[en.row_names.indexOf("Web Compactness")], QString("Compact"));
+
+        // The window on the same web case gives the same moment.
+        DialogRecorder dialogs;
+        CompositeSectionCalculator w;
+        choose(&w, "be_mode_combo", 1);
+        type_all(&w, kSymmetric);
+        type_all(&w, {{"be_manual", "200"}, {"ts", "50"}});
+        w.calculate_button->click();
+        QCOMPARE(table_rows(w.results_table).back().value(1), QString("167.80"));
+
+        // Refusals as keys, the first in the routine's order.
+        routine::NumericRoutineInput no_s2 = equal;
+        no_s2.s2 = 0;
+        QCOMPARE(routine::calculate_effective_width_and_mn(no_s2).error, QString("error_beam_spacing_right"));
+        routine::NumericRoutineInput no_fc = web;
+        no_fc.fc = 0;
+        no_fc.ts = 0;
+        QCOMPARE(routine::calculate_effective_width_and_mn(no_fc).error, QString("error_fc"));
+        QCOMPARE(routine::error_text("error_fc", "en"), QString("Concrete f'c must be a positive number!"));
+        routine::NumericRoutineInput edge = equal;
+        edge.internal = false;
+        edge.edge_dist = -1;
+        QCOMPARE(routine::calculate_effective_width_and_mn(edge).error, QString("error_slab_edge"));
+        edge.edge_dist = 0;
+        const auto at_edge = routine::calculate_effective_width_and_mn(edge);
+        QVERIFY(at_edge.error.isEmpty());
+        QCOMPARE(at_edge.values.size(), at_edge.row_lists["param_names_auto_edge_sym"].size());
     }
 };
 
