@@ -17,7 +17,6 @@ const QStringList kNotYetBuilt = {
     "main in Braces/02-EBF",
     "Inverted_V_CBF_Application20251226 in Braces/03-CBF-Invert-V-Brace",
     "V_CBF_Application20251226 in Braces/04-CBF-V-Brace",
-    "composite_section_calculator in composite section",
     "BoltConnectionAnalyzer in Connection/Bolt/MultyCode-simple",
     "BlockShearGUI in Connection/Bolt/Shear -Qalebi",
     "TensionShear in Connection/Bolt/Shear-Tension-Friction",

@@ -1,0 +1,299 @@
+#include "calculators/composite/composite_section/composite_section_calculator.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <optional>
+
+#include "core/common/rule_error.h"
+#include "core/composite/composite_section.h"
+#include "framework/registry.h"
+
+namespace kelvaron::calc::composite_section::composite_section_calculator {
+
+using namespace kelvaron::ui;
+namespace cs = kelvaron::composite;
+
+namespace {
+
+WindowConfig section_config()
+{
+    WindowConfig c;
+    c.folder_path = "composite section";
+    c.language_items = LanguageItems::PersianEnglish;
+    c.font_size = 12;
+    c.ending = WindowEnding::NotShown;
+    c.flow = Flow::HeldTable;
+    c.clear_button = true;
+    c.refusal_keeps_table = true;
+    c.recalculate_on_switch = true;
+    c.layout.frame = Frame::TwoPanels;
+    c.layout.tab_page = true;
+    c.layout.panel_widths = {450, 450};
+    c.layout.scroll_left_panel = true;
+    c.layout.buttons = ButtonPlacement::RowBelow;
+    c.layout.compact_row_height = 36;
+    c.layout.stretch_below_fields = true;
+    c.layout.column_widths = {300, 100};
+    c.layout.table_width = 0;
+    c.layout.initial_rows = 0;
+    c.save.no_result_critical = false;
+    c.save.no_result_key = "warning_no_results";
+    c.save.title_en = "Save Excel File";
+    c.save.propose_name = false;
+    c.save.cancel_silent = true;
+    c.save.error_key = "save_failed";
+    c.save.success_key = "success_save";
+    return c;
+}
+
+void add_texts(TextTable& t)
+{
+    t.add("window_title", "Composite Section Calculator", "محاسبه\u200cگر مقطع مرکب");
+    t.add("language_combo", QStringList{"فارسی", "English"}, QStringList{"فارسی", "English"});
+    t.add("save_excel_button", "Save to Excel", "ذخیره در اکسل");
+    t.add("results_label", "Results:", "نتایج:");
+    t.add("table_headers", QStringList{"Parameter", "Value"}, QStringList{"پارامتر", "مقدار"});
+    t.add("error_msg", "Please enter valid positive values for all fields! Slab Edge Distance can be zero.",
+          "لطفاً مقادیر معتبر و مثبت برای همه فیلدها وارد کنید! فاصله لبه دال می\u200cتواند صفر باشد.");
+    t.add("warning_no_results", "No results to save!", "هیچ نتیجه\u200cای برای ذخیره وجود ندارد!");
+    t.add("success_save", "Results saved successfully!", "نتایج با موفقیت ذخیره شد!");
+    t.add("save_failed", "{}", "{}");
+    t.add("spacing_left_unequal_label", "Beam Spacing Left (mm):", "فاصله تیرها سمت چپ (mm):");
+    // The rule's refusals, in English in both languages, named by the
+    // argument as the calculation knows it.
+    const std::pair<const char*, const char*> refusals[] = {
+        {"fc_not_positive", "fc must be positive!"},
+        {"fy_not_positive", "Fy must be positive!"},
+        {"d_not_positive", "d must be positive!"},
+        {"tw_not_positive", "tw must be positive!"},
+        {"ts_not_positive", "ts must be positive!"},
+        {"span_not_positive", "L must be positive!"},
+        {"spacing_not_positive", "s1 must be positive!"},
+        {"spacing_right_not_positive", "s2 must be positive!"},
+        {"edge_distance_negative", "edgeDist must be non-negative!"},
+        {"typed_width_not_positive", "be_manual must be positive!"},
+        {"bf_not_positive", "bf must be positive!"},
+        {"tf_not_positive", "tf must be positive!"},
+        {"bft_not_positive", "bft must be positive!"},
+        {"tft_not_positive", "tft must be positive!"},
+        {"bfb_not_positive", "bfb must be positive!"},
+        {"tfb_not_positive", "tfb must be positive!"},
+        {"web_height_not_positive", "The flanges take the whole depth d: no web is left!"},
+    };
+    for (const auto& r : refusals) t.add(QString("error_") + r.first, r.second, r.second);
+}
+
+QString maybe(const std::optional<double>& v) { return v ? CalculatorWindow::num(*v) : QString("-"); }
+
+QString axis_text(const cs::SectionMoment& m, bool symmetric)
+{
+    if (m.elastic)
+        return m.elastic->axis == cs::ElasticAxis::InSlab ? "In Concrete Slab (Elastic)" : "In Steel Section (Elastic)";
+    switch (m.plastic->axis) {
+    case cs::PlasticAxis::InSlab: return "In Concrete Slab";
+    case cs::PlasticAxis::InTopFlange: return symmetric ? "In Steel Flange" : "In Top Steel Flange";
+    case cs::PlasticAxis::InWeb: return "In Steel Web";
+    case cs::PlasticAxis::InBottomFlange: return "In Bottom Steel Flange";
+    }
+    return "-";
+}
+
+}  // namespace
+
+CompositeSectionCalculator::CompositeSectionCalculator() : CalculatorWindow(section_config())
+{
+    add_texts(texts);
+    const auto pos = [](double v) { return v > 0.0; };
+    section_type = option("section_type").label("Section Type:", "نوع مقطع:")
+                       .items({"Symmetric I-Section", "Asymmetric I-Section"}, {"مقطع I متقارن", "مقطع I نامتقارن"});
+    beam_type = option("beam_type").label("Beam Type:", "نوع تیر:")
+                    .items({"Internal Beam", "Edge Beam"}, {"تیر داخلی", "تیر کناری"});
+    be_mode = option("be_mode").label("Effective Width Mode:", "حالت عرض مؤثر:")
+                  .items({"Automatic", "Manual"}, {"خودکار", "دستی"});
+    // Every line field reads 0 when empty, and so fails its rule.
+    const auto field = [&](const QString& name, const QString& en, const QString& fa, std::function<bool()> shown) {
+        auto b = number(name).label(en, fa).empty_means(0.0).accepts(pos, "error_msg");
+        if (shown) b.visible_when(std::move(shown));
+        return NumberField(b);
+    };
+    be_manual = field("be_manual", "Effective Width (mm):", "عرض مؤثر (mm):", [this] { return !automatic(); });
+    span = field("span", "Span Length (mm):", "طول دهانه (mm):", [this] { return automatic(); });
+    spacing = field("beam_spacing_left", "Beam Spacing (mm):", "فاصله تیرها (mm):", [this] { return automatic(); });
+    unequal = check("unequal_spacing").label("Unequal Spacing on Both Sides?", "فاصله غیرمساوی در دو طرف؟")
+                  .visible_when([this] { return automatic() && internal(); });
+    spacing_right = field("beam_spacing_right", "Beam Spacing Right (mm):", "فاصله تیرها سمت راست (mm):",
+                          [this] { return unequal_sides(); });
+    edge = number("slab_edge").label("Slab Edge Distance (mm):", "فاصله لبه دال (mm):").empty_means(0.0)
+               .non_negative("error_msg").visible_when([this] { return automatic() && !internal(); });
+    fc = field("fc", "Concrete f'c (MPa):", "مقاومت فشاری بتن (MPa):", {});
+    fy = field("fy", "Steel Fy (MPa):", "تنش تسلیم فولاد (MPa):", {});
+    d = field("d", "Beam Depth d (mm):", "عمق تیر d (mm):", {});
+    bf = field("bf", "Flange Width bf (mm):", "عرض بال bf (mm):", [this] { return symmetric(); });
+    tf = field("tf", "Flange Thickness tf (mm):", "ضخامت بال tf (mm):", [this] { return symmetric(); });
+    bft = field("bft", "Top Flange Width bf,t (mm):", "عرض بال بالا bf,t (mm):", [this] { return !symmetric(); });
+    tft = field("tft", "Top Flange Thickness tf,t (mm):", "ضخامت بال بالا tf,t (mm):",
+                [this] { return !symmetric(); });
+    bfb = field("bfb", "Bottom Flange Width bf,b (mm):", "عرض بال پایین bf,b (mm):", [this] { return !symmetric(); });
+    tfb = field("tfb", "Bottom Flange Thickness tf,b (mm):", "ضخامت بال پایین tf,b (mm):",
+                [this] { return !symmetric(); });
+    tw = field("tw", "Web Thickness tw (mm):", "ضخامت جان tw (mm):", {});
+    ts = field("ts", "Slab Thickness ts (mm):", "ضخامت دال ts (mm):", {});
+    build();
+
+    // "Clear" leaves every line field at "0".
+    connect(clear_button, &QPushButton::clicked, this, [this] {
+        for (QLineEdit* e : entries) {
+            const QSignalBlocker block(e);
+            e->setText("0");
+        }
+        update_section_fields();
+    });
+    update_ui_texts();
+    update_section_fields();
+    if (save_button) save_button->setEnabled(true);
+
+    // 90 % of the primary screen, centred on it.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        const QSize size(area.width() * 9 / 10, area.height() * 9 / 10);
+        setGeometry(QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size));
+    }
+}
+
+void CompositeSectionCalculator::update_section_fields()
+{
+    update_visibility();
+    for (QLineEdit* e : entries) {
+        if (!e->isHidden()) continue;
+        const QSignalBlocker block(e);
+        e->setText("0");
+    }
+    labels["beam_spacing_left"]->setText(t(unequal_sides() ? "spacing_left_unequal_label" : "beam_spacing_left_label"));
+    update_calculate_button();
+}
+
+void CompositeSectionCalculator::option_changed(const QString& name, int index)
+{
+    CalculatorWindow::option_changed(name, index);
+    update_section_fields();
+}
+
+void CompositeSectionCalculator::change_language(int index)
+{
+    CalculatorWindow::change_language(index);
+    update_section_fields();
+}
+
+void CompositeSectionCalculator::update_ui_texts()
+{
+    CalculatorWindow::update_ui_texts();
+    if (labels.contains("beam_spacing_left") && combos.contains("be_mode"))
+        labels["beam_spacing_left"]->setText(
+            t(unequal_sides() ? "spacing_left_unequal_label" : "beam_spacing_left_label"));
+}
+
+void CompositeSectionCalculator::validation_changed(bool)
+{
+    // The save button answers for itself when nothing is held.
+    if (save_button) save_button->setEnabled(true);
+}
+
+std::vector<ResultRow> CompositeSectionCalculator::compute(const Inputs& in)
+{
+    cs::CompositeBeamInput c;
+    c.width.mode = automatic() ? cs::WidthMode::Automatic : cs::WidthMode::Typed;
+    c.width.beam = internal() ? cs::BeamPosition::Internal : cs::BeamPosition::Edge;
+    // A beam at the slab edge keeps the slab toward its adjacent beam.
+    c.width.edge_rule = cs::EdgeRule::TwoSided;
+    c.width.L = in[span];
+    c.width.s1 = in[spacing];
+    if (unequal_sides()) c.width.s2 = in[spacing_right];
+    c.width.edge = in[edge];
+    c.width.be_typed = in[be_manual];
+    c.plates = {symmetric() ? cs::ISectionShape::Symmetric : cs::ISectionShape::Asymmetric,
+                in[d], in[tw], in[bf], in[tf], in[bft], in[tft], in[bfb], in[tfb]};
+    c.fc = in[fc];
+    c.Fy = in[fy];
+    c.ts = in[ts];
+
+    cs::CompositeBeamResult r;
+    try {
+        r = cs::composite_beam_moment(c);
+    } catch (const RuleError& e) {
+        // The table and the held rows stay; the box says why.
+        const QString key = "error_" + QString::fromStdString(e.code());
+        throw Refusal::box_only(texts.has(language, key) ? t(key) : QString::fromStdString(e.code()));
+    }
+
+    // The row names and option values are English in both languages.
+    std::vector<ResultRow> rows;
+    const auto add = [&rows](const QString& name, const QString& value) { rows.push_back(plain_row({name, value})); };
+    const cs::SlabWidth& w = r.width;
+    const cs::SectionMoment& m = r.moment;
+    add("Section Type", symmetric() ? "Symmetric I-Section" : "Asymmetric I-Section");
+    add("Effective Width Mode", automatic() ? "Automatic" : "Manual");
+    if (automatic()) {
+        add("Span Length (L, mm)", num(in[span]));
+        add("Beam Spacing (s, mm)", num(in[spacing]));
+        if (unequal_sides()) {
+            add("Beam Spacing Left (s1, mm)", num(in[spacing]));
+            add("Beam Spacing Right (s2, mm)", num(in[spacing_right]));
+        }
+        if (!internal()) add("Slab Edge Distance (mm)", num(in[edge]));
+    }
+    if (automatic() && internal()) {
+        add("Effective Width Left (be_side1, mm)", num(w.side1));
+        add("Effective Width Right (be_side2, mm)", num(w.side2));
+    } else {
+        add("Effective Width per Side (be_side, mm)", num(w.side1));
+    }
+    add("Total Effective Width (be, mm)", num(w.be));
+    add("Concrete f'c (MPa)", num(in[fc]));
+    add("Steel Fy (MPa)", num(in[fy]));
+    add("Steel Area As (mm²)", num(m.As));
+    add("Beam Depth d (mm)", num(in[d]));
+    if (symmetric()) {
+        add("Flange Width bf (mm)", num(in[bf]));
+        add("Flange Thickness tf (mm)", num(in[tf]));
+    } else {
+        add("Top Flange Width bf,t (mm)", num(in[bft]));
+        add("Top Flange Thickness tf,t (mm)", num(in[tft]));
+        add("Bottom Flange Width bf,b (mm)", num(in[bfb]));
+        add("Bottom Flange Thickness tf,b (mm)", num(in[tfb]));
+    }
+    add("Web Thickness tw (mm)", num(in[tw]));
+    add("Slab Thickness ts (mm)", num(in[ts]));
+    add("Web Height h (mm)", num(m.h));
+    add("h/tw Ratio", num(m.h_tw));
+    add("Compactness Limit", num(m.compact_limit));
+    add("Web Compactness", m.compact ? "Compact" : "Non-Compact");
+    add("Plastic Neutral Axis", axis_text(m, symmetric()));
+    // Which of a, Asc, x and ybar a case reports.
+    std::optional<double> a, Asc, x, ybar;
+    if (m.plastic) {
+        const cs::PlasticMoment& p = *m.plastic;
+        const bool in_slab = p.axis == cs::PlasticAxis::InSlab;
+        if (!symmetric() || in_slab) a = p.a;
+        Asc = p.Asc;
+        x = p.x;
+        if (!symmetric() || !in_slab) ybar = p.ybar;
+    } else {
+        ybar = m.elastic->ybar;  // from the top of the slab
+    }
+    add("Compression Block Depth a (mm)", maybe(a));
+    add("Compressive Steel Area Asc (mm²)", maybe(Asc));
+    add("PNA Distance from Top Steel x (mm)", maybe(x));
+    add("PNA Distance from Bottom ybar (mm)", maybe(ybar));
+    add("Nominal Moment Mn (kN.m)", num(m.Mn));
+    return rows;
+}
+
+}  // namespace kelvaron::calc::composite_section::composite_section_calculator
+
+KELVARON_REGISTER_WINDOW("composite section", "composite_section_calculator", "CompositeSectionCalculator",
+                         kelvaron::calc::composite_section::composite_section_calculator::CompositeSectionCalculator)
