@@ -37,7 +37,7 @@ GroupTorsionResult check_group_torsion(const GroupTorsionInput& in)
         require_positive(b.db, "bolt_diameter");
         require_positive(b.fu, "bolt_ultimate_strength");
         if (!std::isfinite(b.x) || !std::isfinite(b.y)) throw RuleError("bolt_coordinate_not_finite", {b.x, b.y});
-        const double ab = bolt_area(b.db);
+        const double ab = require_positive(bolt_area(b.db), "bolt_area");
         r.area += ab;
         sum_ax += ab * b.x;
         sum_ay += ab * b.y;
