@@ -129,6 +129,8 @@ Range plausible_range(const QString& name)
     if (name == "fu") return {400, 1040, 0};
     if (name == "tu" || name == "vx" || name == "vy") return {0, 300, 1};
     if (name == "slip_planes") return {1, 2, 0};
+    if (name == "torque") return {-20000, 20000, 0};  // kN-mm, either sense
+    if (name == "px" || name == "py") return {-200, 200, 1};
     if (name == "Fy") return {200, 500, 0};
     if (name == "Fcr") return {50, 400, 1};
     if (name == "alpha") return {30, 150, 1};

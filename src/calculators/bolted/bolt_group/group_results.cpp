@@ -58,7 +58,13 @@ void fill_group_table(QTableWidget* table, const std::vector<QStringList>& rows)
     table->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const QStringList& cells = rows[static_cast<std::size_t>(r)];
-        for (int c = 0; c < cells.size(); ++c) table->setItem(r, c, ui::result_item(cells[c]));
+        for (int c = 0; c < cells.size(); ++c) {
+            // At the top of a row as high as its calculation details, where
+            // the first lines are in sight.
+            QTableWidgetItem* item = ui::result_item(cells[c]);
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+            table->setItem(r, c, item);
+        }
     }
     table->resizeRowsToContents();
 }
