@@ -191,6 +191,8 @@ TEST(GroupTorsion, Refusals)
         {"no bolts", load({}, 1000), "no_bolts"},
         {"zero diameter", load({m(20, 20, 0), m(80, 20)}, 1000), "bolt_diameter_not_positive"},
         {"zero Fu", load({m(20, 20, 20, 0), m(80, 20)}, 1000), "bolt_ultimate_strength_not_positive"},
+        // pi (5e-201)^2 underflows to zero.
+        {"vanishing diameter", load({m(20, 20, 1e-200), m(80, 20)}, 1000), "bolt_area_not_positive"},
         {"infinite torque", load(four(), inf), "torque_not_finite"},
         {"infinite Px", load(four(), 0, -inf), "shear_force_not_finite"},
         {"overflowing coordinates", load({m(1e300, 0), m(-1e300, 0)}, 1000), "torsion_not_finite"},

@@ -83,6 +83,8 @@ GroupTorsionResult check_group_torsion(const GroupTorsionInput& in)
         b.fn = in.fn_factor * bolt.fu;
         b.phi_rn = units::kN_from_N(kPhiGroupShear * b.fn * b.ab);
         for (double v : {b.fnvx, b.fnvy, b.futx, b.futy, b.fut, b.force, b.phi_rn}) require_finite_value(v);
+        // A diameter so small that its resistance rounds to nothing has no ratio.
+        if (!(b.phi_rn > 0.0)) throw RuleError("design_resistance_not_positive", {bolt.db});
         b.safe = b.force <= b.phi_rn;
         r.safe = r.safe && b.safe;
         if (b.fut > largest) {

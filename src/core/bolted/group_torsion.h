@@ -66,7 +66,8 @@ struct GroupTorsionResult {
 // Throws RuleError "no_bolts", "bolt_diameter_not_positive", "bolt_area_not_positive"
 // (a diameter too small for its area to be a number),
 // "bolt_ultimate_strength_not_positive", "torque_not_finite",
-// "shear_force_not_finite", "polar_moment_zero" (J = 0 under T != 0) and
+// "shear_force_not_finite", "design_resistance_not_positive" (a resistance that
+// rounds to zero), "polar_moment_zero" (J = 0 under T != 0) and
 // "torsion_not_finite" (a value that overflows).
 GroupTorsionResult check_group_torsion(const GroupTorsionInput& input);
 

@@ -34,7 +34,6 @@ protected:
     TorsionGroupWindow(const QString& folder_path, GroupVariant variant);
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
     void fill_panel(ui::PanelPart part, QVBoxLayout* layout) override;
-    bool result_held() const override { return results_table_data.held; }
     std::vector<ui::Sheet> export_sheets() const override;
 
 private:
