@@ -276,6 +276,11 @@ private Q_SLOTS:
         QCOMPARE(w.save_button->text(), QString("✓ Export to Excel"));
         click(&w, "save_excel_button");  // cancelled: Persian
         QCOMPARE(dialogs.last().text, QString("ذخیره فایل لغو شد!"));
+        // A save keeps a shown summary.
+        click(&w, "calculate_button");
+        dialogs.save_answers << path;
+        click(&w, "save_excel_button");
+        QVERIFY(w.result_label->text().startsWith("Critical Bolt: Bolt 1\n"));
     }
 
     // ---------------------------------------------------------- torsion-shear
@@ -522,6 +527,7 @@ private Q_SLOTS:
         QCOMPARE(cells.at({1, 6}).text, QString("ایمن"));
         QVERIFY(!cells.at({1, 6}).number);
         QCOMPARE(sheets[1].rows().at(0).at(1), QString("τx (MPa)"));
+        QVERIFY(w.result_label->text().startsWith("پیچ بحرانی: Bolt 1\n"));  // the save keeps the summary
         // On screen two decimals.
         QCOMPARE(table_rows(w.pn_table).at(0).at(1), QString("12.24"));
         // A single bolt under torque: the box in the window's language.

@@ -154,7 +154,6 @@ void TorsionGroupWindow::update_ui_texts()
 {
     BoltGroupWindow::update_ui_texts();
     if (pn_table) pn_table->setHorizontalHeaderLabels(tl("table_headers_pn"));
-    if (result_label) result_label->setText(t("result_label_text"));
     if (sign_note) sign_note->setText(t("sign_note"));
 }
 
@@ -163,6 +162,12 @@ std::vector<Sheet> TorsionGroupWindow::export_sheets() const
     std::vector<Sheet> sheets = BoltGroupWindow::export_sheets();
     if (!with_shear() && sheets.size() == 2) sheets[1].number_columns = kTorsionNumberColumns;
     return sheets;
+}
+
+void TorsionGroupWindow::change_language(int index)
+{
+    BoltGroupWindow::change_language(index);
+    if (result_label) result_label->setText(t("result_label_text"));
 }
 
 std::vector<ResultRow> TorsionGroupWindow::compute(const Inputs&)

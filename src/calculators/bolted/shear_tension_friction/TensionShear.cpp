@@ -149,6 +149,11 @@ void TensionShear::update_ui_texts()
 {
     BoltGroupWindow::update_ui_texts();
     if (pn_table) pn_table->setHorizontalHeaderLabels(tl("table_headers_pn"));
+}
+
+void TensionShear::change_language(int index)
+{
+    BoltGroupWindow::change_language(index);
     if (result_label) result_label->setText(t("result_label_text"));
 }
 

@@ -25,6 +25,8 @@ public:
 public Q_SLOTS:
     void calculate_button_pushed() override;
     void update_ui_texts() override;
+    // A switch puts the prompt back into the summary (a save's re-labelling keeps it).
+    void change_language(int index) override;
 
 protected:
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
