@@ -155,6 +155,8 @@ Range plausible_range(const QString& name)
     if (name == "nStud") return {1, 60, 0};
     if (name == "N") return {1, 3, 0};
     if (name == "WrHr") return {1, 3, 2};
+    if (name == "torque") return {-20000, 20000, 0};  // kN-mm, either sense
+    if (name == "px" || name == "py") return {-200, 200, 1};
     if (name == "Fy") return {200, 500, 0};
     if (name == "Fcr") return {50, 400, 1};
     if (name == "alpha") return {30, 150, 1};

@@ -1,0 +1,72 @@
+#include "calculators/bolted/bolt_group/group_results.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "framework/window/calculator_window.h"
+
+namespace kelvaron::calc::bolted::bolt_group {
+
+namespace {
+constexpr int kDetailsWidth = 200;
+constexpr int kTitleRoom = 36;  // the header cell's padding around its title
+}  // namespace
+
+GroupResultWidgets add_group_results(QVBoxLayout* layout, QTableWidget* spacing_table, const QStringList& headers,
+                                     const QFont& bold, int narrow, const QString& prompt, bool bold_summary)
+{
+    GroupResultWidgets w;
+    w.pn_table = new QTableWidget;
+    w.pn_table->setObjectName("pn_table");
+    w.pn_table->setColumnCount(headers.size());
+    w.pn_table->setHorizontalHeaderLabels(headers);
+    const QFontMetrics metrics(bold);
+    for (int c = 0; c < headers.size(); ++c) {
+        const int least = c + 1 < headers.size() ? narrow : kDetailsWidth;
+        w.pn_table->setColumnWidth(c, std::max(least, metrics.horizontalAdvance(headers[c]) + kTitleRoom));
+    }
+    w.pn_table->horizontalHeader()->setStretchLastSection(true);
+    w.pn_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    w.pn_table->setWordWrap(true);
+    w.pn_table->setTextElideMode(Qt::ElideNone);
+    w.pn_table->verticalHeader()->setVisible(false);  // the first column names the bolt
+    layout->addWidget(w.pn_table, 2);
+    if (spacing_table) layout->setStretchFactor(spacing_table, 3);
+    w.result_label = new QLabel(prompt);
+    w.result_label->setObjectName("result_label");
+    w.result_label->setWordWrap(true);
+    w.result_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (bold_summary) w.result_label->setStyleSheet("font-weight: bold;");
+    auto* summary = new QScrollArea;
+    summary->setObjectName("result_scroll");
+    summary->setWidgetResizable(true);
+    summary->setFrameShape(QFrame::NoFrame);
+    summary->setWidget(w.result_label);
+    summary->setMinimumHeight(110);
+    summary->setMaximumHeight(150);
+    layout->addWidget(summary, 0);
+    return w;
+}
+
+void fill_group_table(QTableWidget* table, const std::vector<QStringList>& rows)
+{
+    table->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const QStringList& cells = rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < cells.size(); ++c) {
+            // At the top of a row as high as its calculation details, where
+            // the first lines are in sight.
+            QTableWidgetItem* item = ui::result_item(cells[c]);
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+            table->setItem(r, c, item);
+        }
+    }
+    table->resizeRowsToContents();
+}
+
+}  // namespace kelvaron::calc::bolted::bolt_group

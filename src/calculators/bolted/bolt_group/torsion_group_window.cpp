@@ -1,0 +1,325 @@
+#include "calculators/bolted/bolt_group/torsion_group_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "calculators/bolted/bolt_group/group_results.h"
+#include "calculators/bolted/bolt_group/group_spacing_rows.h"
+#include "core/bolted/group_spacing.h"
+#include "core/bolted/group_torsion.h"
+#include "core/common/numbers.h"
+#include "core/common/rule_error.h"
+
+namespace kelvaron::calc::bolted::bolt_group {
+
+namespace core = ::kelvaron::bolted;
+using namespace kelvaron::ui;
+
+namespace {
+
+constexpr double kDefaultWidth = 100.0, kDefaultHeight = 80.0, kDefaultThickness = 10.0;
+constexpr double kDefaultTorque = 1000.0;  // kN-mm
+constexpr double kA325Fu = 830.0, kA490Fu = 1040.0;
+constexpr int kCustomGrade = 2;
+// Columns of the resistance rows that Torsion holds as numbers: bolt
+// number, tau x, tau y, tau, Fu, phi Rn.
+const QVector<int> kTorsionNumberColumns{0, 1, 2, 3, 4, 5};
+
+WindowConfig torsion_config(const QString& folder_path)
+{
+    WindowConfig c;
+    c.folder_path = folder_path;
+    c.language_items = LanguageItems::EnglishFarsi;
+    c.ending = WindowEnding::ShowMaximized;
+    c.loader = PictureLoader::None;
+    c.option_refresh = OptionRefresh::ValidationOnly;
+    c.layout.frame = Frame::ThreePanelsOwnMiddle;
+    // Least widths 300, 400 and 650 would not fit a 1366-pixel screen: the
+    // inputs scroll vertically and are as wide as their longest label, the
+    // tables scroll sideways.
+    c.layout.panel_widths = {0, 270, 500};
+    c.layout.panel_stretch = {0, 1, 2};
+    c.layout.scroll_left_panel = true;
+    c.layout.fit_left_panel_width = true;
+    c.layout.table_look_scroll_bars = true;
+    c.layout.labels = LabelPlacement::Above;
+    c.layout.label_column_width = 0;
+    c.layout.field_column_width = 0;
+    c.layout.row_height = 0;
+    c.layout.vertical_spacing = 6;
+    c.layout.stretch_below_fields = true;
+    c.layout.further_buttons_above_calculate = 3;  // Add, Edit, Delete; then Calculate, Save
+    // At least 120, 80, 80, 100 and 170, each as wide as its title.
+    c.layout.column_widths = {150, 90, 130, 140, 180};
+    c.layout.table_width = 0;
+    c.layout.initial_rows = 0;
+    c.layout.space_below_table = false;
+    return c;
+}
+
+void add_texts(TextTable& t, bool shear)
+{
+    if (shear) {
+        t.add("window_title", "Torsion and Shear Analysis", "تحلیل پیچش و برش");
+        t.add("table_headers_pn",
+              QStringList{"Bolt", "f_nvx (MPa)", "f_nvy (MPa)", "f_utx (MPa)", "f_uty (MPa)", "f_ut (MPa)", "F_u (kN)",
+                          "ΦR_n (kN)", "Status", "Calculation Details"},
+              QStringList{"پیچ", "f_nvx (MPa)", "f_nvy (MPa)", "f_utx (MPa)", "f_uty (MPa)", "f_ut (MPa)", "F_u (kN)",
+                          "ΦR_n (kN)", "وضعیت", "جزئیات محاسبه"});
+        t.add("sign_note",
+              "Signs: T anticlockwise positive, Px to the right, Py upwards; f_utx = −T·(y − ȳ)/J, f_uty = +T·(x − x̄)/J.",
+              "علامت\u200cها: T پادساعتگرد مثبت، Px به راست، Py به بالا؛ f_utx = −T·(y − ȳ)/J ، f_uty = +T·(x − x̄)/J.");
+    } else {
+        t.add("window_title", "Torsion Analysis", "تحلیل پیچش");
+        t.add("table_headers_pn",
+              QStringList{"Bolt", "τx (MPa)", "τy (MPa)", "τ (MPa)", "Fu (kN)", "ΦRn (kN)", "Status",
+                          "Calculation Details"},
+              QStringList{"پیچ", "τx (MPa)", "τy (MPa)", "τ (MPa)", "Fu (kN)", "ΦRn (kN)", "وضعیت", "جزئیات محاسبه"});
+        t.add("sign_note", "Signs: T anticlockwise positive, x to the right, y upwards; τx = −T·(y − ȳ)/J, τy = +T·(x − x̄)/J.",
+              "علامت\u200cها: T پادساعتگرد مثبت، x به راست، y به بالا؛ τx = −T·(y − ȳ)/J ، τy = +T·(x − x̄)/J.");
+    }
+    t.add("save_excel_button", "Save to Excel", "ذخیره در اکسل");
+    const QStringList spacing_en{"Check Type", "Status", "Value (mm)", "Requirement", "Condition/Rule"};
+    const QStringList spacing_fa{"نوع بررسی", "وضعیت", "مقدار (mm)", "الزام", "شرط/قانون"};
+    t.add("table_headers", spacing_en, spacing_fa);
+    t.add("table_headers_result", spacing_en, spacing_fa);
+    t.add("result_label_text", "Click Calculate to compute bolt shear stresses and check spacings.",
+          "برای محاسبه تنش\u200cهای برشی پیچ\u200cها و بررسی فاصله\u200cها، روی محاسبه کلیک کنید.");
+    t.add("error_no_bolts", "At least one bolt must be defined!", "حداقل یک پیچ باید تعریف شود!");
+    t.add("error_no_data", "Perform calculations first using the Calculate button!",
+          "ابتدا محاسبات را با دکمه محاسبه انجام دهید!");
+    t.add("error_polar_moment_zero", "Polar moment of inertia is zero!", "ممان اینرسی قطبی صفر است!");
+    t.add("error_torsion_not_finite", "The bolt stresses overflow: check the coordinates, diameters and loads.",
+          "تنش\u200cهای پیچ از حد عددی فراتر می\u200cروند: مختصات، قطرها و بارها را بررسی کنید.");
+    t.add("error_spacing_not_finite", "The bolt coordinates are too large to measure their distances.",
+          "مختصات پیچ\u200cها برای اندازه\u200cگیری فاصله\u200cها بیش از حد بزرگ است.");
+}
+
+QString f2(double v) { return CalculatorWindow::num(v); }
+// The full-precision text of a held number (no negative zero).
+QString full(double v) { return QString::fromStdString(format_shortest(v + 0.0)); }
+
+QString rule_text(const CalculatorWindow& w, const RuleError& e)
+{
+    const QString key = "error_" + QString::fromStdString(e.code());
+    if (w.texts.has(w.language, key)) return w.t(key);
+    return fill(w.t("error_calculation"), QString::fromStdString(e.code()));
+}
+
+}  // namespace
+
+TorsionGroupWindow::TorsionGroupWindow(const QString& folder_path, GroupVariant v)
+    : BoltGroupWindow(torsion_config(folder_path), v, ExportVariant::C)
+{
+    add_texts(texts, with_shear());
+    declare_plate();
+    number("torque").label("Torsional Moment (kN-mm):", "لنگر پیچشی (kN-mm):").starts("1000");
+    if (with_shear()) {
+        number("px").label("Shear Force X (kN):", "نیروی برشی X (kN):").starts("0");
+        number("py").label("Shear Force Y (kN):", "نیروی برشی Y (kN):").starts("0");
+    }
+    number("custom_diameter").label("Custom Diameter (mm):", "قطر دلخواه (mm):").starts("16");
+    declare_coordinates();
+    declare_bolt_fu();
+    option("bolt_diameter").label("Bolt Diameter:", "قطر پیچ:").items_key("bolt_diameters");
+    declare_hole_type();
+    declare_strength();
+    declare_thread();
+    declare_orientation();
+    declare_editor_buttons();
+    build();
+    finish_editor();
+}
+
+void TorsionGroupWindow::fill_panel(PanelPart part, QVBoxLayout* layout)
+{
+    BoltGroupWindow::fill_panel(part, layout);
+    if (part != PanelPart::BelowResults) return;
+    const auto w = add_group_results(layout, results_table, tl("table_headers_pn"),
+                                     QFont(config.font_family, config.font_size, QFont::Bold), 80,
+                                     t("result_label_text"), true);
+    pn_table = w.pn_table;
+    result_label = w.result_label;
+    sign_note = new QLabel(t("sign_note"));
+    sign_note->setObjectName("sign_note");
+    sign_note->setWordWrap(true);
+    sign_note->setStyleSheet("color: #374151;");
+    layout->addWidget(sign_note, 0);
+}
+
+void TorsionGroupWindow::update_ui_texts()
+{
+    BoltGroupWindow::update_ui_texts();
+    if (pn_table) pn_table->setHorizontalHeaderLabels(tl("table_headers_pn"));
+    if (sign_note) sign_note->setText(t("sign_note"));
+}
+
+std::vector<Sheet> TorsionGroupWindow::export_sheets() const
+{
+    std::vector<Sheet> sheets = BoltGroupWindow::export_sheets();
+    if (!with_shear() && sheets.size() == 2) sheets[1].number_columns = kTorsionNumberColumns;
+    return sheets;
+}
+
+void TorsionGroupWindow::change_language(int index)
+{
+    BoltGroupWindow::change_language(index);
+    if (result_label) result_label->setText(t("result_label_text"));
+}
+
+std::vector<ResultRow> TorsionGroupWindow::compute(const Inputs&)
+{
+    // The calculation runs through calculate(); the base's flow is not used.
+    return {};
+}
+
+void TorsionGroupWindow::calculate_button_pushed()
+{
+    guarded([this] { calculate(); });
+    update_buttons();
+}
+
+void TorsionGroupWindow::calculate()
+{
+    // 1. The fields, empty ones at their defaults; a text that is no number
+    // is refused at once.
+    QString unreadable;
+    const auto read = [&](const QString& field, double empty) -> double {
+        if (!entries.contains(field) || field_empty(field)) return empty;
+        const auto v = number_in(field);
+        if (!v) {
+            if (unreadable.isEmpty())
+                unreadable = QString("could not convert '%1' to a number").arg(entries[field]->text().left(40));
+            return 0.0;
+        }
+        return *v;
+    };
+    const double W = read("width", kDefaultWidth), H = read("height", kDefaultHeight);
+    const double thickness = read("thickness", kDefaultThickness);
+    const double T = read("torque", kDefaultTorque);
+    const double Px = read("px", 0.0), Py = read("py", 0.0);
+    if (!unreadable.isEmpty()) throw Refusal::box_only(fill(t("error_invalid_input"), unreadable));
+    // 2. The plate; torque and forces take any value.
+    QStringList failing;
+    if (!(W > 0)) failing << t("width_label");
+    if (!(H > 0)) failing << t("height_label");
+    if (!(thickness > 0)) failing << t("thickness_label");
+    if (!failing.isEmpty()) throw Refusal::box_only(fill(t("error_invalid_input"), failing.join(", ")));
+    // 3.
+    if (bolts.empty()) throw Refusal::box_only(t("error_no_bolts"));
+
+    core::GroupSpacingResult spacing;
+    std::optional<core::GroupTorsionResult> torsion;  // none: a torque on a group at one point
+    core::GroupTorsionInput in;
+    try {
+        core::GroupSpacingInput s;
+        for (const auto& b : bolts) s.bolts.push_back(hole_of(b));
+        s.width = W;
+        s.height = H;
+        s.thickness = thickness;
+        spacing = core::check_bolt_spacing(s);
+        for (const auto& b : bolts) {
+            const double fu = b.strength == 0 ? kA325Fu : (b.strength == kCustomGrade ? b.fu : kA490Fu);
+            in.bolts.push_back({b.x, b.y, b.db, fu});
+        }
+        in.torque = T;
+        in.px = Px;
+        in.py = Py;
+        in.fn_factor = with_shear() ? core::kFnvTorsionShear : core::kFnvTorsion;
+        try {
+            torsion = core::check_group_torsion(in);
+        } catch (const RuleError& e) {
+            if (e.code() != "polar_moment_zero") throw;
+        }
+    } catch (const RuleError& e) {
+        throw Refusal::box_only(rule_text(*this, e));
+    }
+
+    // 4. The spacing rows, shown and held in every case that got here.
+    std::vector<ResultRow> rows;
+    for (const QStringList& cells : group_spacing_rows(spacing, variant, language, tl("bolt_types")))
+        rows.push_back(plain_row(cells));
+    if (!torsion) {
+        show_and_hold(rows, "table_headers");
+        pn_table->setRowCount(0);
+        pn_table_data.headers = tl("table_headers_pn");
+        pn_table_data.rows.clear();
+        result_label->setText(t("result_label_text"));
+        spacing_failed = spacing.failed;
+        critical_bolt_idx = 0;
+        tau_max = fu_bolt = phi_rn = 0.0;
+        throw Refusal::box_only(t("error_polar_moment_zero"));
+    }
+    const core::GroupTorsionResult& r = *torsion;
+
+    // 5. One row per bolt with its calculation.
+    const QString safe = tr2("Safe", "ایمن"), unsafe = tr2("Unsafe", "غیرایمن");
+    const QString phi = f2(core::kPhiGroupShear);
+    std::vector<QStringList> shown_rows, held_rows;
+    const QString area = f2(r.area), xc = f2(r.xc), yc = f2(r.yc), j = f2(r.j), torque = f2(T);
+    for (std::size_t k = 0; k < r.bolts.size(); ++k) {
+        const core::BoltTorsion& b = r.bolts[k];
+        const BoltRecord& rec = bolts[k];
+        const QString ab = f2(b.ab), fn = f2(b.fn), status = b.safe ? safe : unsafe;
+        const QString arm_y = QString("(%1 × (%2 - %3)) × 1000 / %4").arg(torque, f2(rec.y), yc, j);
+        const QString arm_x = QString("(%1 × (%2 - %3)) × 1000 / %4").arg(torque, f2(rec.x), xc, j);
+        QStringList details;
+        if (with_shear()) {
+            details << QString("f_nvx = %1 × 1000 / %2 = %3 MPa").arg(f2(Px), area, f2(b.fnvx))
+                    << QString("f_nvy = %1 × 1000 / %2 = %3 MPa").arg(f2(Py), area, f2(b.fnvy))
+                    << QString("f_utx = -%1 = %2 MPa").arg(arm_y, f2(b.futx))
+                    << QString("f_uty = %1 = %2 MPa").arg(arm_x, f2(b.futy))
+                    << QString("f_ut = sqrt((%1 + %2)² + (%3 + %4)²) = %5 MPa")
+                           .arg(f2(b.futx), f2(b.fnvx), f2(b.futy), f2(b.fnvy), f2(b.fut))
+                    << QString("F_u = %1 × %2 / 1000 = %3 kN").arg(f2(b.fut), ab, f2(b.force))
+                    << QString("ΦR_n = %1 × %2 × %3 / 1000 = %4 kN").arg(phi, fn, ab, f2(b.phi_rn));
+            const QStringList cells{QString("Bolt %1").arg(k + 1), f2(b.fnvx), f2(b.fnvy), f2(b.futx), f2(b.futy),
+                                    f2(b.fut), f2(b.force), f2(b.phi_rn), status, details.join("\n")};
+            shown_rows.push_back(cells);
+            held_rows.push_back(cells);
+        } else {
+            details << QString("τx = -%1 = %2 MPa").arg(arm_y, f2(b.futx))
+                    << QString("τy = %1 = %2 MPa").arg(arm_x, f2(b.futy))
+                    << QString("τ = sqrt(%1² + %2²) = %3 MPa").arg(f2(b.futx), f2(b.futy), f2(b.fut))
+                    << QString("Fu = %1 × %2 / 1000 = %3 kN").arg(f2(b.fut), ab, f2(b.force))
+                    << QString("ΦRn = %1 × %2 × %3 / 1000 = %4 kN").arg(phi, fn, ab, f2(b.phi_rn));
+            const QString number = QString::number(k + 1);
+            shown_rows.push_back({number, f2(b.futx), f2(b.futy), f2(b.fut), f2(b.force), f2(b.phi_rn), status,
+                                  details.join("\n")});
+            held_rows.push_back({number, full(b.futx), full(b.futy), full(b.fut), full(b.force), full(b.phi_rn), status,
+                                 details.join("\n")});
+        }
+    }
+
+    // 6. The critical bolt's summary.
+    const core::BoltTorsion& c = r.bolts[static_cast<std::size_t>(r.critical)];
+    const QString n = QString::number(r.critical + 1);
+    const QString stress = with_shear() ? "f_ut" : "τ", force = with_shear() ? "F_u" : "Fu";
+    const QString resistance = with_shear() ? "ΦR_n" : "ΦRn";
+    QStringList summary;
+    summary << tr2("Critical Bolt: Bolt ", "پیچ بحرانی: Bolt ") + n
+            << tr2("Total Shear Stress (%1): %2 MPa", "تنش برشی کل (%1): %2 MPa").arg(stress, f2(c.fut))
+            << tr2("Shear Force (%1): %2 kN", "نیروی برشی (%1): %2 kN").arg(force, f2(c.force))
+            << tr2("Design Resistance (%1): %2 kN", "مقاومت طراحی (%1): %2 kN").arg(resistance, f2(c.phi_rn))
+            << tr2("Ratio %1/%2: %3", "نسبت %1/%2: %3").arg(force, resistance, f2(c.force / c.phi_rn))
+            << tr2("Resistance Status: ", "وضعیت مقاومت: ") + (r.safe ? safe : unsafe)
+            << tr2("Spacing Status: ", "وضعیت فاصله\u200cها: ") +
+                   (spacing.failed ? tr2("Inadequate", "ناکافی") : tr2("Adequate", "کافی"));
+
+    // Everything computed: show and hold it.
+    show_and_hold(rows, "table_headers");
+    fill_group_table(pn_table, shown_rows);
+    pn_table_data.headers = tl("table_headers_pn");
+    pn_table_data.rows = held_rows;
+    result_label->setText(summary.join("\n"));
+    spacing_failed = spacing.failed;
+    critical_bolt_idx = r.critical + 1;
+    tau_max = c.fut;
+    fu_bolt = c.force;
+    phi_rn = c.phi_rn;
+}
+
+}  // namespace kelvaron::calc::bolted::bolt_group

@@ -1,0 +1,262 @@
+#include "calculators/bolted/shear_tension_friction/TensionShear.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "calculators/bolted/bolt_group/group_results.h"
+#include "calculators/bolted/bolt_group/group_spacing_rows.h"
+#include "core/bolted/group_spacing.h"
+#include "core/bolted/slip_tension.h"
+#include "core/common/numbers.h"
+#include "core/common/rule_error.h"
+#include "framework/registry.h"
+
+namespace kelvaron::calc::shear_tension_friction::tension_shear {
+
+namespace core = ::kelvaron::bolted;
+using namespace kelvaron::ui;
+using bolted::bolt_group::BoltGroupWindow;
+using bolted::bolt_group::ExportVariant;
+using bolted::bolt_group::GroupVariant;
+
+namespace {
+
+constexpr double kDefaultWidth = 100.0, kDefaultHeight = 80.0, kDefaultThickness = 10.0;
+constexpr double kDefaultTu = 50.0, kDefaultVx = 20.0, kDefaultVy = 20.0, kDefaultPlanes = 1.0;
+constexpr double kMostSlipPlanes = 1e6;
+
+WindowConfig ts_config()
+{
+    WindowConfig c;
+    c.folder_path = "Connection/Bolt/Shear-Tension-Friction";
+    c.language_items = LanguageItems::EnglishFarsi;
+    c.ending = WindowEnding::ShowMaximized;
+    c.loader = PictureLoader::None;
+    c.option_refresh = OptionRefresh::ValidationOnly;
+    c.layout.frame = Frame::ThreePanelsOwnMiddle;
+    // Least widths 300, 400 and 650 would not fit a 1366-pixel screen: the
+    // inputs scroll vertically and are as wide as their longest label.
+    c.layout.panel_widths = {0, 270, 500};
+    c.layout.panel_stretch = {0, 1, 2};
+    c.layout.scroll_left_panel = true;
+    c.layout.fit_left_panel_width = true;
+    c.layout.table_look_scroll_bars = true;
+    c.layout.labels = LabelPlacement::Above;
+    c.layout.label_column_width = 0;
+    c.layout.field_column_width = 0;
+    c.layout.row_height = 0;
+    c.layout.vertical_spacing = 6;
+    c.layout.stretch_below_fields = true;
+    c.layout.further_buttons_above_calculate = 3;  // Add, Edit, Delete; then Calculate, Export
+    // At least 120, 80, 80, 100 and 170, each as wide as its title.
+    c.layout.column_widths = {150, 90, 130, 140, 180};
+    c.layout.table_width = 0;
+    c.layout.initial_rows = 0;
+    c.layout.space_below_table = false;
+    return c;
+}
+
+void add_texts(TextTable& t)
+{
+    t.add("window_title", "Slip-Critical Connection Analysis", "تحلیل اتصال لغزش بحرانی");
+    t.add("save_excel_button", "Export to Excel", "ذخیره در اکسل");
+    const QStringList spacing_en{"Check Type", "Status", "Value (mm)", "Requirement", "Condition/Rule"};
+    const QStringList spacing_fa{"نوع بررسی", "وضعیت", "مقدار (mm)", "الزام", "شرط/قانون"};
+    t.add("table_headers", spacing_en, spacing_fa);
+    t.add("table_headers_result", spacing_en, spacing_fa);
+    t.add("table_headers_pn", QStringList{"Bolt", "ΦRnv (kN)", "Vu (kN)", "Status", "Calculation Details"},
+          QStringList{"پیچ", "ΦRnv (kN)", "Vu (kN)", "وضعیت", "جزئیات محاسبه"});
+    t.add("result_label_text", "Click Calculate to compute bolt resistances and check spacings.",
+          "برای محاسبه مقاومت پیچ\u200cها و بررسی فاصله\u200cها، روی محاسبه کلیک کنید.");
+    t.add("error_no_bolts", "At least one bolt must be defined!", "حداقل یک پیچ باید تعریف شود!");
+    t.add("error_no_data", "Perform calculations using the Calculate button first!",
+          "ابتدا محاسبات را با دکمه محاسبه انجام دهید!");
+    t.add("separated", "ksc = {} ≤ 0: the tension share reaches Du·Tb, the joint separates and no slip resistance is left",
+          "ksc = {} ≤ 0: سهم کشش به Du·Tb می\u200cرسد، اتصال باز می\u200cشود و مقاومت لغزشی باقی نمی\u200cماند");
+    t.add("error_slip_not_finite", "The bolt forces overflow: check the diameters and forces.",
+          "نیروهای پیچ از حد عددی فراتر می\u200cروند: قطرها و نیروها را بررسی کنید.");
+    t.add("error_pretension_not_finite", "The pretension of a bolt overflows: check the custom diameters.",
+          "پیش\u200cتنیدگی یک پیچ از حد عددی فراتر می\u200cرود: قطرهای دلخواه را بررسی کنید.");
+    t.add("error_spacing_not_finite", "The bolt coordinates are too large to measure their distances.",
+          "مختصات پیچ\u200cها برای اندازه\u200cگیری فاصله\u200cها بیش از حد بزرگ است.");
+}
+
+QString shown(double v) { return CalculatorWindow::num(v); }
+
+QString rule_text(const CalculatorWindow& w, const RuleError& e)
+{
+    const QString key = "error_" + QString::fromStdString(e.code());
+    if (w.texts.has(w.language, key)) return w.t(key);
+    return fill(w.t("error_calculation"), QString::fromStdString(e.code()));
+}
+
+core::SlipBolt slip_bolt(const bolted::bolt_group::BoltRecord& b)
+{
+    core::SlipBolt s;
+    s.db = b.db;
+    s.size_from_list = !b.custom_size();
+    s.grade = b.strength == 0 ? core::BoltGrade::A325 : core::BoltGrade::A490;
+    s.hole = bolted::bolt_group::hole_of(b).type;
+    s.slot = b.orientation == 1 ? core::SlotOrientation::Vertical : core::SlotOrientation::Horizontal;
+    s.surface = b.surface == 0 ? core::SurfaceClass::A : core::SurfaceClass::B;
+    s.fillers = b.fillers == 0 ? core::FillerPlates::None
+                               : (b.fillers == 1 ? core::FillerPlates::One : core::FillerPlates::TwoOrMore);
+    s.slip_planes = b.slip_planes;
+    return s;
+}
+
+}  // namespace
+
+TensionShear::TensionShear() : BoltGroupWindow(ts_config(), GroupVariant::SlipCritical, ExportVariant::B)
+{
+    add_texts(texts);
+    declare_plate();
+    number("tu").label("Tensile Force (kN):", "نیروی کششی (kN):").starts("50");
+    number("vx").label("Shear Force X (kN):", "نیروی برشی X (kN):").starts("20");
+    number("vy").label("Shear Force Y (kN):", "نیروی برشی Y (kN):").starts("20");
+    declare_coordinates();
+    // The custom diameter stands above the size list, then the option lists
+    // and the slip planes.
+    number("custom_diameter").label("Custom Diameter (mm):", "قطر دلخواه (mm):").starts("16");
+    option("bolt_diameter").label("Bolt Diameter:", "قطر پیچ:").items_key("bolt_diameters");
+    declare_hole_type();
+    declare_strength();
+    declare_surface_and_fillers();
+    declare_orientation();
+    declare_slip_planes();
+    declare_editor_buttons();
+    build();
+    finish_editor();
+}
+
+void TensionShear::fill_panel(PanelPart part, QVBoxLayout* layout)
+{
+    BoltGroupWindow::fill_panel(part, layout);
+    if (part != PanelPart::BelowResults) return;
+    const auto w = bolted::bolt_group::add_group_results(layout, results_table, tl("table_headers_pn"),
+                                                         QFont(config.font_family, config.font_size, QFont::Bold), 80,
+                                                         t("result_label_text"), false);
+    pn_table = w.pn_table;
+    result_label = w.result_label;
+}
+
+void TensionShear::update_ui_texts()
+{
+    BoltGroupWindow::update_ui_texts();
+    if (pn_table) pn_table->setHorizontalHeaderLabels(tl("table_headers_pn"));
+}
+
+void TensionShear::change_language(int index)
+{
+    BoltGroupWindow::change_language(index);
+    if (result_label) result_label->setText(t("result_label_text"));
+}
+
+std::vector<ResultRow> TensionShear::compute(const Inputs&)
+{
+    // The calculation runs through calculate(); the base's flow is not used.
+    return {};
+}
+
+void TensionShear::calculate_button_pushed()
+{
+    guarded([this] { calculate(); });
+    update_buttons();
+}
+
+void TensionShear::calculate()
+{
+    // 1-2. The connection's fields (empty: their defaults), refused together.
+    QString unreadable;
+    const auto read = [&](const QString& field, double empty) -> double {
+        if (field_empty(field)) return empty;
+        const auto v = number_in(field);
+        if (!v) {
+            if (unreadable.isEmpty())
+                unreadable = QString("could not convert '%1' to a number").arg(entries[field]->text().left(40));
+            return 0.0;
+        }
+        return *v;
+    };
+    const double W = read("width", kDefaultWidth), H = read("height", kDefaultHeight);
+    const double thickness = read("thickness", kDefaultThickness);
+    const double Tu = read("tu", kDefaultTu), Vx = read("vx", kDefaultVx), Vy = read("vy", kDefaultVy);
+    const double planes = read("slip_planes", kDefaultPlanes);
+    if (!unreadable.isEmpty()) throw Refusal::box_only(fill(t("error_invalid_input"), unreadable));
+    QStringList failing;
+    if (!(W > 0)) failing << t("width_label");
+    if (!(H > 0)) failing << t("height_label");
+    if (!(thickness > 0)) failing << t("thickness_label");
+    if (Tu < 0) failing << t("tu_label");
+    if (Vx < 0) failing << t("vx_label");
+    if (Vy < 0) failing << t("vy_label");
+    if (planes < 1 || planes != std::floor(planes) || planes > kMostSlipPlanes) failing << t("slip_planes_label");
+    if (!failing.isEmpty()) throw Refusal::box_only(fill(t("error_invalid_input"), failing.join(", ")));
+    // 3.
+    if (bolts.empty()) throw Refusal::box_only(t("error_no_bolts"));
+
+    core::GroupSpacingResult spacing;
+    core::SlipTensionResult slip;
+    try {
+        core::GroupSpacingInput s;
+        for (const auto& b : bolts) s.bolts.push_back(bolted::bolt_group::hole_of(b));
+        s.width = W;
+        s.height = H;
+        s.thickness = thickness;
+        spacing = core::check_bolt_spacing(s);
+        core::SlipTensionInput in;
+        for (const auto& b : bolts) in.bolts.push_back(slip_bolt(b));
+        in.tu = Tu;
+        in.vx = Vx;
+        in.vy = Vy;
+        slip = core::check_slip_tension(in);
+    } catch (const RuleError& e) {
+        throw Refusal::box_only(rule_text(*this, e));
+    }
+
+    // 4. The spacing rows.
+    std::vector<ResultRow> rows;
+    for (const QStringList& cells : bolted::bolt_group::group_spacing_rows(spacing, variant, language, tl("bolt_types")))
+        rows.push_back(plain_row(cells));
+
+    // 5. One row per bolt; a separated bolt has no slip resistance left.
+    const QString passed = tr2("Pass", "موفق"), failed = tr2("Fail", "ناموفق");
+    const QString bolt_word = tr2("Bolt ", "پیچ ");
+    std::vector<QStringList> pn_rows;
+    for (std::size_t k = 0; k < slip.bolts.size(); ++k) {
+        const core::BoltSlip& b = slip.bolts[k];
+        pn_rows.push_back({bolt_word + QString::number(k + 1), shown(b.phi_rnv), shown(b.vu), b.passes ? passed : failed,
+                           b.separated ? fill(t("separated"), shown(b.ksc)) : QString()});
+    }
+
+    // 6. The critical bolt's summary.
+    const core::BoltSlip& c = slip.bolts[static_cast<std::size_t>(slip.critical)];
+    QStringList summary;
+    summary << tr2("Critical Bolt: Bolt ", "پیچ بحرانی: Bolt ") + QString::number(slip.critical + 1)
+            << tr2("Required Shear Force (Vu): ", "نیروی برشی مورد\u200cنیاز (Vu): ") + shown(c.vu) + " kN"
+            << "ΦRnv: " + shown(c.phi_rnv) + " kN"
+            << tr2("Ratio Vu/ΦRnv: ", "نسبت Vu/ΦRnv: ") + (c.ratio ? shown(*c.ratio) : QString("N/A"))
+            << "ksc: " + shown(c.ksc)
+            << tr2("Resistance Status: ", "وضعیت مقاومت: ") + (slip.passes ? passed : failed)
+            << tr2("Spacing Status: ", "وضعیت فاصله\u200cها: ") +
+                   (spacing.failed ? tr2("Insufficient", "ناکافی") : tr2("Sufficient", "کافی"));
+
+    // Everything computed: show and hold it.
+    show_and_hold(rows, "table_headers");
+    bolted::bolt_group::fill_group_table(pn_table, pn_rows);
+    pn_table_data.headers = tl("table_headers_pn");
+    pn_table_data.rows = pn_rows;
+    result_label->setText(summary.join("\n"));
+    spacing_failed = spacing.failed;
+    critical_bolt_idx = slip.critical + 1;
+}
+
+}  // namespace kelvaron::calc::shear_tension_friction::tension_shear
+
+KELVARON_REGISTER_WINDOW("Connection/Bolt/Shear-Tension-Friction", "TensionShear", "TensionShear",
+                         kelvaron::calc::shear_tension_friction::tension_shear::TensionShear)
