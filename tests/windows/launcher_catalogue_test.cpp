@@ -31,7 +31,6 @@ const QStringList kNotYetBuilt = {
     "RBSCalculator in SeismicChapter/pre qualified connection-10-3-7/10-3-7-2-RBS",
     "endplate_gui in SeismicChapter/pre qualified connection-10-3-7/10-3-7-3 BUEEP-BSEEP",
     "bfp_connection_gui in SeismicChapter/pre qualified connection-10-3-7/10-3-7-4 \u200CBFP",
-    "WUFConnectionCalculator in SeismicChapter/pre qualified connection-10-3-7/10-3-7-6 WUF-W",
 };
 
 

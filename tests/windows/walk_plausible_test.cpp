@@ -181,6 +181,15 @@ Range plausible_range(const QString& name)
     if (name == "mp1" || name == "mp2" || name == "mp") return {10, 2000, 1};
     static const QStringList line_loads{"qu", "qu1", "qu2", "d_load", "l_load", "s_load"};
     if (line_loads.contains(name)) return {1, 60, 1};
+    // The welded unreinforced flange connection.
+    if (name == "h_w") return {200, 900, 0};
+    if (name == "t_w") return {5, 20, 1};
+    if (name == "b_bf") return {100, 300, 0};
+    if (name == "t_bf") return {8, 35, 0};
+    if (name == "v_u") return {10, 800, 1};
+    if (name == "h_p") return {100, 600, 0};
+    if (name == "f_yp") return {235, 400, 0};
+    if (name == "c") return {10, 50, 0};
     // The weld windows.
     if (name.startsWith("weld_size")) return {3, 12, 0};
     if (name == "thickness") return {5, 30, 0};
@@ -293,7 +302,9 @@ public:
                 sweep_options(0);
                 break;
             }
-            const int i = language->findText(item);
+            int i = language->findText(item);
+            // A selector that names Persian in English.
+            if (i < 0 && item == QStringLiteral("فارسی")) i = language->findText(QStringLiteral("Persian"));
             if (i < 0) {
                 fail("the language selector has no item " + item);
                 continue;
