@@ -23,7 +23,6 @@ const QStringList kNotYetBuilt = {
     "composite_beam_ui in composite section",
     "composite_section_calculator in composite section",
     "BoltConnectionAnalyzer in Connection/Bolt/MultyCode-simple",
-    "BlockShearGUI in Connection/Bolt/Shear -Qalebi",
     "TensionShear in Connection/Bolt/Shear-Tension-Friction",
     "BoltHoleSpacingChecker in Connection/Bolt/SpaceChecker",
     "Torsion in Connection/Bolt/Torsion",
