@@ -28,13 +28,17 @@ WindowConfig block_shear_config()
     c.save.title_fa = "ذخیره نتایج";
     c.options_reset_on_switch = true;
     c.layout.frame = Frame::ThreePanels;
-    // Least widths 350, 350 and a 650-pixel table would not fit a 1366-pixel
-    // screen side by side: the table fills its panel and keeps its columns.
-    c.layout.panel_widths = {350, 350, 450};
+    // Least widths 350, 350 and a 650-pixel table, rows of 40 pixels, would
+    // not fit a 1366 x 768 screen: the inputs scroll, the table fills the
+    // rest of the page and the expression column fits its texts.
+    c.layout.spacing = Spacing::Compact;
     c.layout.panel_stretch = {0, 0, 1};
+    c.layout.scroll_left_panel = true;
+    c.layout.fit_left_panel_width = true;
     c.layout.label_column_width = 200;
     c.layout.field_column_width = 120;
-    c.layout.row_height = 40;
+    c.layout.field_max_width = 140;
+    c.layout.row_height = 34;
     c.layout.sized_rows = 12;
     c.layout.buttons = ButtonPlacement::GridRow;
     c.layout.button_row = 11;
