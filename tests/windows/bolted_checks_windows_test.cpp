@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "calculators/bolted/shear_qalebi/BlockShearCalculator.h"
+#include "calculators/bolted/space_checker/BoltHoleSpacingChecker.h"
 #include "framework/chart/plate_canvas.h"
 #include "framework/program_folder.h"
 #include "framework/registry.h"
@@ -20,6 +21,8 @@
 #include "support/window_helpers.h"
 
 using kelvaron::calc::shear_qalebi::block_shear_gui::BlockShearCalculator;
+using kelvaron::calc::space_checker::bolt_hole_spacing_checker::BoltHoleSpacingChecker;
+using kelvaron::calc::bolted::space_checker::HolePlateWindow;
 using kelvaron::test::choose;
 using kelvaron::test::click;
 using kelvaron::test::DialogRecorder;
@@ -64,6 +67,36 @@ QStringList column(const std::vector<QStringList>& rows, int c)
 {
     QStringList out;
     for (const auto& r : rows) out << r.value(c);
+    return out;
+}
+
+void add_hole(QWidget* w, const QString& x, const QString& y)
+{
+    type_into(w, "x_coord_edit", x);
+    type_into(w, "y_coord_edit", y);
+    click(w, "add_hole_button");
+}
+
+std::vector<CanvasShape> shapes_of(const HolePlateWindow& w, CanvasShape::Kind kind)
+{
+    std::vector<CanvasShape> out;
+    for (const auto& s : w.plate_canvas->shapes())
+        if (s.kind == kind) out.push_back(s);
+    return out;
+}
+
+QStringList list_lines(const HolePlateWindow& w)
+{
+    QStringList out;
+    for (int i = 0; i < w.hole_list->count(); ++i) out << w.hole_list->item(i)->text();
+    return out;
+}
+
+// Check type, status, value and requirement of each row.
+std::vector<QStringList> first_four(const QTableWidget* table)
+{
+    std::vector<QStringList> out;
+    for (const auto& r : table_rows(table)) out.push_back(r.mid(0, 4));
     return out;
 }
 
@@ -272,6 +305,209 @@ private Q_SLOTS:
         QCOMPARE(sheet[1][0], QString("سطح مقطع ناخالص برشی (Agv)"));
         QCOMPARE(sheet[10][1], QString("ناایمن"));
         QCOMPARE(dialogs.last().title, QString("Success"));
+    }
+
+    // ---------------------------------------------------- hole spacing checker
+
+    void spacing_checker_defaults_fail_the_edges()
+    {
+        DialogRecorder dialogs;
+        BoltHoleSpacingChecker w;
+        QVERIFY(w.isMaximized());
+        QCOMPARE(w.windowTitle(), QString("بررسی فاصله\u200cگذاری سوراخ\u200cهای پیچ"));
+        QVERIFY(!w.findChild<QComboBox*>("hole_orientation_combo")->isEnabled());
+        for (const char* b : {"add_hole_button", "edit_hole_button", "delete_hole_button", "calculate_button"})
+            QVERIFY2(enabled(&w, b), b);
+        // The empty 100 x 50 plate with the arrow along x: A = 0.2*50 = 10, centred on (50, 25).
+        const auto plate = shapes_of(w, CanvasShape::Rectangle);
+        QCOMPARE(plate.size(), std::size_t(1));
+        QCOMPARE(plate[0].rect, QRectF(0, 0, 100, 50));
+        const auto arrows = shapes_of(w, CanvasShape::Arrow);
+        QCOMPARE(arrows.size(), std::size_t(1));
+        QCOMPARE(arrows[0].from, QPointF(45, 25));
+        QCOMPARE(arrows[0].to, QPointF(55, 25));
+        QCOMPARE(w.plate_canvas->title(), QString("Plate with Bolt Holes and Force Direction"));
+
+        to_english(&w);
+        add_hole(&w, "25", "25");
+        add_hole(&w, "75", "25");
+        QCOMPARE(w.findChild<QLineEdit*>("x_coord_edit")->text(), QString("0"));
+        QCOMPARE(list_lines(w), (QStringList{"Hole 1: x=25.00, y=25.00, d=16.00 mm, Type=Standard, Orient=N/A",
+                                             "Hole 2: x=75.00, y=25.00, d=16.00 mm, Type=Standard, Orient=N/A"}));
+        click(&w, "calculate_button");
+        QVERIFY(dialogs.messages.empty());
+        // s = 50 >= 3*16; clear 50 - 16 = 34 >= 16; edges min(25, 75, 25, 25) = 25 < 2*16 = 32;
+        // corrosive maxima min(14*10, 180) = 140 and min(8*10, 125) = 80.
+        const std::vector<QStringList> expected = {
+            {"Center-to-Center (Hole 1 to 2)", "Pass", "50.00", "\u2265 48.00 (3db)"},
+            {"Net Distance (Hole 1 to 2)", "Pass", "34.00", "\u2265 16.00 (db)"},
+            {"Edge Distance (Hole 1)", "Fail", "25.00", "\u2265 32.00"},
+            {"Edge Distance (Hole 2)", "Fail", "25.00", "\u2265 32.00"},
+            {"Max Center-to-Center (Hole 1 to 2)", "Pass", "50.00", "\u2264 140.00"},
+            {"Max Edge Distance (Hole 1)", "Pass", "25.00", "\u2264 80.00"},
+            {"Max Edge Distance (Hole 2)", "Pass", "25.00", "\u2264 80.00"},
+        };
+        QCOMPARE(first_four(w.results_table), expected);
+        const auto rows = table_rows(w.results_table);
+        QCOMPARE(rows[0][4], QString("Minimum center-to-center distance: 3 times smaller hole diameter (Clause 10-2-9-3)"));
+        QCOMPARE(rows[1][4], QString("Minimum net distance between holes: Equal to smaller hole diameter (Clause 10-2-9-3)"));
+        QCOMPARE(rows[2][4], QString("Sheared edge: 2 times hole diameter (Table 10-2-9-7)"));
+        QCOMPARE(rows[4][4], QString("Maximum center-to-center distance (Clause 10-2-9-3): Corrosive: max 8t or 125 mm "
+                                     "(edge), 14t or 180 mm (center-to-center)"));
+        QCOMPARE(w.results_label->text(), QString("Spacing check: Failed. Check table for details."));
+        QCOMPARE(shapes_of(w, CanvasShape::Circle).size(), std::size_t(2));
+        QCOMPARE(shapes_of(w, CanvasShape::Circle)[1].rect, QRectF(67, 17, 16, 16));
+        save_shot(&w, "spacing_defaults.png");
+
+        // A switch keeps the English rows and puts the caption back.
+        choose(&w, "edge_type_combo", 1);
+        choose(&w, "language_combo", 0);
+        QCOMPARE(table_rows(w.results_table).size(), std::size_t(7));
+        QCOMPARE(w.results_label->text(), QString("نتایج:"));
+        QCOMPARE(w.findChild<QComboBox*>("edge_type_combo")->currentIndex(), 0);
+        QCOMPARE(list_lines(w)[0], QString("Hole 1: x=25.00, y=25.00, d=16.00 mm, Type=استاندارد, Orient=نامربوط"));
+    }
+
+    void spacing_checker_slots_and_greatest_distances()
+    {
+        struct Case {
+            const char* thickness;
+            int environment;  // 0 corrosive, 1 non-corrosive
+            const char *max_centre, *max_edge;
+        };
+        // t 10: corrosive 14*10 = 140, 8*10 = 80; non-corrosive 24*10 = 240, 12*10 = 120;
+        // t 20 non-corrosive: min(480, 300) = 300, min(240, 150) = 150 (the caps govern).
+        for (const Case& c : std::vector<Case>{{"10", 0, "140.00", "80.00"}, {"10", 1, "240.00", "120.00"},
+                                               {"20", 1, "300.00", "150.00"}}) {
+            DialogRecorder dialogs;
+            BoltHoleSpacingChecker w;
+            to_english(&w);
+            type_into(&w, "width_edit", "300");
+            type_into(&w, "height_edit", "200");
+            type_into(&w, "thickness_edit", c.thickness);
+            choose(&w, "environment_type_combo", c.environment);
+            // A long slot of d 16 along x under a force along x: least edge 2*16 + 0.75*16 = 44.
+            choose(&w, "hole_type_combo", 3);
+            QVERIFY(w.findChild<QComboBox*>("hole_orientation_combo")->isEnabled());
+            choose(&w, "hole_orientation_combo", 1);
+            add_hole(&w, "100", "100");
+            // A short slot left on N/A, at 60 mm.
+            choose(&w, "hole_type_combo", 2);
+            choose(&w, "hole_orientation_combo", 0);
+            add_hole(&w, "160", "100");
+            click(&w, "calculate_button");
+            QVERIFY(dialogs.messages.empty());
+            const auto rows = first_four(w.results_table);
+            const std::vector<QStringList> expected = {
+                {"Center-to-Center (Hole 1 to 2)", "Pass", "60.00", "\u2265 48.00 (3db)"},
+                {"Net Distance (Hole 1 to 2)", "Pass", "44.00", "\u2265 16.00 (db)"},
+                {"Edge Distance (Hole 1)", "Pass", "100.00", "\u2265 44.00"},
+                {"Slotted Hole Orientation (Hole 1)", "Fail", "Horizontal (X-axis)",
+                 "Must be Vertical (Y-axis) for force along X-axis"},
+                {"Edge Distance (Hole 2)", "Pass", "100.00", "\u2265 37.00"},
+                {"Slotted Hole Orientation (Hole 2)", "Fail", "N/A", "Must be Vertical (Y-axis) for force along X-axis"},
+                {"Max Center-to-Center (Hole 1 to 2)", "Pass", "60.00", QString("\u2264 ") + c.max_centre},
+                {"Max Edge Distance (Hole 1)", "Pass", "100.00",
+                 QString("\u2264 ") + c.max_edge},
+                {"Max Edge Distance (Hole 2)", "Pass", "100.00", QString("\u2264 ") + c.max_edge},
+            };
+            QCOMPARE(rows.size(), expected.size());
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (i == 7 || i == 8) {
+                    // 100 against 80: excessive; against 120 and 150: passes.
+                    QStringList e = expected[i];
+                    e[1] = QString(c.max_edge) == "80.00" ? "Excessive" : "Pass";
+                    QCOMPARE(rows[i], e);
+                } else {
+                    QCOMPARE(rows[i], expected[i]);
+                }
+            }
+            QCOMPARE(table_rows(w.results_table)[2][4],
+                     QString("Sheared edge: 2 times hole diameter (Table 10-2-9-7) + 0.75db for long slotted holes "
+                             "(Table 10-2-9-8)"));
+            QCOMPARE(table_rows(w.results_table)[3][4],
+                     QString("Slotted holes in bearing/pretensioned must be perpendicular to force direction (Clause "
+                             "10-2-9-3-2)"));
+            // Drawn: the long slot 2.5*16 = 40 along x, the short one 16 + 4 = 20 along y, each labelled.
+            const auto rects = shapes_of(w, CanvasShape::Rectangle);
+            QCOMPARE(rects.size(), std::size_t(3));
+            QCOMPARE(rects[1].rect, QRectF(80, 92, 40, 16));
+            QCOMPARE(rects[2].rect, QRectF(152, 90, 16, 20));
+            const auto labels = shapes_of(w, CanvasShape::Text);
+            QCOMPARE(labels.size(), std::size_t(2));
+            QCOMPARE(labels[0].text, QString("Hole 1"));
+            QCOMPARE(labels[0].rect.topLeft(), QPointF(108, 100));
+            if (QString(c.thickness) == "20") save_shot(&w, "spacing_slots.png");
+        }
+    }
+
+    void spacing_checker_refusals_name_the_field()
+    {
+        DialogRecorder dialogs;
+        BoltHoleSpacingChecker w;
+        to_english(&w);
+        click(&w, "calculate_button");
+        QCOMPARE(dialogs.last().text, QString("No holes to check!"));
+        click(&w, "edit_hole_button");
+        QCOMPARE(dialogs.last().text, QString("No holes available to edit/delete!"));
+
+        type_into(&w, "x_coord_edit", "abc");
+        click(&w, "add_hole_button");
+        QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+        QCOMPARE(dialogs.last().title, QString("Error"));
+        QCOMPARE(dialogs.last().text, QString("\"X Coordinate (mm)\" must be a number!"));
+        QVERIFY(w.holes.empty());
+
+        // A plate value is stored only once the plate passes.
+        type_into(&w, "x_coord_edit", "10");
+        type_into(&w, "width_edit", "-100");
+        click(&w, "add_hole_button");
+        QCOMPARE(dialogs.last().text, QString("Plate dimensions and thickness must be positive!"));
+        QCOMPARE(w.plate_width, 100.0);
+        type_into(&w, "width_edit", "100");
+        type_into(&w, "hole_diameter_edit", "0");
+        click(&w, "add_hole_button");
+        QCOMPARE(dialogs.last().text, QString("Hole diameter must be positive!"));
+        type_into(&w, "hole_diameter_edit", "16");
+        for (const auto& [x, y] : std::vector<std::pair<const char*, const char*>>{{"100.01", "0"}, {"-1", "0"}, {"0", "50.5"}}) {
+            add_hole(&w, x, y);
+            QCOMPARE(dialogs.last().text, QString("Coordinates must be within plate boundaries!"));
+        }
+        dialogs.clear();
+        add_hole(&w, "100", "50");  // on the corner: accepted
+        add_hole(&w, "0", "0");
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(w.holes.size(), std::size_t(2));
+        click(&w, "delete_hole_button");
+        QCOMPARE(dialogs.last().text, QString("Please select a hole to edit/delete!"));
+        // Editing keeps the number; afterwards nothing is selected.
+        w.hole_list->setCurrentRow(0);
+        type_into(&w, "hole_diameter_edit", "20");
+        add_hole(&w, "30", "20");  // adds hole 3 and clears the selection
+        w.hole_list->setCurrentRow(0);
+        type_into(&w, "x_coord_edit", "40");
+        type_into(&w, "y_coord_edit", "25");
+        click(&w, "edit_hole_button");
+        QCOMPARE(w.holes[0].x, 40.0);
+        QCOMPARE(w.holes[0].db, 20.0);
+        QCOMPARE(w.hole_list->currentRow(), -1);
+        w.hole_list->setCurrentRow(1);
+        click(&w, "delete_hole_button");
+        QCOMPARE(w.holes.size(), std::size_t(2));
+        QVERIFY(list_lines(w)[1].startsWith("Hole 2: x=30.00"));
+
+        // A plate narrowed later leaves hole 2 (x 30) outside: a negative edge distance.
+        type_into(&w, "width_edit", "20");
+        click(&w, "calculate_button");
+        bool seen = false;
+        for (const auto& r : table_rows(w.results_table)) {
+            if (r[0] == "Edge Distance (Hole 2)") {
+                seen = true;
+                QCOMPARE(r[1], QString("Fail"));
+                QCOMPARE(r[2], QString("-10.00"));
+            }
+        }
+        QVERIFY(seen);
     }
 };
 

@@ -24,7 +24,6 @@ const QStringList kNotYetBuilt = {
     "composite_section_calculator in composite section",
     "BoltConnectionAnalyzer in Connection/Bolt/MultyCode-simple",
     "TensionShear in Connection/Bolt/Shear-Tension-Friction",
-    "BoltHoleSpacingChecker in Connection/Bolt/SpaceChecker",
     "Torsion in Connection/Bolt/Torsion",
     "TorsionShear in Connection/Bolt/TorsionShear",
     "FilletWeldCalculator in Connection/Welded",
