@@ -45,6 +45,8 @@ WindowConfig checker_config()
     c.layout.label_column_width = 150;
     c.layout.field_column_width = 120;
     c.layout.row_height = 36;
+    c.layout.field_max_width = 160;
+    c.layout.selector_max_width = 200;
     c.layout.further_buttons_above_calculate = 3;
     c.layout.column_widths = {150, 80, 80, 100, 200};
     c.layout.table_width = 0;
@@ -117,7 +119,8 @@ void BoltHoleSpacingChecker::fill_panel(PanelPart part, QVBoxLayout* layout)
     rules_text = new QLabel(right_panel);
     rules_text->setObjectName("rules_text");
     rules_text->setWordWrap(true);
-    rules_text->setStyleSheet("border: 1px solid #D1D5DB; border-radius: 6px; padding: 6px;");
+    rules_text->setStyleSheet(
+        "font-weight: normal; font-size: 11px; border: 1px solid #D1D5DB; border-radius: 6px; padding: 6px;");
     layout->addWidget(rules_text);
 }
 

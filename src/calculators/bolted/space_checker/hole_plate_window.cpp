@@ -107,7 +107,7 @@ void HolePlateWindow::fill_panel(PanelPart part, QVBoxLayout* layout)
     hole_list->setMaximumHeight(130);
     layout->addWidget(hole_list);
     plate_canvas = new PlateCanvas(middle_panel);
-    plate_canvas->setMinimumSize(380, 300);
+    plate_canvas->setMinimumSize(300, 260);
     layout->addWidget(plate_canvas, 1);
 }
 
