@@ -14,6 +14,7 @@
 
 #include "calculators/bolted/shear_qalebi/BlockShearCalculator.h"
 #include "calculators/bolted/space_checker/BoltHoleSpacingChecker.h"
+#include "calculators/bolted/space_checker/bolt_connection_analyzer/BoltConnectionAnalyzer.h"
 #include "framework/chart/plate_canvas.h"
 #include "framework/program_folder.h"
 #include "framework/registry.h"
@@ -23,6 +24,7 @@
 using kelvaron::calc::shear_qalebi::block_shear_gui::BlockShearCalculator;
 using kelvaron::calc::space_checker::bolt_hole_spacing_checker::BoltHoleSpacingChecker;
 using kelvaron::calc::bolted::space_checker::HolePlateWindow;
+using kelvaron::calc::bolt_connection_analyzer::ui::BoltConnectionAnalyzer;
 using kelvaron::test::choose;
 using kelvaron::test::click;
 using kelvaron::test::DialogRecorder;
@@ -508,6 +510,177 @@ private Q_SLOTS:
             }
         }
         QVERIFY(seen);
+    }
+
+    // ------------------------------------------------------ connection analyzer
+
+    void analyzer_starts_in_persian_and_runs_by_itself()
+    {
+        DialogRecorder dialogs;
+        // Registered without a catalogue entry, under its own folder and unit.
+        QMainWindow* made = kelvaron::create_window(
+            {"Connection/Bolt/SpaceChecker/BoltConnectionAnalyzer", "ui", "BoltConnectionAnalyzer"});
+        QVERIFY(made);
+        delete made;
+
+        BoltConnectionAnalyzer w;
+        QVERIFY(w.isMaximized());
+        QCOMPARE(w.windowTitle(), QString("تحلیلگر اتصال پیچ"));
+        QCOMPARE(w.findChild<QComboBox*>("thread_status_combo")->currentIndex(), 1);
+        QVERIFY(!w.findChild<QComboBox*>("hole_orientation_combo")->isEnabled());
+        QCOMPARE(w.spacing_table->rowCount(), 0);
+        QCOMPARE(w.calc_table->rowCount(), 0);
+        QCOMPARE(w.results_label->text(), QString("نتایج:"));
+        const auto arrows = shapes_of(w, CanvasShape::Arrow);
+        QCOMPARE(arrows.size(), std::size_t(1));
+        QCOMPARE(arrows[0].from, QPointF(45, 25));
+        QCOMPARE(arrows[0].to, QPointF(55, 25));
+        const auto texts = shapes_of(w, CanvasShape::Text);
+        QCOMPARE(texts.size(), std::size_t(1));
+        QCOMPARE(texts[0].text, QString("F_h = 100.00 kN"));
+        QCOMPARE(texts[0].rect.topLeft(), QPointF(50, 27.5));  // (W/2, H/2 + L/4), L = 10
+
+        // Add with the start values: hole 1 on the corner, db 16.
+        click(&w, "add_hole_button");
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(w.hole_list->item(0)->text(),
+                 QString("Hole 1: x=0.00, y=0.00, db=16.00 mm, Type=استاندارد, Orient=نامربوط"));
+        // Drawn with the standard hole of an M16 bolt (18) and labelled.
+        QCOMPARE(shapes_of(w, CanvasShape::Circle)[0].rect, QRectF(-9, -9, 18, 18));
+        QCOMPARE(shapes_of(w, CanvasShape::Text)[0].text, QString("Hole 1"));
+    }
+
+    void analyzer_checks_and_summarises()
+    {
+        DialogRecorder dialogs;
+        BoltConnectionAnalyzer w;
+        to_english(&w);
+        type_into(&w, "horizontal_force_edit", "50");
+        add_hole(&w, "50", "25");
+        click(&w, "calculate_button");
+        QVERIFY(dialogs.messages.empty());
+        // Spacing: edge 25 < 2*16 = 32 fails. Strength, one M16 bolt, Fub 1000, t 10, Fu 400:
+        // shear 0.45*1000*201.06/1000 = 90.48, 0.75*90.48 = 67.86 >= 50; bearing
+        // 2.4*16*10*400/1000 = 153.60, 0.75*153.6 = 115.20; edge tear-out lc = 50 - 18/2 = 41,
+        // 1.2*41*10*400/1000 = 196.80, 147.60: bearing governs with 115.20.
+        const auto calc = table_rows(w.calc_table);
+        QVERIFY(calc.size() >= 3);
+        QCOMPARE(calc[0][0], QString("Shear Strength (Bolt 1)"));
+        QCOMPARE(calc[0][3], QString("67.86"));
+        QCOMPARE(calc[1][0], QString("Bearing Strength (Hole 1)"));
+        QCOMPARE(calc[1][3], QString("115.20"));
+        QCOMPARE(calc[1][6], QString("Bearing"));
+        QCOMPARE(calc[2][0], QString("Block Shear - Edge (Hole 1)"));
+        QCOMPARE(w.results_label->text(),
+                 QString("Spacing check: Failed. Strength check: All strengths sufficient. F_h = 50.00 kN, "
+                         "F_h/n = 50.00 kN, Min strength: 115.20 kN (Hole 1, Bearing)."));
+        QVERIFY(table_rows(w.spacing_table).size() >= 2);
+        QCOMPARE(table_rows(w.spacing_table)[0][0], QString("Edge Distance (Hole 1)"));
+        save_shot(&w, "analyzer_check.png");
+
+        // Slip-critical: the slip resistance 0.3*1.13*1*91*1 = 30.85 < 50 fails,
+        // so the summary does not call the strengths sufficient.
+        choose(&w, "connection_type_combo", 2);
+        click(&w, "calculate_button");
+        QVERIFY(table_rows(w.calc_table)[0][4].startsWith("Rnv = "));
+        QVERIFY2(w.results_label->text().contains("Strength check: Failed."), qPrintable(w.results_label->text()));
+
+        // A switch keeps the rows under translated headers and resets the selectors.
+        const std::size_t n = table_rows(w.calc_table).size();
+        choose(&w, "language_combo", 0);
+        QCOMPARE(table_rows(w.calc_table).size(), n);
+        QCOMPARE(table_headers(w.calc_table)[0], QString("نوع محاسبه"));
+        QCOMPARE(w.results_label->text(), QString("نتایج:"));
+        QCOMPARE(w.findChild<QComboBox*>("thread_status_combo")->currentIndex(), 0);
+        QCOMPARE(w.findChild<QComboBox*>("connection_type_combo")->currentIndex(), 0);
+
+        // Export in Persian: English headers, the cells as shown.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("analyzer.xlsx");
+        dialogs.save_answers << path;
+        click(&w, "export_excel_button");
+        QCOMPARE(dialogs.save_requests.back().title, QString("Save Excel File"));
+        QVERIFY(dialogs.save_requests.back().proposed_path.isEmpty());
+        QCOMPARE(dialogs.last().title, QString("Export Status"));
+        QCOMPARE(dialogs.last().text, QString("داده\u200cها با موفقیت به فایل %1 خروجی شدند.").arg(path));
+        const auto book = read_workbook(path);
+        QCOMPARE(book.size(), std::size_t(2));
+        QCOMPARE(book[0].name, QString("Spacing Checks"));
+        QCOMPARE(book[1].name, QString("Strength Calculations"));
+        QCOMPARE(book[0].rows()[0], (QStringList{"Check Type", "Status", "Value (mm)", "Requirement", "Condition/Rule"}));
+        QCOMPARE(book[1].rows()[0], (QStringList{"Calculation Type", "Status", "Nominal (kN)", "Design (kN)", "Formula",
+                                                 "Requirement", "Min Strength Type"}));
+        QCOMPARE(book[1].rows().size(), n + 1);
+        QCOMPARE(book[1].rows()[1], table_rows(w.calc_table)[0]);
+    }
+
+    void analyzer_refusals()
+    {
+        DialogRecorder dialogs;
+        BoltConnectionAnalyzer w;
+        to_english(&w);
+        // Exporting before any check: two sheets with their header rows only.
+        QTemporaryDir dir;
+        dialogs.save_answers << dir.filePath("empty.xlsx");
+        click(&w, "export_excel_button");
+        const auto book = read_workbook(dir.filePath("empty.xlsx"));
+        QCOMPARE(book.size(), std::size_t(2));
+        QCOMPARE(book[0].rows().size(), std::size_t(1));
+        QCOMPARE(book[1].rows().size(), std::size_t(1));
+        click(&w, "export_excel_button");  // no answer queued: cancelled
+        QCOMPARE(dialogs.last().title, QString("Export Status"));
+        QCOMPARE(dialogs.last().text, QString("Export to Excel cancelled."));
+
+        click(&w, "calculate_button");
+        QCOMPARE(dialogs.last().text, QString("No holes to check!"));
+        click(&w, "edit_hole_button");
+        QCOMPARE(dialogs.last().text, QString("No holes available to edit/delete!"));
+        type_into(&w, "fy_edit", "abc");
+        click(&w, "add_hole_button");
+        QCOMPARE(dialogs.last().text, QString("\"Plate Yield Strength (MPa)\" must be a number!"));
+        type_into(&w, "fy_edit", "0");
+        click(&w, "add_hole_button");
+        QCOMPARE(dialogs.last().text, QString("Plate dimensions, thickness, and strengths must be positive!"));
+        QCOMPARE(w.fy, 240.0);
+        type_into(&w, "fy_edit", "240");
+        type_into(&w, "hole_diameter_edit", "0");
+        click(&w, "add_hole_button");
+        QCOMPARE(dialogs.last().text, QString("Nominal bolt diameter must be positive!"));
+        type_into(&w, "hole_diameter_edit", "16");
+        add_hole(&w, "101", "0");
+        QCOMPARE(dialogs.last().text, QString("Coordinates must be within plate boundaries!"));
+        add_hole(&w, "100", "0");  // X equal to the width is accepted
+        QCOMPARE(w.holes.size(), std::size_t(1));
+
+        // Z-axis: refused, tables, summary and the stored force stay.
+        type_into(&w, "horizontal_force_edit", "0");
+        click(&w, "calculate_button");
+        QCOMPARE(dialogs.last().text, QString("Bolt ultimate strength and horizontal force must be positive!"));
+        QCOMPARE(w.horizontal_force, 100.0);
+        type_into(&w, "horizontal_force_edit", "100");
+        choose(&w, "force_direction_combo", 2);
+        QCOMPARE(shapes_of(w, CanvasShape::Arrow).size(), std::size_t(0));
+        QCOMPARE(shapes_of(w, CanvasShape::Text).back().text, QString("F_z = 100.00 kN"));
+        dialogs.clear();
+        click(&w, "calculate_button");
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+        QCOMPARE(dialogs.last().text, QString("Horizontal force is not applicable for Z-axis direction!"));
+        QCOMPARE(w.spacing_table->rowCount(), 0);
+        QCOMPARE(w.results_label->text(), QString("Results:"));
+
+        // A slotted hole left on N/A keeps N/A and is drawn along y.
+        choose(&w, "force_direction_combo", 0);
+        choose(&w, "hole_type_combo", 2);
+        QCOMPARE(w.findChild<QComboBox*>("hole_orientation_combo")->currentIndex(), 0);
+        QVERIFY(w.findChild<QComboBox*>("hole_orientation_combo")->isEnabled());
+        add_hole(&w, "50", "25");
+        QCOMPARE(w.holes.back().orientation, kelvaron::bolted::SlotOrientation::NotApplicable);
+        // Short slot of M16: 18 wide, 22 long, along y.
+        const auto rects = shapes_of(w, CanvasShape::Rectangle);
+        QCOMPARE(rects.back().rect, QRectF(41, 14, 18, 22));
+        choose(&w, "hole_type_combo", 0);
+        QVERIFY(!w.findChild<QComboBox*>("hole_orientation_combo")->isEnabled());
     }
 };
 

@@ -364,7 +364,9 @@ private slots:
     void registered_windows_are_catalogue_entries_and_the_reverse()
     {
         const QList<UnitKey> standalone = {{"Stahl", "ProfileCalculator", "ProfileCalculator"},
-                                           {"SeismicChapter/Panel Zone-10-2-9-10-6", "PanelZoneCalc", "PanelZoneCalc"}};
+                                           {"SeismicChapter/Panel Zone-10-2-9-10-6", "PanelZoneCalc", "PanelZoneCalc"},
+                                           {"Connection/Bolt/SpaceChecker/BoltConnectionAnalyzer", "ui",
+                                            "BoltConnectionAnalyzer"}};
         const auto entries = all_entries(folder_structure());
         auto key_of = [](const ProgramEntry* e) { return UnitKey{e->folder_path, e->file_name, e->class_name}; };
         for (const UnitKey& k : registered_windows()) {
