@@ -129,6 +129,12 @@ Range plausible_range(const QString& name)
     if (name == "fu") return {400, 1040, 0};
     if (name == "tu" || name == "vx" || name == "vy") return {0, 300, 1};
     if (name == "slip_planes") return {1, 2, 0};
+    // Hole layouts and block shear: hole diameters, bolt strengths, in-plane
+    // forces and whole bolt counts across the force.
+    if (name == "hole_diameter") return {12, 36, 0};
+    if (name == "bolt_fu") return {400, 1040, 0};
+    if (name == "horizontal_force") return {1, 300, 1};
+    if (name == "n_prim") return {1, 3, 0};
     if (name == "Fy") return {200, 500, 0};
     if (name == "Fcr") return {50, 400, 1};
     if (name == "alpha") return {30, 150, 1};

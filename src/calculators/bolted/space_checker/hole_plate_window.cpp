@@ -108,6 +108,7 @@ void HolePlateWindow::fill_panel(PanelPart part, QVBoxLayout* layout)
     layout->addWidget(hole_list);
     plate_canvas = new PlateCanvas(middle_panel);
     plate_canvas->setMinimumSize(300, 260);
+    if (auto* title = plate_canvas->findChild<QLabel*>("plate_canvas_title")) title->setWordWrap(true);
     layout->addWidget(plate_canvas, 1);
 }
 

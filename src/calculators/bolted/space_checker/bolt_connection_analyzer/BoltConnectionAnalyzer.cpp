@@ -33,6 +33,10 @@ const QStringList kSpacingHeaders{"Check Type", "Status", "Value (mm)", "Require
 const QStringList kCalcHeaders{"Calculation Type", "Status", "Nominal (kN)", "Design (kN)",
                                "Formula", "Requirement", "Min Strength Type"};
 
+// The strength table's least column widths; after a check each column is as
+// wide as its texts, so no value is cut off.
+constexpr int kCalcWidths[] = {100, 70, 70, 70, 140, 140, 120};
+
 WindowConfig analyzer_config()
 {
     WindowConfig c;
@@ -54,8 +58,8 @@ WindowConfig analyzer_config()
     l.fit_left_panel_width = true;
     l.label_column_width = 150;
     l.field_column_width = 120;
-    l.field_max_width = 160;
-    l.selector_max_width = 200;
+    l.field_max_width = 120;
+    l.selector_max_width = 170;
     l.row_height = 36;
     l.further_buttons_above_calculate = 3;  // Add, Edit, Delete; Check; Export
     l.column_widths = {120, 80, 80, 100, 170};
@@ -150,8 +154,7 @@ void BoltConnectionAnalyzer::fill_panel(PanelPart part, QVBoxLayout* layout)
     if (part != PanelPart::BelowResults) return;
     calc_table = new QTableWidget(0, kCalcHeaders.size(), right_panel);
     calc_table->setObjectName("calc_table");
-    const int widths[] = {100, 70, 70, 70, 140, 140, 120};
-    for (int c = 0; c < kCalcHeaders.size(); ++c) calc_table->setColumnWidth(c, widths[c]);
+    for (int c = 0; c < kCalcHeaders.size(); ++c) calc_table->setColumnWidth(c, kCalcWidths[c]);
     layout->addWidget(calc_table, 1);
 }
 
@@ -242,6 +245,9 @@ void BoltConnectionAnalyzer::check_spacing()
         for (int c = 0; c < 7; ++c)
             calc_table->setItem(static_cast<int>(i), c, kelvaron::ui::result_item(QString::fromStdString(cells[c])));
     }
+    calc_table->resizeColumnsToContents();
+    for (int c = 0; c < calc_table->columnCount(); ++c)
+        calc_table->setColumnWidth(c, std::max(calc_table->columnWidth(c), kCalcWidths[c]));
     const QString summary = t(r.spacing_failed ? "result_spacing_fail" : "result_spacing_pass") + " " +
                             t(r.strength_failed ? "result_strength_fail" : "result_strength_pass") +
                             " F_h = " + num(horizontal_force) + " kN, F_h/n = " + num(r.force_per_bolt) +
