@@ -307,6 +307,12 @@ private Q_SLOTS:
         QCOMPARE(sheet[1][0], QString("سطح مقطع ناخالص برشی (Agv)"));
         QCOMPARE(sheet[10][1], QString("ناایمن"));
         QCOMPARE(dialogs.last().title, QString("Success"));
+
+        // A cancelled dialog writes nothing and says so.
+        click(&w, "save_excel_button");
+        QCOMPARE(dialogs.last().kind, BoxKind::Information);
+        QCOMPARE(dialogs.last().title, QString("Information"));
+        QCOMPARE(dialogs.last().text, QString("Save operation cancelled."));
     }
 
     // ---------------------------------------------------- hole spacing checker
@@ -498,6 +504,15 @@ private Q_SLOTS:
         QCOMPARE(w.holes.size(), std::size_t(2));
         QVERIFY(list_lines(w)[1].startsWith("Hole 2: x=30.00"));
 
+        // A plate field that is no number refuses the check and keeps the table.
+        click(&w, "calculate_button");
+        const auto before = table_rows(w.results_table);
+        type_into(&w, "thickness_edit", "t");
+        click(&w, "calculate_button");
+        QCOMPARE(dialogs.last().text, QString("\"Plate Thickness (mm)\" must be a number!"));
+        QCOMPARE(table_rows(w.results_table), before);
+        type_into(&w, "thickness_edit", "10");
+
         // A plate narrowed later leaves hole 2 (x 30) outside: a negative edge distance.
         type_into(&w, "width_edit", "20");
         click(&w, "calculate_button");
@@ -612,6 +627,12 @@ private Q_SLOTS:
                                                  "Requirement", "Min Strength Type"}));
         QCOMPARE(book[1].rows().size(), n + 1);
         QCOMPARE(book[1].rows()[1], table_rows(w.calc_table)[0]);
+
+        // A cell the user edited is written as it now reads.
+        w.spacing_table->item(0, 1)->setText("edited");
+        dialogs.save_answers << path;
+        click(&w, "export_excel_button");
+        QCOMPARE(read_workbook(path)[0].rows()[1][1], QString("edited"));
     }
 
     void analyzer_refusals()
