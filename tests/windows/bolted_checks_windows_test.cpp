@@ -682,6 +682,9 @@ private Q_SLOTS:
         choose(&w, "force_direction_combo", 2);
         QCOMPARE(shapes_of(w, CanvasShape::Arrow).size(), std::size_t(0));
         QCOMPARE(shapes_of(w, CanvasShape::Text).back().text, QString("F_z = 100.00 kN"));
+        // A dashed circle of radius L/4 = 2.5 around the centre (50, 25).
+        QCOMPARE(shapes_of(w, CanvasShape::Circle).back().rect, QRectF(47.5, 22.5, 5, 5));
+        QVERIFY(shapes_of(w, CanvasShape::Circle).back().dashed);
         dialogs.clear();
         click(&w, "calculate_button");
         QCOMPARE(dialogs.messages.size(), std::size_t(1));

@@ -309,7 +309,7 @@ void BoltConnectionAnalyzer::draw_force()
         plate_canvas->add_arrow({W / 2, H / 2 - L / 2}, {W / 2, H / 2 + L / 2}, QColor("yellow"), 2.0);
         break;
     case core::ForceDirection::Z:
-        plate_canvas->add_circle({W / 2, H / 2}, L / 2, QColor("yellow"), 2.0);
+        plate_canvas->add_circle({W / 2, H / 2}, L / 2, QColor("yellow"), 2.0, true);
         plate_canvas->add_text({W / 2, H / 2}, "F_z = " + force, QColor("yellow"), 12, Qt::AlignCenter);
         return;
     }
