@@ -326,3 +326,30 @@ TEST(BoltSpacing, RefusesNonFiniteNumbersAndBoltsWithoutDiameter)
         }
     }
 }
+
+// Holes given by their own diameter: the clear distance takes off half of
+// each given diameter, not half the standard hole of a bolt of that size.
+TEST(BoltedSpacing, ClearDistanceOfHolesGivenByTheirDiameter)
+{
+    struct Row {
+        ClearDistanceBasis basis;
+        const char* clear;
+    };
+    // Diameters 16 and 20, centres 50 apart: given 50 - (8 + 10) = 32.00;
+    // standard holes 18 and 22: 50 - (9 + 11) = 30.00. The limit is db = 16 either way.
+    for (const Row& row : std::vector<Row>{{ClearDistanceBasis::GivenDiameter, "32.00"},
+                                           {ClearDistanceBasis::StandardHoleOfBolt, "30.00"}}) {
+        SpacingInput in = plate({m(40, 50, 16), m(90, 50, 20)});
+        in.clear_basis = row.basis;
+        const SpacingResult r = check_spacing(in);
+        bool seen = false;
+        for (const auto& c : r.checks) {
+            if (c.kind != K::ClearDistance) continue;
+            seen = true;
+            EXPECT_EQ(format_fixed(c.value), row.clear);
+            EXPECT_EQ(format_fixed(c.limit), "16.00");
+            EXPECT_EQ(c.status, S::Pass);
+        }
+        EXPECT_TRUE(seen);
+    }
+}

@@ -18,8 +18,6 @@ const QStringList kNotYetBuilt = {
     "Inverted_V_CBF_Application20251226 in Braces/03-CBF-Invert-V-Brace",
     "V_CBF_Application20251226 in Braces/04-CBF-V-Brace",
     "BoltConnectionAnalyzer in Connection/Bolt/MultyCode-simple",
-    "BlockShearGUI in Connection/Bolt/Shear -Qalebi",
-    "BoltHoleSpacingChecker in Connection/Bolt/SpaceChecker",
     "NominalMomentCalc_10_2_5_11_SolidSection in Mp-Moment/10-2-5",
     "NominalMomentCalc_10_2_5_6_IandChannel_Farsi_IndependentChannel in Mp-Moment/10-2-5",
     "NominalMomentCalc_10_2_5_7_BoxHSS in Mp-Moment/10-2-5",
@@ -342,7 +340,9 @@ private slots:
     void registered_windows_are_catalogue_entries_and_the_reverse()
     {
         const QList<UnitKey> standalone = {{"Stahl", "ProfileCalculator", "ProfileCalculator"},
-                                           {"SeismicChapter/Panel Zone-10-2-9-10-6", "PanelZoneCalc", "PanelZoneCalc"}};
+                                           {"SeismicChapter/Panel Zone-10-2-9-10-6", "PanelZoneCalc", "PanelZoneCalc"},
+                                           {"Connection/Bolt/SpaceChecker/BoltConnectionAnalyzer", "ui",
+                                            "BoltConnectionAnalyzer"}};
         const auto entries = all_entries(folder_structure());
         auto key_of = [](const ProgramEntry* e) { return UnitKey{e->folder_path, e->file_name, e->class_name}; };
         for (const UnitKey& k : registered_windows()) {

@@ -157,6 +157,12 @@ Range plausible_range(const QString& name)
     if (name == "WrHr") return {1, 3, 2};
     if (name == "torque") return {-20000, 20000, 0};  // kN-mm, either sense
     if (name == "px" || name == "py") return {-200, 200, 1};
+    // Hole layouts and block shear: hole diameters, bolt strengths, in-plane
+    // forces and whole bolt counts across the force.
+    if (name == "hole_diameter") return {12, 36, 0};
+    if (name == "bolt_fu") return {400, 1040, 0};
+    if (name == "horizontal_force") return {1, 300, 1};
+    if (name == "n_prim") return {1, 3, 0};
     if (name == "Fy") return {200, 500, 0};
     if (name == "Fcr") return {50, 400, 1};
     if (name == "alpha") return {30, 150, 1};

@@ -25,11 +25,12 @@ const char* kMu = "\u03bc";
 std::string edge_condition(const core::SpacingCheck& c, core::EdgeType edge, RowWording w)
 {
     const bool f = functional(w);
+    const bool in_db = f && w != RowWording::HoleSpacing;
     std::string text;
     if (edge == core::EdgeType::Sheared) {
-        text = f ? "Sheared edge: 2db" : "Sheared edge: 2 times hole diameter";
+        text = in_db ? "Sheared edge: 2db" : "Sheared edge: 2 times hole diameter";
     } else {
-        text = f ? "Rolled edge: 1.5db" : "Rolled edge: 1.5 times hole diameter";
+        text = in_db ? "Rolled edge: 1.5db" : "Rolled edge: 1.5 times hole diameter";
     }
     text += " (Table 10-2-9-7)";
     switch (c.hole_type) {
@@ -52,7 +53,7 @@ std::string edge_condition(const core::SpacingCheck& c, core::EdgeType edge, Row
 
 std::string environment_text(core::Environment env, RowWording w)
 {
-    const bool f = functional(w);
+    const bool f = functional(w) && w != RowWording::HoleSpacing;
     if (env == core::Environment::Corrosive) {
         return f ? "Corrosive: max 8t or 125 mm (edge), 14t or 180 mm (center)"
                  : "Corrosive: max 8t or 125 mm (edge), 14t or 180 mm (center-to-center)";
@@ -64,6 +65,7 @@ std::string environment_text(core::Environment env, RowWording w)
 SpacingRow spacing_row(const core::SpacingCheck& c, const core::SpacingResult& r, RowWording w)
 {
     const bool f = functional(w);
+    const bool holes = w == RowWording::HoleSpacing;  // rules named by hole diameters
     const std::string status = spacing_status_text(c.status);
     const std::string i = hole_no(c.hole), j = hole_no(c.other);
     switch (c.kind) {
@@ -71,23 +73,28 @@ SpacingRow spacing_row(const core::SpacingCheck& c, const core::SpacingResult& r
         return {"No holes", status, "-", "-", "Add at least one hole"};
     case SpacingCheckKind::HoleType:
         return {"Hole Type Check (Hole " + i + ")", status, hole_type_text(c.hole_type),
-                f ? "Oversized only in slip-critical"
-                  : "Oversized holes only allowed in slip-critical",
+                holes ? "Oversized holes only in slip-critical"
+                : f   ? "Oversized only in slip-critical"
+                      : "Oversized holes only allowed in slip-critical",
                 f ? "Oversized holes allowed only in slip-critical connections (Clause 10-2-9-3-2)"
                   : "Oversized holes only allowed in slip-critical connections (Clause 10-2-9-3-2)"};
     case SpacingCheckKind::CentreDistance:
         return {(f ? "Center-to-Center (Hole " : "Center-to-Center Distance (Hole ") + i + " to " +
                     j + ")",
                 status, num(c.value), "\u2265 " + num(c.limit) + " (3db)",
-                f ? "Minimum center-to-center distance: 3 times smaller bolt diameter (Clause "
-                    "10-2-9-3)"
+                holes ? "Minimum center-to-center distance: 3 times smaller hole diameter (Clause "
+                        "10-2-9-3)"
+                : f ? "Minimum center-to-center distance: 3 times smaller bolt diameter (Clause "
+                      "10-2-9-3)"
                   : "Min center-to-center distance: 3 times smaller hole diameter (Clause "
                     "10-2-9-3)"};
     case SpacingCheckKind::ClearDistance:
         return {"Net Distance (Hole " + i + " to " + j + ")", status, num(c.value),
                 "\u2265 " + num(c.limit) + " (db)",
-                f ? "Minimum net distance between holes: Equal to smaller bolt diameter (Clause "
-                    "10-2-9-3)"
+                holes ? "Minimum net distance between holes: Equal to smaller hole diameter (Clause "
+                        "10-2-9-3)"
+                : f ? "Minimum net distance between holes: Equal to smaller bolt diameter (Clause "
+                      "10-2-9-3)"
                   : "Min net distance between holes: equal to smaller hole diameter (Clause "
                     "10-2-9-3)"};
     case SpacingCheckKind::EdgeDistance:
@@ -98,7 +105,8 @@ SpacingRow spacing_row(const core::SpacingCheck& c, const core::SpacingResult& r
                 status, slot_orientation_text(c.orientation),
                 std::string("Must be ") + slot_orientation_text(c.required_orientation) +
                     (f ? " for force along " : " for force in ") + force_direction_text(r.force),
-                f ? "Slotted holes must be perpendicular to force direction (Clause 10-2-9-3-2)"
+                f && !holes
+                    ? "Slotted holes must be perpendicular to force direction (Clause 10-2-9-3-2)"
                   : "Slotted holes in bearing/pretensioned must be perpendicular to force "
                     "direction (Clause 10-2-9-3-2)"};
     case SpacingCheckKind::MaxCentreDistance:
@@ -381,6 +389,7 @@ std::vector<StrengthRow> strength_rows(const core::StrengthInput& in,
             break;
         case RowWording::FunctionalLean: sixth = "Total block shear strength (hole), F_h/n = "; break;
         case RowWording::FunctionalFull:
+        case RowWording::HoleSpacing:  // no strength rows of its own
             sixth = "Total block shear strength (hole-to-hole), F_h/n = ";
             break;
         }

@@ -3,10 +3,11 @@
 // rows are English in both languages of every bolt window), built from the
 // structured results of core/bolted. Plain C++: no window, no Qt.
 //
-// Three wordings share the rules: the comprehensive bolt-connection
-// calculator's, and the two forms of the functional checks (lean and full),
+// Four wordings share the rules: the comprehensive bolt-connection
+// calculator's, the two forms of the functional checks (lean and full),
 // which word some rows differently and put the governing type of each hole
-// into its governing row.
+// into its governing row, and the hole spacing checker's (spacing rows only:
+// holes given by their own diameter).
 #include "core/bolted/functional_checks.h"
 #include "core/bolted/net_area.h"
 
@@ -16,7 +17,7 @@
 
 namespace kelvaron::calc::bolted {
 
-enum class RowWording { Comprehensive, FunctionalLean, FunctionalFull };
+enum class RowWording { Comprehensive, FunctionalLean, FunctionalFull, HoleSpacing };
 
 // Check, status, value (mm), requirement, condition or rule.
 struct SpacingRow {

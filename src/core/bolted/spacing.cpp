@@ -150,13 +150,16 @@ SpacingResult check_spacing(const SpacingInput& in)
         }
     }
 
-    // Minimum clear distance between standard hole edges: db of the smaller bolt.
+    // Minimum clear distance between hole edges: db of the smaller bolt.
+    const auto taken_off = [&in](double db) {
+        return in.clear_basis == ClearDistanceBasis::GivenDiameter ? db : standard_hole_size(db);
+    };
     for (int i = 0; i < n; ++i) {
         for (int j = i + 1; j < n; ++j) {
             SpacingCheck c = pair_check(SpacingCheckKind::ClearDistance, i, j, holes[i]);
             c.db = std::min(holes[i].db, holes[j].db);
             c.value = centre_distance(holes[i], holes[j]) -
-                      (standard_hole_size(holes[i].db) / 2.0 + standard_hole_size(holes[j].db) / 2.0);
+                      (taken_off(holes[i].db) / 2.0 + taken_off(holes[j].db) / 2.0);
             c.limit = c.db;
             c.status = c.value >= c.limit ? SpacingStatus::Pass : SpacingStatus::Fail;
             add(c);

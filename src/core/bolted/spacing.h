@@ -6,7 +6,8 @@
 //                     slotted holes across the force unless slip-critical
 //                     (10-2-9-3-2)
 //   centre distance   s >= 3 db                 (db the smaller of the pair)
-//   clear distance    s - (dh_i + dh_j)/2 >= db (dh the standard hole size)
+//   clear distance    s - (dh_i + dh_j)/2 >= db (dh the standard hole size,
+//                     or the hole's own diameter: ClearDistanceBasis)
 //   edge distance     e >= 1.5 db rolled, 2 db sheared (table 10-2-9-7),
 //                     + 3 mm oversized, + 5 mm short slot, + 0.75 db long
 //                     slot (table 10-2-9-8); e = distance to the nearest of
@@ -42,6 +43,12 @@ struct SpacingLimits {
 inline constexpr SpacingLimits kNonCorrosiveLimits{24.0, 300.0, 12.0, 150.0};
 inline constexpr SpacingLimits kCorrosiveLimits{14.0, 180.0, 8.0, 125.0};
 
+// What a hole's clear distance to its neighbour takes off its centre
+// distance: half the standard hole of its bolt (db the bolt diameter), or
+// half its diameter as given (layouts of holes given by their own diameter,
+// which is then db in every rule).
+enum class ClearDistanceBasis { StandardHoleOfBolt, GivenDiameter };
+
 struct SpacingInput {
     std::vector<HoleRecord> holes;
     double width = 0.0;      // along X, mm
@@ -51,6 +58,7 @@ struct SpacingInput {
     ConnectionType connection = ConnectionType::Bearing;
     Environment environment = Environment::NonCorrosive;
     EdgeType edge = EdgeType::Rolled;
+    ClearDistanceBasis clear_basis = ClearDistanceBasis::StandardHoleOfBolt;
 };
 
 enum class SpacingCheckKind {

@@ -231,11 +231,14 @@ void PlateCanvas::add_rectangle(const QRectF& r, const QColor& fill, const QColo
     shapes_.push_back({CanvasShape::Rectangle, r.normalized(), {}, {}, {}, outline, fill, opacity});
 }
 
-void PlateCanvas::add_circle(const QPointF& c, double diameter, const QColor& outline, double line_width)
+void PlateCanvas::add_circle(const QPointF& c, double diameter, const QColor& outline, double line_width,
+                             bool dashed)
 {
     const QRectF r(c.x() - diameter / 2, c.y() - diameter / 2, diameter, diameter);
-    scene_->addEllipse(to_scene(r), outline_pen(outline, line_width), Qt::NoBrush);
-    shapes_.push_back({CanvasShape::Circle, r, {}, {}, {}, outline, {}, 1.0});
+    QPen pen = outline_pen(outline, line_width);
+    if (dashed) pen.setStyle(Qt::DashLine);
+    scene_->addEllipse(to_scene(r), pen, Qt::NoBrush);
+    shapes_.push_back({CanvasShape::Circle, r, {}, {}, {}, outline, {}, 1.0, dashed});
 }
 
 void PlateCanvas::add_ellipse(const QPointF& c, double across_x, double across_y, const QColor& outline,

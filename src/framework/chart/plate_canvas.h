@@ -29,6 +29,7 @@ struct CanvasShape {
     QColor color;         // outline, or the text's colour
     QColor fill;          // Rectangle
     double opacity = 1.0;
+    bool dashed = false;  // Circle: a dashed outline
 };
 
 class PlateCanvas : public QWidget {
@@ -48,7 +49,9 @@ public:
 
     void add_rectangle(const QRectF& r, const QColor& fill, const QColor& outline, double opacity,
                        double line_width = 1.0);
-    void add_circle(const QPointF& centre, double diameter, const QColor& outline, double line_width);
+    // `dashed`: a dashed outline (a force normal to the plate).
+    void add_circle(const QPointF& centre, double diameter, const QColor& outline, double line_width,
+                    bool dashed = false);
     void add_ellipse(const QPointF& centre, double across_x, double across_y, const QColor& outline,
                      double line_width);
     // A slot: a rectangle with round ends, `length_x` by `length_y`.

@@ -464,7 +464,7 @@ void CalculatorWindow::build_fields()
         case FieldKind::Text: {
             auto* e = new QLineEdit(left_panel);
             e->setObjectName(f.name + "_edit");
-            if (f.kind == FieldKind::Text) e->setReadOnly(true);
+            if (f.kind == FieldKind::Text) e->setReadOnly(!f.editable);
             if (l.field_min_width > 0) e->setMinimumWidth(l.field_min_width);
             if (l.field_max_width > 0) e->setMaximumWidth(l.field_max_width);
             entries.insert(f.name, e);
@@ -701,7 +701,10 @@ void CalculatorWindow::connect_fields()
             connect(checks[name], &QCheckBox::toggled, this,
                     [this, name](bool on) { option_changed(name, on ? 1 : 0); });
             break;
-        case FieldKind::Text: break;
+        case FieldKind::Text:
+            if (f.editable)
+                connect(entries[name], &QLineEdit::textChanged, this, [this] { update_calculate_button(); });
+            break;
         }
     }
     connect(language_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

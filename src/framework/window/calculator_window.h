@@ -684,6 +684,12 @@ FieldBuilder<H>& FieldBuilder<H>::caption_on_box()
     return *this;
 }
 template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::editable()
+{
+    decl().editable = true;
+    return *this;
+}
+template <typename H>
 FieldBuilder<H>& FieldBuilder<H>::on_tab(int tab)
 {
     decl().tab = tab;

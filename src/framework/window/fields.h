@@ -60,6 +60,7 @@ struct FieldDecl {
     std::function<bool(double)> accepts;
     QString refusal_key;
     bool caption_on_box = false;  // check box: its caption on the box, no label beside it
+    bool editable = false;        // text field: typed by the user (a list the window reads itself)
     // Shown but switched off (disabled, neither read nor checked: it reads
     // as 0, as a hidden one) while this rule is false; empty: needed whenever
     // shown.
@@ -108,6 +109,9 @@ public:
     FieldBuilder& accepts(std::function<bool(double)> rule, const QString& refusal_key = QString());
     // A check box with its caption on the box instead of a label beside it.
     FieldBuilder& caption_on_box();
+    // A text field the user types (such as a list of diameters), read by the
+    // window itself; every edit re-validates.
+    FieldBuilder& editable();
     // With layout.field_tabs: the field stands on tab `tab` (from 0).
     FieldBuilder& on_tab(int tab);
 

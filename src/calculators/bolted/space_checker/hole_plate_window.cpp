@@ -1,0 +1,296 @@
+#include "calculators/bolted/space_checker/hole_plate_window.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "calculators/bolted/bolt_check_rows.h"
+#include "core/common/numbers.h"
+#include "framework/chart/plate_canvas.h"
+
+namespace kelvaron::calc::bolted::space_checker {
+
+namespace core = ::kelvaron::bolted;
+using namespace kelvaron::ui;
+
+namespace {
+
+// The margin around the plate in the drawing, mm.
+constexpr double kDrawingMargin = 10.0;
+
+bool slotted(core::HoleType t) { return t == core::HoleType::ShortSlotted || t == core::HoleType::LongSlotted; }
+
+}  // namespace
+
+void add_hole_plate_texts(TextTable& t)
+{
+    t.add("hole_types", QStringList{"Standard", "Oversized", "Short Slotted", "Long Slotted"},
+          QStringList{"استاندارد", "بزرگ\u200cشده", "لوبیایی کوتاه", "لوبیایی بلند"});
+    t.add("hole_orientations", QStringList{"N/A", "Horizontal (X-axis)", "Vertical (Y-axis)"},
+          QStringList{"نامربوط", "افقی (محور X)", "عمودی (محور Y)"});
+    t.add("connection_types", QStringList{"Bearing", "Pretensioned", "Slip-critical"},
+          QStringList{"اتکایی", "پیش\u200cتنیده", "لغزش بحرانی"});
+    t.add("environment_types",
+          QStringList{"Corrosive (unpainted, under corrosion)", "Non-corrosive (painted or no corrosion)"},
+          QStringList{"خورنده (رنگ\u200cنشده، تحت خوردگی)", "غیرخورنده (رنگ\u200cشده یا بدون خوردگی)"});
+    t.add("edge_types", QStringList{"Sheared", "Rolled"}, QStringList{"برش\u200cخورده", "نوردشده"});
+    t.add("add_hole_button", "Add Hole", "افزودن سوراخ");
+    t.add("edit_hole_button", "Edit Hole", "ویرایش سوراخ");
+    t.add("delete_hole_button", "Delete Hole", "حذف سوراخ");
+    t.add("holes_list_label", "Holes List:", "لیست سوراخ\u200cها:");
+    t.add("results_label", "Results:", "نتایج:");
+    t.add("error_no_holes", "No holes to check!", "هیچ سوراخی برای بررسی وجود ندارد!");
+    t.add("error_invalid_coords", "Coordinates must be within plate boundaries!", "مختصات باید در محدوده صفحه باشند!");
+    t.add("error_no_hole_selected", "Please select a hole to edit/delete!",
+          "لطفاً یک سوراخ را برای ویرایش/حذف انتخاب کنید!");
+    t.add("error_no_holes_to_edit", "No holes available to edit/delete!", "هیچ سوراخی برای ویرایش/حذف وجود ندارد!");
+    t.add("error_not_a_number", "\"{}\" must be a number!", "مقدار «{}» باید عدد باشد!");
+    t.add("error_spacing_not_finite", "The hole coordinates are too large to measure their distances.",
+          "مختصات سوراخ\u200cها برای اندازه\u200cگیری فاصله\u200cها بیش از حد بزرگ است.");
+}
+
+HolePlateWindow::HolePlateWindow(WindowConfig config) : CalculatorWindow(std::move(config)) {}
+
+void HolePlateWindow::declare_plate()
+{
+    width = number("width").label("Plate Width (mm):", "عرض صفحه (mm):").starts("100");
+    height = number("height").label("Plate Height (mm):", "ارتفاع صفحه (mm):").starts("50");
+    thickness = number("thickness").label("Plate Thickness (mm):", "ضخامت صفحه (mm):").starts("10");
+}
+
+void HolePlateWindow::declare_hole_fields()
+{
+    hole_type = option("hole_type").label("Hole Type:", "نوع سوراخ:").items_key("hole_types");
+    hole_orientation = option("hole_orientation")
+                           .label("Slot Orientation:", "جهت سوراخ لوبیایی:")
+                           .items_key("hole_orientations");
+    x_coord = number("x_coord").label("X Coordinate (mm):", "مختصات X (mm):").starts("0");
+    y_coord = number("y_coord").label("Y Coordinate (mm):", "مختصات Y (mm):").starts("0");
+}
+
+void HolePlateWindow::declare_force_direction(const QStringList& en, const QStringList& fa)
+{
+    force_direction = option("force_direction").label("Force Direction:", "جهت نیرو:").items(en, fa);
+}
+
+void HolePlateWindow::declare_editor_buttons()
+{
+    add_button("add_hole_button");
+    add_button("edit_hole_button");
+    add_button("delete_hole_button");
+}
+
+void HolePlateWindow::finish_editor()
+{
+    connect(buttons["add_hole_button"], &QPushButton::clicked, this, &HolePlateWindow::add_hole);
+    connect(buttons["edit_hole_button"], &QPushButton::clicked, this, &HolePlateWindow::edit_hole);
+    connect(buttons["delete_hole_button"], &QPushButton::clicked, this, &HolePlateWindow::delete_hole);
+    editor_ready_ = true;
+    update_hole_orientation();
+    plot_plate();
+    update_calculate_button();
+}
+
+void HolePlateWindow::fill_panel(PanelPart part, QVBoxLayout* layout)
+{
+    if (part != PanelPart::Middle) return;
+    hole_list_label = new QLabel(middle_panel);
+    hole_list_label->setObjectName("hole_list_label");
+    hole_list_label->setStyleSheet("font-weight: bold;");
+    layout->addWidget(hole_list_label);
+    hole_list = new QListWidget(middle_panel);
+    hole_list->setObjectName("hole_list");
+    hole_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    hole_list->setMaximumHeight(130);
+    layout->addWidget(hole_list);
+    plate_canvas = new PlateCanvas(middle_panel);
+    plate_canvas->setMinimumSize(300, 260);
+    if (auto* title = plate_canvas->findChild<QLabel*>("plate_canvas_title")) title->setWordWrap(true);
+    layout->addWidget(plate_canvas, 1);
+}
+
+void HolePlateWindow::update_calculate_button()
+{
+    // No live validation: every button answers when pressed.
+    calculate_button->setEnabled(true);
+    if (save_button) save_button->setEnabled(true);
+    for (QPushButton* b : buttons) b->setEnabled(true);
+}
+
+void HolePlateWindow::update_ui_texts()
+{
+    CalculatorWindow::update_ui_texts();
+    if (hole_list_label) hole_list_label->setText(t("holes_list_label"));
+    if (!editor_ready_) return;
+    update_hole_orientation();
+    update_hole_list();
+    plot_plate();
+}
+
+void HolePlateWindow::option_changed(const QString& name, int index)
+{
+    CalculatorWindow::option_changed(name, index);
+    if (!editor_ready_) return;
+    if (name == "hole_type") update_hole_orientation();
+    if (name == "force_direction") plot_plate();
+}
+
+void HolePlateWindow::update_hole_orientation()
+{
+    QComboBox* o = combo(hole_orientation);
+    const bool is_slotted = slotted(static_cast<core::HoleType>(index(hole_type)));
+    o->setEnabled(is_slotted);
+    if (!is_slotted) o->setCurrentIndex(0);
+}
+
+core::ForceDirection HolePlateWindow::chosen_force() const
+{
+    switch (index(force_direction)) {
+    case 0: return core::ForceDirection::X;
+    case 1: return core::ForceDirection::Y;
+    default: break;
+    }
+    return core::ForceDirection::Z;
+}
+
+// ------------------------------------------------------------------ reading
+
+std::optional<double> HolePlateWindow::read_value(NumberField field)
+{
+    const auto v = read_number(edit(field)->text().toStdString());
+    if (!v) {
+        QString name;
+        for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
+            if (it.value() == edit(field)) name = t(it.key() + "_label").trimmed();
+        if (name.endsWith(':')) name.chop(1);
+        error_box(fill(t("error_not_a_number"), name));
+    }
+    return v;
+}
+
+bool HolePlateWindow::read_plate()
+{
+    const auto w = read_value(width);
+    if (!w) return false;
+    const auto h = read_value(height);
+    if (!h) return false;
+    const auto th = read_value(thickness);
+    if (!th) return false;
+    if (!(*w > 0) || !(*h > 0) || !(*th > 0)) {
+        error_box(t("error_invalid_plate"));
+        return false;
+    }
+    plate_width = *w;
+    plate_height = *h;
+    plate_thickness = *th;
+    return true;
+}
+
+std::optional<core::HoleRecord> HolePlateWindow::read_hole()
+{
+    if (!read_plate()) return std::nullopt;
+    const auto x = read_value(x_coord);
+    if (!x) return std::nullopt;
+    const auto y = read_value(y_coord);
+    if (!y) return std::nullopt;
+    const auto d = read_value(hole_diameter);
+    if (!d) return std::nullopt;
+    if (!(*d > 0)) {
+        error_box(t("error_invalid_diameter"));
+        return std::nullopt;
+    }
+    if (*x < 0 || *x > plate_width || *y < 0 || *y > plate_height) {
+        error_box(t("error_invalid_coords"));
+        return std::nullopt;
+    }
+    core::HoleRecord h;
+    h.x = *x;
+    h.y = *y;
+    h.db = *d;
+    h.type = static_cast<core::HoleType>(index(hole_type));
+    h.orientation = slotted(h.type) ? static_cast<core::SlotOrientation>(index(hole_orientation))
+                                    : core::SlotOrientation::NotApplicable;
+    return h;
+}
+
+// ------------------------------------------------------------------ editing
+
+void HolePlateWindow::add_hole()
+{
+    const auto h = read_hole();
+    if (!h) return;
+    holes.push_back(*h);
+    update_hole_list();
+    edit(x_coord)->setText("0");
+    edit(y_coord)->setText("0");
+    plot_plate();
+}
+
+void HolePlateWindow::edit_hole()
+{
+    if (holes.empty()) {
+        error_box(t("error_no_holes_to_edit"));
+        return;
+    }
+    const int row = hole_list->currentRow();
+    if (row < 0 || row >= static_cast<int>(holes.size())) {
+        error_box(t("error_no_hole_selected"));
+        return;
+    }
+    const auto h = read_hole();
+    if (!h) return;
+    holes[static_cast<std::size_t>(row)] = *h;
+    update_hole_list();
+    edit(x_coord)->setText("0");
+    edit(y_coord)->setText("0");
+    plot_plate();
+}
+
+void HolePlateWindow::delete_hole()
+{
+    if (holes.empty()) {
+        error_box(t("error_no_holes_to_edit"));
+        return;
+    }
+    const int row = hole_list->currentRow();
+    if (row < 0 || row >= static_cast<int>(holes.size())) {
+        error_box(t("error_no_hole_selected"));
+        return;
+    }
+    holes.erase(holes.begin() + row);
+    update_hole_list();
+    plot_plate();
+}
+
+void HolePlateWindow::update_hole_list()
+{
+    hole_list->clear();
+    const QStringList types = tl("hole_types"), orientations = tl("hole_orientations");
+    for (std::size_t i = 0; i < holes.size(); ++i) {
+        const core::HoleRecord& h = holes[i];
+        hole_list->addItem(QString("Hole %1: x=%2, y=%3, %4%5 mm, Type=%6, Orient=%7")
+                               .arg(i + 1)
+                               .arg(num(h.x), num(h.y), diameter_tag(), num(h.db),
+                                    types.value(static_cast<int>(h.type)),
+                                    orientations.value(static_cast<int>(h.orientation))));
+    }
+    hole_list->setCurrentRow(-1);
+}
+
+void HolePlateWindow::plot_plate()
+{
+    if (!plate_canvas) return;
+    plate_canvas->clear();
+    plate_canvas->set_title(plate_title());
+    plate_canvas->add_rectangle(QRectF(0, 0, plate_width, plate_height), QColor("blue"), QColor("black"), 1.0);
+    for (std::size_t i = 0; i < holes.size(); ++i) draw_hole(holes[i], static_cast<int>(i) + 1);
+    draw_force();
+    plate_canvas->set_view(-kDrawingMargin, plate_width + kDrawingMargin, -kDrawingMargin,
+                           plate_height + kDrawingMargin);
+    plate_canvas->set_grid(true);
+}
+
+}  // namespace kelvaron::calc::bolted::space_checker
