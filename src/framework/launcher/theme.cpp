@@ -59,10 +59,13 @@ constexpr Colours light_colours{
     "#FFFFFF", "#1A202C",
 };
 
+// The font family of every widget, in both themes and started by itself.
+#define KELVARON_FONT_FAMILY R"(font-family: "Vazirmatn", "Open Sans";)"
+
 // Rules shared by both themes; %{...} stand for the theme's colours.
 const char* const style_template = R"(
 QWidget {
-    font-family: "Vazirmatn", "Open Sans";
+    )" KELVARON_FONT_FAMILY R"(
     background-color: %{window_bg};
     color: %{window_text};
 }
@@ -266,5 +269,14 @@ QString theme_style_sheet(Theme theme)
 }
 
 void apply_theme(QApplication& app, Theme theme) { app.setStyleSheet(theme_style_sheet(theme)); }
+
+QString font_style_sheet() { return QStringLiteral("QWidget { " KELVARON_FONT_FAMILY " }"); }
+
+bool use_launcher_fonts(QApplication& app)
+{
+    const bool ok = register_application_fonts();
+    app.setStyleSheet(font_style_sheet());
+    return ok;
+}
 
 }  // namespace kelvaron

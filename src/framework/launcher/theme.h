@@ -24,4 +24,13 @@ QString theme_style_sheet(Theme theme);
 // Applies one of the two styles to the whole application.
 void apply_theme(QApplication& app, Theme theme);
 
+// The themes' font rule alone: every widget's text in the launcher's font
+// family, colours and shapes left to the platform style. A window started by
+// itself looks as inside the launcher in its letters.
+QString font_style_sheet();
+
+// Registers the fonts and applies font_style_sheet() to the application.
+// Returns false when a font could not be loaded.
+bool use_launcher_fonts(QApplication& app);
+
 }  // namespace kelvaron
