@@ -21,6 +21,9 @@ bool register_application_fonts();
 // The whole style sheet of a theme.
 QString theme_style_sheet(Theme theme);
 
+// The rules of the bar above a hosted calculator window, set on the bar itself.
+QString top_bar_style_sheet(Theme theme);
+
 // Applies one of the two styles to the whole application.
 void apply_theme(QApplication& app, Theme theme);
 
