@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QApplication>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,7 +111,7 @@ private Q_SLOTS:
 
         const QTableWidget* table = w.results_table;
         QCOMPARE(kelvaron::test::table_headers(table), (QStringList{"پارامتر", "مقدار", "واحد"}));
-        QCOMPARE(table->width(), 400);
+        QVERIFY(table->width() >= 400);
         // 200, 100 and 50 are the least widths: the columns widen to their
         // numbers where the table has room.
         QVERIFY(table->columnWidth(0) >= 200 && table->columnWidth(1) >= 100 && table->columnWidth(2) >= 50);
@@ -239,11 +242,11 @@ private Q_SLOTS:
         QVERIFY(dialogs.messages.empty());
         QVERIFY(w.isVisible());
         QVERIFY(!(w.windowState() & Qt::WindowMaximized));
-        // Placed at 10, 50 and 900 by 600, widened only as far as its layout's
-        // minimum (two panels of 400 and a table of exactly 400 with margins).
+        // Placed at 10, 50 and 1000 by 600, widened only as far as its layout's
+        // minimum (two panels of 400 with margins).
         QCOMPARE(w.geometry().topLeft(), QPoint(10, 50));
         QCOMPARE(w.height(), 600);
-        QCOMPARE(w.width(), std::max(900, w.minimumSizeHint().width()));
+        QCOMPARE(w.width(), std::max(1000, w.minimumSizeHint().width()));
         QCOMPARE(w.windowTitle(), QString("IPE, INP, IPB, IPBL و IPBV محاسبه\u200cگر پروفیل"));
         QCOMPARE(items(w.profile_type_combo), (QStringList{"IPE", "INP", "IPB", "IPBL", "IPBV"}));
         QCOMPARE(items(w.profile_size_combo), (QStringList{"8.5", "80", "100", "HE 100"}));
@@ -269,6 +272,39 @@ private Q_SLOTS:
         QCOMPARE(sheets.at(0).name, QString("Sheet1"));
         QCOMPARE(sheets.at(0).rows().size(), std::size_t(34));
         QCOMPARE(sheets.at(0).rows()[11], (QStringList{"مدول مقطع پلاستیک محور X (Zx)", "13.00", "mm³"}));
+    }
+
+    // Both windows open unclipped: the page and the table need no sideways
+    // scrolling, and the Persian table runs from the right, its names
+    // right-aligned, like Persian text.
+    void profile_windows_open_whole_and_read_from_the_right()
+    {
+        set_program_folder(KELVARON_TEST_PROGRAM_DIR);
+        DialogRecorder dialogs;
+        for (int which = 0; which < 2; ++which) {
+            std::unique_ptr<kelvaron::ui::CalculatorWindow> w;
+            if (which == 0) w = std::make_unique<ProfileCalculator>();
+            else w = std::make_unique<ChannelCalculator>();
+            if (which == 1) {
+                w->setWindowState(Qt::WindowNoState);
+                w->resize(1366, 640);  // the channel window opens maximised; here on the small screen
+            }
+            QApplication::processEvents();
+            const QString name = w->metaObject()->className();
+            auto* page = w->findChild<QScrollArea*>("page_scroll");
+            QVERIFY(page);
+            QVERIFY2(page->horizontalScrollBar()->maximum() == 0, qPrintable(name));
+            QTableWidget* table = w->results_table;
+            QVERIFY(table->rowCount() == 33);
+            QVERIFY2(table->horizontalScrollBar()->maximum() == 0, qPrintable(name));
+            QCOMPARE(table->layoutDirection(), Qt::RightToLeft);
+            // The names' column stands right of the values, the units' left of them.
+            const QRect names = table->visualItemRect(table->item(0, 0));
+            const QRect values = table->visualItemRect(table->item(0, 1));
+            const QRect units = table->visualItemRect(table->item(0, 2));
+            QVERIFY(names.left() > values.left() && values.left() > units.left());
+            QVERIFY(units.left() >= 0 && names.right() <= table->viewport()->width());
+        }
     }
 
     void profile_window_when_the_data_files_are_unusable()
