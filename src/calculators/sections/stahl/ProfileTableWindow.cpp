@@ -136,12 +136,14 @@ void ProfileTableWindow::size_changed()
             clear_table();
             return;
         }
-        const auto values = profiles::row_values(*row);
+        const auto values = profiles::row_known_values(*row);
         const QStringList names = tl("param_names");
         std::vector<ResultRow> shown;
         for (std::size_t i = 0; i < profiles::kValueCount; ++i) {
             const QString name = static_cast<int>(i) < names.size() ? names[static_cast<int>(i)] : QString();
-            shown.push_back(plain_row({name, num(values[i]), QString::fromUtf8(profiles::value_fields()[i].unit)}));
+            // A value the sources do not give is a dash, not a 0.00 that reads as a value.
+            const QString value = values[i] ? num(*values[i]) : QStringLiteral("\u2014");
+            shown.push_back(plain_row({name, value, QString::fromUtf8(profiles::value_fields()[i].unit)}));
         }
         show_and_hold(std::move(shown));
     } catch (const std::exception& e) {
