@@ -720,6 +720,28 @@ private slots:
             QVERIFY2(drawn(others[i]) != before[i], qPrintable(others[i]->objectName()));
         }
     }
+
+    // A window started by itself gets the launcher's letters: with the font
+    // rule alone on the application, a label set to another family is drawn
+    // in Vazirmatn, and no theme colour comes with it.
+    void the_launcher_fonts_alone_reach_every_widget()
+    {
+        menu.reset();
+        qApp->setStyleSheet(QString());
+        QWidget window;
+        window.setFont(QFont("Arial", 11));
+        auto* label = new QLabel("Flange Width (bf) (mm):", &window);
+        window.show();
+        QApplication::processEvents();
+        QVERIFY(QFontInfo(label->font()).family() != QString("Vazirmatn"));  // no sheet: the window's own
+        QVERIFY(use_launcher_fonts(*qApp));
+        QApplication::processEvents();
+        QCOMPARE(QFontInfo(label->font()).family(), QString("Vazirmatn"));
+        QCOMPARE(label->font().pointSize(), 11);
+        QVERIFY(!qApp->styleSheet().contains("background"));
+        QVERIFY(!qApp->styleSheet().contains("color"));
+        apply_theme(*qApp, Theme::Dark);
+    }
 };
 
 QTEST_MAIN(LauncherPagesTest)
