@@ -245,7 +245,7 @@ def draw_tee():
     """Flange on top, stem below it: it stands as the double angle does."""
     s = Svg()
     cx, bf, tf, tw, d = 165, 190, 18, 14, 280
-    top = 70
+    top = 95
     bottom = top + d
     yf = top + tf
     s.poly([(cx - bf / 2, top), (cx + bf / 2, top), (cx + bf / 2, yf), (cx + tw / 2, yf),
@@ -273,7 +273,7 @@ def draw_double_angle():
     marked on both legs; it stands as the tee does."""
     s = Svg()
     cx, bf, tf, d = 165, 118, 16, 250
-    top = 70
+    top = 90
     yl = top + tf          # underside of the horizontal legs
     bottom = yl + d        # tips of the vertical legs
     for sign in (-1, 1):
