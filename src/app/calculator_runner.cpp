@@ -2,23 +2,37 @@
 //   kelvaron-calculator "<folder_path>" <file_name> <class>
 //   kelvaron-calculator <class>            (when the class name is unique)
 //   kelvaron-calculator --list
-// The window runs in its own event loop with no launcher theme; the exit code
-// is the loop's. --make-folders DIR lays out the catalogue's folder tree.
+// The window runs in its own event loop with no launcher theme but with the
+// launcher's fonts; the exit code is the loop's. --make-folders DIR lays out
+// the catalogue's folder tree. --list and --make-folders need no display: they
+// run before any window system is asked for.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QScreen>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 #include "framework/catalogue.h"
+#include "framework/launcher/theme.h"
 #include "framework/registry.h"
 
 using namespace kelvaron;
 
-int main(int argc, char** argv)
+namespace {
+
+// The commands that print or lay out files and open no window.
+bool is_console_command(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    if (argc < 2) return true;  // prints the list and the usage code
+    return std::strcmp(argv[1], "--list") == 0 || std::strcmp(argv[1], "--make-folders") == 0;
+}
+
+int run_console_command(const QStringList& args)
+{
     if (args.size() == 2 && args[0] == "--make-folders") {
         QDir root(args[1]);
         for (const ProgramEntry* e : all_entries(folder_structure())) {
@@ -35,6 +49,37 @@ int main(int argc, char** argv)
                         qUtf8Printable(k.class_name));
         return args.isEmpty() ? 2 : 0;
     }
+    std::fprintf(stderr, "usage: kelvaron-calculator --list | --make-folders DIR | [\"folder_path\" file_name] class\n");
+    return 2;
+}
+
+// Keeps a window that opens larger than the screen's free area inside it:
+// its least size is what it needs, the rest is the screen's.
+void fit_to_screen(QMainWindow* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect free = screen->availableGeometry();
+    const QSize wanted = window->sizeHint().expandedTo(window->size());
+    const QSize size = wanted.boundedTo(free.size()).expandedTo(window->minimumSize());
+    if (size != window->size()) window->resize(size);
+    QRect frame(window->pos(), size);
+    if (!free.contains(frame)) window->move(free.topLeft());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (is_console_command(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        return run_console_command(app.arguments().mid(1));
+    }
+    QApplication app(argc, argv);
+    // The faces the launcher registers, so that a window looks the same
+    // started here as inside the launcher.
+    use_launcher_fonts(app);
+    const QStringList args = app.arguments().mid(1);
     UnitKey key;
     if (args.size() == 3) {
         key = UnitKey{args[0], args[1], args[2]};
@@ -60,6 +105,7 @@ int main(int argc, char** argv)
         return 2;
     }
     window->setAttribute(Qt::WA_DeleteOnClose);
+    fit_to_screen(window);
     if (!window->isVisible()) window->show();
     return app.exec();
 }

@@ -295,7 +295,12 @@ TEST(ProfileTables, OneSetOfValuesWithTheStahlDataFiles)
         "IPE 200 A", "IPE 200 Zx", "IPE 200 Sx", "IPE 200 Iy", "IPE 200 J", "IPE 200 Cw",
         "INP 200 Zx", "INP 200 Iy", "INP 200 Cw", "IPB 1000 Zx", "IPB 1000 J", "IPB 1000 Cw",
         "IPBL 300 A", "IPBL 300 J", "UPE 200 Ix", "UPE 200 Zx", "UPE 200 J", "UPE 200 Cw",
-        "UPE 200 rts"};
+        "UPE 200 rts",
+        // UAP 300 of the compiled-in table is a fixed row of other plates
+        // (95 x 10 x 15 against the listed 100 x 9.5 x 16); UAP 80 to 250
+        // are derived from the same dimensions in both and agree.
+        "UAP 300 bf", "UAP 300 tw", "UAP 300 tf", "UAP 300 A", "UAP 300 Ix", "UAP 300 Sx",
+        "UAP 300 Zx", "UAP 300 Iy", "UAP 300 ry", "UAP 300 J", "UAP 300 Cw", "UAP 300 rts"};
     std::set<std::string> differing;
     int compared_rows = 0;
     for (bool channel : {false, true}) {
@@ -305,7 +310,7 @@ TEST(ProfileTables, OneSetOfValuesWithTheStahlDataFiles)
             for (std::size_t i = 0; i < f.sizes().size(); ++i) {
                 const std::string size = std::to_string(static_cast<int>(f.sizes()[i]));
                 const kelvaron::profiles::Row* row = kelvaron::profiles::find_row(rows, f.name, size);
-                if (!row) continue;  // UNP 30, 40, 60, UAP, INP 380 and IPBL 1000 differ by design
+                if (!row) continue;  // UNP 30, 40, 60, INP 380 and IPBL 1000 differ by design
                 ++compared_rows;
                 const auto values = kelvaron::profiles::row_values(*row);
                 for (const auto& [name, index] : channel ? c_fields : i_fields) {
@@ -315,6 +320,6 @@ TEST(ProfileTables, OneSetOfValuesWithTheStahlDataFiles)
             }
         }
     }
-    EXPECT_EQ(compared_rows, 18 + 20 + 24 + 23 + 24 + 14 + 18);
+    EXPECT_EQ(compared_rows, 18 + 20 + 24 + 23 + 24 + 14 + 8 + 18);
     EXPECT_EQ(differing, fixed);
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 #include <future>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <fcntl.h>
@@ -337,8 +338,9 @@ TEST(ShippedProfileData, EveryLineIsCompleteAndReadsAsNumbers)
             std::find_if(f.begin(), f.end(), [&](const ValueField& v) { return std::string(v.symbol) == symbol; }) -
             f.begin());
     };
-    // Fields without a source (see tools/profiles/README.md): zero allowed.
-    const std::set<std::size_t> may_be_zero = {index_of("r2"), index_of("dl"), index_of("wl"), index_of("W3")};
+    // Fields without a source (see tools/profiles/README.md): marked absent,
+    // never written as a number that would read as a value.
+    const std::set<std::size_t> absent = {index_of("r2"), index_of("dl"), index_of("wl"), index_of("W3")};
     const std::set<std::string> without_centroid = {"UNP 50", "UNP 65"};
 
     std::set<std::string> seen;
@@ -353,16 +355,19 @@ TEST(ShippedProfileData, EveryLineIsCompleteAndReadsAsNumbers)
             ASSERT_EQ(row.size(), kFieldCount) << name << ": " << label;
             EXPECT_TRUE(seen.insert(label).second) << "twice: " << label;
             const auto values = row_values(row);
+            const auto known = row_known_values(row);
             for (std::size_t i = 0; i < kValueCount; ++i) {
                 const char* symbol = value_fields()[i].symbol;
-                EXPECT_TRUE(kelvaron::read_number(row[i + 2]).has_value()) << label << " " << symbol;
-                const bool zero_ok = may_be_zero.count(i) ||
-                                     (without_centroid.count(label) && (symbol == std::string("a") ||
-                                                                       symbol == std::string("Sy")));
-                if (zero_ok) {
-                    EXPECT_GE(values[i], 0.0) << label << " " << symbol;
+                const bool not_given = absent.count(i) ||
+                                       (without_centroid.count(label) && (symbol == std::string("a") ||
+                                                                         symbol == std::string("Sy")));
+                if (not_given) {
+                    EXPECT_EQ(row[i + 2], kAbsentValue) << label << " " << symbol;
+                    EXPECT_FALSE(known[i].has_value()) << label << " " << symbol;
                 } else {
+                    EXPECT_TRUE(kelvaron::read_number(row[i + 2]).has_value()) << label << " " << symbol;
                     EXPECT_GT(values[i], 0.0) << label << " " << symbol;
+                    EXPECT_EQ(known[i], values[i]) << label << " " << symbol;
                 }
             }
             // Lateral-torsional lengths: Lp below Lr, both shorter for a stronger steel.
@@ -378,7 +383,6 @@ TEST(ShippedProfileData, EveryFamilyWithDataHasSizes)
 {
     const auto channels = read_channel_data(kShipped);
     for (const auto& family : channel_families()) {
-        if (family == "UAP") continue;  // no catalogue values for UAP: see tools/profiles/README.md
         EXPECT_FALSE(channel_sizes(channels, family).empty()) << family;
     }
     const auto profiles = read_profile_data(kShipped);
@@ -387,4 +391,77 @@ TEST(ShippedProfileData, EveryFamilyWithDataHasSizes)
         EXPECT_FALSE(sizes.empty()) << family;
         for (const auto& size : sizes) ASSERT_NE(find_row(profiles, family, size), nullptr) << family << size;
     }
+}
+
+// A field "-" is a value the sources do not give; any other field reads as
+// row_values reads it (a non-number, an empty field too, as 0).
+TEST(ProfileValues, TheAbsentMarkAloneLeavesAValueEmpty)
+{
+    struct Case {
+        const char* field;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"-", std::nullopt}, {" - ", std::nullopt}, {"--", 0.0}, {"-5", -5.0},
+        {"0", 0.0},          {"", 0.0},             {"abc", 0.0}, {"12.5", 12.5},
+    };
+    for (const Case& c : cases) {
+        Row row(kFieldCount, "1");
+        row[0] = "UAP";
+        row[2 + 13] = c.field;  // Sy
+        const auto known = row_known_values(row);
+        EXPECT_EQ(known[13], c.value) << "'" << c.field << "'";
+        EXPECT_EQ(known[12], 1.0);
+        EXPECT_EQ(row_values(row)[13], c.value.value_or(0.0)) << "'" << c.field << "'";
+    }
+    // A row shorter than 35 fields: the missing values count as 0, as before.
+    const auto short_row = row_known_values(Row{"UAP", "80", "7"});
+    EXPECT_EQ(short_row[0], 7.0);
+    EXPECT_EQ(short_row[32], 0.0);
+}
+
+// The nine UAP sizes of uap-dimensions.csv ship in ChannelData.txt with the
+// listed dimensions and mass, and each area derived from the plates carries
+// the listed mass within 0.5 % at 7850 kg/m3.
+// By hand, UAP 80 (80 x 45, tw 5, tf 8, r 8): flanges 2 x 45 x 8 = 720, web
+// (80 - 16) x 5 = 320, fillets 2 x (1 - pi/4) x 64 = 27.47: A = 1067.5 mm2,
+// 1067.5e-6 x 7850 = 8.380 kg/m against the listed 8.38. Ix: flanges
+// 2 x (45 x 8^3/12 + 360 x 36^2) = 936960, web 5 x 64^3/12 = 109227, fillets
+// 2 x 13.735 x (32 - 1.787)^2 = 25075 (centroid 8 x (10 - 3 pi)/(12 - 3 pi) =
+// 1.787 from the faces): Ix = 1071262 -> 1071000 mm4.
+TEST(ShippedProfileData, UapAreasMatchTheListedMass)
+{
+    constexpr double kSteelDensity = 7850.0;  // kg/m3
+    std::ifstream csv(fs::path(KELVARON_TEST_FIXTURES) / ".." / ".." / "tools" / "profiles" / "uap-dimensions.csv");
+    ASSERT_TRUE(csv) << "uap-dimensions.csv";
+    std::string line;
+    std::getline(csv, line);  // heading
+    const auto rows = read_channel_data(kShipped);
+    std::vector<std::string> listed;
+    while (std::getline(csv, line)) {
+        if (line.empty()) continue;
+        std::vector<std::string> f;
+        std::stringstream in(line);
+        for (std::string cell; std::getline(in, cell, ',');) f.push_back(cell);
+        ASSERT_EQ(f.size(), 8u) << line;
+        listed.push_back(f[1]);
+        const Row* row = find_row(rows, "UAP", f[1]);
+        ASSERT_NE(row, nullptr) << "UAP " << f[1];
+        const auto v = row_known_values(*row);
+        // d, bf, tw, tf, k and G as listed
+        for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(v[i], kelvaron::read_number(f[2 + i])) << "UAP " << f[1] << " " << i;
+        const double mass = *kelvaron::read_number(f[7]);
+        EXPECT_EQ(v[7], mass) << "UAP " << f[1];
+        ASSERT_TRUE(v[6].has_value());
+        const double from_area = *v[6] * 1e-6 * kSteelDensity;
+        EXPECT_NEAR(from_area / mass, 1.0, 0.005) << "UAP " << f[1] << ": A = " << *v[6];
+        // Every property the channel window shows is derived: only the four
+        // fields without any source stay empty.
+        for (std::size_t i = 0; i < kValueCount; ++i) EXPECT_EQ(v[i].has_value(), i < 29) << "UAP " << f[1] << " " << i;
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"80", "100", "130", "150", "175", "200", "220", "250", "300"}));
+    EXPECT_EQ(channel_sizes(rows, "UAP"), listed);
+    const Row* uap80 = find_row(rows, "UAP", "80");
+    EXPECT_EQ(row_known_values(*uap80)[6], 1067.0);      // A, 4 significant figures of 1067.5
+    EXPECT_EQ(row_known_values(*uap80)[8], 1071000.0);   // Ix
 }

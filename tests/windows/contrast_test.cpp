@@ -18,8 +18,11 @@
 #include <map>
 #include <memory>
 
+#include "framework/catalogue.h"
 #include "framework/chart/chart_view.h"
+#include "framework/launcher/main_menu.h"
 #include "framework/launcher/theme.h"
+#include "framework/launcher/top_bar.h"
 #include "framework/program_folder.h"
 #include "framework/registry.h"
 #include "support/dialog_recorder.h"
@@ -140,6 +143,52 @@ private Q_SLOTS:
         QApplication::processEvents();
         problems << unreadable(chart->view->toolbar, "chart toolbar");
         chart->close();
+        app->setStyleSheet(QString());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+    }
+
+    // The bar the launcher puts above a window it opens keeps its captions
+    // readable over the window's own background, in both themes.
+    void the_bar_above_a_hosted_window_is_readable_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("theme");  // 1 dark, 2 light
+        for (const ProgramEntry* e : all_entries(folder_structure())) {
+            if (e->type != EntryType::Window || !has_window({e->folder_path, e->file_name, e->class_name})) continue;
+            for (int theme : {1, 2})
+                QTest::newRow(qPrintable(e->folder_path + "/" + e->class_name + (theme == 1 ? " dark" : " light")))
+                    << e->name << theme;
+        }
+    }
+    void the_bar_above_a_hosted_window_is_readable()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, theme);
+        const ProgramEntry* entry = nullptr;
+        for (const ProgramEntry* e : all_entries(folder_structure()))
+            if (e->name == name) entry = e;
+        QVERIFY(entry);
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        apply_theme(*app, Theme::Dark);
+        test::DialogRecorder dialogs;
+        QStringList problems;
+        {
+            MainMenu menu;
+            if (theme == 2) menu.toggle_theme();
+            menu.run_program(*entry);
+            QMainWindow* w = menu.active_windows().value(0);
+            QVERIFY(w);
+            w->resize(1366, 700);
+            QApplication::processEvents();
+            auto* bar = w->findChild<TopBar*>("TopBar");
+            QVERIFY(bar);
+            for (QPushButton* b : {bar->previous_button(), bar->main_menu_button(), bar->close_button()}) {
+                const double c = drawn_contrast(b, w);
+                if (c < 4.5) problems << QString("'%1' %2:1").arg(b->text()).arg(c, 0, 'f', 2);
+            }
+            menu.go_to_main_menu();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         app->setStyleSheet(QString());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
     }

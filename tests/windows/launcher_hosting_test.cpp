@@ -761,27 +761,43 @@ private slots:
         QCOMPARE(menu->isVisible(), route != "launcher close");
     }
 
+    // The bar stands on the window's own background; its buttons keep the
+    // theme's colours over it (the theme's grey caption on a light window
+    // background read 2.0 : 1), in the light theme too.
     void the_bar_takes_the_windows_own_background_data()
     {
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("background");
-        QTest::newRow("window with its own style") << "StyledWindow" << "#f0f4f8";
-        QTest::newRow("window without a style") << "PlainWindow" << "#2d3748";
-        // Its own buttons are green; the bar's keep the theme's text colour.
-        QTest::newRow("calculator in the light style") << "Box Section Calculator" << "#f0f4f8";
+        QTest::addColumn<bool>("light");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("window with its own style") << "StyledWindow" << "#f0f4f8" << false << "#2d3748" << "#a0aec0";
+        QTest::newRow("window without a style") << "PlainWindow" << "#1a202c" << false << "#2d3748" << "#a0aec0";
+        // Its own buttons are green; the bar's keep the theme's colours.
+        QTest::newRow("calculator in the light style")
+            << "Box Section Calculator" << "#f0f4f8" << false << "#2d3748" << "#a0aec0";
+        QTest::newRow("calculator, light theme")
+            << "Box Section Calculator" << "#f0f4f8" << true << "#e2e8f0" << "#4a5568";
     }
 
     void the_bar_takes_the_windows_own_background()
     {
         QFETCH(QString, unit);
         QFETCH(QString, background);
+        QFETCH(bool, light);
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        if (light) menu->toggle_theme();
         menu->run_program(catalogue_entry(unit));
-        QPushButton* b = bar_of(menu->active_windows().first())->close_button();
+        TopBar* bar = bar_of(menu->active_windows().first());
+        QPushButton* b = bar->close_button();
         const QImage img = b->grab().toImage();
-        QCOMPARE(QColor(img.pixel(b->width() / 2, 2)).name(), background);
-        QCOMPARE(b->palette().color(QPalette::ButtonText).name(), QString("#a0aec0"));
+        QCOMPARE(QColor(img.pixel(b->width() / 2, 2)).name(), button);
+        QCOMPARE(QColor(bar->grab().toImage().pixel(bar->width() / 2, 3)).name(), background);
+        QCOMPARE(b->palette().color(QPalette::ButtonText).name(), caption);
         QVERIFY(b->font().bold());
         QCOMPARE(b->font().pixelSize(), 13);
+        if (light) apply_theme(*qApp, Theme::Dark);
     }
 
     void closing_the_launcher_ends_the_event_loop_with_zero()

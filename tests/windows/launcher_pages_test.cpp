@@ -11,6 +11,7 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QtTest>
 #include <algorithm>
@@ -610,6 +611,136 @@ private slots:
         QDesktopServices::unsetUrlHandler("https");
         QVERIFY(answered);
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl("https://kelvaron.example")});
+    }
+
+    // The root page's thirteen cards, four rows, stand whole on a 1920x1080
+    // screen (less a title bar) without scrolling; on 1366x768 nothing needs
+    // scrolling sideways and the last card scrolls into full view.
+    void the_root_page_fits_the_screen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("all_in_view");
+        QTest::newRow("1920x1080") << QSize(1920, 1080 - 30) << true;
+        QTest::newRow("1366x768") << QSize(1366, 768 - 30) << false;
+    }
+    void the_root_page_fits_the_screen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, all_in_view);
+        menu->showNormal();
+        menu->resize(screen);
+        QApplication::processEvents();
+        QScrollArea* area = menu->scroll_area();
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+        if (all_in_view) QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+        const QList<ClickableCard*> cards = menu->cards();
+        QCOMPARE(cards.size(), 13);
+        area->ensureWidgetVisible(cards.last(), 0, 0);
+        QApplication::processEvents();
+        const QRect view = area->viewport()->rect();
+        for (ClickableCard* c : all_in_view ? cards : QList<ClickableCard*>{cards.last()}) {
+            const QRect at(c->mapTo(area->viewport(), QPoint(0, 0)), c->size());
+            QVERIFY2(view.contains(at), qPrintable(c->title() + " stands outside the view"));
+            QVERIFY(c->height() >= c->minimumSizeHint().height());
+        }
+    }
+
+    // Every page's cards are of one width, whatever their titles, at both screen sizes.
+    void cards_of_a_page_are_equally_wide_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1920") << 1920;
+        QTest::newRow("1366") << 1366;
+    }
+    void cards_of_a_page_are_equally_wide()
+    {
+        QFETCH(int, width);
+        menu->showNormal();
+        menu->resize(width, 740);
+        std::vector<std::pair<const CatalogueNode*, QString>> pages{{&folder_structure(), "Main Menu"}};
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            for (const auto& f : pages[i].first->folders) pages.emplace_back(f.second.get(), f.first);
+        QVERIFY(pages.size() > 13);
+        for (const auto& [page, title] : pages) {
+            menu->show_menu(*page, title, true);
+            QApplication::processEvents();
+            const QList<ClickableCard*> cards = menu->cards();
+            // A quarter of the row however few the cards: the view less the
+            // page's and the grid's side margins (2 x 20 each) and three gaps of 30.
+            const int row = menu->scroll_area()->viewport()->width() - 80 - 90;
+            QVERIFY2(std::abs(4 * cards.first()->width() - row) <= 4,
+                     qPrintable(QString("%1: %2 px in a row of %3").arg(title).arg(cards.first()->width()).arg(row)));
+            // Equal but for the pixel a layout gives the first columns when the width does not divide by four.
+            for (ClickableCard* c : cards)
+                QVERIFY2(std::abs(c->width() - cards.first()->width()) <= 1 && c->width() >= 220,
+                         qPrintable(QString("%1: '%2' %3 px, '%4' %5 px").arg(title, c->title()).arg(c->width())
+                                        .arg(cards.first()->title()).arg(cards.first()->width())));
+        }
+
+    }
+
+    // The keyboard focus shows: a card whose button has it is outlined, and
+    // the header and navigation buttons draw differently while they hold it.
+    void keyboard_focus_is_visible_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::newRow("dark") << int(Theme::Dark);
+        QTest::newRow("light") << int(Theme::Light);
+    }
+    void keyboard_focus_is_visible()
+    {
+        QFETCH(int, theme);
+        if (Theme(theme) == Theme::Light) menu->toggle_theme();
+        card_titled(*menu, "Compression")->button()->click();
+        menu->activateWindow();
+        // The pictures without focus are taken with the focus in the search field.
+        menu->search_field()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ClickableCard* card = menu->cards().first();
+        const auto drawn = [](QWidget* w) { return w->grab().toImage(); };
+        const QImage card_before = drawn(card);
+        QWidget* others[] = {menu->info_button(), menu->back_button(), menu->main_menu_button()};
+        std::vector<QImage> before;
+        for (QWidget* w : others) before.push_back(drawn(w));
+
+        card->button()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QVERIFY(card->button()->hasFocus());
+        QVERIFY(card->has_keyboard_focus());
+        QVERIFY(drawn(card) != card_before);
+        // The outline follows the focus away.
+        menu->search_field()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QVERIFY(!card->has_keyboard_focus());
+        QCOMPARE(drawn(card), card_before);
+        for (std::size_t i = 0; i < std::size(others); ++i) {
+            others[i]->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QVERIFY(others[i]->hasFocus());
+            QVERIFY2(drawn(others[i]) != before[i], qPrintable(others[i]->objectName()));
+        }
+    }
+
+    // A window started by itself gets the launcher's letters: with the font
+    // rule alone on the application, a label set to another family is drawn
+    // in Vazirmatn, and no theme colour comes with it.
+    void the_launcher_fonts_alone_reach_every_widget()
+    {
+        menu.reset();
+        qApp->setStyleSheet(QString());
+        QWidget window;
+        window.setFont(QFont("Arial", 11));
+        auto* label = new QLabel("Flange Width (bf) (mm):", &window);
+        window.show();
+        QApplication::processEvents();
+        QVERIFY(QFontInfo(label->font()).family() != QString("Vazirmatn"));  // no sheet: the window's own
+        QVERIFY(use_launcher_fonts(*qApp));
+        QApplication::processEvents();
+        QCOMPARE(QFontInfo(label->font()).family(), QString("Vazirmatn"));
+        QCOMPARE(label->font().pointSize(), 11);
+        QVERIFY(!qApp->styleSheet().contains("background"));
+        QVERIFY(!qApp->styleSheet().contains("color"));
+        apply_theme(*qApp, Theme::Dark);
     }
 };
 

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QApplication>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,7 +111,7 @@ private Q_SLOTS:
 
         const QTableWidget* table = w.results_table;
         QCOMPARE(kelvaron::test::table_headers(table), (QStringList{"پارامتر", "مقدار", "واحد"}));
-        QCOMPARE(table->width(), 400);
+        QVERIFY(table->width() >= 400);
         // 200, 100 and 50 are the least widths: the columns widen to their
         // numbers where the table has room.
         QVERIFY(table->columnWidth(0) >= 200 && table->columnWidth(1) >= 100 && table->columnWidth(2) >= 50);
@@ -118,7 +121,8 @@ private Q_SLOTS:
         QCOMPARE(rows[6], (QStringList{"مساحت مقطع (A)", "1010.00", "mm²"}));
         QCOMPARE(rows[7], (QStringList{"وزن واحد طول (G)", "7.90", "kg/m"}));
         QCOMPARE(rows[18], (QStringList{"ثابت تابیدگی (Cw)", "220000000.00", "mm⁶"}));
-        QCOMPARE(rows[32], (QStringList{"وزن واحد طول اضافی (W3)", "0.00", "kg/m"}));
+        // No source gives W3: a dash, not 0.00.
+        QCOMPARE(rows[32], (QStringList{"وزن واحد طول اضافی (W3)", "—", "kg/m"}));
 
         const QString path = out_.filePath("channel.xlsx");
         dialogs.save_answers << path;
@@ -166,7 +170,7 @@ private Q_SLOTS:
 
     void channel_family_without_rows_keeps_the_table_last_shown()
     {
-        set_program_folder(KELVARON_TEST_PROGRAM_DIR);  // the shipped files hold no UAP
+        const auto program = program_with("channels");  // holds no UAP
         DialogRecorder dialogs;
         ChannelCalculator w;
         const auto upe80 = table_rows(w.results_table);
@@ -187,8 +191,46 @@ private Q_SLOTS:
 
         // Another family shows its first size again.
         choose_text(w.channel_type_combo, "UNP");
-        QCOMPARE(w.channel_size_combo->currentText(), QString("50"));
-        QCOMPARE(w.results_table->item(0, 1)->text(), QString("50.00"));
+        QCOMPARE(w.channel_size_combo->currentText(), QString("120"));
+        QCOMPARE(w.results_table->item(0, 1)->text(), QString("3.00"));
+    }
+
+    // The shipped file holds the nine UAP sizes, derived from their plates;
+    // a value no source gives shows as a dash, never as 0.00.
+    void channel_window_shows_uap_and_dashes_for_values_not_given()
+    {
+        set_program_folder(KELVARON_TEST_PROGRAM_DIR);
+        DialogRecorder dialogs;
+        ChannelCalculator w;
+        choose_text(w.channel_type_combo, "UAP");
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(items(w.channel_size_combo),
+                 (QStringList{"80", "100", "130", "150", "175", "200", "220", "250", "300"}));
+        auto rows = table_rows(w.results_table);
+        QCOMPARE(rows.size(), std::size_t(33));
+        // UAP 80 (80 x 45 x 5 x 8, r 8): A = 2 x 45 x 8 + 64 x 5 + 2 x (1 - pi/4) x 64 = 1067.5 mm2.
+        QCOMPARE(rows[0], (QStringList{"ارتفاع مقطع (d)", "80.00", "mm"}));
+        QCOMPARE(rows[6], (QStringList{"مساحت مقطع (A)", "1067.00", "mm²"}));
+        QCOMPARE(rows[7], (QStringList{"وزن واحد طول (G)", "8.38", "kg/m"}));
+        QCOMPARE(rows[8][1], QString("1071000.00"));  // Ix
+        for (int i = 29; i < 33; ++i) QCOMPARE(rows[i][1], QString("—"));
+        for (int i = 0; i < 29; ++i) QVERIFY2(rows[i][1] != "0.00" && rows[i][1] != "—", qPrintable(rows[i][0]));
+
+        // UNP 50: the catalogue gives no Sy and its centroid a is not derived.
+        choose_text(w.channel_type_combo, "UNP");
+        choose_text(w.channel_size_combo, "50");
+        rows = table_rows(w.results_table);
+        QCOMPARE(rows[13][1], QString("—"));  // Sy
+        QCOMPARE(rows[16][1], QString("—"));  // a
+        QCOMPARE(rows[14][1], QString("6780.00"));  // Zy is given
+
+        // The saved sheet holds what is shown.
+        const QString path = out_.filePath("unp50.xlsx");
+        dialogs.save_answers << path;
+        kelvaron::test::click(&w, "save_excel_button");
+        auto saved = kelvaron::test::read_workbook(path).at(0).rows();
+        saved.erase(saved.begin());
+        QCOMPARE(saved, rows);
     }
 
     void channel_window_when_the_data_file_is_unusable()
@@ -239,11 +281,11 @@ private Q_SLOTS:
         QVERIFY(dialogs.messages.empty());
         QVERIFY(w.isVisible());
         QVERIFY(!(w.windowState() & Qt::WindowMaximized));
-        // Placed at 10, 50 and 900 by 600, widened only as far as its layout's
-        // minimum (two panels of 400 and a table of exactly 400 with margins).
+        // Placed at 10, 50 and 1000 by 600, widened only as far as its layout's
+        // minimum (two panels of 400 with margins).
         QCOMPARE(w.geometry().topLeft(), QPoint(10, 50));
         QCOMPARE(w.height(), 600);
-        QCOMPARE(w.width(), std::max(900, w.minimumSizeHint().width()));
+        QCOMPARE(w.width(), std::max(1000, w.minimumSizeHint().width()));
         QCOMPARE(w.windowTitle(), QString("IPE, INP, IPB, IPBL و IPBV محاسبه\u200cگر پروفیل"));
         QCOMPARE(items(w.profile_type_combo), (QStringList{"IPE", "INP", "IPB", "IPBL", "IPBV"}));
         QCOMPARE(items(w.profile_size_combo), (QStringList{"8.5", "80", "100", "HE 100"}));
@@ -269,6 +311,39 @@ private Q_SLOTS:
         QCOMPARE(sheets.at(0).name, QString("Sheet1"));
         QCOMPARE(sheets.at(0).rows().size(), std::size_t(34));
         QCOMPARE(sheets.at(0).rows()[11], (QStringList{"مدول مقطع پلاستیک محور X (Zx)", "13.00", "mm³"}));
+    }
+
+    // Both windows open unclipped: the page and the table need no sideways
+    // scrolling, and the Persian table runs from the right, its names
+    // right-aligned, like Persian text.
+    void profile_windows_open_whole_and_read_from_the_right()
+    {
+        set_program_folder(KELVARON_TEST_PROGRAM_DIR);
+        DialogRecorder dialogs;
+        for (int which = 0; which < 2; ++which) {
+            std::unique_ptr<kelvaron::ui::CalculatorWindow> w;
+            if (which == 0) w = std::make_unique<ProfileCalculator>();
+            else w = std::make_unique<ChannelCalculator>();
+            if (which == 1) {
+                w->setWindowState(Qt::WindowNoState);
+                w->resize(1366, 640);  // the channel window opens maximised; here on the small screen
+            }
+            QApplication::processEvents();
+            const QString name = w->metaObject()->className();
+            auto* page = w->findChild<QScrollArea*>("page_scroll");
+            QVERIFY(page);
+            QVERIFY2(page->horizontalScrollBar()->maximum() == 0, qPrintable(name));
+            QTableWidget* table = w->results_table;
+            QVERIFY(table->rowCount() == 33);
+            QVERIFY2(table->horizontalScrollBar()->maximum() == 0, qPrintable(name));
+            QCOMPARE(table->layoutDirection(), Qt::RightToLeft);
+            // The names' column stands right of the values, the units' left of them.
+            const QRect names = table->visualItemRect(table->item(0, 0));
+            const QRect values = table->visualItemRect(table->item(0, 1));
+            const QRect units = table->visualItemRect(table->item(0, 2));
+            QVERIFY(names.left() > values.left() && values.left() > units.left());
+            QVERIFY(units.left() >= 0 && names.right() <= table->viewport()->width());
+        }
     }
 
     void profile_window_when_the_data_files_are_unusable()

@@ -3,6 +3,7 @@
 // rules' refusals, overflow and the language switch.
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,6 +138,29 @@ private Q_SLOTS:
         QCOMPARE(w->language_combo->itemText(1), QString("English"));
         w->language_combo->setCurrentIndex(1);
         QCOMPARE(w->windowTitle(), u.title_en);
+    }
+
+    // The symmetric I window shows its own picture (one bf, one tf); the
+    // asymmetric one the picture of unequal flanges (bf_top, tf_top, bf_bot, tf_bot).
+    void each_i_window_shows_its_own_picture()
+    {
+        const auto picture = [](const QString& name) {
+            return QImage(QDir(KELVARON_TEST_PROGRAM_DIR).filePath("Cal-Section Properties/Guide-Pic/" + name))
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        DialogRecorder dialogs;
+        auto symmetric = open("ISectionCalculator");
+        auto asymmetric = open("ISectionCalculatorAsymmetric");
+        QVERIFY(symmetric && asymmetric);
+        QVERIFY(dialogs.messages.empty());
+        const QImage own = picture("ISectionSymmetric.png");
+        const QImage unequal = picture("ISection.png");
+        QVERIFY(!own.isNull() && !unequal.isNull() && own != unequal);
+        const auto shown = [](CalculatorWindow* w) {
+            return w->guide_image->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QCOMPARE(shown(symmetric.get()), own);
+        QCOMPARE(shown(asymmetric.get()), unequal);
     }
 
     // Each example: the inputs in the order of the left panel, and the value

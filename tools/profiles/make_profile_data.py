@@ -12,7 +12,7 @@ see README.md), and uap-dimensions.csv for the UAP rows of the compiled-in
 channel table. Output, in the line format the profile readers accept (three
 heading lines, then one profile a line: family, size and 33 values):
 
-    ChannelData.txt    UPE, UNP
+    ChannelData.txt    UPE, UAP, UNP
     ProfileData.txt    IPE, INP
     ProfileData2.txt   IPB (HE B), IPBL (HE A), IPBV (HE M)
 
@@ -20,8 +20,9 @@ and the C++ source of the tables compiled into the plastic moment rule,
 src/core/flexure/profile_tables_data.cpp (see "Compiled-in tables" below).
 
 Catalogue values are copied as written in the table. Every other field is
-derived by one of the rules below or written as 0; README.md lists which is
-which. Derived numbers are rounded to 4 significant figures (the catalogue's
+derived by one of the rules below or written as "-", the mark of a value the
+sources do not give (the windows show it as a dash, never as 0); README.md
+lists which is which. Derived numbers are rounded to 4 significant figures (the catalogue's
 own precision), except h, Qx and the half widths, which are exact.
 
 Symbols (mm, N/mm2): d depth, bf flange width, tw web, tf flange thickness
@@ -35,7 +36,7 @@ Rules
   profile here is symmetric about x, and the plastic modulus about an axis of
   symmetry is the sum of the first moments of its two halves.
 - Sy where the table has none: I profiles Iy/(bf/2); UPE Iy/(bf - a), the
-  larger distance from the centroid to an edge; UNP 50 and 65 none (see a).
+  larger distance from the centroid to an edge; UNP 50 and 65 "-" (see a).
 - Cw of INP (the table has none): Iy*h0^2/4 with h0 = d - tf, the relation of
   clause 10-2-5 for doubly symmetric I sections.
 - rts, Lp and Lr (clause 10-2-5-2, lateral-torsional buckling), for
@@ -60,7 +61,7 @@ Rules
          rounding of their Sy). UNP 50 and 65 get 0, and so does their Sy:
          the tapered flanges put more steel near the web than the model
          holds, and on UNP 80 to 400 the model's centroid is 3 to 8% too far
-         out, which would make Sy up to 4% too large.
+         out, which would make Sy up to 4% too large. Both are written "-".
     gp = the line that halves the catalogue area A (the plastic neutral axis
          for bending about y). Where the web strip (tw by d) holds half the
          area, gp = A/(2*d) exactly; otherwise the section model gives the
@@ -74,7 +75,16 @@ Rules
     with its centroid k*(10 - 3*pi)/(12 - 3*pi) from the web face; toe radii
     are ignored.
 - r2 (toe radius), dl and wl (edge hole distance and width) and W3 (additional
-  unit weight) have no source and no rule: written as 0.
+  unit weight) have no source and no rule: written as "-".
+
+UAP (uap-dimensions.csv: depth, flange width, web and flange thickness, root
+radius and mass per metre; no catalogue table) takes every other field from
+its plates: uap_model (A, Ix, Sx, Zx, Iy, ry, J, Cw), rx = sqrt(Ix/A), the
+section model of the channels above for a (its centroid: the same plates and
+fillets), gp and ge, Sy = Iy/(bf - a), Zy the plastic modulus about the line
+gp, G the listed mass; h, Qx, rts, Lp and Lr by the rules above. The listed
+mass is the check of the plates: A*7850 kg/m3 lies within 0.5 % of it for
+every size, or the script stops.
 """
 
 import argparse
@@ -90,6 +100,9 @@ SOURCE = os.path.join(HERE, "european-profiles.csv")
 DEFAULT_OUT = os.path.join(REPO, "assets", "program", "Stahl")
 
 E = 200000.0
+STEEL_DENSITY = 7850.0  # kg/m3
+# The mark of a value the sources do not give.
+ABSENT = "-"
 GRADES = [("ST37", 240.0), ("ST44", 300.0), ("ST52", 360.0)]
 
 FILES = [
@@ -220,8 +233,8 @@ def profile_values(row, notes):
         if "Sy" in text:
             text["a"] = sig4(b - num["Iy"] / num["Sy"])
         elif family in TAPERED:
-            text["a"] = text["Sy"] = "0"
-            notes.append((label, "a, Sy", "0"))
+            text["a"] = text["Sy"] = ABSENT
+            notes.append((label, "a, Sy", ABSENT))
         else:
             text["a"] = sig4(model["a"])
             text["Sy"] = sig4(num["Iy"] / (b - model["a"]))
@@ -241,13 +254,72 @@ def profile_values(row, notes):
     for key, value in ltb.items():
         text[key] = sig4(value)
     for key in ("r2", "dl", "wl", "W3"):
-        text[key] = "0"
+        text[key] = ABSENT
     return text
 
 
 def profile_fields(row, notes):
     text = profile_values(row, notes)
     return [row["family"], row["size"]] + [text[f] for f, _ in FIELDS]
+
+
+def fillet_height(r, u):
+    """Height of one root fillet at the distance u from the web face."""
+    if u <= 0.0 or u >= r:
+        return 0.0 if u >= r else r
+    return r - math.sqrt(max(r * r - (r - u) ** 2, 0.0))
+
+
+def plastic_modulus_y(d, b, tw, tf, r, gp):
+    """Zy: the first moment of the whole section about the line gp, from the web back.
+
+    The web strip (tw by d) and the two flanges ((b - tw) by tf) exactly, the
+    two fillets in fine slices across their width.
+    """
+    def strip(x0, x1, height):
+        # integral of height * |x - gp| over x0..x1
+        def prim(x):
+            return (x - gp) * abs(x - gp) / 2.0
+        return height * (prim(x1) - prim(x0))
+
+    z = strip(0.0, tw, d) + strip(tw, b, 2.0 * tf)
+    slices = 4000
+    width = r / slices
+    for i in range(slices):
+        x = tw + (i + 0.5) * width
+        z += 2.0 * fillet_height(r, x - tw) * width * abs(x - gp)
+    return z
+
+
+def uap_values(u):
+    """The 33 field texts of one UAP size of uap-dimensions.csv."""
+    label = "UAP %s" % u["size"]
+    dims = [float(u[c]) for c in ("h_mm", "b_mm", "tw_mm", "tf_mm", "r_mm")]
+    d, b, tw, tf, r = dims
+    m = uap_model(*dims)
+    mass = float(u["mass_kg_m"])
+    from_area = m["A"] * 1e-6 * STEEL_DENSITY
+    if abs(from_area / mass - 1.0) > 0.005:
+        raise ValueError("%s: A = %.1f mm2 gives %.3f kg/m against the listed %s" % (label, m["A"], from_area,
+                                                                                   u["mass_kg_m"]))
+    model = channel_model(d, b, tw, tf, r, m["A"])
+    text = {"d": u["h_mm"], "bf": u["b_mm"], "tw": u["tw_mm"], "tf": u["tf_mm"], "k": u["r_mm"],
+            "G": u["mass_kg_m"]}
+    text["h"] = plain(Decimal(u["h_mm"]) - 2 * Decimal(u["tf_mm"]))
+    for key in ("A", "Ix", "Sx", "Zx", "Iy", "ry", "J", "Cw"):
+        text[key] = sig4(m[key])
+    text["rx"] = sig4(math.sqrt(m["Ix"] / m["A"]))
+    text["a"] = sig4(model["a"])
+    text["Sy"] = sig4(m["Iy"] / (b - model["a"]))
+    text["Zy"] = sig4(plastic_modulus_y(d, b, tw, tf, r, model["gp"]))
+    text["gp"], text["ge"] = sig4(model["gp"]), sig4(model["ge"])
+    text["Qx"] = plain(Decimal(text["Zx"]) / 2)
+    ltb = lateral_torsional(d, tf, m["Iy"], m["Sx"], m["ry"], m["J"], m["Cw"], True)
+    for key, value in ltb.items():
+        text[key] = sig4(value)
+    for key in ("r2", "dl", "wl", "W3"):
+        text[key] = ABSENT
+    return ["UAP", u["size"]] + [text[f] for f, _ in FIELDS]
 
 
 # ---------------------------------------------------------------------------
@@ -562,16 +634,22 @@ def main():
     with open(SOURCE, newline="", encoding="utf-8") as f:
         rows = list(csv.DictReader(f))
 
+    with open(UAP_SOURCE, newline="", encoding="utf-8") as f:
+        uap_rows = list(csv.DictReader(f))
+
     notes = []
     os.makedirs(args.out, exist_ok=True)
     for name, families in FILES:
         lines = []
         present = []
         for family in families:
-            mine = [r for r in rows if r["family"] == family]
+            if family == "UAP":
+                mine = [uap_values(u) for u in uap_rows]
+            else:
+                mine = [profile_fields(r, notes) for r in rows if r["family"] == family]
             if mine:
                 present.append(family)
-            lines += [",".join(profile_fields(r, notes)) for r in mine]
+            lines += [",".join(fields) for fields in mine]
         out = headings(name, families, present) + lines
         path = os.path.join(args.out, name)
         with open(path, "w", encoding="utf-8", newline="\n") as f:

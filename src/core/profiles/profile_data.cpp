@@ -379,4 +379,16 @@ std::array<double, kValueCount> row_values(const Row& row)
     return values;
 }
 
+std::array<std::optional<double>, kValueCount> row_known_values(const Row& row)
+{
+    const std::array<double, kValueCount> numbers = row_values(row);
+    std::array<std::optional<double>, kValueCount> values{};
+    for (std::size_t i = 0; i < kValueCount; ++i) {
+        const std::size_t field = i + 2;
+        const bool absent = field < row.size() && strip_white(row[field]) == kAbsentValue;
+        if (!absent) values[i] = numbers[i];
+    }
+    return values;
+}
+
 }  // namespace kelvaron::profiles

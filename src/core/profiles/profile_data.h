@@ -8,9 +8,11 @@
 // begins with "#" is a profile line: its white space at both ends is dropped
 // and the rest is split at every comma (no quoting, fields not trimmed).
 // Field 1 is the family, field 2 the size, fields 3 to 35 the 33 values of
-// `value_fields()`; later fields are ignored.
+// `value_fields()`; later fields are ignored. A value field "-" marks a value
+// the sources do not give (kAbsentValue).
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,6 +29,9 @@ inline constexpr std::size_t kValueCount = 33;
 inline constexpr const char* kChannelFile = "ChannelData.txt";
 inline constexpr const char* kProfileFile = "ProfileData.txt";
 inline constexpr const char* kProfileFile2 = "ProfileData2.txt";
+
+// The field text of a value the sources do not give.
+inline constexpr const char* kAbsentValue = "-";
 
 // The families each window offers, in the order of its selector.
 const std::vector<std::string>& channel_families();
@@ -97,5 +102,10 @@ const Row* find_row(const std::vector<Row>& rows, std::string_view family, std::
 // Fields 3 to 35 of a row as numbers; a field that is missing or does not read
 // as a number counts as 0.
 std::array<double, kValueCount> row_values(const Row& row);
+
+// The same values with the ones the sources do not give (field kAbsentValue,
+// white space around it allowed) left empty; every other field as row_values
+// reads it.
+std::array<std::optional<double>, kValueCount> row_known_values(const Row& row);
 
 }  // namespace kelvaron::profiles

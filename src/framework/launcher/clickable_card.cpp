@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "framework/launcher/card_shadow.h"
@@ -51,6 +52,8 @@ ClickableCard::ClickableCard(const QString& icon_name, const QString& title, con
     connect(button_, &QPushButton::clicked, this, [this] {
         if (isVisible()) emit clicked();
     });
+    // The card is outlined while its button has the keyboard focus.
+    button_->installEventFilter(this);
 
     auto* shadow = new CardShadow(this);
     shadow->setBlurRadius(30);
@@ -89,6 +92,22 @@ void ClickableCard::leaveEvent(QEvent* event)
 {
     if (saved_geometry_.isValid()) animate_to(saved_geometry_);
     QFrame::leaveEvent(event);
+}
+
+bool ClickableCard::has_keyboard_focus() const { return property("keyboardFocus").toBool(); }
+
+bool ClickableCard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == button_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const bool focused = event->type() == QEvent::FocusIn;
+        if (focused != has_keyboard_focus()) {
+            setProperty("keyboardFocus", focused);
+            style()->unpolish(this);
+            style()->polish(this);
+            update();
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void ClickableCard::mousePressEvent(QMouseEvent* event)

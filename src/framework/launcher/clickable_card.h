@@ -2,6 +2,7 @@
 // One card of the launcher's grid: an icon, a title and one button. A click of
 // the button, or a press of the left mouse button anywhere else on the card,
 // emits clicked(). Hovering grows the card by 5 px on every side in 200 ms.
+// Its button holding the keyboard focus outlines the card.
 // A hidden card ignores clicks: those are clicks that were made before its
 // page went (the launcher hides once a calculator window has opened) and
 // reach it only afterwards.
@@ -25,6 +26,8 @@ public:
     QPropertyAnimation* hover_animation() const { return animation_; }
     // The geometry saved when the pointer last entered the card.
     QRect saved_geometry() const { return saved_geometry_; }
+    // Whether the card's button holds the keyboard focus (the card is outlined then).
+    bool has_keyboard_focus() const;
 
 signals:
     void clicked();
@@ -37,6 +40,7 @@ protected:
 #endif
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void animate_to(const QRect& end);

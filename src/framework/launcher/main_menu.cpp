@@ -33,6 +33,8 @@ const QString main_menu_title = QStringLiteral("Main Menu");
 const QColor info_icon_colour(QStringLiteral("#A0AEC0"));
 const QColor sun_icon_colour(QStringLiteral("#FFFFFF"));
 const QColor moon_icon_colour(QStringLiteral("#1A202C"));
+constexpr int cards_per_row = 4;
+constexpr int card_least_width = 220;  // the card's own least width
 
 // One line on the console for a failure the launcher carries on from.
 void console_line(const QString& line) { qWarning().noquote() << line; }
@@ -77,8 +79,9 @@ MainMenu::MainMenu(const CatalogueNode& root) : root_(root)
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(50, 40, 50, 40);
-    layout->setSpacing(25);
+    // Room for four rows of cards below the header on a 1920x1080 screen.
+    layout->setContentsMargins(50, 20, 50, 20);
+    layout->setSpacing(15);
     setCentralWidget(central);
 
     auto* header = new QHBoxLayout;
@@ -178,8 +181,8 @@ void MainMenu::show_page(const CatalogueNode* node, const PageItems& items, cons
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("menuPage"));
     auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(15);
+    layout->setContentsMargins(20, 10, 20, 10);
+    layout->setSpacing(10);
 
     auto* title_label = new QLabel(title, content);
     title_label->setObjectName(QStringLiteral("menuTitle"));
@@ -188,8 +191,18 @@ void MainMenu::show_page(const CatalogueNode* node, const PageItems& items, cons
     layout->addWidget(title_label);
 
     grid_ = new QGridLayout;
-    grid_->setContentsMargins(20, 20, 20, 20);
+    grid_->setContentsMargins(20, 10, 20, 10);
     grid_->setSpacing(30);
+    // Four equal columns on every page, however long a title or however few
+    // the cards: a card takes its column's width, not its title's.
+    for (int c = 0; c < cards_per_row; ++c) {
+        grid_->setColumnStretch(c, 1);
+        grid_->setColumnMinimumWidth(c, card_least_width);
+    }
+    const auto place = [this](ClickableCard* card, int i) {
+        card->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        grid_->addWidget(card, i / cards_per_row, i % cards_per_row);
+    };
     int i = 0;
     for (const auto& [key, folder] : items.folders) {
         auto* card = new ClickableCard(QStringLiteral("folder-open"), key, QStringLiteral("باز کردن"), content);
@@ -197,7 +210,7 @@ void MainMenu::show_page(const CatalogueNode* node, const PageItems& items, cons
         const CatalogueNode* target = folder;
         const QString folder_key = key;
         connect(card, &ClickableCard::clicked, this, [this, target, folder_key] { show_menu(*target, folder_key); });
-        grid_->addWidget(card, i / 4, i % 4);
+        place(card, i);
         ++i;
     }
     for (const ProgramEntry* entry : items.programs) {
@@ -205,8 +218,16 @@ void MainMenu::show_page(const CatalogueNode* node, const PageItems& items, cons
         card->setToolTip(QStringLiteral("Run program: ") + entry->name + QStringLiteral("\nType: ") +
                          entry_type_text(entry->type));
         connect(card, &ClickableCard::clicked, this, [this, entry] { run_program(*entry); });
-        grid_->addWidget(card, i / 4, i % 4);
+        place(card, i);
         ++i;
+    }
+    // A row left short keeps the cards at a quarter of the width: a grid
+    // gives an empty column no share of the room, so empty places hold a
+    // blank widget.
+    for (int c = i; c < cards_per_row; ++c) {
+        auto* blank = new QWidget(content);
+        blank->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        grid_->addWidget(blank, 0, c);
     }
     layout->addLayout(grid_);
     layout->addStretch();
@@ -443,6 +464,7 @@ void MainMenu::add_top_back_buttons(QMainWindow* window)
             [this, w] { if (w) return_to_menu(w, false, true); },
             [this, w] { if (w) program_close_event(w, nullptr); });
         bar->setAttribute(Qt::WA_StyledBackground, true);
+        bar->setStyleSheet(top_bar_style_sheet(theme_));
         layout->addWidget(bar);
         if (!content) content = new QWidget(holder);
         // Leaving the window, the content also leaves the window's layout,

@@ -33,6 +33,7 @@ struct Colours {
     const char* page_title;
     const char* box_bg;
     const char* box_text;
+    const char* focus_ring;
 };
 
 constexpr Colours dark_colours{
@@ -45,6 +46,7 @@ constexpr Colours dark_colours{
     "#E2E8F0",                        // card title
     "#FFFFFF",                        // page title
     "#2D3748", "#E2E8F0",             // message boxes
+    "#90CDF4",                        // keyboard focus
 };
 
 constexpr Colours light_colours{
@@ -57,12 +59,16 @@ constexpr Colours light_colours{
     "#1A202C",
     "#1A202C",
     "#FFFFFF", "#1A202C",
+    "#2B6CB0",
 };
+
+// The font family of every widget, in both themes and started by itself.
+#define KELVARON_FONT_FAMILY R"(font-family: "Vazirmatn", "Open Sans";)"
 
 // Rules shared by both themes; %{...} stand for the theme's colours.
 const char* const style_template = R"(
 QWidget {
-    font-family: "Vazirmatn", "Open Sans";
+    )" KELVARON_FONT_FAMILY R"(
     background-color: %{window_bg};
     color: %{window_text};
 }
@@ -130,21 +136,7 @@ QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal {
 QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {
     background: none;
 }
-QPushButton#headerButton, QWidget#TopBar QPushButton {
-    background-color: %{header_bg};
-    color: %{header_text};
-    border: none;
-    border-radius: 8px;
-    padding: 8px;
-    font-size: 13px;
-    font-weight: bold;
-    text-align: center;
-}
-QPushButton#headerButton:hover, QWidget#TopBar QPushButton:hover {
-    background-color: %{header_hover_bg};
-    color: %{header_hover_text};
-}
-QPushButton#navButton {
+%{header_rules}QPushButton#navButton {
     background-color: %{nav_bg};
     border: 1px solid %{nav_border};
     color: %{nav_text};
@@ -158,6 +150,9 @@ QPushButton#navButton:hover {
     color: %{nav_hover_text};
     border: 1px solid #3182CE;
 }
+QPushButton#navButton:focus {
+    border: 2px solid %{focus_ring};
+}
 QFrame#cardFrame {
     background-color: %{card_bg};
     border: 1px solid %{card_border};
@@ -165,6 +160,9 @@ QFrame#cardFrame {
 }
 QFrame#cardFrame:hover {
     border: 1px solid #3182CE;
+}
+QFrame#cardFrame[keyboardFocus="true"] {
+    border: 2px solid %{focus_ring};
 }
 QLabel#cardTitleLabel {
     font-size: 15px;
@@ -186,6 +184,10 @@ QPushButton#runButton {
 }
 QPushButton#runButton:hover {
     background-color: #2B6CB0;
+}
+QPushButton#runButton:focus {
+    border: 2px solid %{focus_ring};
+    padding: 6px 14px;
 }
 QLabel#menuTitle {
     font-size: 28px;
@@ -217,9 +219,35 @@ QMessageBox QPushButton:hover {
 }
 )";
 
-QString fill(const Colours& c)
+// The header's buttons and the bar's. The bar stands inside a calculator
+// window, whose own style sheet outweighs the application's: the bar carries
+// these rules in a sheet of its own, so that its buttons keep their colours
+// over whatever background the window gives.
+const char* const header_template = R"(
+QPushButton#headerButton, QWidget#TopBar QPushButton {
+    background-color: %{header_bg};
+    color: %{header_text};
+    border: none;
+    border-radius: 8px;
+    padding: 8px;
+    font-size: 13px;
+    font-weight: bold;
+    text-align: center;
+}
+QPushButton#headerButton:hover, QWidget#TopBar QPushButton:hover {
+    background-color: %{header_hover_bg};
+    color: %{header_hover_text};
+}
+QPushButton#headerButton:focus, QWidget#TopBar QPushButton:focus {
+    border: 2px solid %{focus_ring};
+    padding: 6px;
+}
+)";
+
+QString fill(const Colours& c, const char* templ)
 {
-    QString s = QString::fromUtf8(style_template);
+    QString s = QString::fromUtf8(templ);
+    s.replace(QStringLiteral("%{header_rules}"), QString::fromUtf8(header_template));
     const std::pair<const char*, const char*> values[] = {
         {"window_bg", c.window_bg},       {"window_text", c.window_text},
         {"field_bg", c.field_bg},         {"field_border", c.field_border},
@@ -232,6 +260,7 @@ QString fill(const Colours& c)
         {"card_bg", c.card_bg},           {"card_border", c.card_border},
         {"card_title", c.card_title},     {"page_title", c.page_title},
         {"box_bg", c.box_bg},             {"box_text", c.box_text},
+        {"focus_ring", c.focus_ring},
     };
     for (const auto& [key, value] : values)
         s.replace(QStringLiteral("%{") + QLatin1String(key) + QLatin1Char('}'), QLatin1String(value));
@@ -260,11 +289,27 @@ bool register_application_fonts()
 
 QString theme_style_sheet(Theme theme)
 {
-    static const QString dark = fill(dark_colours);
-    static const QString light = fill(light_colours);
+    static const QString dark = fill(dark_colours, style_template);
+    static const QString light = fill(light_colours, style_template);
+    return theme == Theme::Dark ? dark : light;
+}
+
+QString top_bar_style_sheet(Theme theme)
+{
+    static const QString dark = fill(dark_colours, header_template);
+    static const QString light = fill(light_colours, header_template);
     return theme == Theme::Dark ? dark : light;
 }
 
 void apply_theme(QApplication& app, Theme theme) { app.setStyleSheet(theme_style_sheet(theme)); }
+
+QString font_style_sheet() { return QStringLiteral("QWidget { " KELVARON_FONT_FAMILY " }"); }
+
+bool use_launcher_fonts(QApplication& app)
+{
+    const bool ok = register_application_fonts();
+    app.setStyleSheet(font_style_sheet());
+    return ok;
+}
 
 }  // namespace kelvaron

@@ -1,8 +1,9 @@
 #pragma once
 // The bar the launcher puts on top of every calculator window it opens:
 // "  Previous Menu", "  Main Menu", a stretch, "  Close Program". It holds no
-// state; each button runs the action it was built with. It has no style of
-// its own: the theme's rules for TopBar buttons give its look.
+// state; each button runs the action it was built with. The launcher gives it
+// the theme's rules for its buttons as a style sheet of its own, so that the
+// window it stands in does not repaint them.
 #include <QWidget>
 #include <functional>
 

@@ -3,7 +3,9 @@
 
 Run it from anywhere: it rewrites the *.svg files beside itself. The build
 draws each NAME.png.svg / NAME.jpg.svg / NAME.jpeg.svg into NAME.png, ... in
-the program folder. Labels are the calculators' input names.
+the program folder. Labels are the calculators' input names and nothing
+else: the windows run in English and Persian, and a picture without words
+reads the same in both.
 """
 import math
 import os
@@ -51,7 +53,7 @@ class Svg:
                  f'text-anchor="{anchor}" fill="{color}"{weight}{style}>{s}</text>')
 
     def title(self, s, y=26, size=17):
-        self.text(self.w / 2, y, s, size=size, bold=True, italic=False)
+        """No words in a picture (see the top): a title is left out."""
 
     def arrow(self, x, y, ux, uy, color=DIM):
         """Arrowhead with its tip at (x, y) pointing along (ux, uy)."""
@@ -240,54 +242,60 @@ def draw_solid_rectangular():
 
 
 def draw_tee():
-    """Flange at the bottom, stem above it, as the calculator measures it."""
+    """Flange on top, stem below it: it stands as the double angle does."""
     s = Svg()
-    s.title("Tee")
     cx, bf, tf, tw, d = 165, 190, 18, 14, 280
-    bottom = 385
-    top = bottom - d
-    yf = bottom - tf
-    s.poly([(cx - tw / 2, top), (cx + tw / 2, top), (cx + tw / 2, yf), (cx + bf / 2, yf),
-            (cx + bf / 2, bottom), (cx - bf / 2, bottom), (cx - bf / 2, yf), (cx - tw / 2, yf)])
-    s.ext(cx - bf / 2, bottom + 2, cx - bf / 2, bottom + 34)
-    s.ext(cx + bf / 2, bottom + 2, cx + bf / 2, bottom + 34)
-    s.dim(cx - bf / 2, bottom + 28, cx + bf / 2, bottom + 28, "bf", cx + 30, bottom + 23)
+    top = 95
+    bottom = top + d
+    yf = top + tf
+    s.poly([(cx - bf / 2, top), (cx + bf / 2, top), (cx + bf / 2, yf), (cx + tw / 2, yf),
+            (cx + tw / 2, bottom), (cx - tw / 2, bottom), (cx - tw / 2, yf), (cx - bf / 2, yf)])
+    s.ext(cx - bf / 2, top - 2, cx - bf / 2, top - 34)
+    s.ext(cx + bf / 2, top - 2, cx + bf / 2, top - 34)
+    s.dim(cx - bf / 2, top - 28, cx + bf / 2, top - 28, "bf", cx + 30, top - 34)
     xr = cx + bf / 2 + 30
-    s.ext(cx + tw / 2 + 2, top, xr + 4, top)
-    s.ext(cx + bf / 2 + 2, bottom, xr + 4, bottom)
+    s.ext(cx + bf / 2 + 2, top, xr + 4, top)
+    s.ext(cx + tw / 2 + 2, bottom, xr + 4, bottom)
     s.dim(xr, top, xr, bottom, "d", xr + 7, (top + bottom) / 2, anchor="start")
     xl = cx - bf / 2 - 16
+    s.ext(cx - bf / 2 - 2, top, xl - 6, top)
     s.ext(cx - bf / 2 - 2, yf, xl - 6, yf)
-    s.ext(cx - bf / 2 - 2, bottom, xl - 6, bottom)
-    s.dim(xl, yf, xl, bottom, "tf", xl - 6, yf - 22, anchor="end", outside=True)
-    ym = top + 70
+    s.dim(xl, top, xl, yf, "tf", xl - 6, yf + 30, anchor="end", outside=True)
+    ym = bottom - 70
     s.dim(cx - tw / 2, ym, cx + tw / 2, ym, "tw", cx + tw / 2 + 24, ym + 5, anchor="start",
           outside=True)
     s.write("Tee.png.svg")
 
 
 def draw_double_angle():
-    """Two angles back to back: vertical legs d below horizontal legs bf."""
+    """Two equal angles back to back, touching (no gap): each a horizontal leg
+    bf x tf on top of a vertical leg d x tf, the legs' thickness drawn and
+    marked on both legs; it stands as the tee does."""
     s = Svg()
-    s.title("Double Angle")
     cx, bf, tf, d = 165, 118, 16, 250
-    top = 95
+    top = 90
     yl = top + tf          # underside of the horizontal legs
     bottom = yl + d        # tips of the vertical legs
     for sign in (-1, 1):
         s.poly([(cx, top), (cx + sign * bf, top), (cx + sign * bf, yl), (cx + sign * tf, yl),
                 (cx + sign * tf, bottom), (cx, bottom)])
-    s.line(cx, top - 14, cx, bottom + 14, color=AXIS, width=1.0, dash="8,4,2,4")
-    s.text(cx, bottom + 30, "Y", color=AXIS, size=14, italic=False)
+    # The backs of the two angles meet on the axis of symmetry.
+    s.line(cx, top, cx, bottom, color=OUTLINE, width=2.0)
+    s.line(cx, top - 14, cx, top - 2, color=AXIS, width=1.0, dash="8,4,2,4")
+    s.line(cx, bottom + 2, cx, bottom + 16, color=AXIS, width=1.0, dash="8,4,2,4")
+    s.text(cx, bottom + 32, "Y", color=AXIS, size=14, italic=False)
     # bf: one horizontal leg, from the back of the angle to its tip.
     s.ext(cx, top - 2, cx, top - 36)
     s.ext(cx + bf, top - 2, cx + bf, top - 36)
     s.dim(cx, top - 30, cx + bf, top - 30, "bf", cx + bf / 2, top - 36)
-    # tf at the right tip.
+    # tf of the horizontal leg, at the right tip.
     xr = cx + bf + 18
     s.ext(cx + bf + 2, top, xr + 6, top)
     s.ext(cx + bf + 2, yl, xr + 6, yl)
     s.dim(xr, top, xr, yl, "tf", xr + 6, yl + 30, anchor="start", outside=True)
+    # tf of the vertical leg, across the left angle's leg.
+    ym = bottom - 60
+    s.dim(cx - tf, ym, cx, ym, "tf", cx - tf - 24, ym + 5, anchor="end", outside=True)
     # d: the vertical leg below the horizontal one.
     xd = cx + tf + 44
     s.ext(cx + tf + 2, bottom, xd + 6, bottom)
@@ -326,8 +334,15 @@ def draw_channel():
     s.write("Channel.png.svg")
 
 
+# Letter sizes of the width-to-thickness table: the window shows it at 2/3,
+# so 17 and 16 come out at about 11 px.
+CAPTION = 17
+LABEL = 16
+
+
 def draw_element_table():
-    """The nine element states of the width-to-thickness table, one cell each."""
+    """The nine element states of the width-to-thickness table, one cell each,
+    numbered as the table numbers them."""
     s = Svg(600, 450)
     cw, ch = 200, 150
 
@@ -335,7 +350,7 @@ def draw_element_table():
         x0, y0 = (i % 3) * cw, (i // 3) * ch
         s.add(f'<rect x="{x0 + 3}" y="{y0 + 3}" width="{cw - 6}" height="{ch - 6}" '
               f'fill="none" stroke="#CBD5E1" stroke-width="1"/>')
-        s.text(x0 + 10, y0 + 20, title, size=13, anchor="start", bold=True, italic=False)
+        s.text(x0 + 12, y0 + 24, title, size=18, anchor="start", bold=True, italic=False)
         return x0, y0
 
     def highlight(x, y, w, h):
@@ -343,84 +358,85 @@ def draw_element_table():
               f'fill="#FCA5A5" stroke="none"/>')
 
     # State 1: flange outstand of a rolled I (b = bf/2).
-    x0, y0 = cell(0, "State 1")
-    cx, top = x0 + 100, y0 + 50
-    i_section(s, cx, top, 110, 9, 110, 9, 62, 7)
+    x0, y0 = cell(0, "1")
+    cx, top = x0 + 100, y0 + 36
+    i_section(s, cx, top, 110, 9, 110, 9, 44, 7)
     highlight(cx + 3.5, top + 1, 51, 7)
-    s.dim(cx - 55, top - 12, cx + 55, top - 12, "bf", cx - 25, top - 16, size=12)
-    s.dim(cx + 62, top, cx + 62, top + 9, "t", cx + 68, top + 24, anchor="start", size=12,
+    s.dim(cx - 55, top - 12, cx + 55, top - 12, "bf", cx - 25, top - 16, size=LABEL)
+    s.dim(cx + 62, top, cx + 62, top + 9, "t", cx + 68, top + 24, anchor="start", size=LABEL,
           outside=True)
-    s.text(x0 + 100, y0 + 143, "b = bf/2 (I, T);  bf + tw (U, 2L)", size=10, italic=False)
+    s.text(x0 + 100, y0 + 124, "b = bf/2 (I, T)", size=CAPTION, italic=False)
+    s.text(x0 + 100, y0 + 143, "bf + tw (U, 2L)", size=CAPTION, italic=False)
 
     # State 2: flange of a built-up I.
-    x0, y0 = cell(1, "State 2")
+    x0, y0 = cell(1, "2")
     cx, top = x0 + 100, y0 + 48
     i_section(s, cx, top, 110, 9, 110, 9, 62, 8)
-    s.dim(cx - 55, top - 12, cx + 55, top - 12, "bf", cx - 25, top - 16, size=12)
-    s.dim(cx + 62, top, cx + 62, top + 9, "t", cx + 68, top + 24, anchor="start", size=12,
+    s.dim(cx - 55, top - 12, cx + 55, top - 12, "bf", cx - 25, top - 16, size=LABEL)
+    s.dim(cx + 62, top, cx + 62, top + 9, "t", cx + 68, top + 24, anchor="start", size=LABEL,
           outside=True)
-    s.dim(cx - 50, top + 9, cx - 50, top + 71, "H", cx - 56, top + 45, anchor="end", size=12)
-    s.dim(cx - 4, top + 55, cx + 4, top + 55, "tw", cx + 22, top + 59, anchor="start", size=12,
+    s.dim(cx - 50, top + 9, cx - 50, top + 71, "H", cx - 56, top + 45, anchor="end", size=LABEL)
+    s.dim(cx - 4, top + 55, cx + 4, top + 55, "tw", cx + 22, top + 59, anchor="start", size=LABEL,
           outside=True)
-    s.text(x0 + 100, y0 + 143, "b = (bf − tw)/2", size=10, italic=False)
+    s.text(x0 + 100, y0 + 143, "b = (bf − tw)/2", size=CAPTION, italic=False)
 
     # State 3: leg of a single angle.
-    x0, y0 = cell(2, "State 3")
+    x0, y0 = cell(2, "3")
     ax, ay = x0 + 70, y0 + 32
     s.poly([(ax, ay), (ax + 9, ay), (ax + 9, ay + 71), (ax + 80, ay + 71), (ax + 80, ay + 80),
             (ax, ay + 80)])
-    s.dim(ax, ay + 92, ax + 80, ay + 92, "bf", ax - 8, ay + 96, anchor="end", size=12)
-    s.dim(ax + 94, ay + 71, ax + 94, ay + 80, "t", ax + 100, ay + 65, anchor="start", size=12,
+    s.dim(ax, ay + 92, ax + 80, ay + 92, "bf", ax - 8, ay + 96, anchor="end", size=LABEL)
+    s.dim(ax + 94, ay + 71, ax + 94, ay + 80, "t", ax + 100, ay + 65, anchor="start", size=LABEL,
           outside=True)
-    s.text(x0 + 100, y0 + 143, "b = bf", size=10, italic=False)
+    s.text(x0 + 100, y0 + 143, "b = bf", size=CAPTION, italic=False)
 
     # State 4: stem of a tee.
-    x0, y0 = cell(3, "State 4")
+    x0, y0 = cell(3, "4")
     cx, top = x0 + 90, y0 + 38
     s.poly([(cx - 50, top), (cx + 50, top), (cx + 50, top + 9), (cx + 4, top + 9),
             (cx + 4, top + 90), (cx - 4, top + 90), (cx - 4, top + 9), (cx - 50, top + 9)])
-    s.dim(cx + 62, top + 9, cx + 62, top + 90, "H", cx + 68, top + 55, anchor="start", size=12)
-    s.dim(cx - 62, top, cx - 62, top + 9, "t", cx - 68, top + 26, anchor="end", size=12,
+    s.dim(cx + 62, top + 9, cx + 62, top + 90, "H", cx + 68, top + 55, anchor="start", size=LABEL)
+    s.dim(cx - 62, top, cx - 62, top + 9, "t", cx - 68, top + 26, anchor="end", size=LABEL,
           outside=True)
-    s.dim(cx - 4, top + 60, cx + 4, top + 60, "tw", cx - 22, top + 64, anchor="end", size=12,
+    s.dim(cx - 4, top + 60, cx + 4, top + 60, "tw", cx - 22, top + 64, anchor="end", size=LABEL,
           outside=True)
-    s.text(x0 + 100, y0 + 143, "d = H + t", size=10, italic=False)
+    s.text(x0 + 100, y0 + 143, "d = H + t", size=CAPTION, italic=False)
 
     # State 5: web of a doubly symmetric I.
-    x0, y0 = cell(4, "State 5")
+    x0, y0 = cell(4, "5")
     cx, top = x0 + 100, y0 + 35
     i_section(s, cx, top, 90, 9, 90, 9, 72, 7)
-    s.dim(cx + 58, top + 9, cx + 58, top + 81, "H", cx + 64, top + 50, anchor="start", size=12)
-    s.dim(cx - 3.5, top + 45, cx + 3.5, top + 45, "tw", cx - 22, top + 49, anchor="end", size=12,
+    s.dim(cx + 58, top + 9, cx + 58, top + 81, "H", cx + 64, top + 50, anchor="start", size=LABEL)
+    s.dim(cx - 3.5, top + 45, cx + 3.5, top + 45, "tw", cx - 22, top + 49, anchor="end", size=LABEL,
           outside=True)
-    s.text(x0 + 100, y0 + 143, "h = H", size=10, italic=False)
+    s.text(x0 + 100, y0 + 143, "h = H", size=CAPTION, italic=False)
 
     # State 6: walls of a rectangular hollow section.
-    x0, y0 = cell(5, "State 6")
+    x0, y0 = cell(5, "6")
     bx, by, bw, bh, t = x0 + 60, y0 + 30, 76, 80, 8
     s.rect(bx, by, bw, bh)
     s.rect(bx + t, by + t, bw - 2 * t, bh - 2 * t, fill="#FFFFFF")
     s.dim(bx, by + bh + 10, bx + bw, by + bh + 10, "B", bx - 8, by + bh + 14, anchor="end",
-          size=12)
+          size=LABEL)
     s.dim(bx + bw + 12, by, bx + bw + 12, by + bh, "H", bx + bw + 18, by + bh / 2 + 5,
-          anchor="start", size=12)
-    s.dim(bx, by + 30, bx + t, by + 30, "t", bx - 20, by + 34, anchor="end", size=12,
+          anchor="start", size=LABEL)
+    s.dim(bx, by + 30, bx + t, by + 30, "t", bx - 20, by + 34, anchor="end", size=LABEL,
           outside=True)
-    s.text(x0 + 100, y0 + 143, "H − 3t,  B − 3t", size=10, italic=False)
+    s.text(x0 + 100, y0 + 143, "H − 3t,  B − 3t", size=CAPTION, italic=False)
 
     # State 7: cover plate between lines of fasteners.
-    x0, y0 = cell(6, "State 7")
+    x0, y0 = cell(6, "7")
     px, py = x0 + 30, y0 + 62
     s.rect(px, py, 140, 10)
     for bx in (px + 20, px + 120):
         s.line(bx, py - 14, bx, py + 24, color=OUTLINE, width=1.0, dash="5,3")
-    s.dim(px + 20, py + 36, px + 120, py + 36, "bf", px + 70, py + 54, size=12)
-    s.dim(px + 152, py, px + 152, py + 10, "t", px + 158, py - 10, anchor="start", size=12,
+    s.dim(px + 20, py + 36, px + 120, py + 36, "bf", px + 70, py + 54, size=LABEL)
+    s.dim(px + 152, py, px + 152, py + 10, "t", px + 158, py - 10, anchor="start", size=LABEL,
           outside=True)
-    s.text(x0 + 100, y0 + 143, "b = bf", size=10, italic=False)
+    s.text(x0 + 100, y0 + 143, "b = bf", size=CAPTION, italic=False)
 
     # State 8: other stiffened elements, taken as the walls of a box.
-    x0, y0 = cell(7, "State 8")
+    x0, y0 = cell(7, "8")
     bx, by, bw, bh, t = x0 + 60, y0 + 30, 76, 80, 8
     s.rect(bx, by, bw, bh)
     s.rect(bx + t, by + t, bw - 2 * t, bh - 2 * t, fill="#FFFFFF")
@@ -429,25 +445,25 @@ def draw_element_table():
     s.line(bx, by + bh, bx + t, by + bh - t, color=OUTLINE, width=1.0)
     s.line(bx + bw, by + bh, bx + bw - t, by + bh - t, color=OUTLINE, width=1.0)
     s.dim(bx, by + bh + 10, bx + bw, by + bh + 10, "B", bx - 8, by + bh + 14, anchor="end",
-          size=12)
+          size=LABEL)
     s.dim(bx + bw + 12, by, bx + bw + 12, by + bh, "H", bx + bw + 18, by + bh / 2 + 5,
-          anchor="start", size=12)
-    s.dim(bx, by + 30, bx + t, by + 30, "t", bx - 20, by + 34, anchor="end", size=12,
+          anchor="start", size=LABEL)
+    s.dim(bx, by + 30, bx + t, by + 30, "t", bx - 20, by + 34, anchor="end", size=LABEL,
           outside=True)
-    s.text(x0 + 100, y0 + 143, "H − 2t,  B − 2t", size=10, italic=False)
+    s.text(x0 + 100, y0 + 143, "H − 2t,  B − 2t", size=CAPTION, italic=False)
 
     # State 9: circular hollow section.
-    x0, y0 = cell(8, "State 9")
+    x0, y0 = cell(8, "9")
     cx, cy, r, t = x0 + 100, y0 + 68, 40, 8
     s.circle(cx, cy, r)
     s.circle(cx, cy, r - t, fill="#FFFFFF")
     s.dim(cx - r, cy + r + 10, cx + r, cy + r + 10, "D", cx - r - 8, cy + r + 14, anchor="end",
-          size=12)
+          size=LABEL)
     a = math.radians(-40)
     s.dim(cx + (r - t) * math.cos(a), cy + (r - t) * math.sin(a), cx + r * math.cos(a),
-          cy + r * math.sin(a), "t", cx + r + 16, cy - r + 8, anchor="start", size=12,
+          cy + r * math.sin(a), "t", cx + r + 16, cy - r + 8, anchor="start", size=LABEL,
           outside=True)
-    s.text(x0 + 100, y0 + 143, "D/t", size=10, italic=False)
+    s.text(x0 + 100, y0 + 143, "D/t", size=CAPTION, italic=False)
     s.write("GideLine - 2.jpeg.svg")
 
 

@@ -13,7 +13,7 @@ public:
 protected:
     bool inputs_valid(const ui::Inputs& in) const override;
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
-    QString picture_name() const override { return "ISection.png"; }
+    QString picture_name() const override { return "ISectionSymmetric.png"; }
 
 private:
     sections::ISectionInput plates(const ui::Inputs& in) const;

@@ -32,14 +32,16 @@ WindowConfig profile_table_config(const QString& default_file_name)
     WindowConfig c;
     c.folder_path = "Stahl";
     c.language_row = false;
-    c.geometry = QRect(10, 50, 900, 600);
+    // 900 by 600 would cut the table: its three columns (200, 100 and 50 at
+    // least), the row numbers and the scroll bar need more than 400.
+    c.geometry = QRect(10, 50, 1000, 600);
     // Two panels of at least 400 on the page: the results beside the selectors.
     c.layout.frame = Frame::TwoPanels;
     c.layout.panel_widths = {400, 400};
     c.ending = WindowEnding::NotShown;  // shown once the rows are read
     c.loader = PictureLoader::None;
     c.layout.column_widths = {200, 100, 50};
-    c.layout.table_width = 400;
+    c.layout.table_width = 0;  // the panel's width, 400 at least
     c.layout.initial_rows = 0;
     c.layout.label_column_width = 150;
     c.layout.field_column_width = 150;
@@ -79,6 +81,9 @@ void ProfileTableWindow::build_table_window()
     type_combo = combos[type_name_];
     size_label = labels[size_name_];
     size_combo = combos[size_name_];
+    // Persian only: the table reads from the right, its names right-aligned
+    // and a name's Latin symbol after its words, as Persian text runs.
+    results_table->setLayoutDirection(Qt::RightToLeft);
     try {
         rows = read_rows();
     } catch (const std::exception& e) {
@@ -131,12 +136,14 @@ void ProfileTableWindow::size_changed()
             clear_table();
             return;
         }
-        const auto values = profiles::row_values(*row);
+        const auto values = profiles::row_known_values(*row);
         const QStringList names = tl("param_names");
         std::vector<ResultRow> shown;
         for (std::size_t i = 0; i < profiles::kValueCount; ++i) {
             const QString name = static_cast<int>(i) < names.size() ? names[static_cast<int>(i)] : QString();
-            shown.push_back(plain_row({name, num(values[i]), QString::fromUtf8(profiles::value_fields()[i].unit)}));
+            // A value the sources do not give is a dash, not a 0.00 that reads as a value.
+            const QString value = values[i] ? num(*values[i]) : QStringLiteral("\u2014");
+            shown.push_back(plain_row({name, value, QString::fromUtf8(profiles::value_fields()[i].unit)}));
         }
         show_and_hold(std::move(shown));
     } catch (const std::exception& e) {
