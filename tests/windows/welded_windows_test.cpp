@@ -893,7 +893,7 @@ private Q_SLOTS:
         // a 6: te 4.242, L = 2 100 + 300 = 500 (100 a = 600: not reduced), e = 100²/500 = 20;
         // J = 4.242 (500³/12 - 100² 400²/500) = 30613100; one group: Aw = te Le = 2121.00 (not 2 te Le);
         // Fuvx = 100000/2121 = 47.15; at the flange tip xA 80, yA 150: Futx 98.00, Futy 52.27;
-        // sqrt(145.15² + 52.27²) = 154.27 (the Part's doubled area gave 132.33)
+        // sqrt(145.15² + 52.27²) = 154.27 (a doubled area would give 132.33)
         QTest::newRow("defaults") << Typed{{"weld_size", "6"}} << QStringList{}
                                   << QStringList{"2121.00 mm²", "47.15 MPa", "0.00 MPa", "52.27 MPa", "154.27 MPa", "Safe"}
                                   << "flange tip xA = 80.0, yA = 150.0" << QStringList{};
