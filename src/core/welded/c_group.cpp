@@ -68,9 +68,7 @@ CGroupResult c_group_shear_torsion(const CGroupInput& in)
     for (double xA : xs) {
         for (double yA : ys) r.points[k++] = stress_at(xA, yA, r.Tu, r.J, r.Fuvx, r.Fuvy);
     }
-    for (std::size_t i = 1; i < r.points.size(); ++i) {
-        if (r.points[i].sigma > r.points[r.governing].sigma) r.governing = i;
-    }
+    r.governing = most_stressed(r.points);
     r.critical = r.points[r.governing];
     r.critical_kind = r.point_kinds[r.governing];
     r.sigma_total = r.critical.sigma;

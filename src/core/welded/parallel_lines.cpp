@@ -4,6 +4,7 @@
 #include "core/common/rule_error.h"
 #include "core/common/units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelvaron::welded {
@@ -22,6 +23,13 @@ StressPoint stress_at(double xA, double yA, double Tu, double J, double Fuvx, do
     p.Fuvy = Fuvy;
     p.sigma = require_finite(std::hypot(p.Futx + p.Fuvx, p.Futy + p.Fuvy), "the weld stress");
     return p;
+}
+
+std::size_t most_stressed(const std::array<StressPoint, 4>& points)
+{
+    const auto worst = std::max_element(points.begin(), points.end(),
+                                        [](const StressPoint& x, const StressPoint& y) { return x.sigma < y.sigma; });
+    return static_cast<std::size_t>(worst - points.begin());
 }
 
 ParallelLinesResult parallel_lines_shear_torsion(const ParallelLinesInput& in)
@@ -62,9 +70,7 @@ ParallelLinesResult parallel_lines_shear_torsion(const ParallelLinesInput& in)
     for (double yA : ys) {
         for (double xA : xs) r.points[k++] = stress_at(xA, yA, in.Tu, r.J, 0.0, Fuvy);
     }
-    for (std::size_t i = 1; i < r.points.size(); ++i) {
-        if (r.points[i].sigma > r.points[r.governing].sigma) r.governing = i;
-    }
+    r.governing = most_stressed(r.points);
     r.critical = r.points[r.governing];
     r.sigma_total = r.critical.sigma;
 

@@ -81,4 +81,7 @@ ParallelLinesResult parallel_lines_shear_torsion(const ParallelLinesInput& in);
 // formula of every weld group under shear and torsion.
 StressPoint stress_at(double xA, double yA, double Tu, double J, double Fuvx, double Fuvy);
 
+// The index of the most stressed of four points (the first on a tie).
+std::size_t most_stressed(const std::array<StressPoint, 4>& points);
+
 }  // namespace kelvaron::welded

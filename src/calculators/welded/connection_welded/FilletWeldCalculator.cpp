@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "calculators/welded/connection_welded/weld_stress_frame.h"
 #include "calculators/welded/connection_welded/weld_texts.h"
 #include "core/common/rule_error.h"
 #include "core/welded/fillet_weld.h"
@@ -17,42 +18,15 @@ namespace {
 
 WindowConfig fillet_config()
 {
-    WindowConfig c;
-    c.folder_path = "Connection/Welded";
+    WindowConfig c = weld_window_config();
     c.start_language = "en";
     c.language_row = false;
     c.geometry = QRect(100, 100, 1000, 500);
-    c.font_size = 10;
-    c.tab_font_size = 12;
-    c.validate_at_construction = true;
-    c.option_refresh = OptionRefresh::FieldsOnly;  // the picture is loaded once
-    // Fits 1366 px: inputs as wide as they need (scrolling down), the
-    // picture frame, and the table with the rest.
-    c.layout.spacing = Spacing::Compact;
-    c.layout.panel_stretch = {0, 0, 1};
-    c.layout.scroll_left_panel = true;
-    c.layout.fit_left_panel_width = true;
-    c.layout.table_look_scroll_bars = true;
-    c.layout.label_column_width = 200;
-    c.layout.field_column_width = 90;
-    c.layout.fields_fill_column = true;
-    c.layout.vertical_spacing = 4;
-    c.layout.row_height = 30;
-    c.layout.picture_frame = QSize(280, 400);
     c.layout.column_widths = {150, 100, 100, 150, 150};
-    c.layout.table_width = 0;  // at least 650 px: the panel's least width
     c.layout.initial_rows = 10;
+    // The table takes the rest, at least 650 px: the panel's least width.
     c.extra_style = weld_look(true, false);
-    c.flow = Flow::HeldTable;
-    c.save_enabling = SaveEnabling::WhileHeld;
-    c.save.no_result_critical = false;
-    c.save.no_result_key = "error_no_results";
-    c.save.title_en = "Save Excel File";
-    c.save.propose_name = false;
-    c.save.cancel_silent = true;
-    c.suffix_rule = SuffixRule::AddCaseSensitive;  // ".XLSX" still gets ".xlsx"
-    c.save.error_key = "error_export";
-    c.save.success_key = "export_success";
+    held_excel_export(c);
     return c;
 }
 

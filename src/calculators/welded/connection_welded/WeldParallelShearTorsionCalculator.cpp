@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "calculators/welded/connection_welded/weld_stress_frame.h"
 #include "calculators/welded/connection_welded/weld_texts.h"
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
@@ -18,45 +19,14 @@ namespace {
 
 WindowConfig parallel_config()
 {
-    WindowConfig c;
-    c.folder_path = "Connection/Welded";
-    c.language_items = LanguageItems::PersianEnglish;
+    WindowConfig c = weld_window_config();
+    bilingual_with_reset(c);
     c.geometry = QRect(100, 100, 1200, 600);
-    c.font_size = 10;
-    c.tab_font_size = 12;
-    c.validate_at_construction = true;
-    c.option_refresh = OptionRefresh::FieldsOnly;  // the picture is loaded once
-    c.options_reset_on_switch = true;  // the electrode list is filled again: "E60"
-    c.clear_button = true;             // "Reset"
-    // Fits 1366 px: inputs as wide as they need (scrolling down), the
-    // picture frame, and the table with the rest.
-    c.layout.spacing = Spacing::Compact;
-    c.layout.panel_stretch = {0, 0, 1};
-    c.layout.scroll_left_panel = true;
-    c.layout.fit_left_panel_width = true;
-    c.layout.table_look_scroll_bars = true;
-    c.layout.label_column_width = 200;
-    c.layout.field_column_width = 90;
-    c.layout.fields_fill_column = true;
-    c.layout.vertical_spacing = 4;
-    c.layout.row_height = 30;
-    c.layout.picture_frame = QSize(280, 400);
     c.layout.column_widths = {150, 140, 100, 150, 150};  // J needs 140 px
-    c.layout.table_width = 0;
     c.layout.initial_rows = 19;
     c.extra_style = weld_look(true, true);
-    c.flow = Flow::HeldTable;
-    c.save_enabling = SaveEnabling::WhileHeld;
-    c.held_names_english = true;
-    c.save.no_result_critical = false;
-    c.save.no_result_key = "error_no_results";
-    c.save.title_en = "Save Excel File";
+    held_excel_export(c);
     c.save.title_fa = "ذخیره فایل اکسل";
-    c.save.propose_name = false;
-    c.save.cancel_silent = true;
-    c.suffix_rule = SuffixRule::AddCaseSensitive;  // ".XLSX" still gets ".xlsx"
-    c.save.error_key = "error_export";
-    c.save.success_key = "export_success";
     return c;
 }
 
@@ -102,18 +72,13 @@ enum Row {
 
 }  // namespace
 
-WeldParallelShearTorsionCalculator::WeldParallelShearTorsionCalculator() : CalculatorWindow(parallel_config())
+WeldParallelShearTorsionCalculator::WeldParallelShearTorsionCalculator() : WeldInputsWindow(parallel_config())
 {
     add_texts(texts);
     a = number("weld_size").label(kWeldSizeLabel.en, kWeldSizeLabel.fa).starts("0").positive();
     b = number("dim_b").label("Dimension b (mm):", "بعد b (mm):").starts("100").positive();
     d = number("dim_d").label("Dimension d (mm):", "بعد d (mm):").starts("300").positive();
-    thickness = number("thickness")
-            .label(kThicknessLabel.en, kThicknessLabel.fa)
-            .starts("10")
-            .positive()
-            .needed_when([this] { return !is_checked(ignore_thickness); });
-    ignore_thickness = check("ignore_thickness").label(kIgnoreThicknessLabel.en, kIgnoreThicknessLabel.fa);
+    declare_plate_thickness();
     // An empty load counts as 0 while validating; the calculation reads a number.
     Puy = number("shear_force")
               .label("Shear Force X (Puy, kN):", "نیروی برشی X (Puy, kN):")
@@ -125,16 +90,7 @@ WeldParallelShearTorsionCalculator::WeldParallelShearTorsionCalculator() : Calcu
              .starts("20000")
              .empty_means(0.0)
              .empty_fails_at_calculate();
-    electrode = option("electrode")
-                    .label(kElectrodeLabel.en, kElectrodeLabel.fa)
-                    .items(electrode_items(), electrode_items())
-                    .enabled_when([this] { return !is_checked(use_custom_fue); });
-    custom_fue = number("custom_fue")
-                     .label(kCustomFueLabel.en, kCustomFueLabel.fa)
-                     .starts("430")
-                     .positive()
-                     .needed_when([this] { return is_checked(use_custom_fue); });
-    use_custom_fue = check("use_custom_fue").label(kUseCustomFueLabel.en, kUseCustomFueLabel.fa);
+    declare_electrode();
     build();
     connect(edit(a), &QLineEdit::textChanged, this, [this] { validate_weld_size(); });
 }

@@ -3,18 +3,16 @@
 // about the group's centroid, elastic method (clause 10-2-9): the stress at
 // the most loaded line end against phi 0.6 Fue, the size and long-weld rules
 // as warning rows, and the export of the table to a workbook.
-#include "framework/window/calculator_window.h"
+#include "calculators/welded/connection_welded/weld_stress_frame.h"
 
 namespace kelvaron::calc::connection_welded::weld_parallel_shear_torsion_calculator {
 
-class WeldParallelShearTorsionCalculator : public ui::CalculatorWindow {
+class WeldParallelShearTorsionCalculator : public WeldInputsWindow {
     Q_OBJECT
 public:
     WeldParallelShearTorsionCalculator();
 
-    ui::NumberField a, b, d, thickness, Puy, Tu, custom_fue;
-    ui::OptionField electrode;
-    ui::CheckField ignore_thickness, use_custom_fue;
+    ui::NumberField a, b, d, Puy, Tu;
 
 public Q_SLOTS:
     // A negative weld size becomes "0" with a message.

@@ -46,18 +46,13 @@ void add_texts(TextTable& t)
 }  // namespace
 
 WeldShearTorsionStressCalculator::WeldShearTorsionStressCalculator()
-    : CalculatorWindow(weld_stress_config(StressWindowShape{true, 21, {150, 140, 110, 200, 200}}))
+    : WeldInputsWindow(weld_stress_config(StressWindowShape{true, 21, {150, 140, 110, 200, 200}}))
 {
     add_texts(texts);
     a = number("weld_size").label(kWeldSizeLabel.en, kWeldSizeLabel.fa).starts("0").positive();
     b = number("dim_b").label("Dimension b (mm):", "بعد b (mm):").starts("100").positive();
     d = number("dim_d").label("Dimension d (mm):", "بعد d (mm):").starts("300").positive();
-    thickness = number("thickness")
-                    .label(kThicknessLabel.en, kThicknessLabel.fa)
-                    .starts("10")
-                    .positive()
-                    .needed_when([this] { return !is_checked(ignore_thickness); });
-    ignore_thickness = check("ignore_thickness").label(kIgnoreThicknessLabel.en, kIgnoreThicknessLabel.fa);
+    declare_plate_thickness();
     Pux = number("shear_force_x").label("Shear Force X (Pux, kN):", "نیروی برشی X (Pux, kN):").starts("100");
     // An empty Y shear counts as 0 while validating; the calculation reads a number.
     Puy = number("shear_force_y")
@@ -74,16 +69,7 @@ WeldShearTorsionStressCalculator::WeldShearTorsionStressCalculator()
             .non_negative()
             .needed_when([this] { return is_checked(manual_e); });
     manual_e = check("manual_eccentricity").label("Use Manual Eccentricity:", "استفاده از خروج از مرکز دستی:");
-    electrode = option("electrode")
-                    .label(kElectrodeLabel.en, kElectrodeLabel.fa)
-                    .items(electrode_items(), electrode_items())
-                    .enabled_when([this] { return !is_checked(use_custom_fue); });
-    custom_fue = number("custom_fue")
-                     .label(kCustomFueLabel.en, kCustomFueLabel.fa)
-                     .starts("430")
-                     .positive()
-                     .needed_when([this] { return is_checked(use_custom_fue); });
-    use_custom_fue = check("use_custom_fue").label(kUseCustomFueLabel.en, kUseCustomFueLabel.fa);
+    declare_electrode();
     build();
     connect(edit(a), &QLineEdit::textChanged, this, [this] { validate_weld_size(); });
 }

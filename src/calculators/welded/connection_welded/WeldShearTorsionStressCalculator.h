@@ -3,18 +3,17 @@
 // under shears in X and Y and a torsion, elastic method (clause 10-2-9): the
 // stress at the most loaded flange tip or web corner against phi 0.6 Fue,
 // the size and long-weld rules as warning rows, CSV export.
-#include "framework/window/calculator_window.h"
+#include "calculators/welded/connection_welded/weld_stress_frame.h"
 
 namespace kelvaron::calc::connection_welded::weld_shear_torsion_stress_calculator {
 
-class WeldShearTorsionStressCalculator : public ui::CalculatorWindow {
+class WeldShearTorsionStressCalculator : public WeldInputsWindow {
     Q_OBJECT
 public:
     WeldShearTorsionStressCalculator();
 
-    ui::NumberField a, b, d, thickness, Pux, Puy, Tu, e, custom_fue;
-    ui::OptionField electrode;
-    ui::CheckField ignore_thickness, use_Puy, manual_e, use_custom_fue;
+    ui::NumberField a, b, d, Pux, Puy, Tu, e;
+    ui::CheckField use_Puy, manual_e;
 
 public Q_SLOTS:
     // A negative weld size becomes "0" with a message.

@@ -24,7 +24,7 @@ WindowConfig line_config(const WeldLineWords& words, StressWindowShape shape)
 }  // namespace
 
 WeldLineWindow::WeldLineWindow(const WeldLineWords& words, const StressWindowShape& shape)
-    : CalculatorWindow(line_config(words, shape)), words_(words)
+    : WeldInputsWindow(line_config(words, shape)), words_(words)
 {
     add_weld_stress_texts(texts, "پاک کردن");
     texts.add("window_title", words.title.en, words.title.fa);
@@ -46,24 +46,7 @@ WeldLineWindow::WeldLineWindow(const WeldLineWords& words, const StressWindowSha
             .non_negative()
             .needed_when([this] { return is_checked(manual_moment); });
     manual_moment = check("manual_moment").label("Use Manual Moment:", "استفاده از ممان دستی:");
-    thickness = number("thickness")
-                    .label(kThicknessLabel.en, kThicknessLabel.fa)
-                    .starts("10")
-                    .positive()
-                    .needed_when([this] { return !is_checked(ignore_thickness); });
-    ignore_thickness = check("ignore_thickness").label(kIgnoreThicknessLabel.en, kIgnoreThicknessLabel.fa);
-    auto declare_electrode = [this] {
-        electrode = option("electrode")
-                        .label(kElectrodeLabel.en, kElectrodeLabel.fa)
-                        .items(electrode_items(), electrode_items())
-                        .enabled_when([this] { return !is_checked(use_custom_fue); });
-        custom_fue = number("custom_fue")
-                         .label(kCustomFueLabel.en, kCustomFueLabel.fa)
-                         .starts("430")
-                         .positive()
-                         .needed_when([this] { return is_checked(use_custom_fue); });
-        use_custom_fue = check("use_custom_fue").label(kUseCustomFueLabel.en, kUseCustomFueLabel.fa);
-    };
+    declare_plate_thickness();
     auto declare_lines = [this] {
         // n: 1 while the box is off or (for validation) while its field is empty.
         n = number("weld_lines")

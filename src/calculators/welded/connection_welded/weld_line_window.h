@@ -25,12 +25,11 @@ struct WeldLineWords {
     std::optional<Words> description;  // a line above the inputs
 };
 
-class WeldLineWindow : public ui::CalculatorWindow {
+class WeldLineWindow : public WeldInputsWindow {
     Q_OBJECT
 public:
-    ui::NumberField a, L, P, lever, M, thickness, custom_fue, n;
-    ui::OptionField electrode;
-    ui::CheckField manual_moment, ignore_thickness, use_custom_fue, multiple_lines;
+    ui::NumberField a, L, P, lever, M, n;
+    ui::CheckField manual_moment, multiple_lines;
 
     void update_ui_texts() override;
 

@@ -7,22 +7,18 @@ namespace kelvaron::calc::connection_welded {
 namespace core = ::kelvaron::welded;
 using namespace kelvaron::ui;
 
-WindowConfig weld_stress_config(const StressWindowShape& shape)
+WindowConfig weld_window_config()
 {
     WindowConfig c;
     c.folder_path = "Connection/Welded";
-    c.language_items = LanguageItems::PersianEnglish;
     c.font_size = 10;
     c.tab_font_size = 12;
     c.validate_at_construction = true;
     c.option_refresh = OptionRefresh::FieldsOnly;  // the picture is loaded once
-    c.options_reset_on_switch = true;  // the electrode list is filled again: "E60"
-    c.clear_button = true;             // "Reset"
-    c.layout.frame = shape.picture ? Frame::ThreePanels : Frame::TwoPanels;
     // Fits 1366 px: inputs as wide as they need (scrolling down), the
     // picture frame, and the table with the rest.
     c.layout.spacing = Spacing::Compact;
-    c.layout.panel_stretch = shape.picture ? QVector<int>{0, 0, 1} : QVector<int>{0, 1};
+    c.layout.panel_stretch = {0, 0, 1};
     c.layout.scroll_left_panel = true;
     c.layout.fit_left_panel_width = true;
     c.layout.table_look_scroll_bars = true;
@@ -31,20 +27,46 @@ WindowConfig weld_stress_config(const StressWindowShape& shape)
     c.layout.fields_fill_column = true;
     c.layout.vertical_spacing = 4;
     c.layout.row_height = 30;
-    c.layout.buttons = ButtonPlacement::ClearBesideCalculate;
     c.layout.picture_frame = QSize(280, 400);
-    c.layout.column_widths = shape.column_widths;
     c.layout.table_width = 0;
+    c.save.no_result_critical = false;
+    c.save.no_result_key = "error_no_results";
+    c.save.error_key = "error_export";
+    c.save.success_key = "export_success";
+    return c;
+}
+
+void bilingual_with_reset(WindowConfig& c)
+{
+    c.language_items = LanguageItems::PersianEnglish;
+    c.options_reset_on_switch = true;  // the electrode list is filled again: "E60"
+    c.clear_button = true;             // "Reset"
+    c.held_names_english = true;
+}
+
+void held_excel_export(WindowConfig& c)
+{
+    c.flow = Flow::HeldTable;
+    c.save_enabling = SaveEnabling::WhileHeld;
+    c.save.title_en = "Save Excel File";
+    c.save.propose_name = false;
+    c.save.cancel_silent = true;
+    c.suffix_rule = SuffixRule::AddCaseSensitive;  // ".XLSX" still gets ".xlsx"
+}
+
+WindowConfig weld_stress_config(const StressWindowShape& shape)
+{
+    WindowConfig c = weld_window_config();
+    bilingual_with_reset(c);
+    c.layout.frame = shape.picture ? Frame::ThreePanels : Frame::TwoPanels;
+    if (!shape.picture) c.layout.panel_stretch = {0, 1};
+    c.layout.buttons = ButtonPlacement::ClearBesideCalculate;
+    c.layout.column_widths = shape.column_widths;
     c.layout.initial_rows = shape.fixed_rows;
     c.extra_style = weld_look(false, false);
     c.flow = Flow::Csv;
     c.suffix_rule = SuffixRule::None;  // the chosen name as it is
     c.save_enabling = SaveEnabling::Always;
-    c.held_names_english = true;
-    c.save.no_result_critical = false;
-    c.save.no_result_key = "error_no_results";
-    c.save.error_key = "error_export";
-    c.save.success_key = "export_success";
     return c;
 }
 
@@ -62,6 +84,30 @@ void add_weld_stress_texts(TextTable& t, const QString& reset_fa)
     t.add("error_no_results", kNoResultsToExport.en, kNoResultsToExport.fa);
     t.add("export_success", "Table exported successfully.", "جدول با موفقیت ذخیره شد.");
     t.add("error_invalid_weld_size", kNegativeWeldSize.en, kNegativeWeldSize.fa);
+}
+
+void WeldInputsWindow::declare_plate_thickness()
+{
+    thickness = number("thickness")
+                    .label(kThicknessLabel.en, kThicknessLabel.fa)
+                    .starts("10")
+                    .positive()
+                    .needed_when([this] { return !is_checked(ignore_thickness); });
+    ignore_thickness = check("ignore_thickness").label(kIgnoreThicknessLabel.en, kIgnoreThicknessLabel.fa);
+}
+
+void WeldInputsWindow::declare_electrode()
+{
+    electrode = option("electrode")
+                    .label(kElectrodeLabel.en, kElectrodeLabel.fa)
+                    .items(electrode_items(), electrode_items())
+                    .enabled_when([this] { return !is_checked(use_custom_fue); });
+    custom_fue = number("custom_fue")
+                     .label(kCustomFueLabel.en, kCustomFueLabel.fa)
+                     .starts("430")
+                     .positive()
+                     .needed_when([this] { return is_checked(use_custom_fue); });
+    use_custom_fue = check("use_custom_fue").label(kUseCustomFueLabel.en, kUseCustomFueLabel.fa);
 }
 
 QString stress_word(core::StressStatus status) { return status == core::StressStatus::Safe ? "Safe" : "Unsafe"; }

@@ -1,5 +1,7 @@
 #pragma once
-// The frame the three weld stress windows share (shear and bending, the C
+// The configuration every weld window of Connection/Welded starts from, the
+// plate and electrode inputs most of them declare alike, and the frame the
+// three weld stress windows share (shear and bending, the C
 // group under shear and torsion, tension and bending): their window
 // configuration (inputs, guide picture, results; Reset; the held table with
 // English row names exported as CSV, the export always enabled), their common
@@ -8,6 +10,7 @@
 #include <QString>
 #include <QVector>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/welded/weld_rules.h"
@@ -21,7 +24,40 @@ struct StressWindowShape {
     QVector<int> column_widths;     // the results table's columns
 };
 
+// What every window of Connection/Welded starts from: its folder and fonts,
+// validation from the start, the picture loaded once, the compact three-panel
+// layout that fits 1366 px (inputs as wide as they need, scrolling down; the
+// picture frame; the table with the rest) and the keys of the export messages.
+ui::WindowConfig weld_window_config();
+
+// Persian and English with Reset; the electrode list is filled again on a
+// switch ("E60"); the held row names are exported in English.
+void bilingual_with_reset(ui::WindowConfig& c);
+
+// The held table saved as an Excel workbook ("Save Excel File", no proposed
+// name, a cancel is silent, ".xlsx" added unless the name ends with exactly
+// that: ".XLSX" still gets one).
+void held_excel_export(ui::WindowConfig& c);
+
 ui::WindowConfig weld_stress_config(const StressWindowShape& shape);
+
+// A weld window with the plate thickness (and "Ignore Plate Thickness") and
+// the electrode (or a typed Fue) among its inputs: the parallel lines, the C
+// group and the weld line windows declare them alike.
+class WeldInputsWindow : public ui::CalculatorWindow {
+public:
+    ui::NumberField thickness, custom_fue;
+    ui::OptionField electrode;
+    ui::CheckField ignore_thickness, use_custom_fue;
+
+protected:
+    explicit WeldInputsWindow(ui::WindowConfig config) : CalculatorWindow(std::move(config)) {}
+    // t (starts at 10, asked for unless ignored) and the box that ignores it.
+    void declare_plate_thickness();
+    // The electrode list (off while a Fue is typed), the typed Fue (430) and
+    // its box.
+    void declare_electrode();
+};
 
 // The texts of the frame; `reset_fa` is the Persian caption of Reset.
 void add_weld_stress_texts(ui::TextTable& texts, const QString& reset_fa);
