@@ -2,6 +2,7 @@
 
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
+#include "seismic_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 using namespace kelvaron::seismic;
 using kelvaron::format_fixed;
 using kelvaron::RuleError;
+using kelvaron::seismic::test_support::refusal;
 
 namespace {
 
@@ -26,17 +28,6 @@ Rows shown(const BeamDemandResult& r)
     Rows out;
     for (const auto& row : r.rows) out.emplace_back(row.key, format_fixed(row.value));
     return out;
-}
-
-template <class F>
-std::string refusal(F&& f)
-{
-    try {
-        f();
-    } catch (const RuleError& e) {
-        return e.code();
-    }
-    return "none";
 }
 
 // The symmetric I of the worked example: bf 200, tf 15, hw 400, tw 10, Fy 240,

@@ -2,6 +2,7 @@
 
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
+#include "seismic_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 using namespace kelvaron::seismic;
 using kelvaron::format_fixed;
 using kelvaron::RuleError;
+using kelvaron::seismic::test_support::refusal;
 
 namespace {
 
@@ -25,17 +27,6 @@ Texts shown(const std::vector<Combination>& combinations)
     Texts out;
     for (const auto& c : combinations) out.push_back(format_fixed(c.value));
     return out;
-}
-
-template <class F>
-std::string refusal(F&& f)
-{
-    try {
-        f();
-    } catch (const RuleError& e) {
-        return e.code();
-    }
-    return "none";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
+#include "seismic_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +13,7 @@
 using namespace kelvaron::seismic;
 using kelvaron::format_fixed;
 using kelvaron::RuleError;
-
-namespace {
-
-template <class F>
-std::string refusal(F&& f)
-{
-    try {
-        f();
-    } catch (const RuleError& e) {
-        return e.code();
-    }
-    return "none";
-}
-
-}  // namespace
+using kelvaron::seismic::test_support::refusal;
 
 TEST(SeismicOptions, FrameTypesByTheirEnglishNames)
 {

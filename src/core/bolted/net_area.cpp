@@ -1,6 +1,7 @@
 #include "core/bolted/net_area.h"
 
 #include "core/common/rule_error.h"
+#include "core/tension/net_area.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,6 @@ constexpr double kColumnTolerance = 1e-6;
 // Relative tolerance under which the critical section counts as equal to a
 // straight one.
 constexpr double kAreaTieTolerance = 1e-9;
-constexpr double kStaggerDenominator = 4.0;  // s^2 / (4 g)
 
 void require_finite_value(double value, const char* what)
 {
@@ -30,13 +30,6 @@ PathPoint point(double along_force, double across_force, ForceDirection f)
 {
     return f == ForceDirection::X ? PathPoint{along_force, across_force}
                                   : PathPoint{across_force, along_force};
-}
-
-double stagger(const HoleRecord& a, const HoleRecord& b, ForceDirection f)
-{
-    const double s = along(b, f) - along(a, f);
-    const double g = across(b, f) - across(a, f);
-    return s * s / (kStaggerDenominator * g);
 }
 
 void finish(NetSection& section, double length, double thickness)
@@ -114,47 +107,24 @@ NetAreaResult calculate_net_area(const NetAreaInput& in)
         result.direct.push_back(column);
     }
 
-    // The least staggered section: a shortest chain over the holes ordered
-    // across the force, each hole adding -w and each step s^2/(4g).
-    std::vector<std::size_t> by_across(n);
-    std::iota(by_across.begin(), by_across.end(), 0);
-    std::stable_sort(by_across.begin(), by_across.end(), [&](std::size_t a, std::size_t b) {
-        return across(holes[a], f) < across(holes[b], f);
-    });
-    std::vector<double> best(n);
-    std::vector<long> previous(n, -1);
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t i = by_across[k];
-        best[k] = -w[i];
-        for (std::size_t m = 0; m < k; ++m) {
-            const std::size_t j = by_across[m];
-            if (!(across(holes[i], f) > across(holes[j], f))) continue;  // g = 0
-            const double candidate = best[m] - w[i] + stagger(holes[j], holes[i], f);
-            if (candidate < best[k]) {
-                best[k] = candidate;
-                previous[k] = static_cast<long>(m);
-            }
-        }
-    }
-    std::size_t end = 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        if (best[k] < best[end]) end = k;
-    }
-    std::vector<std::size_t> chain;
-    for (long k = static_cast<long>(end); k >= 0; k = previous[static_cast<std::size_t>(k)]) {
-        chain.push_back(by_across[static_cast<std::size_t>(k)]);
-    }
-    std::reverse(chain.begin(), chain.end());
+    // The least staggered section: the least chain of the tension plates,
+    // with the force along their x, each hole deducting its width w. That
+    // chain runs down from its top edge; measured from the far edge
+    // (L - across), it runs from across = 0 up, as the sections here do.
+    const double length = result.section_length;
+    std::vector<tension::PlateHole> plate_holes(n);
+    for (std::size_t i = 0; i < n; ++i) plate_holes[i] = {along(holes[i], f), length - across(holes[i], f), w[i]};
+    const std::optional<tension::StaggeredPath> chain = tension::least_chain(plate_holes, in.thickness, length);
+    if (!chain) throw RuleError("no_net_section");
 
     NetSection critical;
-    for (std::size_t c = 0; c < chain.size(); ++c) {
-        critical.deducted += w[chain[c]];
-        if (c > 0) critical.stagger_term += stagger(holes[chain[c - 1]], holes[chain[c]], f);
-        critical.holes.push_back(static_cast<int>(chain[c]) + 1);
-    }
-    critical.path.push_back(point(along(holes[chain.front()], f), 0.0, f));
-    for (std::size_t i : chain) critical.path.push_back({holes[i].x, holes[i].y});
-    critical.path.push_back(point(along(holes[chain.back()], f), result.section_length, f));
+    critical.deducted = chain->deducted;
+    critical.stagger_term = chain->correction;
+    for (std::size_t i : chain->holes) critical.holes.push_back(static_cast<int>(i) + 1);
+    // Edge to edge: (along, 0), the hole centres, (along, L).
+    critical.path.push_back(point(chain->points.front().x, 0.0, f));
+    for (std::size_t i : chain->holes) critical.path.push_back({holes[i].x, holes[i].y});
+    critical.path.push_back(point(chain->points.back().x, length, f));
     finish(critical, result.section_length, in.thickness);
     result.critical = critical;
 

@@ -14,8 +14,9 @@
 // two holes at the same position across the force (g = 0) are never
 // consecutive.
 //
-// The least staggered section is found exactly (a shortest chain over the
-// holes ordered across the force). The straight sections through each
+// The least staggered section is found exactly: the least chain of the
+// tension plates (tension::least_chain, with the force along its x), so a
+// section never passes through a hole it does not deduct. The straight sections through each
 // column of holes (all holes at one position along the force) are given as
 // well; the critical section is never larger than any of them.
 #include "core/bolted/bolt_holes.h"
@@ -64,7 +65,8 @@ double hole_width_across_force(const HoleRecord& hole, ForceDirection force);
 
 // Throws RuleError for a thickness, width or height that is not positive,
 // a force along Z ("force_along_z"), a hole with non-finite coordinates or a
-// bolt diameter that is not positive.
+// bolt diameter that is not positive; "no_net_section" guards a chain search
+// that finds no section (every list of holes has one).
 NetAreaResult calculate_net_area(const NetAreaInput& input);
 
 }  // namespace kelvaron::bolted
