@@ -27,9 +27,7 @@ enum Kind { RolledI = 0, BuiltUpI = 1, Channel = 2 };
 
 WindowConfig plastic_config()
 {
-    WindowConfig c;
-    c.folder_path = "Mp-Moment/10-2-5";
-    c.flow = Flow::HeldValues;
+    WindowConfig c = picture_section_config(Flow::HeldValues);
     c.validate_at_construction = true;
     c.empty_reads_zero_at_calculate = false;
     c.options_reset_on_switch = true;
@@ -38,20 +36,8 @@ WindowConfig plastic_config()
     // The save dialog proposes no name; a cancelled one says nothing.
     c.save.propose_name = false;
     c.save.cancel_silent = true;
-    c.layout.column_widths = {200, 100, 60};
-    c.layout.table_width = 450;
     // Rows of the hidden section panels take no room.
     c.layout.compact_row_height = 30;
-    // Fits a 1366 x 768 screen: each label above its input, the inputs
-    // scroll vertically, the picture frame keeps the proportions of its
-    // 350 x 450 drawing.
-    c.layout.labels = LabelPlacement::Above;
-    c.layout.row_height = 0;
-    c.layout.vertical_spacing = 6;
-    c.layout.panel_widths = {400, 360, 450};
-    c.layout.picture_frame = QSize(320, 411);
-    c.layout.scroll_left_panel = true;
-    c.layout.fit_left_panel_width = true;
     return c;
 }
 

@@ -12,21 +12,7 @@ namespace {
 
 WindowConfig asymmetric_config()
 {
-    WindowConfig c;
-    c.folder_path = "Mp-Moment/10-2-5";
-    c.flow = Flow::NoExport;
-    c.layout.column_widths = {200, 100, 60};
-    c.layout.table_width = 450;
-    // Fits a 1366 x 768 screen: each label above its input, the inputs
-    // scroll vertically, the picture frame keeps the proportions of its
-    // 350 x 450 drawing.
-    c.layout.labels = LabelPlacement::Above;
-    c.layout.row_height = 0;
-    c.layout.vertical_spacing = 6;
-    c.layout.panel_widths = {400, 360, 450};
-    c.layout.picture_frame = QSize(320, 411);
-    c.layout.scroll_left_panel = true;
-    c.layout.fit_left_panel_width = true;
+    WindowConfig c = picture_section_config(Flow::NoExport);
     return c;
 }
 

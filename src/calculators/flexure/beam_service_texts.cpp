@@ -51,4 +51,16 @@ core::BeamServiceInput service_input(int support, int load, int usage, double E,
     return {core::support_at(support), core::load_type_at(load), core::usage_at(usage), E, I, L, P, q, D};
 }
 
+ui::WindowConfig service_config(const QString& folder_path)
+{
+    ui::WindowConfig c;
+    c.folder_path = folder_path;
+    c.language_items = ui::LanguageItems::EnglishFarsi;  // "فارسی", "English" in both languages
+    c.flow = ui::Flow::NoExport;
+    c.loader = ui::PictureLoader::None;
+    c.validate_at_construction = true;
+    c.layout.frame = ui::Frame::TwoPanels;
+    return c;
+}
+
 }  // namespace kelvaron::calc::flexure

@@ -40,6 +40,11 @@ struct StatusWords {
 std::vector<ui::ResultRow> service_rows(const ::kelvaron::serviceability::BeamServiceResult& r,
                                         const StatusWords& words, int fmin_decimals);
 
+// The start both windows share: the language items "فارسی", "English" in
+// both languages, no export, no picture, inputs checked from the start, two
+// panels.
+ui::WindowConfig service_config(const QString& folder_path);
+
 // The rule's input from the option positions and the values.
 ::kelvaron::serviceability::BeamServiceInput service_input(int support, int load, int usage, double E, double I,
                                                           double L, double P, double q, double D);

@@ -61,4 +61,24 @@ void add_rule_refusal_texts(ui::TextTable& t)
           "لنگر اسمی برابر {} kN.m و نه بزرگ\u200cتر از صفر به دست می\u200cآید: مقطع طبق این بند مقاومت خمشی ندارد.");
 }
 
+ui::WindowConfig picture_section_config(ui::Flow flow)
+{
+    ui::WindowConfig c;
+    c.folder_path = "Mp-Moment/10-2-5";
+    c.flow = flow;
+    c.layout.column_widths = {200, 100, 60};
+    c.layout.table_width = 450;
+    // Fits a 1366 x 768 screen: each label above its input, the inputs
+    // scroll vertically, the picture frame keeps the proportions of its
+    // 350 x 450 drawing.
+    c.layout.labels = ui::LabelPlacement::Above;
+    c.layout.row_height = 0;
+    c.layout.vertical_spacing = 6;
+    c.layout.panel_widths = {400, 360, 450};
+    c.layout.picture_frame = QSize(320, 411);
+    c.layout.scroll_left_panel = true;
+    c.layout.fit_left_panel_width = true;
+    return c;
+}
+
 }  // namespace kelvaron::calc::mp_moment

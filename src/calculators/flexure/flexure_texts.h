@@ -7,6 +7,7 @@
 
 #include "core/flexure/element_status.h"
 #include "core/flexure/lateral_torsional_buckling.h"
+#include "framework/window/calculator_window.h"
 #include "framework/window/text_table.h"
 
 namespace kelvaron::calc::mp_moment {
@@ -29,5 +30,11 @@ void add_moment_texts(ui::TextTable& t);
 // Refusals of the core rules that the moment windows show with texts of their
 // own (key "error_" + code).
 void add_rule_refusal_texts(ui::TextTable& t);
+
+// The folder and screen of the windows that draw the section beside the
+// inputs (plastic moment, custom and unequal-flange I): results in a 450 px
+// table, labels above their inputs in a scrolling panel, a picture frame of
+// the 350 x 450 drawing's proportions.
+ui::WindowConfig picture_section_config(ui::Flow flow);
 
 }  // namespace kelvaron::calc::mp_moment

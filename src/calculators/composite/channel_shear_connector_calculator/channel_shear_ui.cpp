@@ -13,6 +13,7 @@
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
 #include "core/composite/channel_connector.h"
+#include "calculators/composite/composite_texts.h"
 #include "framework/registry.h"
 #include "framework/window/guide_picture.h"
 
@@ -27,52 +28,19 @@ const char* const kPicture = "Shear-Composite.png";
 
 WindowConfig channel_config()
 {
-    WindowConfig c;
-    c.folder_path = "composite section/ChannelShearConnectorCalculator";
-    c.language_items = LanguageItems::PersianEnglish;
-    c.font_size = 12;
-    c.ending = WindowEnding::NotShown;
-    c.flow = Flow::HeldTable;
-    c.clear_button = true;
-    c.refusal_keeps_table = true;
-    c.recalculate_on_switch = true;
-    c.layout.frame = Frame::TwoPanels;
-    c.layout.panel_widths = {450, 450};
-    c.layout.scroll_left_panel = true;
-    c.layout.buttons = ButtonPlacement::RowBelow;
-    c.layout.compact_row_height = 36;
-    c.layout.stretch_below_fields = true;
-    c.layout.column_widths = {300, 100};
-    c.layout.table_width = 0;
-    c.layout.initial_rows = 0;
-    c.save.no_result_critical = false;
-    c.save.no_result_key = "warning_no_results";
-    c.save.title_en = "Save Excel File";
-    c.save.propose_name = false;
-    c.save.cancel_silent = true;
-    c.save.error_key = "save_failed";
-    c.save.success_key = "success_save";
-    return c;
+    return composite_common::held_table_config("composite section/ChannelShearConnectorCalculator");
 }
 
 void add_texts(TextTable& t)
 {
+    composite_common::add_held_table_texts(t);
     t.add("window_title", "Channel Shear Connector Calculator", "محاسبه\u200cگر اتصالات برشی نبشی");
-    t.add("language_combo", QStringList{"فارسی", "English"}, QStringList{"فارسی", "English"});
-    t.add("save_excel_button", "Save to Excel", "ذخیره در اکسل");
     t.add("show_image_button", "Show Guide Image", "نمایش تصویر راهنما");
-    t.add("table_headers", QStringList{"Parameter", "Value"}, QStringList{"پارامتر", "مقدار"});
-    t.add("error_msg", "Please enter valid positive values for all fields! Slab Edge Distance can be zero.",
-          "لطفاً مقادیر معتبر و مثبت برای همه فیلدها وارد کنید! فاصله لبه دال می\u200cتواند صفر باشد.");
-    t.add("warning_no_results", "No results to save!", "هیچ نتیجه\u200cای برای ذخیره وجود ندارد!");
-    t.add("success_save", "Results saved successfully!", "نتایج با موفقیت ذخیره شد!");
-    t.add("save_failed", "{}", "{}");
     t.add("image_not_found",
           "Guide image not found! Please ensure Shear-Composite.png exists in the Guide-Pic folder next to the "
           "script. Searched path: {path}",
           "تصویر راهنما یافت نشد! لطفاً مطمئن شوید که فایل Shear-Composite.png در پوشه Guide-Pic در کنار فایل "
           "برنامه وجود دارد. مسیر جستجو: {path}");
-    t.add("spacing_left_unequal_label", "Beam Spacing Left (mm):", "فاصله تیرها سمت چپ (mm):");
     t.add("guide_title", "Guide Image", "تصویر راهنما");
     // The one refusal a checked input can still meet.
     t.add("error_web_height_not_positive", "The flange thicknesses leave no web: the beam depth d must exceed them.",

@@ -19,14 +19,8 @@ namespace {
 
 WindowConfig limited_state_config()
 {
-    WindowConfig c;
-    c.folder_path = "Limited State";
-    c.language_items = LanguageItems::EnglishFarsi;  // "فارسی", "English" in both languages
-    c.flow = Flow::NoExport;
-    c.loader = PictureLoader::None;
-    c.validate_at_construction = true;
+    WindowConfig c = service_config("Limited State");
     c.recalculate_on_switch = true;
-    c.layout.frame = Frame::TwoPanels;
     c.layout.tab_page = false;
     c.layout.scroll_left_panel = true;
     c.layout.labels = LabelPlacement::BesideRight;

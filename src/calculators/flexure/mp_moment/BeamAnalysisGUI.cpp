@@ -18,15 +18,9 @@ namespace {
 
 WindowConfig moment_config()
 {
-    WindowConfig c;
-    c.folder_path = "Mp-Moment/10-2-5";
-    c.language_items = LanguageItems::EnglishFarsi;  // "فارسی", "English" in both languages
-    c.flow = Flow::NoExport;
-    c.loader = PictureLoader::None;
-    c.validate_at_construction = true;
+    WindowConfig c = service_config("Mp-Moment/10-2-5");
     // The rule's refusals: the error row only.
     c.refusal_without_box = true;
-    c.layout.frame = Frame::TwoPanels;
     c.layout.panel_widths = {450, 360};
     c.layout.labels = LabelPlacement::Beside;
     c.layout.label_column_width = 200;
