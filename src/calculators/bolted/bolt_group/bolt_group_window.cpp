@@ -341,6 +341,16 @@ bool BoltGroupWindow::any_unreadable(const QStringList& fields) const
     return false;
 }
 
+core::GroupSpacingInput BoltGroupWindow::spacing_input(double width, double height, double thickness) const
+{
+    core::GroupSpacingInput s;
+    for (const auto& b : bolts) s.bolts.push_back(hole_of(b));
+    s.width = width;
+    s.height = height;
+    s.thickness = thickness;
+    return s;
+}
+
 QSizeF BoltGroupWindow::plate_for_drawing() const
 {
     if (any_unreadable({"width", "height"})) return {kDefaultWidth, kDefaultHeight};

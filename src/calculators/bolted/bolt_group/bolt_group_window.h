@@ -18,6 +18,7 @@
 
 #include "calculators/bolted/bolt_group/bolt_group_export.h"
 #include "core/bolted/bolt_holes.h"
+#include "core/bolted/group_spacing.h"
 #include "framework/window/calculator_window.h"
 
 class QListWidget;
@@ -124,6 +125,9 @@ protected:
     // text that is no number reads 0 and, if `unreadable` is still empty,
     // is named there.
     double read_or(const QString& field, double empty, QString& unreadable) const;
+    // The spacing check's input: the group's holes on a W x H x t plate
+    // (other settings at their defaults).
+    kelvaron::bolted::GroupSpacingInput spacing_input(double width, double height, double thickness) const;
     // A typed plate size for the drawing: W, H (100, 80 when unreadable).
     QSizeF plate_for_drawing() const;
     // Whether the last calculation holds a result (the save button's rule).

@@ -161,12 +161,7 @@ void TorsionGroupWindow::calculate()
     std::optional<core::GroupTorsionResult> torsion;  // none: a torque on a group at one point
     core::GroupTorsionInput in;
     try {
-        core::GroupSpacingInput s;
-        for (const auto& b : bolts) s.bolts.push_back(hole_of(b));
-        s.width = W;
-        s.height = H;
-        s.thickness = thickness;
-        spacing = core::check_bolt_spacing(s);
+        spacing = core::check_bolt_spacing(spacing_input(W, H, thickness));
         for (const auto& b : bolts) {
             const double fu = b.strength == 0 ? kA325Fu : (b.strength == kCustomGrade ? b.fu : kA490Fu);
             in.bolts.push_back({b.x, b.y, b.db, fu});

@@ -179,11 +179,7 @@ void ShearTensionCalculator::calculate()
     core::GroupSpacingResult spacing;
     core::InteractionResult strength;
     try {
-        core::GroupSpacingInput s;
-        for (const auto& b : bolts) s.bolts.push_back(bolted::bolt_group::hole_of(b));
-        s.width = W;
-        s.height = H;
-        s.thickness = thickness;
+        core::GroupSpacingInput s = spacing_input(W, H, thickness);
         s.refuse_oversized = combos["connection_type"]->currentIndex() == 1;
         s.environment = combos["environment"]->currentIndex() == 1 ? core::Environment::Corrosive
                                                                     : core::Environment::NonCorrosive;

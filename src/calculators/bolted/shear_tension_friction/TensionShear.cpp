@@ -155,12 +155,7 @@ void TensionShear::calculate()
     core::GroupSpacingResult spacing;
     core::SlipTensionResult slip;
     try {
-        core::GroupSpacingInput s;
-        for (const auto& b : bolts) s.bolts.push_back(bolted::bolt_group::hole_of(b));
-        s.width = W;
-        s.height = H;
-        s.thickness = thickness;
-        spacing = core::check_bolt_spacing(s);
+        spacing = core::check_bolt_spacing(spacing_input(W, H, thickness));
         core::SlipTensionInput in;
         for (const auto& b : bolts) in.bolts.push_back(slip_bolt(b));
         in.tu = Tu;
