@@ -457,42 +457,47 @@ std::optional<BoltRecord> BoltGroupWindow::read_bolt()
 
 // ------------------------------------------------------------------ handlers
 
+std::optional<std::size_t> BoltGroupWindow::selected_bolt()
+{
+    const int row = bolt_list ? bolt_list->currentRow() : -1;
+    if (row < 0 || row >= static_cast<int>(bolts.size())) {
+        error_box(t("error_no_bolt_selected"));
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(row);
+}
+
+void BoltGroupWindow::group_changed()
+{
+    update_bolt_list();
+    plot_plate();
+    update_buttons();
+}
+
 void BoltGroupWindow::add_bolt_button_pushed()
 {
     const auto b = read_bolt();
     if (!b) return;
     bolts.push_back(*b);
-    update_bolt_list();
-    plot_plate();
-    update_buttons();
+    group_changed();
 }
 
 void BoltGroupWindow::edit_bolt_button_pushed()
 {
-    const int row = bolt_list ? bolt_list->currentRow() : -1;
-    if (row < 0 || row >= static_cast<int>(bolts.size())) {
-        error_box(t("error_no_bolt_selected"));
-        return;
-    }
+    const auto row = selected_bolt();
+    if (!row) return;
     const auto b = read_bolt();
     if (!b) return;
-    bolts[static_cast<std::size_t>(row)] = *b;
-    update_bolt_list();
-    plot_plate();
-    update_buttons();
+    bolts[*row] = *b;
+    group_changed();
 }
 
 void BoltGroupWindow::delete_bolt_button_pushed()
 {
-    const int row = bolt_list ? bolt_list->currentRow() : -1;
-    if (row < 0 || row >= static_cast<int>(bolts.size())) {
-        error_box(t("error_no_bolt_selected"));
-        return;
-    }
-    bolts.erase(bolts.begin() + row);
-    update_bolt_list();
-    plot_plate();
-    update_buttons();
+    const auto row = selected_bolt();
+    if (!row) return;
+    bolts.erase(bolts.begin() + static_cast<std::ptrdiff_t>(*row));
+    group_changed();
 }
 
 void BoltGroupWindow::bolt_list_value_changed(QListWidgetItem* current, QListWidgetItem*)

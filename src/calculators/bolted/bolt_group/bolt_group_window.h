@@ -157,6 +157,10 @@ protected:
 
 private:
     bool editor_ready_ = false;
+    // The selected bolt's position, or nothing after the "no bolt selected" box.
+    std::optional<std::size_t> selected_bolt();
+    // After the group changed: the list, the drawing and the buttons follow.
+    void group_changed();
     bool fields_valid() const;
     QStringList failing_live_fields() const;  // slip-critical live check
     bool any_unreadable(const QStringList& fields) const;
