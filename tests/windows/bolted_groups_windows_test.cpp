@@ -17,11 +17,15 @@
 #include "framework/registry.h"
 #include "support/dialog_recorder.h"
 #include "support/window_helpers.h"
+#include "bolted_group_helpers.h"
 
 using kelvaron::calc::shear_tension_friction::tension_shear::TensionShear;
 using kelvaron::calc::torsion::torsion::Torsion;
 using kelvaron::calc::torsion_shear::torsion_shear::TorsionShear;
 using kelvaron::test::choose;
+using kelvaron::test::bolted::add_bolt;
+using kelvaron::test::bolted::save_shot;
+using kelvaron::test::bolted::to_english;
 using kelvaron::test::click;
 using kelvaron::test::DialogRecorder;
 using kelvaron::test::table_rows;
@@ -29,15 +33,6 @@ using kelvaron::test::type_into;
 using kelvaron::ui::BoxKind;
 
 namespace {
-
-void add_bolt(QWidget* w, const QString& x, const QString& y)
-{
-    type_into(w, "x_coord_edit", x);
-    type_into(w, "y_coord_edit", y);
-    click(w, "add_bolt_button");
-}
-
-void to_english(QWidget* w) { choose(w, "language_combo", 1); }
 
 // Four M20 at the corners of a 60 x 40 rectangle around (50, 40).
 void add_four_m20(QWidget* w)
@@ -47,16 +42,6 @@ void add_four_m20(QWidget* w)
     add_bolt(w, "80", "20");
     add_bolt(w, "20", "60");
     add_bolt(w, "80", "60");
-}
-
-// With KELVARON_SHOTS set to a folder, saves a picture of the window there to look at.
-void save_shot(QWidget* w, const QString& name)
-{
-    if (!qEnvironmentVariableIsSet("KELVARON_SHOTS")) return;
-    w->showNormal();
-    w->resize(1366, 740);
-    QTest::qWait(300);
-    w->grab().save(QString::fromLocal8Bit(qgetenv("KELVARON_SHOTS")) + "/" + name);
 }
 
 }  // namespace

@@ -21,12 +21,16 @@
 #include "framework/program_folder.h"
 #include "support/dialog_recorder.h"
 #include "support/window_helpers.h"
+#include "bolted_group_helpers.h"
 
 using kelvaron::calc::bolted::bolt_group::BoltGroupWindow;
 using kelvaron::calc::bolted::bolt_group::ExportVariant;
 using kelvaron::calc::bolted::bolt_group::GroupVariant;
 using kelvaron::calc::shear_tension_etekaei::shear_tension_calculator::ShearTensionCalculator;
 using kelvaron::test::choose;
+using kelvaron::test::bolted::add_bolt;
+using kelvaron::test::bolted::save_shot;
+using kelvaron::test::bolted::to_english;
 using kelvaron::test::click;
 using kelvaron::test::DialogRecorder;
 using kelvaron::test::table_rows;
@@ -52,28 +56,9 @@ std::vector<CanvasShape> shapes_of(const BoltGroupWindow& w, CanvasShape::Kind k
     return out;
 }
 
-void add_bolt(QWidget* w, const QString& x, const QString& y)
-{
-    type_into(w, "x_coord_edit", x);
-    type_into(w, "y_coord_edit", y);
-    click(w, "add_bolt_button");
-}
-
 void select_line(BoltGroupWindow& w, int row) { w.bolt_list->setCurrentRow(row); }
 
 QStringList pn_row(const ShearTensionCalculator& w, int row) { return table_rows(w.pn_table).at(static_cast<std::size_t>(row)); }
-
-void to_english(QWidget* w) { choose(w, "language_combo", 1); }
-
-// With KELVARON_SHOTS set to a folder, saves a picture of the window there to look at.
-void save_shot(QWidget* w, const QString& name)
-{
-    if (!qEnvironmentVariableIsSet("KELVARON_SHOTS")) return;
-    w->showNormal();
-    w->resize(1366, 740);
-    QTest::qWait(300);
-    w->grab().save(QString::fromLocal8Bit(qgetenv("KELVARON_SHOTS")) + "/" + name);
-}
 
 // --- Test windows of the other editor variants ------------------------------
 

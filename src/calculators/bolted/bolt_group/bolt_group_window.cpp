@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "core/common/numbers.h"
+#include "core/common/rule_error.h"
 #include "framework/chart/plate_canvas.h"
 
 namespace kelvaron::calc::bolted::bolt_group {
@@ -110,6 +111,56 @@ core::HoleRecord hole_of(const BoltRecord& b)
     h.type = static_cast<core::HoleType>(std::clamp(b.hole_type, 0, 3));
     h.orientation = b.orientation == 1 ? core::SlotOrientation::Vertical : core::SlotOrientation::Horizontal;
     return h;
+}
+
+WindowConfig group_window_config(const QString& folder_path)
+{
+    WindowConfig c;
+    c.folder_path = folder_path;
+    c.language_items = LanguageItems::EnglishFarsi;
+    c.ending = WindowEnding::ShowMaximized;
+    c.loader = PictureLoader::None;
+    c.option_refresh = OptionRefresh::ValidationOnly;
+    c.layout.frame = Frame::ThreePanelsOwnMiddle;
+    // Least widths 300, 400 and 650 would not fit a 1366-pixel screen: the
+    // inputs scroll vertically and are as wide as their longest label, the
+    // tables scroll sideways.
+    c.layout.panel_widths = {0, 270, 500};
+    c.layout.panel_stretch = {0, 1, 2};
+    c.layout.scroll_left_panel = true;
+    c.layout.fit_left_panel_width = true;
+    c.layout.table_look_scroll_bars = true;
+    c.layout.labels = LabelPlacement::Above;
+    c.layout.label_column_width = 0;
+    c.layout.field_column_width = 0;
+    c.layout.row_height = 0;
+    c.layout.vertical_spacing = 6;
+    c.layout.stretch_below_fields = true;
+    c.layout.further_buttons_above_calculate = 3;  // Add, Edit, Delete; then Calculate and the window's own
+    // At least 120, 80, 80, 100 and 170, each as wide as its title.
+    c.layout.column_widths = {150, 90, 130, 140, 180};
+    c.layout.table_width = 0;
+    c.layout.initial_rows = 0;
+    c.layout.space_below_table = false;
+    return c;
+}
+
+void add_group_texts(TextTable& t)
+{
+    const QStringList spacing_en{"Check Type", "Status", "Value (mm)", "Requirement", "Condition/Rule"};
+    const QStringList spacing_fa{"نوع بررسی", "وضعیت", "مقدار (mm)", "الزام", "شرط/قانون"};
+    t.add("table_headers", spacing_en, spacing_fa);
+    t.add("table_headers_result", spacing_en, spacing_fa);
+    t.add("error_no_bolts", "At least one bolt must be defined!", "حداقل یک پیچ باید تعریف شود!");
+    t.add("error_spacing_not_finite", "The bolt coordinates are too large to measure their distances.",
+          "مختصات پیچ\u200cها برای اندازه\u200cگیری فاصله\u200cها بیش از حد بزرگ است.");
+}
+
+QString rule_text(const CalculatorWindow& w, const RuleError& e)
+{
+    const QString key = "error_" + QString::fromStdString(e.code());
+    if (w.texts.has(w.language, key)) return w.t(key);
+    return fill(w.t("error_calculation"), QString::fromStdString(e.code()));
 }
 
 namespace {
@@ -267,6 +318,18 @@ bool BoltGroupWindow::field_empty(const QString& field) const
     return !e || e->text().trimmed().isEmpty();
 }
 
+double BoltGroupWindow::read_or(const QString& field, double empty, QString& unreadable) const
+{
+    if (field_empty(field)) return empty;
+    const auto v = number_in(field);
+    if (!v) {
+        if (unreadable.isEmpty())
+            unreadable = QString("could not convert '%1' to a number").arg(entries[field]->text().left(40));
+        return 0.0;
+    }
+    return *v;
+}
+
 QString BoltGroupWindow::label_text(const QString& field) const { return t(field + "_label"); }
 
 double BoltGroupWindow::grade_fu(int strength) const { return strength == 0 ? kA325Fu : kA490Fu; }
@@ -276,6 +339,16 @@ bool BoltGroupWindow::any_unreadable(const QStringList& fields) const
     for (const QString& f : fields)
         if (!field_empty(f) && !number_in(f)) return true;
     return false;
+}
+
+core::GroupSpacingInput BoltGroupWindow::spacing_input(double width, double height, double thickness) const
+{
+    core::GroupSpacingInput s;
+    for (const auto& b : bolts) s.bolts.push_back(hole_of(b));
+    s.width = width;
+    s.height = height;
+    s.thickness = thickness;
+    return s;
 }
 
 QSizeF BoltGroupWindow::plate_for_drawing() const
@@ -317,16 +390,7 @@ std::optional<BoltRecord> BoltGroupWindow::read_bolt()
     // The other windows read empty fields as their defaults and name every
     // failing field; a text that is no number is refused at once.
     QString unreadable;
-    const auto read = [&](const QString& field, double empty) -> double {
-        if (!entries.contains(field) || field_empty(field)) return empty;
-        const auto v = number_in(field);
-        if (!v) {
-            if (unreadable.isEmpty())
-                unreadable = QString("could not convert '%1' to a number").arg(entries[field]->text().left(40));
-            return 0.0;
-        }
-        return *v;
-    };
+    const auto read = [&](const QString& field, double empty) { return read_or(field, empty, unreadable); };
     b.x = read("x_coord", 0.0);
     b.y = read("y_coord", 0.0);
     b.size = combos["bolt_diameter"]->currentText();
@@ -393,42 +457,47 @@ std::optional<BoltRecord> BoltGroupWindow::read_bolt()
 
 // ------------------------------------------------------------------ handlers
 
+std::optional<std::size_t> BoltGroupWindow::selected_bolt()
+{
+    const int row = bolt_list ? bolt_list->currentRow() : -1;
+    if (row < 0 || row >= static_cast<int>(bolts.size())) {
+        error_box(t("error_no_bolt_selected"));
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(row);
+}
+
+void BoltGroupWindow::group_changed()
+{
+    update_bolt_list();
+    plot_plate();
+    update_buttons();
+}
+
 void BoltGroupWindow::add_bolt_button_pushed()
 {
     const auto b = read_bolt();
     if (!b) return;
     bolts.push_back(*b);
-    update_bolt_list();
-    plot_plate();
-    update_buttons();
+    group_changed();
 }
 
 void BoltGroupWindow::edit_bolt_button_pushed()
 {
-    const int row = bolt_list ? bolt_list->currentRow() : -1;
-    if (row < 0 || row >= static_cast<int>(bolts.size())) {
-        error_box(t("error_no_bolt_selected"));
-        return;
-    }
+    const auto row = selected_bolt();
+    if (!row) return;
     const auto b = read_bolt();
     if (!b) return;
-    bolts[static_cast<std::size_t>(row)] = *b;
-    update_bolt_list();
-    plot_plate();
-    update_buttons();
+    bolts[*row] = *b;
+    group_changed();
 }
 
 void BoltGroupWindow::delete_bolt_button_pushed()
 {
-    const int row = bolt_list ? bolt_list->currentRow() : -1;
-    if (row < 0 || row >= static_cast<int>(bolts.size())) {
-        error_box(t("error_no_bolt_selected"));
-        return;
-    }
-    bolts.erase(bolts.begin() + row);
-    update_bolt_list();
-    plot_plate();
-    update_buttons();
+    const auto row = selected_bolt();
+    if (!row) return;
+    bolts.erase(bolts.begin() + static_cast<std::ptrdiff_t>(*row));
+    group_changed();
 }
 
 void BoltGroupWindow::bolt_list_value_changed(QListWidgetItem* current, QListWidgetItem*)

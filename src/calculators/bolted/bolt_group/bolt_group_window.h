@@ -18,10 +18,15 @@
 
 #include "calculators/bolted/bolt_group/bolt_group_export.h"
 #include "core/bolted/bolt_holes.h"
+#include "core/bolted/group_spacing.h"
 #include "framework/window/calculator_window.h"
 
 class QListWidget;
 class QListWidgetItem;
+
+namespace kelvaron {
+class RuleError;
+}
 
 namespace kelvaron::ui {
 class PlateCanvas;
@@ -56,6 +61,16 @@ struct BoltRecord {
 
 // The core's view of a record's hole.
 kelvaron::bolted::HoleRecord hole_of(const BoltRecord& bolt);
+
+// The frame of the four bolt-group windows in the catalogue's folder
+// `folder_path`: inputs, list and drawing, then the two tables.
+ui::WindowConfig group_window_config(const QString& folder_path);
+// The texts the four windows share: the spacing tables' titles and the
+// refusals of an empty group and of coordinates too large to measure.
+void add_group_texts(ui::TextTable& t);
+// The window's text for a core rule's refusal ("error_" + its code), or the
+// general calculation error naming the code.
+QString rule_text(const ui::CalculatorWindow& w, const kelvaron::RuleError& e);
 
 class BoltGroupWindow : public ui::CalculatorWindow {
     Q_OBJECT
@@ -106,6 +121,13 @@ protected:
     // The number in a field, or nothing (empty or not a number).
     std::optional<double> number_in(const QString& field) const;
     bool field_empty(const QString& field) const;
+    // The number in a field, `empty` when the field is empty or absent; a
+    // text that is no number reads 0 and, if `unreadable` is still empty,
+    // is named there.
+    double read_or(const QString& field, double empty, QString& unreadable) const;
+    // The spacing check's input: the group's holes on a W x H x t plate
+    // (other settings at their defaults).
+    kelvaron::bolted::GroupSpacingInput spacing_input(double width, double height, double thickness) const;
     // A typed plate size for the drawing: W, H (100, 80 when unreadable).
     QSizeF plate_for_drawing() const;
     // Whether the last calculation holds a result (the save button's rule).
@@ -135,6 +157,10 @@ protected:
 
 private:
     bool editor_ready_ = false;
+    // The selected bolt's position, or nothing after the "no bolt selected" box.
+    std::optional<std::size_t> selected_bolt();
+    // After the group changed: the list, the drawing and the buttons follow.
+    void group_changed();
     bool fields_valid() const;
     QStringList failing_live_fields() const;  // slip-critical live check
     bool any_unreadable(const QStringList& fields) const;

@@ -28,40 +28,9 @@ constexpr int kCustomGrade = 2;
 // number, tau x, tau y, tau, Fu, phi Rn.
 const QVector<int> kTorsionNumberColumns{0, 1, 2, 3, 4, 5};
 
-WindowConfig torsion_config(const QString& folder_path)
-{
-    WindowConfig c;
-    c.folder_path = folder_path;
-    c.language_items = LanguageItems::EnglishFarsi;
-    c.ending = WindowEnding::ShowMaximized;
-    c.loader = PictureLoader::None;
-    c.option_refresh = OptionRefresh::ValidationOnly;
-    c.layout.frame = Frame::ThreePanelsOwnMiddle;
-    // Least widths 300, 400 and 650 would not fit a 1366-pixel screen: the
-    // inputs scroll vertically and are as wide as their longest label, the
-    // tables scroll sideways.
-    c.layout.panel_widths = {0, 270, 500};
-    c.layout.panel_stretch = {0, 1, 2};
-    c.layout.scroll_left_panel = true;
-    c.layout.fit_left_panel_width = true;
-    c.layout.table_look_scroll_bars = true;
-    c.layout.labels = LabelPlacement::Above;
-    c.layout.label_column_width = 0;
-    c.layout.field_column_width = 0;
-    c.layout.row_height = 0;
-    c.layout.vertical_spacing = 6;
-    c.layout.stretch_below_fields = true;
-    c.layout.further_buttons_above_calculate = 3;  // Add, Edit, Delete; then Calculate, Save
-    // At least 120, 80, 80, 100 and 170, each as wide as its title.
-    c.layout.column_widths = {150, 90, 130, 140, 180};
-    c.layout.table_width = 0;
-    c.layout.initial_rows = 0;
-    c.layout.space_below_table = false;
-    return c;
-}
-
 void add_texts(TextTable& t, bool shear)
 {
+    add_group_texts(t);
     if (shear) {
         t.add("window_title", "Torsion and Shear Analysis", "تحلیل پیچش و برش");
         t.add("table_headers_pn",
@@ -82,37 +51,23 @@ void add_texts(TextTable& t, bool shear)
               "علامت\u200cها: T پادساعتگرد مثبت، x به راست، y به بالا؛ τx = −T·(y − ȳ)/J ، τy = +T·(x − x̄)/J.");
     }
     t.add("save_excel_button", "Save to Excel", "ذخیره در اکسل");
-    const QStringList spacing_en{"Check Type", "Status", "Value (mm)", "Requirement", "Condition/Rule"};
-    const QStringList spacing_fa{"نوع بررسی", "وضعیت", "مقدار (mm)", "الزام", "شرط/قانون"};
-    t.add("table_headers", spacing_en, spacing_fa);
-    t.add("table_headers_result", spacing_en, spacing_fa);
     t.add("result_label_text", "Click Calculate to compute bolt shear stresses and check spacings.",
           "برای محاسبه تنش\u200cهای برشی پیچ\u200cها و بررسی فاصله\u200cها، روی محاسبه کلیک کنید.");
-    t.add("error_no_bolts", "At least one bolt must be defined!", "حداقل یک پیچ باید تعریف شود!");
     t.add("error_no_data", "Perform calculations first using the Calculate button!",
           "ابتدا محاسبات را با دکمه محاسبه انجام دهید!");
     t.add("error_polar_moment_zero", "Polar moment of inertia is zero!", "ممان اینرسی قطبی صفر است!");
     t.add("error_torsion_not_finite", "The bolt stresses overflow: check the coordinates, diameters and loads.",
           "تنش\u200cهای پیچ از حد عددی فراتر می\u200cروند: مختصات، قطرها و بارها را بررسی کنید.");
-    t.add("error_spacing_not_finite", "The bolt coordinates are too large to measure their distances.",
-          "مختصات پیچ\u200cها برای اندازه\u200cگیری فاصله\u200cها بیش از حد بزرگ است.");
 }
 
 QString f2(double v) { return CalculatorWindow::num(v); }
 // The full-precision text of a held number (no negative zero).
 QString full(double v) { return QString::fromStdString(format_shortest(v + 0.0)); }
 
-QString rule_text(const CalculatorWindow& w, const RuleError& e)
-{
-    const QString key = "error_" + QString::fromStdString(e.code());
-    if (w.texts.has(w.language, key)) return w.t(key);
-    return fill(w.t("error_calculation"), QString::fromStdString(e.code()));
-}
-
 }  // namespace
 
 TorsionGroupWindow::TorsionGroupWindow(const QString& folder_path, GroupVariant v)
-    : BoltGroupWindow(torsion_config(folder_path), v, ExportVariant::C)
+    : BoltGroupWindow(group_window_config(folder_path), v, ExportVariant::C)
 {
     add_texts(texts, with_shear());
     declare_plate();
@@ -187,16 +142,7 @@ void TorsionGroupWindow::calculate()
     // 1. The fields, empty ones at their defaults; a text that is no number
     // is refused at once.
     QString unreadable;
-    const auto read = [&](const QString& field, double empty) -> double {
-        if (!entries.contains(field) || field_empty(field)) return empty;
-        const auto v = number_in(field);
-        if (!v) {
-            if (unreadable.isEmpty())
-                unreadable = QString("could not convert '%1' to a number").arg(entries[field]->text().left(40));
-            return 0.0;
-        }
-        return *v;
-    };
+    const auto read = [&](const QString& field, double empty) { return read_or(field, empty, unreadable); };
     const double W = read("width", kDefaultWidth), H = read("height", kDefaultHeight);
     const double thickness = read("thickness", kDefaultThickness);
     const double T = read("torque", kDefaultTorque);
@@ -215,12 +161,7 @@ void TorsionGroupWindow::calculate()
     std::optional<core::GroupTorsionResult> torsion;  // none: a torque on a group at one point
     core::GroupTorsionInput in;
     try {
-        core::GroupSpacingInput s;
-        for (const auto& b : bolts) s.bolts.push_back(hole_of(b));
-        s.width = W;
-        s.height = H;
-        s.thickness = thickness;
-        spacing = core::check_bolt_spacing(s);
+        spacing = core::check_bolt_spacing(spacing_input(W, H, thickness));
         for (const auto& b : bolts) {
             const double fu = b.strength == 0 ? kA325Fu : (b.strength == kCustomGrade ? b.fu : kA490Fu);
             in.bolts.push_back({b.x, b.y, b.db, fu});

@@ -24,45 +24,17 @@ using namespace kelvaron::ui;
 using bolted::bolt_group::BoltGroupWindow;
 using bolted::bolt_group::ExportVariant;
 using bolted::bolt_group::GroupVariant;
+using bolted::bolt_group::add_group_texts;
+using bolted::bolt_group::group_window_config;
+using bolted::bolt_group::rule_text;
 
 namespace {
 
 constexpr double kAxisEnd = 1.5;  // the interaction diagram's axes run 0 .. 1.5
 
-WindowConfig stc_config()
-{
-    WindowConfig c;
-    c.folder_path = "Connection/Bolt/Shear-Tension-Etekaei";
-    c.language_items = LanguageItems::EnglishFarsi;
-    c.ending = WindowEnding::ShowMaximized;
-    c.loader = PictureLoader::None;
-    c.option_refresh = OptionRefresh::ValidationOnly;
-    c.layout.frame = Frame::ThreePanelsOwnMiddle;
-    // The inputs scroll vertically and are as wide as their longest label;
-    // least widths 400 and 650 for the other two would not fit a 1366-pixel
-    // screen beside them.
-    c.layout.panel_widths = {0, 270, 500};
-    c.layout.panel_stretch = {0, 1, 2};
-    c.layout.scroll_left_panel = true;
-    c.layout.fit_left_panel_width = true;
-    c.layout.table_look_scroll_bars = true;
-    c.layout.labels = LabelPlacement::Above;
-    c.layout.label_column_width = 0;
-    c.layout.field_column_width = 0;
-    c.layout.row_height = 0;
-    c.layout.vertical_spacing = 6;
-    c.layout.stretch_below_fields = true;
-    c.layout.further_buttons_above_calculate = 3;  // Add, Edit, Delete; then Calculate, Plot, Save
-    // At least 120, 80, 80, 100 and 170, each as wide as its title.
-    c.layout.column_widths = {150, 90, 130, 140, 180};
-    c.layout.table_width = 0;
-    c.layout.initial_rows = 0;
-    c.layout.space_below_table = false;
-    return c;
-}
-
 void add_texts(TextTable& t)
 {
+    add_group_texts(t);
     t.add("window_title", "Shear-Tension Interaction Analysis", "تحلیل تعامل برش و کشش");
     t.add("fu_label", "Ultimate Tensile Strength of Bolt Steel (MPa):", "مقاومت کششی نهایی فولاد پیچ (MPa):");
     t.add("tu_label", "Tensile Force (kN):", "نیروی کششی (kN):");
@@ -72,15 +44,10 @@ void add_texts(TextTable& t)
     t.add("environments", QStringList{"Non-Corrosive", "Corrosive"}, QStringList{"غیرخورنده", "خورنده"});
     t.add("plot_interaction_button", "Plot Interaction", "رسم نمودار تعامل");
     t.add("save_excel_button", "Save to Excel", "ذخیره در اکسل");
-    const QStringList spacing_en{"Check Type", "Status", "Value (mm)", "Requirement", "Condition/Rule"};
-    const QStringList spacing_fa{"نوع بررسی", "وضعیت", "مقدار (mm)", "الزام", "شرط/قانون"};
-    t.add("table_headers", spacing_en, spacing_fa);
-    t.add("table_headers_result", spacing_en, spacing_fa);
     t.add("table_headers_pn", QStringList{"Bolt", "ΦRnt (kN)", "ΦRnv (kN)", "Tu (kN)", "Vu (kN)", "Status", "Calculation Details"},
           QStringList{"پیچ", "ΦRnt (kN)", "ΦRnv (kN)", "Tu (kN)", "Vu (kN)", "وضعیت", "جزئیات محاسبه"});
     t.add("result_label_text", "Click Calculate to compute bolt resistances and check spacings.",
           "برای محاسبه مقاومت پیچ\u200cها و بررسی فاصله\u200cها، روی محاسبه کلیک کنید.");
-    t.add("error_no_bolts", "At least one bolt must be defined!", "حداقل یک پیچ باید تعریف شود!");
     t.add("error_no_data", "Please perform calculations first using the Calculate button!",
           "ابتدا محاسبات را با دکمه محاسبه انجام دهید!");
     t.add("error_fu", "Ultimate tensile strength must be positive!", "مقاومت کششی نهایی باید مثبت باشد!");
@@ -94,8 +61,6 @@ void add_texts(TextTable& t)
     t.add("chart_title", "Interaction Diagram (Tension vs Shear) for Critical Bolt",
           "دیاگرام تعامل (کشش در مقابل برش) برای پیچ بحرانی");
     t.add("curve_legend", "Interaction Curve", "منحنی تعامل");
-    t.add("error_spacing_not_finite", "The bolt coordinates are too large to measure their distances.",
-          "مختصات پیچ\u200cها برای اندازه\u200cگیری فاصله\u200cها بیش از حد بزرگ است.");
     t.add("error_interaction_not_finite", "The bolt stresses overflow: check the diameters and forces.",
           "تنش\u200cهای پیچ از حد عددی فراتر می\u200cروند: قطرها و نیروها را بررسی کنید.");
 }
@@ -105,7 +70,8 @@ QString shown(double v) { return CalculatorWindow::num(v); }
 }  // namespace
 
 ShearTensionCalculator::ShearTensionCalculator()
-    : BoltGroupWindow(stc_config(), GroupVariant::ShearTension, ExportVariant::A)
+    : BoltGroupWindow(group_window_config("Connection/Bolt/Shear-Tension-Etekaei"), GroupVariant::ShearTension,
+                      ExportVariant::A)
 {
     add_texts(texts);
     declare_plate();
@@ -197,17 +163,6 @@ void ShearTensionCalculator::calculate_button_pushed()
     update_buttons();
 }
 
-namespace {
-
-QString rule_text(const CalculatorWindow& w, const RuleError& e)
-{
-    const QString key = "error_" + QString::fromStdString(e.code());
-    if (w.texts.has(w.language, key)) return w.t(key);
-    return fill(w.t("error_calculation"), QString::fromStdString(e.code()));
-}
-
-}  // namespace
-
 void ShearTensionCalculator::calculate()
 {
     // 1-2. The connection's inputs, refused in the window's order; a refusal
@@ -224,11 +179,7 @@ void ShearTensionCalculator::calculate()
     core::GroupSpacingResult spacing;
     core::InteractionResult strength;
     try {
-        core::GroupSpacingInput s;
-        for (const auto& b : bolts) s.bolts.push_back(bolted::bolt_group::hole_of(b));
-        s.width = W;
-        s.height = H;
-        s.thickness = thickness;
+        core::GroupSpacingInput s = spacing_input(W, H, thickness);
         s.refuse_oversized = combos["connection_type"]->currentIndex() == 1;
         s.environment = combos["environment"]->currentIndex() == 1 ? core::Environment::Corrosive
                                                                     : core::Environment::NonCorrosive;

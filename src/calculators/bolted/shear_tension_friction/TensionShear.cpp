@@ -23,6 +23,9 @@ using namespace kelvaron::ui;
 using bolted::bolt_group::BoltGroupWindow;
 using bolted::bolt_group::ExportVariant;
 using bolted::bolt_group::GroupVariant;
+using bolted::bolt_group::add_group_texts;
+using bolted::bolt_group::group_window_config;
+using bolted::bolt_group::rule_text;
 
 namespace {
 
@@ -30,50 +33,15 @@ constexpr double kDefaultWidth = 100.0, kDefaultHeight = 80.0, kDefaultThickness
 constexpr double kDefaultTu = 50.0, kDefaultVx = 20.0, kDefaultVy = 20.0, kDefaultPlanes = 1.0;
 constexpr double kMostSlipPlanes = 1e6;
 
-WindowConfig ts_config()
-{
-    WindowConfig c;
-    c.folder_path = "Connection/Bolt/Shear-Tension-Friction";
-    c.language_items = LanguageItems::EnglishFarsi;
-    c.ending = WindowEnding::ShowMaximized;
-    c.loader = PictureLoader::None;
-    c.option_refresh = OptionRefresh::ValidationOnly;
-    c.layout.frame = Frame::ThreePanelsOwnMiddle;
-    // Least widths 300, 400 and 650 would not fit a 1366-pixel screen: the
-    // inputs scroll vertically and are as wide as their longest label.
-    c.layout.panel_widths = {0, 270, 500};
-    c.layout.panel_stretch = {0, 1, 2};
-    c.layout.scroll_left_panel = true;
-    c.layout.fit_left_panel_width = true;
-    c.layout.table_look_scroll_bars = true;
-    c.layout.labels = LabelPlacement::Above;
-    c.layout.label_column_width = 0;
-    c.layout.field_column_width = 0;
-    c.layout.row_height = 0;
-    c.layout.vertical_spacing = 6;
-    c.layout.stretch_below_fields = true;
-    c.layout.further_buttons_above_calculate = 3;  // Add, Edit, Delete; then Calculate, Export
-    // At least 120, 80, 80, 100 and 170, each as wide as its title.
-    c.layout.column_widths = {150, 90, 130, 140, 180};
-    c.layout.table_width = 0;
-    c.layout.initial_rows = 0;
-    c.layout.space_below_table = false;
-    return c;
-}
-
 void add_texts(TextTable& t)
 {
+    add_group_texts(t);
     t.add("window_title", "Slip-Critical Connection Analysis", "تحلیل اتصال لغزش بحرانی");
     t.add("save_excel_button", "Export to Excel", "ذخیره در اکسل");
-    const QStringList spacing_en{"Check Type", "Status", "Value (mm)", "Requirement", "Condition/Rule"};
-    const QStringList spacing_fa{"نوع بررسی", "وضعیت", "مقدار (mm)", "الزام", "شرط/قانون"};
-    t.add("table_headers", spacing_en, spacing_fa);
-    t.add("table_headers_result", spacing_en, spacing_fa);
     t.add("table_headers_pn", QStringList{"Bolt", "ΦRnv (kN)", "Vu (kN)", "Status", "Calculation Details"},
           QStringList{"پیچ", "ΦRnv (kN)", "Vu (kN)", "وضعیت", "جزئیات محاسبه"});
     t.add("result_label_text", "Click Calculate to compute bolt resistances and check spacings.",
           "برای محاسبه مقاومت پیچ\u200cها و بررسی فاصله\u200cها، روی محاسبه کلیک کنید.");
-    t.add("error_no_bolts", "At least one bolt must be defined!", "حداقل یک پیچ باید تعریف شود!");
     t.add("error_no_data", "Perform calculations using the Calculate button first!",
           "ابتدا محاسبات را با دکمه محاسبه انجام دهید!");
     t.add("separated", "ksc = {} ≤ 0: the tension share reaches Du·Tb, the joint separates and no slip resistance is left",
@@ -82,18 +50,9 @@ void add_texts(TextTable& t)
           "نیروهای پیچ از حد عددی فراتر می\u200cروند: قطرها و نیروها را بررسی کنید.");
     t.add("error_pretension_not_finite", "The pretension of a bolt overflows: check the custom diameters.",
           "پیش\u200cتنیدگی یک پیچ از حد عددی فراتر می\u200cرود: قطرهای دلخواه را بررسی کنید.");
-    t.add("error_spacing_not_finite", "The bolt coordinates are too large to measure their distances.",
-          "مختصات پیچ\u200cها برای اندازه\u200cگیری فاصله\u200cها بیش از حد بزرگ است.");
 }
 
 QString shown(double v) { return CalculatorWindow::num(v); }
-
-QString rule_text(const CalculatorWindow& w, const RuleError& e)
-{
-    const QString key = "error_" + QString::fromStdString(e.code());
-    if (w.texts.has(w.language, key)) return w.t(key);
-    return fill(w.t("error_calculation"), QString::fromStdString(e.code()));
-}
 
 core::SlipBolt slip_bolt(const bolted::bolt_group::BoltRecord& b)
 {
@@ -112,7 +71,9 @@ core::SlipBolt slip_bolt(const bolted::bolt_group::BoltRecord& b)
 
 }  // namespace
 
-TensionShear::TensionShear() : BoltGroupWindow(ts_config(), GroupVariant::SlipCritical, ExportVariant::B)
+TensionShear::TensionShear()
+    : BoltGroupWindow(group_window_config("Connection/Bolt/Shear-Tension-Friction"), GroupVariant::SlipCritical,
+                      ExportVariant::B)
 {
     add_texts(texts);
     declare_plate();
@@ -173,16 +134,7 @@ void TensionShear::calculate()
 {
     // 1-2. The connection's fields (empty: their defaults), refused together.
     QString unreadable;
-    const auto read = [&](const QString& field, double empty) -> double {
-        if (field_empty(field)) return empty;
-        const auto v = number_in(field);
-        if (!v) {
-            if (unreadable.isEmpty())
-                unreadable = QString("could not convert '%1' to a number").arg(entries[field]->text().left(40));
-            return 0.0;
-        }
-        return *v;
-    };
+    const auto read = [&](const QString& field, double empty) { return read_or(field, empty, unreadable); };
     const double W = read("width", kDefaultWidth), H = read("height", kDefaultHeight);
     const double thickness = read("thickness", kDefaultThickness);
     const double Tu = read("tu", kDefaultTu), Vx = read("vx", kDefaultVx), Vy = read("vy", kDefaultVy);
@@ -203,12 +155,7 @@ void TensionShear::calculate()
     core::GroupSpacingResult spacing;
     core::SlipTensionResult slip;
     try {
-        core::GroupSpacingInput s;
-        for (const auto& b : bolts) s.bolts.push_back(bolted::bolt_group::hole_of(b));
-        s.width = W;
-        s.height = H;
-        s.thickness = thickness;
-        spacing = core::check_bolt_spacing(s);
+        spacing = core::check_bolt_spacing(spacing_input(W, H, thickness));
         core::SlipTensionInput in;
         for (const auto& b : bolts) in.bolts.push_back(slip_bolt(b));
         in.tu = Tu;
