@@ -8,6 +8,8 @@
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
 
+#include "rule_test_support.h"
+
 using namespace kelvaron::composite;
 using kelvaron::format_fixed;
 using kelvaron::RuleError;
@@ -28,16 +30,7 @@ CompositeSlab example_slab()
     return s;
 }
 
-template <typename F>
-std::string refusal(F&& f)
-{
-    try {
-        f();
-    } catch (const RuleError& e) {
-        return e.code();
-    }
-    return "none";
-}
+using kelvaron::test_support::refusal;
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "rule_test_support.h"
+
 using namespace kelvaron::prequalified;
 using kelvaron::RuleError;
 using kelvaron::seismic::CheckStatus;
@@ -39,16 +41,7 @@ const DesignCheckRow& row(const WufWResult& r, const std::string& key)
     throw std::runtime_error("no row " + key);
 }
 
-template <class F>
-std::string refusal(F&& f)
-{
-    try {
-        f();
-    } catch (const RuleError& e) {
-        return e.code();
-    }
-    return "none";
-}
+using kelvaron::test_support::refusal;
 
 }  // namespace
 

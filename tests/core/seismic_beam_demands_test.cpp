@@ -2,7 +2,7 @@
 
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
-#include "seismic_test_support.h"
+#include "rule_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 using namespace kelvaron::seismic;
 using kelvaron::format_fixed;
 using kelvaron::RuleError;
-using kelvaron::seismic::test_support::refusal;
+using kelvaron::test_support::refusal;
 
 namespace {
 

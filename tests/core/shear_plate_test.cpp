@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "rule_test_support.h"
+
 using namespace kelvaron::shear;
 using kelvaron::format_fixed;
 using kelvaron::RuleError;
@@ -16,16 +18,7 @@ namespace {
 constexpr double kE = 200000.0;
 constexpr double kFy = 240.0;
 
-template <class F>
-std::string refusal(F f)
-{
-    try {
-        f();
-    } catch (const RuleError& e) {
-        return e.code();
-    }
-    return "accepted";
-}
+using kelvaron::test_support::refusal;
 
 struct Expected {
     const char *Aw, *slenderness, *kv, *lp, *lr, *cv2;

@@ -9,6 +9,8 @@
 #include <limits>
 #include <string>
 
+#include "rule_test_support.h"
+
 using namespace kelvaron::shear;
 using kelvaron::format_fixed;
 using kelvaron::RuleError;
@@ -23,16 +25,7 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 double below(double x) { return std::nextafter(x, 0.0); }
 double above(double x) { return std::nextafter(x, kInf); }
 
-template <class F>
-std::string refusal(F f)
-{
-    try {
-        f();
-    } catch (const RuleError& e) {
-        return e.code();
-    }
-    return "accepted";
-}
+using kelvaron::test_support::refusal;
 
 // Cv2 of a slenderness so large that 1.51·kv·E/(Fy·λ²) underflows to zero.
 double tee_cv2_underflow()

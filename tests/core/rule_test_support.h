@@ -1,10 +1,10 @@
 #pragma once
-// Helpers shared by the seismic rule tests.
+// Helpers shared by the rule tests.
 #include "core/common/rule_error.h"
 
 #include <string>
 
-namespace kelvaron::seismic::test_support {
+namespace kelvaron::test_support {
 
 // The code of the RuleError `f` throws, or "none" when it returns.
 template <class F>
@@ -18,4 +18,4 @@ std::string refusal(F&& f)
     return "none";
 }
 
-}  // namespace kelvaron::seismic::test_support
+}  // namespace kelvaron::test_support
