@@ -11,6 +11,7 @@ WindowConfig held_table_config(const QString& folder_path)
     WindowConfig c;
     c.folder_path = folder_path;
     c.language_items = LanguageItems::PersianEnglish;
+    c.hidden_fields_hold_zero = true;  // a hidden field reads "0"
     c.font_size = 12;
     c.ending = WindowEnding::NotShown;
     c.flow = Flow::HeldTable;

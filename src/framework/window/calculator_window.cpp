@@ -843,6 +843,10 @@ void CalculatorWindow::update_visibility()
         }
         if (!f.caption_on_box) labels[f.name]->setVisible(visible);
         control->setVisible(visible);
+        if (!visible && config.hidden_fields_hold_zero && (f.kind == FieldKind::Number || f.kind == FieldKind::Text)) {
+            const QSignalBlocker block(entries[f.name]);
+            entries[f.name]->setText("0");
+        }
         if (f.enabled_when) control->setEnabled(f.enabled_when());
         else if (f.needed_when) control->setEnabled(f.needed_when());
     }

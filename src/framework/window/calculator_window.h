@@ -265,6 +265,8 @@ struct WindowConfig {
     bool empty_reads_zero_at_calculate = true;
     // A language switch puts every option selector back on its first item.
     bool options_reset_on_switch = false;
+    // A field that is hidden holds the text "0" (written without re-validating).
+    bool hidden_fields_hold_zero = false;
     // A language switch with a result held calculates again in the new language.
     bool recalculate_on_switch = false;
     // A refusal of the fields' own rules shows its box only: the table and

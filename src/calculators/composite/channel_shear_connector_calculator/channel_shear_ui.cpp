@@ -132,12 +132,7 @@ void ChannelShearCalculator::set_all_fields_to_zero()
 
 void ChannelShearCalculator::update_section_fields()
 {
-    update_visibility();
-    for (QLineEdit* e : entries) {
-        if (!e->isHidden()) continue;
-        const QSignalBlocker block(e);
-        e->setText("0");
-    }
+    update_visibility();  // hidden fields hold "0"
     labels["beam_spacing_left"]->setText(t(unequal_sides() ? "spacing_left_unequal_label" : "beam_spacing_left_label"));
     update_calculate_button();
 }
