@@ -1,6 +1,8 @@
 // kelvaron-render IN.svg OUT.(png|jpeg|jpg) [SCALE]
-// Draws an SVG guide picture on a white background at SCALE (default 2) times
-// its own size and writes it in the format the output's extension names.
+// Draws an SVG guide picture on a white background at SCALE (default 1) times
+// its own size and writes it in the format the output's extension names. A
+// picture's own size is the size its window shows it at: a larger file only
+// costs decoding time when the window opens.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -17,7 +19,7 @@ int main(int argc, char** argv)
     }
     const QString in = QString::fromLocal8Bit(argv[1]);
     const QString out = QString::fromLocal8Bit(argv[2]);
-    const double scale = argc > 3 ? std::atof(argv[3]) : 2.0;
+    const double scale = argc > 3 ? std::atof(argv[3]) : 1.0;
     QSvgRenderer renderer(in);
     if (!renderer.isValid()) {
         std::fprintf(stderr, "kelvaron-render: cannot read %s\n", argv[1]);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "framework/bar_holder.h"
 #include "framework/dialogs.h"
 #include "framework/launcher/clickable_card.h"
 #include "framework/launcher/main_menu.h"
@@ -190,6 +191,26 @@ public:
     }
 };
 
+// Builds its content in a holder ready for the bar, as the calculator
+// windows do.
+class BuiltInHolder : public QMainWindow {
+public:
+    BuiltInHolder()
+    {
+        setStyleSheet("background-color: #F0F4F8;");
+        content = make_bar_holder(this);
+        content->setObjectName("calculatorContent");
+        auto* layout = new QVBoxLayout(content);
+        value_edit = new QLineEdit("10", content);
+        layout->addWidget(value_edit);
+        showMaximized();
+        moves = ContentMoves();
+        new MoveRecorder(content, value_edit);
+    }
+    QWidget* content = nullptr;
+    QLineEdit* value_edit = nullptr;
+};
+
 // Handles the events waiting for it while it builds itself, as a window does
 // that shows a box or lays itself out in its constructor.
 class HandlesEventsWhileBuilding : public TestWindow {
@@ -270,6 +291,7 @@ KELVARON_REGISTER_WINDOW("kelvaron-test/Windows", "HideThrows", "HideThrows", Hi
 KELVARON_REGISTER_WINDOW("kelvaron-test/Windows", "EndsProgram", "EndsProgram", EndsProgram)
 KELVARON_REGISTER_WINDOW("kelvaron-test/Windows", "StyledWindow", "StyledWindow", StyledWindow)
 KELVARON_REGISTER_WINDOW("kelvaron-test/Windows", "RecordsHosting", "RecordsHosting", RecordsHosting)
+KELVARON_REGISTER_WINDOW("kelvaron-test/Windows", "BuiltInHolder", "BuiltInHolder", BuiltInHolder)
 KELVARON_REGISTER_WINDOW("kelvaron-test/Windows", "HandlesEventsWhileBuilding", "HandlesEventsWhileBuilding",
                          HandlesEventsWhileBuilding)
 KELVARON_REGISTER_WINDOW("kelvaron-test/Shear-Tension-Etekaei", "ShearTensionCalculator", "ShearTensionCalculator",
@@ -308,7 +330,7 @@ const CatalogueNode& test_catalogue()
         CatalogueNode& windows = add_folder(r, "Windows");
         for (const char* unit : {"PlainWindow", "SizesItself", "NotShown", "TimerMaximised", "ThrowsAfterBox",
                                  "ThrowsOnShow", "HideThrows", "EndsProgram", "StyledWindow", "RecordsHosting",
-                                 "HandlesEventsWhileBuilding"})
+                                 "HandlesEventsWhileBuilding", "BuiltInHolder"})
             windows.programs.push_back(window_entry(unit, unit));
         // A real calculator window, with the light style of the calculators.
         windows.programs.push_back(
@@ -446,6 +468,25 @@ private slots:
         QCOMPARE(moves.parents, QList<QObject*>{holder});
         QCOMPARE(moves.field_style_changes, 1);
         QVERIFY(static_cast<TestWindow*>(w)->value_edit->isVisible());
+    }
+
+    // A window built in a holder of its own gets the bar above its content,
+    // which does not move and is not styled again.
+    void hosting_leaves_a_held_content_in_place()
+    {
+        menu->run_program(catalogue_entry("BuiltInHolder"));
+        QCOMPARE(menu->active_windows().size(), 1);
+        auto* w = static_cast<BuiltInHolder*>(menu->active_windows().first());
+        auto* layout = qobject_cast<QVBoxLayout*>(w->centralWidget()->layout());
+        QVERIFY(layout);
+        QCOMPARE(layout->count(), 2);
+        QCOMPARE(layout->contentsMargins(), QMargins(0, 0, 0, 0));
+        QCOMPARE(layout->itemAt(0)->widget(), bar_of(w));
+        QCOMPARE(layout->itemAt(1)->widget(), w->content);
+        QVERIFY(moves.parents.isEmpty());
+        QCOMPARE(moves.field_style_changes, 0);
+        QVERIFY(w->value_edit->isVisible());
+        QCOMPARE(w->value_edit->text(), QString("10"));
     }
 
     void two_quick_clicks_open_one_window_data()

@@ -17,6 +17,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "framework/bar_holder.h"
 #include "framework/dialogs.h"
 #include "framework/launcher/clickable_card.h"
 #include "framework/launcher/contact.h"
@@ -442,6 +443,18 @@ void MainMenu::host(QMainWindow* window, const ProgramEntry&)
     hide();
 }
 
+TopBar* MainMenu::make_top_bar(QMainWindow* window)
+{
+    QPointer<QMainWindow> w(window);
+    auto* bar = new TopBar(
+        window, [this, w] { if (w) return_to_menu(w, true); },
+        [this, w] { if (w) return_to_menu(w, false, true); },
+        [this, w] { if (w) program_close_event(w, nullptr); });
+    bar->setAttribute(Qt::WA_StyledBackground, true);
+    bar->setStyleSheet(top_bar_style_sheet(theme_));
+    return bar;
+}
+
 void MainMenu::add_top_back_buttons(QMainWindow* window)
 {
     try {
@@ -452,6 +465,12 @@ void MainMenu::add_top_back_buttons(QMainWindow* window)
         // the holder, a child of the window already, so it never stands
         // without a parent: standing alone would re-polish every widget in it
         // under the application's style sheet, and again on arrival.
+        if (QVBoxLayout* ready = bar_holder_layout(window->centralWidget())) {
+            // A window built in a holder of its own: the bar goes above its
+            // content, which stays where it is.
+            ready->insertWidget(0, make_top_bar(window));
+            return;
+        }
         QWidget* content = window->centralWidget();
         const bool explicitly_hidden =
             content && content->isHidden() && content->testAttribute(Qt::WA_WState_ExplicitShowHide);
@@ -459,13 +478,7 @@ void MainMenu::add_top_back_buttons(QMainWindow* window)
         auto* holder = new QWidget(window);
         auto* layout = new QVBoxLayout(holder);
         layout->setContentsMargins(0, 0, 0, 0);
-        auto* bar = new TopBar(
-            window, [this, w] { if (w) return_to_menu(w, true); },
-            [this, w] { if (w) return_to_menu(w, false, true); },
-            [this, w] { if (w) program_close_event(w, nullptr); });
-        bar->setAttribute(Qt::WA_StyledBackground, true);
-        bar->setStyleSheet(top_bar_style_sheet(theme_));
-        layout->addWidget(bar);
+        layout->addWidget(make_top_bar(window));
         if (!content) content = new QWidget(holder);
         // Leaving the window, the content also leaves the window's layout,
         // so that the holder replaces it without its being deleted.

@@ -28,6 +28,7 @@ class QTimer;
 namespace kelvaron {
 
 class ClickableCard;
+class TopBar;
 
 // One page of the navigation stack: a folder and the title it is shown under.
 struct MenuPage {
@@ -88,6 +89,7 @@ public:
     void run_external_program(const ProgramEntry& entry);
     void check_if_process_finished();
     void add_top_back_buttons(QMainWindow* window);
+    TopBar* make_top_bar(QMainWindow* window);
     // The close handling that replaces the window's own; `event` is null
     // when the bar's "  Close Program" asks for it.
     void program_close_event(QMainWindow* window, QCloseEvent* event);

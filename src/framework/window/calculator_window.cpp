@@ -1,5 +1,7 @@
 #include "framework/window/calculator_window.h"
 
+#include "framework/bar_holder.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -234,6 +236,10 @@ void CalculatorWindow::set_text(TextField f, const QString& text)
 void CalculatorWindow::build()
 {
     build_window_frame();
+    // The window's sheet before its widgets: each is styled once as it is
+    // made, instead of every one again when a sheet arrives at the end.
+    ensure_resources();  // the selectors' arrow
+    setStyleSheet(window_style_sheet());
     build_language_row();
     QGridLayout* panels = build_input_page();
     build_left_panel(panels);
@@ -287,13 +293,12 @@ void CalculatorWindow::build_window_frame()
     if (config.minimum_size.isValid()) setMinimumSize(config.minimum_size.boundedTo(kLeastScreenRoom));
     setFont(QFont(config.font_family, config.font_size));
 
-    central_widget = new QWidget(this);
+    central_widget = make_bar_holder(this);
     central_widget->setObjectName("central_widget");
     main_layout = new QVBoxLayout(central_widget);
     const int page = config.layout.spacing == Spacing::Compact ? 10 : 15;
     main_layout->setContentsMargins(page, page, page, page);
     main_layout->setSpacing(10);
-    setCentralWidget(central_widget);
 }
 
 void CalculatorWindow::build_language_row()
@@ -358,8 +363,17 @@ void CalculatorWindow::build_left_panel(QGridLayout* panels)
 {
     const Layout& l = config.layout;
     const int margin = l.spacing == Spacing::Compact ? 10 : 20;
-    left_panel = new QFrame;
+    // Every panel is made in the widget it stands in, before its content: a
+    // filled panel moved there afterwards would be styled all over again.
+    if (l.scroll_left_panel) {
+        left_scroll_ = new QScrollArea(panels->parentWidget());
+        left_scroll_->setObjectName("leftScroll");
+        left_scroll_->setWidgetResizable(true);
+        left_scroll_->setFrameShape(QFrame::NoFrame);
+    }
+    left_panel = new QFrame(l.scroll_left_panel ? nullptr : panels->parentWidget());
     left_panel->setObjectName("leftPanel");
+    if (left_scroll_) left_scroll_->setWidget(left_panel);
     left_grid = new QGridLayout(left_panel);
     left_grid->setContentsMargins(margin, margin, margin, margin);
     left_grid->setSpacing(l.spacing == Spacing::Compact ? 10 : 12);
@@ -382,12 +396,7 @@ void CalculatorWindow::build_left_panel(QGridLayout* panels)
     for (const QString& k : button_keys_) buttons[k]->setParent(left_panel);
     build_fields();
 
-    if (l.scroll_left_panel) {
-        left_scroll_ = new QScrollArea;
-        left_scroll_->setObjectName("leftScroll");
-        left_scroll_->setWidgetResizable(true);
-        left_scroll_->setFrameShape(QFrame::NoFrame);
-        left_scroll_->setWidget(left_panel);
+    if (left_scroll_) {
         panels->addWidget(left_scroll_, 0, 0);
         if (l.fit_left_panel_width) {
             // The area scrolls vertically only: it is as wide as the panel
@@ -599,7 +608,7 @@ void CalculatorWindow::place_buttons()
 void CalculatorWindow::build_picture_panel(QGridLayout* panels)
 {
     const int margin = config.layout.spacing == Spacing::Compact ? 10 : 20;
-    middle_panel = new QFrame;
+    middle_panel = new QFrame(panels->parentWidget());
     middle_panel->setObjectName("middlePanel");
     middle_layout = new QVBoxLayout(middle_panel);
     middle_layout->setContentsMargins(margin, margin, margin, margin);
@@ -621,7 +630,7 @@ void CalculatorWindow::build_picture_panel(QGridLayout* panels)
 void CalculatorWindow::build_own_middle_panel(QGridLayout* panels)
 {
     const int margin = config.layout.spacing == Spacing::Compact ? 10 : 20;
-    middle_panel = new QFrame;
+    middle_panel = new QFrame(panels->parentWidget());
     middle_panel->setObjectName("middlePanel");
     middle_layout = new QVBoxLayout(middle_panel);
     middle_layout->setContentsMargins(margin, margin, margin, margin);
@@ -634,7 +643,13 @@ void CalculatorWindow::build_results_panel(QGridLayout* panels)
 {
     const Layout& l = config.layout;
     const int margin = l.spacing == Spacing::Compact ? 10 : 20;
-    right_panel = new QFrame;
+    QWidget* results_page = nullptr;
+    if (l.results_tab && tab_widget) {
+        results_page = new QWidget(tab_widget);
+        results_page->setObjectName("results_tab");
+        results_page->setFont(QFont(config.font_family, config.font_size));
+    }
+    right_panel = new QFrame(results_page ? results_page : panels->parentWidget());
     right_panel->setObjectName("rightPanel");
     right_layout = new QVBoxLayout(right_panel);
     right_layout->setContentsMargins(margin, margin, margin, margin);
@@ -669,13 +684,10 @@ void CalculatorWindow::build_results_panel(QGridLayout* panels)
     right_layout->addWidget(results_table, 1);
     fill_panel(PanelPart::BelowResults, right_layout);
     if (l.space_below_table) right_layout->addStretch(0);
-    if (l.results_tab && tab_widget) {
-        auto* page = new QWidget;
-        page->setObjectName("results_tab");
-        page->setFont(QFont(config.font_family, config.font_size));
-        auto* page_layout = new QVBoxLayout(page);
+    if (results_page) {
+        auto* page_layout = new QVBoxLayout(results_page);
         page_layout->addWidget(right_panel);
-        tab_widget->addTab(page, t("tab_results"));
+        tab_widget->addTab(results_page, t("tab_results"));
         return;
     }
     panels->addWidget(right_panel, 0, l.frame == Frame::TwoPanels || l.results_before_picture ? 1 : 2);
@@ -743,15 +755,15 @@ void CalculatorWindow::clear_fields()
     update_calculate_button();
 }
 
-void CalculatorWindow::apply_style()
+QString CalculatorWindow::window_style_sheet() const
 {
-    ensure_resources();  // the selectors' arrow
     const Layout& l = config.layout;
     QString sheet = light_style(config.background);
     if (l.selector_look == SelectorLook::WhiteBorderless || l.selector_look == SelectorLook::WhiteBorderlessList) {
         // Rules of the window's sheet, by name, so the selectors keep the window's font.
         QStringList names;
-        for (QComboBox* c : combos) names << "QComboBox#" + c->objectName();
+        for (const FieldDecl& f : fields_)
+            if (f.kind == FieldKind::Option) names << "QComboBox#" + f.name + "_combo";
         if (!names.isEmpty()) {
             sheet += names.join(", ") +
                      " { background-color: #FFFFFF; border-radius: 6px; padding: 8px; min-height: 20px; }\n";
@@ -767,7 +779,12 @@ void CalculatorWindow::apply_style()
                  "{ width: 0px; height: 0px; }\n";
     }
     sheet += config.extra_style;
-    setStyleSheet(sheet);
+    return sheet;
+}
+
+void CalculatorWindow::apply_style()
+{
+    const Layout& l = config.layout;
     if (l.selector_look == SelectorLook::White || l.selector_look == SelectorLook::WhiteWithList) {
         // A widget with a style sheet of its own no longer takes the window's font.
         for (QComboBox* combo : combos) {

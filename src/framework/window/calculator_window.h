@@ -560,6 +560,7 @@ private:
     void build_results_panel(QGridLayout* panels);
     void connect_fields();
     void apply_style();
+    QString window_style_sheet() const;
     void run_ending();
 
     std::vector<FieldDecl> fields_;
