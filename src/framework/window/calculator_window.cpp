@@ -675,6 +675,16 @@ void CalculatorWindow::build_results_panel(QGridLayout* panels)
     copy->setShortcutContext(Qt::WidgetShortcut);
     connect(copy, &QAction::triggered, this, [this] { copy_selected_cells(); });
     results_table->addAction(copy);
+    // New cells are measured anew when the columns are fitted.
+    QAbstractItemModel* model = results_table->model();
+    const auto remeasure = [this] { column_fit_.measured = false; };
+    connect(model, &QAbstractItemModel::dataChanged, this, remeasure);
+    connect(model, &QAbstractItemModel::rowsInserted, this, remeasure);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, remeasure);
+    connect(model, &QAbstractItemModel::columnsInserted, this, remeasure);
+    connect(model, &QAbstractItemModel::columnsRemoved, this, remeasure);
+    connect(model, &QAbstractItemModel::modelReset, this, remeasure);
+    connect(model, &QAbstractItemModel::layoutChanged, this, remeasure);
     results_table->setRowCount(l.initial_rows >= 0 ? l.initial_rows
                                                    : texts.list(language, param_names_key()).size());
     right_layout->addWidget(results_label);
@@ -1166,28 +1176,45 @@ void CalculatorWindow::fit_columns()
     // the longest word of its cells, so no number is ever cut; where the
     // table has room it widens towards its whole texts, and what still does
     // not fit wraps at its blanks.
+    // The cells are measured once for each content and font; a resize that
+    // keeps the table's width changes nothing.
     const QVector<int>& least = config.layout.column_widths;
     const int columns = results_table->columnCount();
     if (columns == 0) return;
-    const QFontMetrics metrics = results_table->fontMetrics();
-    const int padding = 24;  // the cell's inner spacing of the style
-    QVector<int> need(columns), full(columns);
+    ColumnFit& fit = column_fit_;
+    const int width = results_table->viewport()->width();
+    if (fit.measured && fit.font == results_table->font() && fit.fitted_width == width) return;
+    if (!fit.measured || fit.font != results_table->font()) {
+        const QFontMetrics metrics = results_table->fontMetrics();
+        const int padding = 24;  // the cell's inner spacing of the style
+        fit.need = QVector<int>(columns);
+        fit.full = QVector<int>(columns);
+        for (int c = 0; c < columns; ++c) {
+            int& need = fit.need[c];
+            int& full = fit.full[c];
+            need = c < least.size() ? least[c] : results_table->horizontalHeader()->defaultSectionSize();
+            full = need;
+            for (int r = 0; r < results_table->rowCount(); ++r) {
+                const QTableWidgetItem* item = results_table->item(r, c);
+                if (!item) continue;
+                for (const QString& word : item->text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+                    need = std::max(need, metrics.horizontalAdvance(word) + padding);
+                full = std::max(full, metrics.horizontalAdvance(item->text()) + padding);
+            }
+            full = std::max(full, need);
+        }
+        fit.font = results_table->font();
+        fit.measured = true;
+    }
+    fit.fitted_width = width;
+    const QVector<int>& need = fit.need;
+    const QVector<int>& full = fit.full;
     int need_sum = 0, grow = 0;
     for (int c = 0; c < columns; ++c) {
-        need[c] = c < least.size() ? least[c] : results_table->horizontalHeader()->defaultSectionSize();
-        full[c] = need[c];
-        for (int r = 0; r < results_table->rowCount(); ++r) {
-            const QTableWidgetItem* item = results_table->item(r, c);
-            if (!item) continue;
-            for (const QString& word : item->text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
-                need[c] = std::max(need[c], metrics.horizontalAdvance(word) + padding);
-            full[c] = std::max(full[c], metrics.horizontalAdvance(item->text()) + padding);
-        }
-        full[c] = std::max(full[c], need[c]);
         need_sum += need[c];
         grow += full[c] - need[c];
     }
-    const int extra = std::max(0, results_table->viewport()->width() - need_sum);
+    const int extra = std::max(0, width - need_sum);
     for (int c = 0; c < columns; ++c) {
         int w = full[c];
         if (grow > extra) w = need[c] + int(double(full[c] - need[c]) * extra / grow);

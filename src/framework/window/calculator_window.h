@@ -18,6 +18,7 @@
 //       std::vector<ResultRow> compute(const Inputs& in) override { ... }
 //       QString picture_name() const override { return "BoxGuide.png"; }
 //   };
+#include <QFont>
 #include <QHash>
 #include <QMainWindow>
 #include <QRect>
@@ -572,6 +573,14 @@ private:
     void compact_hidden_rows();
     void fit_left_panel();
     void fit_columns();
+    // What fit_columns measured: each column's longest word and whole text.
+    struct ColumnFit {
+        bool measured = false;
+        QFont font;
+        QVector<int> need, full;
+        int fitted_width = -1;  // the viewport width the columns were last fitted to
+    };
+    ColumnFit column_fit_;
     void copy_selected_cells();
     void change_language_refilling(int index);
     void restore_save_caption();
