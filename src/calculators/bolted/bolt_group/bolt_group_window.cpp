@@ -273,13 +273,13 @@ void BoltGroupWindow::fill_panel(PanelPart part, QVBoxLayout* layout)
     bolt_list_label = new QLabel(t("bolt_list_label"));
     bolt_list_label->setObjectName("bolt_list_label");
     layout->addWidget(bolt_list_label);
-    bolt_list = new QListWidget;
+    bolt_list = new QListWidget(layout->parentWidget());
     bolt_list->setObjectName("bolt_list");
     bolt_list->setStyleSheet(
         "QListWidget { background-color: #F8FAFC; border: 1px solid #D1D5DB; border-radius: 6px; padding: 10px; }\n"
         "QListWidget::item:selected { background-color: #10B981; color: #FFFFFF; }");
     layout->addWidget(bolt_list, 1);
-    plate_canvas = new PlateCanvas;
+    plate_canvas = new PlateCanvas(layout->parentWidget());
     plate_canvas->setMinimumHeight(400);
     plate_canvas->setStyleSheet("QWidget#plate_canvas { background-color: #FFFFFF; border: 1px solid #D1D5DB; "
                                 "border-radius: 6px; }");

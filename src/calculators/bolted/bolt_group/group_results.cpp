@@ -21,7 +21,9 @@ GroupResultWidgets add_group_results(QVBoxLayout* layout, QTableWidget* spacing_
                                      const QFont& bold, int narrow, const QString& prompt, bool bold_summary)
 {
     GroupResultWidgets w;
-    w.pn_table = new QTableWidget;
+    // Made in the panel they stand in, so that nothing is styled twice.
+    QWidget* panel = layout->parentWidget();
+    w.pn_table = new QTableWidget(panel);
     w.pn_table->setObjectName("pn_table");
     w.pn_table->setColumnCount(headers.size());
     w.pn_table->setHorizontalHeaderLabels(headers);
@@ -42,7 +44,7 @@ GroupResultWidgets add_group_results(QVBoxLayout* layout, QTableWidget* spacing_
     w.result_label->setWordWrap(true);
     w.result_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (bold_summary) w.result_label->setStyleSheet("font-weight: bold;");
-    auto* summary = new QScrollArea;
+    auto* summary = new QScrollArea(panel);
     summary->setObjectName("result_scroll");
     summary->setWidgetResizable(true);
     summary->setFrameShape(QFrame::NoFrame);

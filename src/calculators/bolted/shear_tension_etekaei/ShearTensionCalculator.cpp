@@ -98,7 +98,8 @@ void ShearTensionCalculator::fill_panel(PanelPart part, QVBoxLayout* layout)
 {
     BoltGroupWindow::fill_panel(part, layout);
     if (part != PanelPart::BelowResults) return;
-    pn_table = new QTableWidget;
+    // Made in the panel they stand in, so that nothing is styled twice.
+    pn_table = new QTableWidget(layout->parentWidget());
     pn_table->setObjectName("pn_table");
     const QStringList headers = tl("table_headers_pn");
     pn_table->setColumnCount(headers.size());
@@ -121,7 +122,7 @@ void ShearTensionCalculator::fill_panel(PanelPart part, QVBoxLayout* layout)
     result_label->setObjectName("result_label");
     result_label->setWordWrap(true);
     result_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* summary = new QScrollArea;
+    auto* summary = new QScrollArea(layout->parentWidget());
     summary->setObjectName("result_scroll");
     summary->setWidgetResizable(true);
     summary->setFrameShape(QFrame::NoFrame);
