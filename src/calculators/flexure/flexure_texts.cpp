@@ -102,6 +102,10 @@ ui::WindowConfig nominal_moment_config()
 {
     ui::WindowConfig c = picture_section_config(ui::Flow::NoExport);
     c.options_reset_on_switch = true;
+    // The results fill their panel, so the unit column stays in sight
+    // beside numbers of eleven digits.
+    c.layout.table_width = 0;
+    c.layout.column_widths = {175, 125, 60};
     return c;
 }
 

@@ -11,7 +11,18 @@ namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_11_solid_section
 using namespace kelvaron::ui;
 namespace fx = kelvaron::flexure;
 
-NominalMomentCalcSolidSection::NominalMomentCalcSolidSection() : CalculatorWindow(nominal_moment_config())
+namespace {
+
+WindowConfig solid_config()
+{
+    WindowConfig c = nominal_moment_config();
+    c.layout.initial_rows = 11;  // the rows of a rectangle; names differ by shape
+    return c;
+}
+
+}  // namespace
+
+NominalMomentCalcSolidSection::NominalMomentCalcSolidSection() : CalculatorWindow(solid_config())
 {
     add_moment_texts(texts);
     texts.add("window_title", "Nominal Moment Calculation (Mn) - Solid Sections",

@@ -16,12 +16,8 @@ namespace {
 WindowConfig tee_config()
 {
     WindowConfig c = nominal_moment_config();
-    // Five columns: the results take the widest panel and scroll sideways
-    // through the long formulas.
-    c.layout.panel_widths = {330, 340, 610};
-    c.layout.table_width = 0;
-    c.layout.column_widths = {190, 90, 50, 300, 300};
-    c.layout.fit_columns = {1, 3, 4};
+    // Five columns: the table scrolls sideways through the long formulas.
+    c.layout.column_widths = {175, 110, 50, 300, 420};
     return c;
 }
 
