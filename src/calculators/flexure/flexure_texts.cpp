@@ -1,6 +1,7 @@
 #include "calculators/flexure/flexure_texts.h"
 
 #include <QStringList>
+#include <cmath>
 
 namespace kelvaron::calc::mp_moment {
 
@@ -78,6 +79,33 @@ ui::WindowConfig picture_section_config(ui::Flow flow)
     c.layout.picture_frame = QSize(320, 411);
     c.layout.scroll_left_panel = true;
     c.layout.fit_left_panel_width = true;
+    return c;
+}
+
+ui::Refusal rule_refusal(const QString& text, const RuleError& e)
+{
+    QString filled = text;
+    for (double v : e.values())
+        if (std::isfinite(v)) filled = ui::fill(filled, ui::CalculatorWindow::num(v));
+    return ui::Refusal(filled, filled);
+}
+
+void add_wall_refusal_text(ui::TextTable& t)
+{
+    t.add("error_wall_too_thick",
+          "The wall thickness t = {} mm must be less than half of the outer size {} mm: the section would have "
+          "no void.",
+          "ضخامت دیواره t = {} mm باید کمتر از نصف بُعد خارجی {} mm باشد: مقطع حفره‌ای نخواهد داشت.");
+}
+
+ui::WindowConfig nominal_moment_config()
+{
+    ui::WindowConfig c = picture_section_config(ui::Flow::NoExport);
+    c.options_reset_on_switch = true;
+    // The results fill their panel, so the unit column stays in sight
+    // beside numbers of eleven digits.
+    c.layout.table_width = 0;
+    c.layout.column_widths = {175, 125, 60};
     return c;
 }
 

@@ -5,6 +5,7 @@
 // flanges.
 #include <QString>
 
+#include "core/common/rule_error.h"
 #include "core/flexure/element_status.h"
 #include "core/flexure/lateral_torsional_buckling.h"
 #include "framework/window/calculator_window.h"
@@ -36,5 +37,25 @@ void add_rule_refusal_texts(ui::TextTable& t);
 // table, labels above their inputs in a scrolling panel, a picture frame of
 // the 350 x 450 drawing's proportions.
 ui::WindowConfig picture_section_config(ui::Flow flow);
+
+// The nominal moment windows of single section families (minor axis, hollow,
+// tee and solid sections): the same screen, no export.
+ui::WindowConfig nominal_moment_config();
+
+// A rule's refusal shown with the window's own text: the text filled with
+// the refusal's numbers (two decimals) in the box and in the error row.
+ui::Refusal rule_refusal(const QString& text, const RuleError& e);
+
+// "The wall thickness t = {} mm must be less than half of ..." for the
+// hollow sections' refusal "wall_too_thick".
+void add_wall_refusal_text(ui::TextTable& t);
+
+// The labels of E and Fy in the nominal moment windows.
+struct LabelText {
+    const char* en;
+    const char* fa;
+};
+inline constexpr LabelText kElasticityLabel{"Modulus of Elasticity (E) (MPa):", "مدول الاستیسیته (E) (MPa):"};
+inline constexpr LabelText kYieldLabel{"Yield Stress (Fy) (MPa):", "تنش تسلیم (Fy) (MPa):"};
 
 }  // namespace kelvaron::calc::mp_moment

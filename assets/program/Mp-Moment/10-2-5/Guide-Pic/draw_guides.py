@@ -150,8 +150,181 @@ def draw_elements():
     s.write("GideLine-2.jpeg.svg")
 
 
+def minor_axis(s, cx, top, bottom):
+    """The minor (y) axis of bending: a dash-dot vertical line and its name."""
+    s.line(cx, top - 24, cx, bottom + 20, color=base.AXIS, width=1.0, dash="8,4,2,4")
+    s.text(cx, bottom + 36, "y", color=base.AXIS, size=14, italic=False)
+
+
+def draw_i_minor():
+    s = Svg()
+    y1, y2, y3 = unequal_i(s, 165, 100, 190, 16, 140, 12, 230, 10)
+    minor_axis(s, 165, 100, y3 + 18)
+    s.write("ISectionMinorAxis.png.svg")
+
+
+def draw_channel_minor():
+    """Web hw between the flanges, flanges bf_top x tf_top standing out
+    from the web face; the minor axis parallel to the web."""
+    s = Svg()
+    x, tw, bf, tf, hw = 105, 14, 130, 18, 240
+    top = 100
+    y1 = top + tf
+    y2 = y1 + hw
+    y3 = y2 + tf
+    s.poly([(x, top), (x + tw + bf, top), (x + tw + bf, y1), (x + tw, y1), (x + tw, y2),
+            (x + tw + bf, y2), (x + tw + bf, y3), (x, y3)])
+    s.ext(x + tw, top - 2, x + tw, top - 34)
+    s.ext(x + tw + bf, top - 2, x + tw + bf, top - 34)
+    s.dim(x + tw, top - 28, x + tw + bf, top - 28, "bf_top", x + tw + bf / 2, top - 34)
+    xr = x + tw + bf + 18
+    s.ext(x + tw + bf + 2, y2, xr + 6, y2)
+    s.ext(x + tw + bf + 2, y3, xr + 6, y3)
+    s.dim(xr, y2, xr, y3, "tf_top", xr - 4, y2 - 22, anchor="start", outside=True)
+    xh = x + tw + 40
+    s.dim(xh, y1, xh, y2, "hw", xh + 6, (y1 + y2) / 2 + 5, anchor="start")
+    ym = y2 - 40
+    s.dim(x, ym, x + tw, ym, "tw", x - 22, ym + 5, anchor="end", outside=True)
+    minor_axis(s, x + 40, top, y3 + 18)
+    s.write("ChannelMinorAxis.png.svg")
+
+
+def draw_hss():
+    """B across, H up; the strong axis (x) horizontal, the weak one (y) vertical."""
+    s = Svg()
+    w, h, t = 180, 270, 16
+    x, y = 70, 80
+    s.rect(x, y, w, h)
+    s.rect(x + t, y + t, w - 2 * t, h - 2 * t, fill="#FFFFFF")
+    s.axes(x + w / 2, y + h / 2, w / 2 + 12, h / 2 + 12, x_label="x (Strong)", y_label="y (Weak)")
+    yb = y + h + 30
+    s.ext(x, y + h + 2, x, yb + 4)
+    s.ext(x + w, y + h + 2, x + w, yb + 4)
+    s.dim(x, yb, x + w, yb, "B", x + w / 2, yb + 22)
+    xr = x + w + 34
+    s.ext(x + w + 2, y, xr + 4, y)
+    s.ext(x + w + 2, y + h, xr + 4, y + h)
+    s.dim(xr, y, xr, y + h, "H", xr + 7, y + h / 2 + 40, anchor="start")
+    ym = y + 60
+    s.dim(x, ym, x + t, ym, "t", x - 22, ym + 5, anchor="end", outside=True)
+    s.write("HSS.png.svg")
+
+
+def draw_circular():
+    s = Svg()
+    cx, cy, r, t = 175, 215, 120, 16
+    s.circle(cx, cy, r)
+    s.circle(cx, cy, r - t, fill="#FFFFFF")
+    s.axes(cx, cy, r + 12, r + 12)
+    yb = cy + r + 40
+    s.ext(cx - r, cy + 4, cx - r, yb + 4)
+    s.ext(cx + r, cy + 4, cx + r, yb + 4)
+    s.dim(cx - r, yb, cx + r, yb, "D", cx, yb + 22)
+    a = base.math.radians(-45)
+    ox, oy = cx + r * base.math.cos(a), cy + r * base.math.sin(a)
+    ix, iy = cx + (r - t) * base.math.cos(a), cy + (r - t) * base.math.sin(a)
+    s.dim(ix, iy, ox, oy, "t", ox + 18, oy - 14, anchor="start", outside=True)
+    s.write("Circular.png.svg")
+
+
+def draw_solid_circle():
+    s = Svg()
+    cx, cy, r = 175, 215, 115
+    s.circle(cx, cy, r)
+    s.axes(cx, cy, r + 12, r + 12)
+    yb = cy + r + 40
+    s.ext(cx - r, cy + 4, cx - r, yb + 4)
+    s.ext(cx + r, cy + 4, cx + r, yb + 4)
+    s.dim(cx - r, yb, cx + r, yb, "D", cx, yb + 22)
+    s.write("CircularSteel.png.svg")
+
+
+def draw_solid_rectangle():
+    """H is the depth in the plane of bending (about the horizontal axis)."""
+    s = Svg()
+    w, h = 170, 260
+    x, y = 75, 80
+    s.rect(x, y, w, h)
+    s.axes(x + w / 2, y + h / 2, w / 2 + 12, h / 2 + 12)
+    yb = y + h + 30
+    s.ext(x, y + h + 2, x, yb + 4)
+    s.ext(x + w, y + h + 2, x + w, yb + 4)
+    s.dim(x, yb, x + w, yb, "B", x + w / 2, yb + 22)
+    xr = x + w + 34
+    s.ext(x + w + 2, y, xr + 4, y)
+    s.ext(x + w + 2, y + h, xr + 4, y + h)
+    s.dim(xr, y, xr, y + h, "H", xr + 7, y + h / 2 + 24, anchor="start")
+    s.write("rec.png.svg")
+
+
+def draw_tee():
+    """Flange on top (in compression), the stem centred under it; d is the
+    whole depth."""
+    s = Svg()
+    cx, bf, tf, tw, d = 165, 190, 18, 14, 280
+    top = 95
+    bottom = top + d
+    yf = top + tf
+    s.poly([(cx - bf / 2, top), (cx + bf / 2, top), (cx + bf / 2, yf), (cx + tw / 2, yf),
+            (cx + tw / 2, bottom), (cx - tw / 2, bottom), (cx - tw / 2, yf), (cx - bf / 2, yf)])
+    s.ext(cx - bf / 2, top - 2, cx - bf / 2, top - 34)
+    s.ext(cx + bf / 2, top - 2, cx + bf / 2, top - 34)
+    s.dim(cx - bf / 2, top - 28, cx + bf / 2, top - 28, "bf", cx + 30, top - 34)
+    xr = cx + bf / 2 + 30
+    s.ext(cx + bf / 2 + 2, top, xr + 4, top)
+    s.ext(cx + tw / 2 + 2, bottom, xr + 4, bottom)
+    s.dim(xr, top, xr, bottom, "d", xr + 7, (top + bottom) / 2, anchor="start")
+    xl = cx - bf / 2 - 16
+    s.ext(cx - bf / 2 - 2, top, xl - 6, top)
+    s.ext(cx - bf / 2 - 2, yf, xl - 6, yf)
+    s.dim(xl, top, xl, yf, "tf", xl - 6, yf + 30, anchor="end", outside=True)
+    ym = bottom - 70
+    s.dim(cx - tw / 2, ym, cx + tw / 2, ym, "tw", cx + tw / 2 + 24, ym + 5, anchor="start",
+          outside=True)
+    s.write("Tee.png.svg")
+
+
+def draw_double_angle():
+    """Two equal angles back to back, s apart: each a leg bf x tf on top (in
+    compression) and a leg d high (the whole angle), both tf thick."""
+    s = Svg(350, 450)
+    cx, bf, tf, d, gap = 175, 110, 16, 250, 16
+    top = 100
+    yl = top + tf
+    bottom = top + d
+    for sign in (-1, 1):
+        x0 = cx + sign * gap / 2
+        s.poly([(x0, top), (x0 + sign * bf, top), (x0 + sign * bf, yl), (x0 + sign * tf, yl),
+                (x0 + sign * tf, bottom), (x0, bottom)])
+    s.line(cx, top - 14, cx, bottom + 16, color=base.AXIS, width=1.0, dash="8,4,2,4")
+    xr0 = cx + gap / 2
+    s.ext(xr0, top - 2, xr0, top - 36)
+    s.ext(xr0 + bf, top - 2, xr0 + bf, top - 36)
+    s.dim(xr0, top - 30, xr0 + bf, top - 30, "bf", xr0 + bf / 2, top - 36)
+    xr = xr0 + bf + 18
+    s.ext(xr0 + bf + 2, top, xr + 6, top)
+    s.ext(xr0 + bf + 2, yl, xr + 6, yl)
+    s.dim(xr, top, xr, yl, "tf", xr + 6, yl + 30, anchor="start", outside=True)
+    xd = xr0 + tf + 50
+    s.ext(xr0 + bf + 2, top, xd + 6, top)
+    s.ext(xr0 + tf + 2, bottom, xd + 6, bottom)
+    s.dim(xd, top, xd, bottom, "d", xd + 7, (yl + bottom) / 2 + 20, anchor="start")
+    ys = bottom - 30
+    s.dim(cx - gap / 2, ys, cx + gap / 2, ys, "s", cx - gap / 2 - tf - 26, ys + 5, anchor="end",
+          outside=True)
+    s.write("DubleAngle.jpg.svg")
+
+
 if __name__ == "__main__":
     draw_i_section()
     draw_asymmetric_i()
     draw_channel()
     draw_elements()
+    draw_i_minor()
+    draw_channel_minor()
+    draw_hss()
+    draw_circular()
+    draw_solid_circle()
+    draw_solid_rectangle()
+    draw_tee()
+    draw_double_angle()

@@ -1,0 +1,91 @@
+#include "calculators/flexure/mp_moment/NominalMomentCalc_10_2_5_7_BoxHSS.h"
+
+#include <QComboBox>
+
+#include "calculators/flexure/flexure_texts.h"
+#include "core/flexure/hollow_flexure.h"
+#include "framework/registry.h"
+
+namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_7_box_hss {
+
+using namespace kelvaron::ui;
+namespace fx = kelvaron::flexure;
+
+namespace {
+
+void add_texts(TextTable& t)
+{
+    add_moment_texts(t);
+    add_wall_refusal_text(t);
+    t.add("window_title", "Nominal Moment Calculation (Mn) - Box and HSS Sections",
+          "محاسبه لنگر خمشی اسمی (Mn) - مقاطع قوطی و HSS");
+    t.add("state_Yielding", "Yielding", "تسلیم (Yielding)");
+    t.add("state_Non-compact_Buckling", "Local Buckling (Non-compact)", "کمانش موضعی (غیرفشرده)");
+    t.add("state_Slender_Buckling", "Local Buckling (Slender)", "کمانش موضعی (لاغر)");
+    t.add("param_names",
+          QStringList{"Section Type", "Bending Axis", "Thickness (t)", "Yield Stress (Fy)", "Elastic Modulus (S)",
+                      "Plastic Modulus (Z)", "Plastic Moment (Mp)", "λ", "λ_p", "λ_r", "Section Compactness",
+                      "Nominal Moment (Mn)"},
+          QStringList{"نوع مقطع", "محور خمشی", "ضخامت (t)", "تنش تسلیم (Fy)", "مدول الاستیک (S)", "مدول پلاستیک (Z)",
+                      "لنگر پلاستیک (Mp)", "λ", "λ_p", "λ_r", "وضعیت فشردگی مقطع", "لنگر خمشی اسمی (Mn)"});
+}
+
+}  // namespace
+
+NominalMomentCalcBoxHSS::NominalMomentCalcBoxHSS() : CalculatorWindow(nominal_moment_config())
+{
+    add_texts(texts);
+    section_type =
+        option("section_type").label("Section Type:", "نوع مقطع:").items({"Box", "HSS"}, {"قوطی (Box)", "HSS"});
+    axis_type = option("axis_type")
+                    .label("Bending Axis:", "محور خمشی:")
+                    .items({"Strong", "Weak"}, {"قوی (Strong)", "ضعیف (Weak)"});
+    B = number("B").label("Section Width (B) (mm):", "عرض مقطع (B) (mm):").positive();
+    H = number("H").label("Section Height (H) (mm):", "ارتفاع مقطع (H) (mm):").positive();
+    t = number("t").label("Thickness (t) (mm):", "ضخامت (t) (mm):").positive();
+    E = number("E").label(kElasticityLabel.en, kElasticityLabel.fa).starts("200000").positive();
+    Fy = number("Fy").label(kYieldLabel.en, kYieldLabel.fa).starts("240").positive();
+    build();
+}
+
+std::vector<ResultRow> NominalMomentCalcBoxHSS::compute(const Inputs& in)
+{
+    fx::BoxFlexureInput b;
+    b.B = in[B];
+    b.H = in[H];
+    b.t = in[t];
+    b.E = in[E];
+    b.Fy = in[Fy];
+    b.axis = index(axis_type) == 0 ? fx::BendingAxis::Strong : fx::BendingAxis::Weak;
+    fx::BoxFlexureResult r;
+    try {
+        r = fx::calculate_box_flexure(b);
+    } catch (const RuleError& e) {
+        if (e.code() == "wall_too_thick") throw rule_refusal(CalculatorWindow::t("error_wall_too_thick"), e);
+        throw;
+    }
+    QString state = CalculatorWindow::t("state_Yielding");
+    if (r.flange == fx::ElementStatus::NonCompact) state = CalculatorWindow::t("state_Non-compact_Buckling");
+    if (r.flange == fx::ElementStatus::Slender) state = CalculatorWindow::t("state_Slender_Buckling");
+    const QStringList values{combo(section_type)->currentText(),
+                             combo(axis_type)->currentText(),
+                             num(b.t),
+                             num(b.Fy),
+                             num(r.S),
+                             num(r.Z),
+                             num(r.Mp),
+                             num(r.lambda),
+                             num(r.lambda_p),
+                             num(r.lambda_r),
+                             state,
+                             num(r.Mn)};
+    const QStringList units{"", "", "mm", "MPa", "mm³", "mm³", "kN.m", "", "", "", "", "kN.m"};
+    std::vector<ResultRow> rows;
+    for (int i = 0; i < values.size(); ++i) rows.push_back(row("param_names", i, {values[i], units[i]}));
+    return rows;
+}
+
+}  // namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_7_box_hss
+
+KELVARON_REGISTER_WINDOW("Mp-Moment/10-2-5", "NominalMomentCalc_10_2_5_7_BoxHSS", "NominalMomentCalcBoxHSS",
+                         kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_7_box_hss::NominalMomentCalcBoxHSS)

@@ -1,0 +1,72 @@
+#include "calculators/flexure/mp_moment/NominalMomentCalc_10_2_5_8_CircularHSS.h"
+
+#include "calculators/flexure/flexure_texts.h"
+#include "core/flexure/hollow_flexure.h"
+#include "framework/registry.h"
+
+namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss {
+
+using namespace kelvaron::ui;
+namespace fx = kelvaron::flexure;
+
+namespace {
+
+void add_texts(TextTable& t)
+{
+    add_moment_texts(t);
+    add_wall_refusal_text(t);
+    t.add("window_title", "Nominal Moment Calculation (Mn) - Circular HSS Sections",
+          "محاسبه لنگر خمشی اسمی (Mn) - مقاطع HSS دایره\u200cای");
+    t.add("state_Compact", "Compact", "فشرده (Compact)");
+    t.add("state_Non-compact", "Non-Compact", "غیرفشرده (Non-Compact)");
+    t.add("state_Slender", "Slender", "لاغر (Slender)");
+    t.add("error_dt_limit",
+          "D/t ratio = {} exceeds the limit {}. This section is not usable per clause 10-2-5-8.",
+          "نسبت D/t = {} از مقدار حدی {} بیشتر است. این مقطع طبق بند ۱۰-۲-۵-۸ قابل استفاده نیست.");
+    t.add("param_names",
+          QStringList{"D/t Ratio", "Compactness Limit (λ_p)", "Non-Compactness Limit (λ_r)", "Allowable D/t Limit",
+                      "Section Area (A)", "Moment of Inertia (I)", "Elastic Section Modulus (S)",
+                      "Plastic Section Modulus (Z)", "Plastic Moment (Mp)", "Section Compactness",
+                      "Nominal Moment (Mn)"},
+          QStringList{"نسبت D/t", "حد فشردگی (λ_p)", "حد غیرفشردگی (λ_r)", "حد مجاز D/t", "مساحت مقطع (A)",
+                      "ممان اینرسی (I)", "مدول مقطع الاستیک (S)", "مدول مقطع پلاستیک (Z)", "لنگر پلاستیک (Mp)",
+                      "وضعیت فشردگی مقطع", "لنگر خمشی اسمی (Mn)"});
+}
+
+}  // namespace
+
+NominalMomentCalcCircularHSS::NominalMomentCalcCircularHSS() : CalculatorWindow(nominal_moment_config())
+{
+    add_texts(texts);
+    D = number("D").label("Outer Diameter (D) (mm):", "قطر خارجی (D) (mm):").positive();
+    t = number("t").label("Thickness (t) (mm):", "ضخامت (t) (mm):").positive();
+    E = number("E").label(kElasticityLabel.en, kElasticityLabel.fa).starts("200000").positive();
+    Fy = number("Fy").label(kYieldLabel.en, kYieldLabel.fa).starts("240").positive();
+    build();
+}
+
+std::vector<ResultRow> NominalMomentCalcCircularHSS::compute(const Inputs& in)
+{
+    fx::RoundFlexureResult r;
+    try {
+        r = fx::calculate_round_flexure({in[D], in[t], in[E], in[Fy]});
+    } catch (const RuleError& e) {
+        if (e.code() == "wall_too_thick" || e.code() == "dt_limit")
+            throw rule_refusal(CalculatorWindow::t("error_" + QString::fromStdString(e.code())), e);
+        throw;
+    }
+    QString state = CalculatorWindow::t("state_Compact");
+    if (r.wall == fx::ElementStatus::NonCompact) state = CalculatorWindow::t("state_Non-compact");
+    if (r.wall == fx::ElementStatus::Slender) state = CalculatorWindow::t("state_Slender");
+    const QStringList values{num(r.D_t), num(r.lambda_p), num(r.lambda_r), num(r.D_t_limit), num(r.A), num(r.I),
+                             num(r.S),   num(r.Z),        num(r.Mp),       state,              num(r.Mn)};
+    const QStringList units{"", "", "", "", "mm²", "mm⁴", "mm³", "mm³", "kN.m", "", "kN.m"};
+    std::vector<ResultRow> rows;
+    for (int i = 0; i < values.size(); ++i) rows.push_back(row("param_names", i, {values[i], units[i]}));
+    return rows;
+}
+
+}  // namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss
+
+KELVARON_REGISTER_WINDOW("Mp-Moment/10-2-5", "NominalMomentCalc_10_2_5_8_CircularHSS", "NominalMomentCalcCircularHSS",
+                         kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss::NominalMomentCalcCircularHSS)

@@ -1,0 +1,257 @@
+#include "calculators/flexure/mp_moment/NominalMomentCalc_10_2_5_9_TeeDoubleAngle.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+#include "calculators/flexure/flexure_texts.h"
+#include "framework/registry.h"
+
+namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_9_tee_double_angle {
+
+using namespace kelvaron::ui;
+namespace fx = kelvaron::flexure;
+
+namespace {
+
+WindowConfig tee_config()
+{
+    WindowConfig c = nominal_moment_config();
+    // Five columns: the table scrolls sideways through the long formulas.
+    c.layout.column_widths = {175, 110, 50, 300, 420};
+    return c;
+}
+
+// Formula texts, "Symbol = right-hand side"; the shown values take the
+// right-hand side with the numbers filled in.
+struct Formula {
+    const char* key;
+    const char* en;
+    const char* fa;  // nullptr: as English
+};
+
+const Formula kFormulas[] = {
+    {"Ag_tee", "Ag = bf * tf + (d - tf) * tw", nullptr},
+    {"Ag_double_angle", "Ag = 2 * (bf * tf + (d - tf) * tf)", nullptr},
+    {"Ix_tee",
+     "Ix = (bf * tf³ / 12) + bf * tf * (d - tf/2 - y_bar)² + (tw * (d-tf)³ / 12) + (d-tf) * tw * (y_bar - "
+     "(d-tf)/2)²",
+     nullptr},
+    {"Ix_double_angle",
+     "Ix = 2 * [(bf * tf³ / 12) + bf * tf * (d - tf/2 - y_bar)² + (tf * (d - tf)³ / 12) + (d - tf) * tf * (y_bar - "
+     "(d - tf)/2)²]",
+     nullptr},
+    {"Iy_tee", "Iy = (tf * bf³ / 12) + (d * tw³ / 12)", nullptr},
+    {"Iy_double_angle",
+     "Iy = 2 * [(tf * bf³ / 12) + bf * tf * (bf/2 + s/2)² + ((d - tf) * tf³ / 12) + (d - tf) * tf * (tf/2 + s/2)²]",
+     nullptr},
+    {"x_bar_tee", "x_bar = bf / 2", nullptr},
+    {"x_bar_double_angle", "x_bar = [2 * (bf * tf * (bf/2) + (d - tf) * tf * (tf/2))] / Ag", nullptr},
+    {"y_bar_tee", "y_bar = (bf * tf * (d - tf/2) + (d - tf) * tw * ((d - tf)/2)) / Ag", nullptr},
+    {"y_bar_double_angle", "y_bar = [2 * (bf * tf * (d - tf/2) + (d - tf) * tf * ((d - tf)/2))] / Ag", nullptr},
+    {"Sxc", "Sxc = Ix / (d - y_bar)", nullptr},
+    {"Sxt", "Sxt = Ix / y_bar", nullptr},
+    {"Zx_tee",
+     "If Af > Aw: Zx = bf * e * (e/2) + bf * (tf - e)²/2 + hw * tw * (hw/2 + (tf - e)), e = tf/2 + (hw * tw)/(2 * "
+     "bf); If Af ≤ Aw: Zx = tw * ((hw - e)²)/2 + tw * e²/2 + (bf * tf) * (tf/2 + e), e = hw/2 - (bf * tf)/(2 * tw)",
+     "اگر Af > Aw: Zx = bf * e * (e/2) + bf * (tf - e)²/2 + hw * tw * (hw/2 + (tf - e)), e = tf/2 + (hw * tw)/(2 * "
+     "bf); اگر Af ≤ Aw: Zx = tw * ((hw - e)²)/2 + tw * e²/2 + (bf * tf) * (tf/2 + e), e = hw/2 - (bf * tf)/(2 * "
+     "tw)"},
+    {"Zx_double_angle",
+     "If Af > Aw: Zx = 2 * bf * e * (e/2) + 2 * bf * (tf - e)²/2 + 2 * hw * tf * (hw/2 + (tf - e)), e = tf/2 + "
+     "(hw * tf)/(2 * bf); If Af ≤ Aw: Zx = 2 * tf * ((hw - e)²)/2 + 2 * tf * e²/2 + (2 * bf * tf) * (tf/2 + e), "
+     "e = (hw - bf)/2",
+     "اگر Af > Aw: Zx = 2 * bf * e * (e/2) + 2 * bf * (tf - e)²/2 + 2 * hw * tf * (hw/2 + (tf - e)), e = tf/2 + "
+     "(hw * tf)/(2 * bf); اگر Af ≤ Aw: Zx = 2 * tf * ((hw - e)²)/2 + 2 * tf * e²/2 + (2 * bf * tf) * (tf/2 + e), "
+     "e = (hw - bf)/2"},
+    {"Mn_Yield", "Mn_Yield = min(Fy * Sxc, Fy * Sxt) / 1e6", nullptr},
+    {"Mn_lfb_compact", "Mn_lfb = Fy * Sxc / 1e6", nullptr},
+    {"Mn_lfb_non_compact", "Mn_lfb = Fcr * Sxc / 1e6, Fcr = Fy - (Fy - 0.7*Fy) * (λf - λpf) / (λrf - λpf)", nullptr},
+    {"Mn_lfb_slender", "Mn_lfb = Fcr * Sxc / 1e6, Fcr = 0.7 * E / (λf²)", nullptr},
+    {"Mn_compact", "Mn = min(Zx * Fy / 1e6, 1.6 * Mn_Yield)", nullptr},
+    {"Mn", "Mn = min(Zx * Fy / 1e6, 1.6 * Mn_Yield, Mn_lfb)", nullptr},
+};
+
+// The right-hand sides filled in for the shown values (the plastic modulus
+// shows the one case that applied).
+const char* const kZxFlangeTee = "bf * e * (e/2) + bf * (tf - e)²/2 + hw * tw * (hw/2 + (tf - e))";
+const char* const kZxStemTee = "tw * ((hw - e)²) / 2 + tw * (e²) / 2 + (bf * tf) * (tf/2 + e)";
+const char* const kZxFlangePair = "2 * bf * e * (e/2) + 2 * bf * (tf - e)²/2 + 2 * hw * tf * (hw/2 + (tf - e))";
+const char* const kZxStemPair = "2 * tf * ((hw - e)²) / 2 + 2 * tf * (e²) / 2 + (2 * bf * tf) * (tf/2 + e)";
+
+void add_texts(TextTable& t)
+{
+    add_moment_texts(t);
+    t.add("table_headers", QStringList{"Parameter", "Value", "Unit", "Formula", "Values in Formula"},
+          QStringList{"پارامتر", "مقدار", "واحد", "فرمول", "مقادیر در فرمول"});
+    t.add("window_title", "Nominal Moment Calculation (Mn) - Tee and Double Angle Sections",
+          "محاسبه لنگر خمشی اسمی (Mn) - مقاطع سپری و دو نبشی");
+    t.add("d_label_tee", "Web Height (d) (mm):", "ارتفاع جان (d) (mm):");
+    t.add("d_label_double_angle", "Angle Height (d) (mm):", "ارتفاع نبشی (d) (mm):");
+    t.add("error_invalid_geometry", "Invalid geometry: the depth d = {} mm is less than the flange thickness tf = {} mm.",
+          "هندسه نامعتبر: ارتفاع d = {} mm کمتر از ضخامت بال tf = {} mm است.");
+    t.add("param_names",
+          QStringList{"Section Type", "Flange Width (bf)", "Flange Thickness (tf)", "Web Height (d)",
+                      "Web Thickness (tw)", "Spacing Between Angles (s)", "Yield Stress (Fy)", "Gross Area (Ag)",
+                      "Moment of Inertia (Ix)", "Moment of Inertia (Iy)", "Centroid (x_bar)", "Centroid (y_bar)",
+                      "Elastic Modulus (Sxc)", "Elastic Modulus (Sxt)", "Plastic Modulus (Zx)",
+                      "Yield Moment (Mn_Yield)", "Flange Compactness", "Moment from Local Flange Buckling",
+                      "Nominal Moment (Mn)"},
+          QStringList{"نوع مقطع", "عرض بال (bf)", "ضخامت بال (tf)", "ارتفاع جان (d)", "ضخامت جان (tw)",
+                      "فاصله بین نبشی\u200cها (s)", "تنش تسلیم (Fy)", "مساحت مقطع (Ag)", "ممان اینرسی (Ix)",
+                      "ممان اینرسی (Iy)", "مرکز سطح (x_bar)", "مرکز سطح (y_bar)", "مدول الاستیک (Sxc)",
+                      "مدول الاستیک (Sxt)", "مدول پلاستیک (Zx)", "لنگر تسلیم (Mn_Yield)", "وضعیت فشردگی بال",
+                      "لنگر خمشی ناشی از کمانش موضعی بال", "لنگر خمشی اسمی (Mn)"});
+    for (const Formula& f : kFormulas) t.add("formula_" + QString(f.key), f.en, f.fa ? f.fa : f.en);
+}
+
+QString right_side(const QString& formula)
+{
+    const int at = formula.indexOf(" = ");
+    return at < 0 ? formula : formula.mid(at + 3);
+}
+
+bool starts_symbol(QChar c) { return c.isLetter() && c.unicode() < 128; }
+bool in_symbol(QChar c) { return (c.isLetterOrNumber() || c == '_') && c.unicode() < 128; }
+
+}  // namespace
+
+QString fill_symbols(const QString& expression, const QHash<QString, double>& values)
+{
+    QString out;
+    int i = 0;
+    while (i < expression.size()) {
+        const QChar c = expression[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            // A number as written, exponent and all (1e6).
+            int j = i;
+            while (j < expression.size() && (in_symbol(expression[j]) || expression[j] == '.')) ++j;
+            out += expression.mid(i, j - i);
+            i = j;
+        } else if (starts_symbol(c) || c == '_') {
+            int j = i;
+            while (j < expression.size() && in_symbol(expression[j])) ++j;
+            const QString symbol = expression.mid(i, j - i);
+            out += values.contains(symbol) ? CalculatorWindow::num(values.value(symbol)) : symbol;
+            i = j;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+NominalMomentCalcTeeDoubleAngle::NominalMomentCalcTeeDoubleAngle() : CalculatorWindow(tee_config())
+{
+    add_texts(texts);
+    section_type =
+        option("section_type").label("Section Type:", "نوع مقطع:").items({"Tee", "Double Angle"}, {"سپری", "جفت نبشی"});
+    bf = number("bf").label("Flange Width (bf) (mm):", "عرض بال (bf) (mm):").positive();
+    tf = number("tf").label("Flange Thickness (tf) (mm):", "ضخامت بال (tf) (mm):").positive();
+    d = number("d").label("Web Height (d) (mm):", "ارتفاع جان (d) (mm):").positive();
+    tw = number("tw").label("Web Thickness (tw) (mm):", "ضخامت جان (tw) (mm):").positive().visible_when([this] {
+        return is_tee();
+    });
+    s = number("s")
+            .label("Spacing Between Angles (s) (mm):", "فاصله بین نبشی\u200cها (s) (mm):")
+            .non_negative()
+            .visible_when([this] { return !is_tee(); });
+    Lb = number("Lb").label("Unbraced Length (Lb) (mm):", "طول مهار نشده (Lb) (mm):").starts("1000").non_negative();
+    E = number("E").label(kElasticityLabel.en, kElasticityLabel.fa).starts("200000").positive();
+    Fy = number("Fy").label(kYieldLabel.en, kYieldLabel.fa).starts("240").positive();
+    build();
+    label_depth();
+}
+
+void NominalMomentCalcTeeDoubleAngle::label_depth()
+{
+    labels["d"]->setText(t(is_tee() ? "d_label_tee" : "d_label_double_angle"));
+}
+
+void NominalMomentCalcTeeDoubleAngle::update_ui_texts()
+{
+    CalculatorWindow::update_ui_texts();
+    label_depth();
+}
+
+void NominalMomentCalcTeeDoubleAngle::option_changed(const QString& name, int i)
+{
+    label_depth();
+    CalculatorWindow::option_changed(name, i);
+}
+
+std::vector<ResultRow> NominalMomentCalcTeeDoubleAngle::compute(const Inputs& in)
+{
+    const bool tee = is_tee();
+    fx::TeeInput ti;
+    ti.shape = tee ? fx::TeeShape::Tee : fx::TeeShape::DoubleAngle;
+    ti.bf = in[bf];
+    ti.tf = in[tf];
+    ti.d = in[d];
+    if (tee) ti.tw = in[tw];
+    else ti.s = in[s];
+    ti.Lb = in[Lb];
+    ti.E = in[E];
+    ti.Fy = in[Fy];
+    fx::TeeResult r;
+    try {
+        r = fx::calculate_tee_flexure(ti);
+    } catch (const RuleError& e) {
+        if (e.code() == "invalid_geometry") throw rule_refusal(t("error_invalid_geometry"), e);
+        throw;
+    }
+    const QHash<QString, double> symbols{
+        {"bf", ti.bf},      {"tf", ti.tf},         {"d", ti.d},         {"tw", ti.tw},         {"s", ti.s},
+        {"Fy", ti.Fy},      {"E", ti.E},           {"Ag", r.Ag},        {"Ix", r.Ix},          {"Iy", r.Iy},
+        {"x_bar", r.x_bar}, {"y_bar", r.y_bar},    {"Sxc", r.Sxc},      {"Sxt", r.Sxt},        {"hw", r.hw},
+        {"e", r.e},         {"Zx", r.Zx},          {"Mn_Yield", r.My},  {"Mn_lfb", r.Mn_lfb},  {"Fcr", r.Fcr}};
+    const QString kind = tee ? "_tee" : "_double_angle";
+    // A computed row: its formula text and the right-hand side filled in.
+    auto computed = [&](int i, double value, const QString& unit, const QString& formula_key,
+                        const QString& expression = QString()) {
+        const QString formula = t("formula_" + formula_key);
+        QString filled = fill_symbols(expression.isEmpty() ? right_side(formula) : expression, symbols);
+        filled.replace('[', '(').replace(']', ')');
+        return row("param_names", i, {num(value), unit, formula, filled + " = " + num(value)});
+    };
+    auto given = [&](int i, const QString& value, const QString& unit) {
+        return row("param_names", i, {value, unit, "", value});
+    };
+
+    std::vector<ResultRow> rows;
+    rows.push_back(row("param_names", 0, {combo(section_type)->currentText(), "", "", ""}));
+    rows.push_back(given(1, num(ti.bf), "mm"));
+    rows.push_back(given(2, num(ti.tf), "mm"));
+    rows.push_back(given(3, num(ti.d), "mm"));
+    rows.push_back(given(4, tee ? num(ti.tw) : "-", "mm"));
+    rows.push_back(given(5, tee ? "-" : num(ti.s), "mm"));
+    rows.push_back(given(6, num(ti.Fy), "MPa"));
+    rows.push_back(computed(7, r.Ag, "mm²", "Ag" + kind));
+    rows.push_back(computed(8, r.Ix, "mm⁴", "Ix" + kind));
+    rows.push_back(computed(9, r.Iy, "mm⁴", "Iy" + kind));
+    rows.push_back(computed(10, r.x_bar, "mm", "x_bar" + kind));
+    rows.push_back(computed(11, r.y_bar, "mm", "y_bar" + kind));
+    rows.push_back(computed(12, r.Sxc, "mm³", "Sxc"));
+    rows.push_back(computed(13, r.Sxt, "mm³", "Sxt"));
+    const char* zx = tee ? (r.axis_in_flange ? kZxFlangeTee : kZxStemTee)
+                         : (r.axis_in_flange ? kZxFlangePair : kZxStemPair);
+    rows.push_back(computed(14, r.Zx, "mm³", "Zx" + kind, zx));
+    rows.push_back(computed(15, r.My, "kN.m", "Mn_Yield"));
+    const QString slenderness = tee ? "bf / (2 * tf)" : "(bf - tf) / tf";
+    rows.push_back(row("param_names", 16,
+                       {element_status_word(r.flange, language), "", "",
+                        fill_symbols(slenderness, symbols) + " = " + num(r.lambda_f)}));
+    const bool compact = r.flange == fx::ElementStatus::Compact;
+    const QString lfb_key = compact ? "Mn_lfb_compact"
+                                    : (r.flange == fx::ElementStatus::NonCompact ? "Mn_lfb_non_compact" : "Mn_lfb_slender");
+    rows.push_back(computed(17, r.Mn_lfb, "kN.m", lfb_key, compact ? "Fy * Sxc / 1e6" : "Fcr * Sxc / 1e6"));
+    const QString mn_key = compact ? "Mn_compact" : "Mn";
+    rows.push_back(computed(18, r.Mn, "kN.m", mn_key));
+    return rows;
+}
+
+}  // namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_9_tee_double_angle
+
+KELVARON_REGISTER_WINDOW(
+    "Mp-Moment/10-2-5", "NominalMomentCalc_10_2_5_9_TeeDoubleAngle", "NominalMomentCalcTeeDoubleAngle",
+    kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_9_tee_double_angle::NominalMomentCalcTeeDoubleAngle)
