@@ -181,7 +181,7 @@ TEST(BracedSections, SingleAngleTakesTheEffectiveSlenderness)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.klr);
-        // K 2 takes no part.
+        // K 2 does not enter.
         const auto r = calculate_single_angle_properties({100, 75, 8, c.leg}, member(2000, SystemType::SCBF, 0, 2.0));
         EXPECT_EQ(format_fixed(r.Ag), "1336.00");
         EXPECT_EQ(format_fixed(r.rx), "31.77");
