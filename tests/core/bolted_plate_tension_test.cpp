@@ -254,6 +254,16 @@ TEST(PlateTensionEvaluation, AFailedSearchLeavesTheColumns)
     EXPECT_EQ(r.search_failure, "no population");
     EXPECT_EQ(r.governing, GoverningSection::DirectSearchFailed);
     EXPECT_NEAR(r.min_an, 300.0, kEps);  // min(300, Ag 500)
+    EXPECT_FALSE(r.least_below_search);
+
+    // The least chain still decides where it is lower: the four-hole zig-zag
+    // (2232.5 against columns of 2560).
+    PlateTensionInput zig = sample({{50, 240, 22}, {80, 180, 22}, {50, 120, 22}, {80, 60, 22}});
+    zig.height = 300;
+    const PlateTensionResult z = evaluate_plate_tension(zig, throwing);
+    EXPECT_TRUE(z.search_failed);
+    EXPECT_EQ(z.governing, GoverningSection::LeastChain);
+    EXPECT_NEAR(z.min_an, 2232.5, 1e-6);
 }
 
 TEST(PlateTensionEvaluation, StatusAtTheDemand)

@@ -274,7 +274,7 @@ PlateTensionResult evaluate_plate_tension(const PlateTensionInput& in, const Gen
         r.least = tension::least_chain(holes, t, L);
         if (r.least) {
             require_finite_result(r.least->net_area);
-            r.least_below_search = r.least->net_area < search_area - tie;
+            r.least_below_search = !r.search_failed && r.least->net_area < search_area - tie;
             if (r.least->net_area < r.min_an - tie) {
                 r.min_an = r.least->net_area;
                 r.governing = GoverningSection::LeastChain;

@@ -126,6 +126,7 @@ struct PlateTensionResult {
     std::string search_failure;
     GeneticPath search;       // section frame
     std::optional<tension::StaggeredPath> least;  // section frame
+    // The least chain lies below the search's path (false when the search failed).
     bool least_below_search = false;
 
     double min_an = 0.0;  // mm^2
