@@ -119,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(w.windowTitle(), QString("تحلیل اتصال پیچی"));
         QCOMPARE(w.labels["tb"]->text(), QString("T_b (kN): 91.00 kN"));
         QCOMPARE(plate_rect(w), QRectF(0, 0, 400, 200));  // 100 x 50 at 4 units per mm
-        QCOMPARE(w.export_excel_button->property("colour").toString(), QString("#EF4444"));
+        QCOMPARE(w.export_excel_button->property("colour").toString(), QString("#DC2626"));
         for (const char* hidden : {"bolt_standard_combo", "tb_label", "surface_class_combo",
                                    "filler_plate_status_combo", "slip_plane_count_edit", "hole_orientation_combo",
                                    "custom_diameter_edit"})
@@ -134,6 +134,16 @@ private Q_SLOTS:
         // A490 at 16 mm: 114 kN from the table.
         choose(&w, "bolt_standard_combo", 1);
         QCOMPARE(w.labels["tb"]->text(), QString("T_b (kN): 114.00 kN"));
+        // A custom 18 mm has no table row: 0.55 x 1000 x pi x 81 / 1000 = 139.96.
+        choose(&w, "hole_diameter_combo", 5);
+        type_into(&w, "custom_diameter_edit", "18");
+        QCOMPARE(w.labels["tb"]->text(), QString("T_b (kN): 139.96 kN"));
+        // Fub alone does not update it; the next change of standard does:
+        // 0.55 x 800 x pi x 81 / 1000 = 111.97.
+        type_into(&w, "bolt_fu_edit", "800");
+        QCOMPARE(w.labels["tb"]->text(), QString("T_b (kN): 139.96 kN"));
+        choose(&w, "bolt_standard_combo", 0);
+        QCOMPARE(w.labels["tb"]->text(), QString("T_b (kN): 111.97 kN"));
         save_shot(&w, "bolt_comprehensive_fresh.png");
     }
 
@@ -202,6 +212,11 @@ private Q_SLOTS:
         QVERIFY(!shown(&w, "hole_orientation_combo"));
         add_hole(&w, "50", "25");
         QCOMPARE(w.holes[0].orientation, core::SlotOrientation::NotApplicable);
+        // Editing replaces the selected hole in place.
+        type_into(&w, "x_coord_edit", "40");
+        click(&w, "edit_hole_button");
+        QCOMPARE(w.holes.size(), std::size_t(1));
+        QVERIFY(w.hole_list->itemText(0).startsWith(QString("سوراخ 1: x=40.00")));
         // Deleting the second of three renumbers the third, in the list and the drawing.
         add_hole(&w, "60", "25");
         add_hole(&w, "70", "25");
@@ -226,7 +241,7 @@ private Q_SLOTS:
         // / 1000 = 139.2, x 0.75 = 104.40, below bearing 0.75 x 2.4 x 20 x 10 x
         // 400 / 1000 = 144. Every spacing and strength check passes.
         QCOMPARE(summary_of(w), QString("Status: Pass\nMin Strength: 104.40 kN (Hole 1, Block Shear - Edge)"));
-        QCOMPARE(w.export_excel_button->property("colour").toString(), QString("#10B981"));
+        QCOMPARE(w.export_excel_button->property("colour").toString(), QString("#047857"));
         const auto spacing = table_rows(w.result_table);
         const auto strength = table_rows(w.calc_table);
         QVERIFY(spacing.size() >= 4);
@@ -257,7 +272,7 @@ private Q_SLOTS:
         QCOMPARE(summary_of(w), QString("سوراخ\u200cها و نیرو را وارد کرده و روی Calculate کلیک کنید."));
         QCOMPARE(table_rows(w.result_table), spacing);
         QCOMPARE(table_headers(w.calc_table)[0], QString("نوع محاسبه"));
-        QCOMPARE(w.export_excel_button->property("colour").toString(), QString("#10B981"));
+        QCOMPARE(w.export_excel_button->property("colour").toString(), QString("#047857"));
         const QString fa_path = dir.filePath("fa.xlsx");
         dialogs.save_answers << fa_path;
         click(&w, "export_excel_button");
@@ -303,7 +318,7 @@ private Q_SLOTS:
         add_hole(&w, "10", "25");
         click(&w, "calculate_button");
         QVERIFY(summary_of(w).startsWith("Status: Fail"));
-        QCOMPARE(w.export_excel_button->property("colour").toString(), QString("#EF4444"));
+        QCOMPARE(w.export_excel_button->property("colour").toString(), QString("#DC2626"));
     }
 
     void choices_stay_across_a_language_switch()

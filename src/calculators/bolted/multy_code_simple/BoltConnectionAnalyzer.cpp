@@ -38,8 +38,10 @@ constexpr double kSceneMargin = 10.0;  // scene units at the left and top
 constexpr int kLabelSize = 10;
 constexpr int kCustomDiameter = 5;     // the last item of the diameter list
 constexpr double kDefaultBoltFu = 1000.0;  // the pretension shown while Fub is empty
-const char* const kGreen = "#10B981";
-const char* const kRed = "#EF4444";
+// Green and red under white text, readable (at least 4.5 : 1): the house
+// accent "#047857" and "#DC2626".
+const char* const kGreen = "#047857";
+const char* const kRed = "#DC2626";
 const QStringList kSizes{"16", "20", "22", "24", "27"};
 // Least widths of the strength table's columns.
 constexpr int kCalcWidths[] = {100, 70, 70, 70, 140, 140, 120};
@@ -492,7 +494,7 @@ void BoltConnectionAnalyzer::plot_plate()
 bool BoltConnectionAnalyzer::eventFilter(QObject* watched, QEvent* event)
 {
     if (view && watched == view->viewport() && event->type() == QEvent::Resize && drawing_scale > 0.0)
-        view->fitInView(scene->sceneRect(), Qt::KeepAspectRatio);
+        view->fitInView(view->sceneRect(), Qt::KeepAspectRatio);
     return CalculatorWindow::eventFilter(watched, event);
 }
 

@@ -129,8 +129,9 @@ PlateStrengthChecker::PlateStrengthChecker(PlateValues values, QWidget* parent)
     lang_button = add_button("lang_button");
     build();
     connect(lang_button, &QPushButton::clicked, this, &PlateStrengthChecker::toggle_language);
-    calculate_button->setStyleSheet("QPushButton { background-color: #10B981; color: white; }");
-    lang_button->setStyleSheet("QPushButton { background-color: #3B82F6; color: white; }");
+    // Calculate keeps the house accent; the language button is blue, dark
+    // enough under white text (at least 4.5 : 1).
+    lang_button->setStyleSheet("QPushButton { background-color: #2563EB; color: white; }");
     results_label->hide();
     const NumberField fields[] = {width_field, height_field, thickness_field, fy_field, fu_field, tu_field};
     const double numbers[] = {plate.width, plate.height, plate.thickness, plate.fy, plate.fu, plate.tu};
