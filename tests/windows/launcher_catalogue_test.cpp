@@ -17,7 +17,6 @@ const QStringList kNotYetBuilt = {
     "main in Braces/02-EBF",
     "Inverted_V_CBF_Application20251226 in Braces/03-CBF-Invert-V-Brace",
     "V_CBF_Application20251226 in Braces/04-CBF-V-Brace",
-    "BoltConnectionAnalyzer in Connection/Bolt/MultyCode-simple",
     "ContinuityPlateApp in SeismicChapter/continuity plate10-3-3-2-8",
     "LateralBraceChecker in SeismicChapter/Lb-Length-10-3-8-2-1",
     "LateralBraceChecker in SeismicChapter/Moment Frame10-3-3",
@@ -337,7 +336,9 @@ private slots:
         const QList<UnitKey> standalone = {{"Stahl", "ProfileCalculator", "ProfileCalculator"},
                                            {"SeismicChapter/Panel Zone-10-2-9-10-6", "PanelZoneCalc", "PanelZoneCalc"},
                                            {"Connection/Bolt/SpaceChecker/BoltConnectionAnalyzer", "ui",
-                                            "BoltConnectionAnalyzer"}};
+                                            "BoltConnectionAnalyzer"},
+                                           {"Connection/Bolt/MultyCode-simple", "PlateStrengthChecker",
+                                            "PlateStrengthChecker"}};
         const auto entries = all_entries(folder_structure());
         auto key_of = [](const ProgramEntry* e) { return UnitKey{e->folder_path, e->file_name, e->class_name}; };
         for (const UnitKey& k : registered_windows()) {

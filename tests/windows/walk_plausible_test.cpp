@@ -138,7 +138,7 @@ Range plausible_range(const QString& name)
     if (name == "width" || name == "height") return {50, 600, 0};
     if (name == "fu") return {400, 1040, 0};
     if (name == "tu" || name == "vx" || name == "vy") return {0, 300, 1};
-    if (name == "slip_planes") return {1, 2, 0};
+    if (name == "slip_planes" || name == "slip_plane_count") return {1, 2, 0};
     // Composite beams: slab, spacings, concrete and connectors.
     if (name == "fc") return {20, 40, 0};
     if (name == "fy") return {200, 500, 0};

@@ -95,6 +95,19 @@ QCPItemText* ChartView::add_text(double x, double y, const QString& text, Qt::Al
     return item;
 }
 
+QCPItemText* ChartView::add_text(double x, double y, const QString& text, Qt::Alignment anchor, const QColor& color,
+                                 int point_size)
+{
+    QCPItemText* item = add_text(x, y, text, anchor);
+    item->setColor(color);
+    if (point_size > 0) {
+        QFont f = item->font();
+        f.setPointSize(point_size);
+        item->setFont(f);
+    }
+    return item;
+}
+
 void ChartView::clear()
 {
     plot->clearPlottables();

@@ -43,6 +43,9 @@ public:
     // A text anchored at (x, y) by `anchor` (e.g. Qt::AlignTop | Qt::AlignHCenter:
     // its top centre stands at the point).
     QCPItemText* add_text(double x, double y, const QString& text, Qt::Alignment anchor);
+    // The same in `color` at `point_size` points (0: the chart's size).
+    QCPItemText* add_text(double x, double y, const QString& text, Qt::Alignment anchor, const QColor& color,
+                          int point_size);
 
     void set_title(const QString& title);
     void set_axis_labels(const QString& x, const QString& y);
