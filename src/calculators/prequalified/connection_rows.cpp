@@ -110,6 +110,7 @@ ui::WindowConfig connection_config(const QString& folder_path, const QStringList
     l.panel_stretch = picture ? QVector<int>{0, 0, 1} : QVector<int>{0, 1};
     l.picture_frame = QSize(300, 400);
     l.column_widths = {150, 100, 100, 50, 50, 150, 200, 200, 100};
+    l.fit_columns = {0, 1, 2, 3, 4, 5, 6, 7, 8};  // headers and numbers never cut
     l.table_width = 0;
     l.initial_rows = 0;
     return c;
