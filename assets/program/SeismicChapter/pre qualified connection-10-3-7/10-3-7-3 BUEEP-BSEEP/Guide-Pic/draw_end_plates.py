@@ -80,7 +80,7 @@ def picture(kind):
         s.append(line(58, y, 88, y, BOLT, 3))
         s.append(rect(55, y - 4, 3, 8, BOLT, BOLT, 0.5))
         s.append(rect(88, y - 4, 3, 8, BOLT, BOLT, 0.5))
-    dx = 172 if stiffened else 110
+    dx = 188 if stiffened else 110
     for y in (outer_top[-1], inner_top[0]):
         s.append(line(92, y, dx + 4, y, DIM, 0.8, dash=True))
     s += vdim(dx, outer_top[-1], tf_top, "p_fo")
