@@ -21,8 +21,6 @@ const QStringList kNotYetBuilt = {
     "LateralBraceChecker in SeismicChapter/Lb-Length-10-3-8-2-1",
     "LateralBraceChecker in SeismicChapter/Moment Frame10-3-3",
     "RBSCalculator in SeismicChapter/pre qualified connection-10-3-7/10-3-7-2-RBS",
-    "endplate_gui in SeismicChapter/pre qualified connection-10-3-7/10-3-7-3 BUEEP-BSEEP",
-    "bfp_connection_gui in SeismicChapter/pre qualified connection-10-3-7/10-3-7-4 \u200CBFP",
 };
 
 

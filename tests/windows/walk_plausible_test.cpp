@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -196,6 +198,17 @@ Range plausible_range(const QString& name)
     if (name == "h_p") return {100, 600, 0};
     if (name == "f_yp") return {235, 400, 0};
     if (name == "c") return {10, 50, 0};
+    // The bolted end-plate and flange-plate connections.
+    if (name == "m_u") return {50, 1500, 0};
+    if (name == "p_fi" || name == "p_fo") return {30, 80, 0};
+    if (name == "g") return {80, 160, 0};
+    if (name == "p_b") return {60, 100, 0};
+    if (name == "n_s") return {1, 2, 0};
+    if (name == "d_bolt" || name == "d_bolt_flange" || name == "d_bolt_shear") return {16, 36, 0};
+    if (name == "s_b") return {60, 120, 0};
+    if (name == "edge_distance") return {30, 80, 0};
+    if (name == "l_w" || name == "l_c") return {100, 600, 0};
+    if (name == "f_ypv" || name == "f_yb" || name == "f_ys" || name == "f_ys_stiff") return {235, 400, 0};
     // The weld windows.
     if (name.startsWith("weld_size")) return {3, 12, 0};
     if (name == "thickness") return {5, 30, 0};
@@ -288,6 +301,19 @@ const QRegularExpression& success_word()
 }
 
 
+// Shown to the user, counting the pages of the field tabs ("field_tabs") as
+// shown: a user chooses the tab to reach the fields on it.
+bool shown_on_its_tab(const QWidget* widget, const QWidget* window)
+{
+    for (const QWidget* w = widget; w && w != window; w = w->parentWidget()) {
+        if (!w->isHidden()) continue;
+        const auto* stack = qobject_cast<const QStackedWidget*>(w->parentWidget());
+        const auto* tabs = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (!tabs || tabs->objectName() != QStringLiteral("field_tabs")) return false;
+    }
+    return true;
+}
+
 class Sweeper : public test::WindowWalk {
 public:
     Sweeper(MainMenu& menu, QMainWindow* window, test::DialogRecorder& dialogs, const QString& key)
@@ -348,7 +374,7 @@ private:
             return;
         }
         QPointer<QComboBox> c = combos[index];
-        if (!c->isVisibleTo(window_) || !c->isEnabled() || c->count() == 0) {
+        if (!shown_on_its_tab(c, window_) || !c->isEnabled() || c->count() == 0) {
             sweep_options(index + 1);
             return;
         }
@@ -368,7 +394,7 @@ private:
     {
         QList<QLineEdit*> out;
         for (QLineEdit* e : test::typed_fields(window_))
-            if (e->isVisibleTo(window_) && e->isEnabled() && !e->isReadOnly()) out << e;
+            if (shown_on_its_tab(e, window_) && e->isEnabled() && !e->isReadOnly()) out << e;
         return out;
     }
 

@@ -438,6 +438,16 @@ void CalculatorWindow::build_fields()
             field_tabs->addTab(scroll, QString());
             tab_grids.push_back(grid);
             tab_rows.push_back(0);
+            const QString note_key = l.tab_notes.value(i);
+            if (!note_key.isEmpty()) {
+                auto* note = new QLabel(page);
+                note->setObjectName(note_key);
+                note->setAlignment(Qt::AlignCenter);
+                note->setWordWrap(true);
+                note->setStyleSheet("color: #6B7280; font-style: italic; font-weight: normal;");
+                notes.insert(note_key, note);
+                grid->addWidget(note, tab_rows.back()++, 0, 1, 2);
+            }
         }
         left_grid->addWidget(field_tabs, grid_row, 0, 1, 2);
     }
@@ -971,6 +981,7 @@ void CalculatorWindow::update_ui_texts()
     if (tab_widget) tab_widget->setTabText(0, t("tab_inputs"));
     if (field_tabs)
         for (int i = 0; i < config.layout.field_tabs.size(); ++i) field_tabs->setTabText(i, t(config.layout.field_tabs[i]));
+    for (auto it = notes.begin(); it != notes.end(); ++it) it.value()->setText(t(it.key()));
     if (tab_widget && config.layout.results_tab && tab_widget->count() > 1)
         tab_widget->setTabText(1, t("tab_results"));
     for (const FieldDecl& f : fields_) {

@@ -162,6 +162,10 @@ struct Layout {
     // the save button under its table at the right; a successful calculation
     // brings that tab to the front.
     bool results_tab = false;
+    // With field_tabs: per tab the text key of a note that stands in the
+    // first row of its page across both columns (grey, italic, centred;
+    // `notes[key]`, shown until the window hides it); empty: no note.
+    QStringList tab_notes;
 };
 
 // --------------------------------------------------------------- results
@@ -398,6 +402,8 @@ public:
     QHash<QString, QComboBox*> combos;
     QHash<QString, QCheckBox*> checks;
     QHash<QString, QPushButton*> buttons;
+    // The notes of the field tabs (layout.tab_notes) by text key.
+    QHash<QString, QLabel*> notes;
 
     // The text of `key` in the current language.
     QString t(const QString& key) const { return texts.text(language, key); }

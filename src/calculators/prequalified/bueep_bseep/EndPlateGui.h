@@ -1,0 +1,37 @@
+#pragma once
+// The bolted extended end-plate moment connection, clause 10-3-7-3: BUEEP
+// and the stiffened BSEEP with four or eight bolts, on seven tabs of inputs,
+// with the guide picture of the type and the bolt check table.
+#include "framework/window/calculator_window.h"
+
+namespace kelvaron::calc::bueep_bseep::endplate_gui {
+
+class EndPlateGui : public ui::CalculatorWindow {
+    Q_OBJECT
+public:
+    EndPlateGui();
+
+    ui::NumberField b_bf, t_bf, h_w, t_w, f_yb, span, d_c, f_ys, m_u, v_u, b_p, t_p, f_u, d_bolt, n_s, p_fi, p_fo,
+        g, p_b, l_st, h_st, t_s, f_ys_stiff;
+    ui::OptionField bolt_type, bolt_diameter, conn_type, surface_class, thread_position, hole_type, filler,
+        frame_type, corrosion;
+    ui::CheckField concrete_slab;
+    ui::TextField e;
+
+    void update_ui_texts() override;
+
+protected:
+    std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
+    QString picture_name() const override;
+    void option_changed(const QString& name, int index) override;
+    // The headers of the current language over the rows as computed.
+    std::vector<ui::Sheet> export_sheets() const override;
+
+private:
+    bool stiffened() const;
+    bool eight_bolts() const;
+    bool custom_diameter() const;
+    bool bearing() const;
+};
+
+}  // namespace kelvaron::calc::bueep_bseep::endplate_gui

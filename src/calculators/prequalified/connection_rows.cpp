@@ -1,0 +1,153 @@
+#include "calculators/prequalified/connection_rows.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <fmt/format.h>
+#include <stdexcept>
+
+#include "calculators/seismic/seismic_texts.h"
+#include "core/common/numbers.h"
+
+namespace kelvaron::calc::prequalified {
+
+namespace {
+
+QString exponent(double v)
+{
+    return QString::fromStdString(fmt::format("{:.2e}", require_finite(v, "result")));
+}
+
+QString number_cell(double v, int decimals)
+{
+    if (decimals == kDash) return calc::seismic::kNoValue;
+    if (decimals == kExponent) return exponent(v);
+    return QString::fromStdString(format_fixed(v, decimals));
+}
+
+}  // namespace
+
+const ConnectionRowText& row_text(const std::vector<ConnectionRowText>& table, const std::string& key)
+{
+    for (const ConnectionRowText& t : table)
+        if (key == t.key) return t;
+    throw std::out_of_range("no texts for the row " + key);
+}
+
+QString fill_values(const QString& pattern, const std::vector<double>& operands)
+{
+    // The exponent slots first; the others as the seismic rows fill them.
+    static const QRegularExpression slot("\\{(\\d+):e\\}");
+    QString out;
+    int from = 0;
+    auto it = slot.globalMatch(pattern);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += pattern.mid(from, m.capturedStart() - from);
+        const int i = m.captured(1).toInt();
+        if (i >= static_cast<int>(operands.size()))
+            throw std::out_of_range("formula pattern names operand " + std::to_string(i));
+        out += exponent(operands[static_cast<std::size_t>(i)]);
+        from = m.capturedEnd();
+    }
+    out += pattern.mid(from);
+    return calc::seismic::fill_operands(out, operands);
+}
+
+QString status_text(const ::kelvaron::seismic::DesignCheckRow& row, const ConnectionRowText& text)
+{
+    if (!row.status) return calc::seismic::kNoValue;
+    if (*row.status == ::kelvaron::seismic::CheckStatus::Ok) return "OK";
+    return text.advisory ? "Warning" : "NG";
+}
+
+QStringList connection_row_cells(const ::kelvaron::seismic::DesignCheckRow& row, const ConnectionRowText& text,
+                                 const QString& parameter)
+{
+    QString design;
+    if (text.design == kLiteral) design = text.design_text;
+    else if (text.design == kDash || !row.design) design = calc::seismic::kNoValue;
+    else design = number_cell(*row.design, text.design);
+    return {parameter,
+            number_cell(row.nominal, text.nominal),
+            design,
+            text.unit,
+            status_text(row, text),
+            fill_values(text.formula, row.operands),
+            fill_values(text.values, row.operands),
+            parameter,
+            text.reference};
+}
+
+ui::WindowConfig connection_config(const QString& folder_path, const QStringList& tabs, bool picture)
+{
+    ui::WindowConfig c;
+    c.folder_path = folder_path;
+    c.language_items = ui::LanguageItems::PersianEnglish;
+    c.font_size = 12;
+    c.flow = ui::Flow::HeldTable;
+    c.option_refresh = ui::OptionRefresh::FieldsOnly;
+    c.refusal_keeps_table = true;  // a refused field: its box only, the table stays
+    c.save.title_en = "Save Excel File";
+    c.save.propose_name = false;
+    c.save.no_result_critical = false;
+    c.save.cancel_title_en = "Info";
+    c.save.cancel_title_fa = "اطلاعات";
+    c.loader = picture ? ui::PictureLoader::Reporting : ui::PictureLoader::None;
+    ui::Layout& l = c.layout;
+    l.frame = picture ? ui::Frame::ThreePanels : ui::Frame::TwoPanels;
+    l.spacing = ui::Spacing::Compact;
+    l.tab_page = false;
+    l.field_tabs = tabs;
+    l.labels = ui::LabelPlacement::Beside;
+    l.label_column_width = 220;
+    l.field_column_width = 150;
+    l.field_min_width = 150;
+    l.sized_rows = 0;
+    l.row_height = 0;
+    l.buttons = ui::ButtonPlacement::RowBelow;
+    l.stretch_below_fields = true;
+    l.panel_widths = picture ? QVector<int>{400, 300, 400} : QVector<int>{400, 400};
+    l.panel_stretch = picture ? QVector<int>{0, 0, 1} : QVector<int>{0, 1};
+    l.picture_frame = QSize(300, 400);
+    l.column_widths = {150, 100, 100, 50, 50, 150, 200, 200, 100};
+    l.fit_columns = {0, 1, 2, 3, 4, 5, 6, 7, 8};  // headers and numbers never cut
+    l.table_width = 0;
+    l.initial_rows = 0;
+    return c;
+}
+
+void add_connection_texts(ui::TextTable& t)
+{
+    calc::seismic::add_design_check_headers(t, "table_headers");
+    t.add("error_invalid_input", "Please enter positive values.", "لطفاً مقادیر مثبت وارد کنید.");
+    t.add("error_no_data", "Please perform calculations first.", "ابتدا محاسبات را انجام دهید.");
+    t.add("save_cancelled", "Save operation cancelled.", "ذخیره\u200cسازی لغو شد.");
+    t.add("save_success", "Results saved to file {}.", "نتایج در فایل {} ذخیره شد.");
+    t.add("save_error", "Error saving file: {}.", "خطا در ذخیره فایل: {}");
+    t.add("error_calculation", "Calculation Error: {}", "خطا در محاسبات: {}");
+}
+
+QString connection_tab_style()
+{
+    return "QTabBar::tab { background-color: #F8FAFC; color: #111827; padding: 8px; border: 1px solid #D1D5DB; "
+           "border-bottom: none; border-top-left-radius: 6px; border-top-right-radius: 6px; margin-right: 2px; }\n"
+           "QTabBar::tab:selected { background-color: #047857; color: #FFFFFF; }\n"
+           "QTabBar::tab:hover:!selected { background-color: #E2E8F0; }";
+}
+
+std::vector<ui::Sheet> connection_sheets(const ui::HeldResult& held, const QStringList& headers)
+{
+    ui::Sheet s;
+    s.name = "Sheet1";
+    s.headers = headers;
+    for (const ui::ResultRow& r : held.rows) s.rows.push_back(r.cells);
+    return {s};
+}
+
+void refuse_keeping_table(const ui::CalculatorWindow& window, const std::exception& failure, const QString& own_text)
+{
+    if (!own_text.isEmpty()) throw ui::Refusal::box_only(own_text);
+    throw ui::Refusal::box_only(ui::fill(window.t("error_calculation"), QString::fromStdString(failure.what())));
+}
+
+}  // namespace kelvaron::calc::prequalified
