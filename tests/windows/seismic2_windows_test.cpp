@@ -351,6 +351,14 @@ private Q_SLOTS:
                                        "Ag = 2 * 200.00 * 10.00 + 400.00 * 8.00 = 7200.00"})
                               .mid(0, columns));
         QCOMPARE(rows[11][0], QString("Critical Stress (Fcr)"));
+        // A file that cannot be written: the exporter's English box, in the Persian window too.
+        choose(w.get(), "language_combo", 0);
+        dialogs.save_answers << dir.filePath("no-such-folder/brace.xlsx");
+        w->save_button->click();
+        QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+        QCOMPARE(dialogs.last().title, QString("Error"));
+        QVERIFY(dialogs.last().text.startsWith("Error exporting to Excel: "));
+        QCOMPARE(w->results_table->rowCount(), 11);  // the held result stays
     }
 
     // ------------------------------------------------------------ continuity plate

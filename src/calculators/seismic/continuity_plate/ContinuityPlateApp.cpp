@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
@@ -195,7 +196,9 @@ void ContinuityPlateApp::calculate()
     };
 
     core::ContinuityPlateInput in;
-    in.frame = index(frame_type) == kSpecialFrame ? core::FrameType::Special : core::FrameType::Ordinary;
+    static const core::FrameType frames[] = {core::FrameType::Ordinary, core::FrameType::Intermediate,
+                                             core::FrameType::Special};
+    in.frame = frames[std::clamp(index(frame_type), 0, kSpecialFrame)];
     in.faces = index(connection_type) == 1 ? core::PlateFaces::Double : core::PlateFaces::Single;
     in.M_f = *typed[0].value;
     in.d_star = *typed[1].value;
