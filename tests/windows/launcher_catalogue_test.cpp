@@ -17,9 +17,6 @@ const QStringList kNotYetBuilt = {
     "main in Braces/02-EBF",
     "Inverted_V_CBF_Application20251226 in Braces/03-CBF-Invert-V-Brace",
     "V_CBF_Application20251226 in Braces/04-CBF-V-Brace",
-    "ContinuityPlateApp in SeismicChapter/continuity plate10-3-3-2-8",
-    "LateralBraceChecker in SeismicChapter/Lb-Length-10-3-8-2-1",
-    "LateralBraceChecker in SeismicChapter/Moment Frame10-3-3",
     "RBSCalculator in SeismicChapter/pre qualified connection-10-3-7/10-3-7-2-RBS",
 };
 

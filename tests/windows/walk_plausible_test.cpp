@@ -226,6 +226,23 @@ Range plausible_range(const QString& name)
     if (name == "fc") return {20, 40, 0};
     if (name == "Pu") return {0, 5000, 0};
     if (name == "x") return {0, 1000, 0};
+    // The panel zone of a moment-frame joint: beam moments well above the
+    // column shear, axial loads within the column's yield strength.
+    if (name == "Mr1" || name == "Mr2") return {100, 1000, 1};
+    if (name == "Vr") return {1, 50, 1};
+    if (name == "db1" || name == "db2") return {300, 700, 0};
+    if (name == "dc") return {200, 600, 0};
+    if (name == "Ag") return {8000, 40000, 0};
+    if (name == "Pr" || name == "Prc") return {10, 800, 0};
+    if (name == "Mrby") return {10, 200, 1};
+    if (name == "Zcx") return {2e6, 1e7, 0};
+    if (name == "bcf") return {150, 400, 0};
+    if (name == "dz" || name == "wz") return {200, 800, 0};
+    // The continuity plate.
+    if (name == "M_f") return {10, 1000, 1};
+    if (name == "d_star") return {200, 900, 0};
+    if (name == "F_y") return {235, 360, 0};
+    if (name == "Ry") return {1.0, 1.5, 2};
     if (name.startsWith('K')) return {0.5, 2, 2};
     if (name.startsWith('L')) return {100, 20000, 0, true};
     if (dimensions.contains(name)) return {1, 1000, 1, true};

@@ -60,7 +60,8 @@ double critical_stress(double Fe, double Fy, BucklingState state)
 }
 
 CompressiveStrength compressive_strength_from_slenderness(double slenderness, double Ag,
-                                                          double E, double Fy)
+                                                          double E, double Fy,
+                                                          double max_slenderness)
 {
     if (std::isnan(slenderness) || slenderness < 0.0) {
         throw std::invalid_argument("Slenderness ratio (KL/r) must be zero or positive.");
@@ -70,7 +71,7 @@ CompressiveStrength compressive_strength_from_slenderness(double slenderness, do
 
     CompressiveStrength result;
     result.slenderness = slenderness;
-    if (!(slenderness <= kMaxSlenderness)) {
+    if (!(slenderness <= max_slenderness)) {
         result.state = BucklingState::Invalid;
         return result;
     }

@@ -10,6 +10,7 @@
 // The branch follows the slenderness alone, so the column curve has a small
 // step at the branch limit. A slenderness above 200 gives no strength.
 // No resistance factor is applied here.
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,9 @@ namespace kelvaron::compression {
 
 // Largest slenderness KL/r that still has a strength (200 itself allowed).
 inline constexpr double kMaxSlenderness = 200.0;
+// A limit no finite slenderness passes: the stress of a member whose
+// slenderness is not limited (the weak-axis buckling stress of a braced beam).
+inline constexpr double kNoSlendernessLimit = std::numeric_limits<double>::infinity();
 
 enum class BucklingState { Inelastic, Elastic, Invalid };
 
@@ -51,12 +55,15 @@ double elastic_critical_stress(double Fe);
 double critical_stress(double Fe, double Fy, BucklingState state);
 
 // The flexural buckling strength from a slenderness already computed.
-// KL/r = 0 takes the inelastic branch with Fcr = Fy and no Fe.
+// KL/r = 0 takes the inelastic branch with Fcr = Fy and no Fe. A slenderness
+// above `max_slenderness` is the Invalid state (kNoSlendernessLimit: every
+// finite slenderness has a strength).
 // Throws std::invalid_argument for a negative or non-finite slenderness, a
 // non-positive area, E or Fy; throws std::domain_error when a result
 // overflows.
 CompressiveStrength compressive_strength_from_slenderness(double slenderness, double Ag,
-                                                          double E, double Fy);
+                                                          double E, double Fy,
+                                                          double max_slenderness = kMaxSlenderness);
 
 // A member buckling about one axis.
 struct FlexuralBucklingInput {

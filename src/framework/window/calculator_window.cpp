@@ -97,6 +97,14 @@ SaveTexts merged_save_texts(Flow flow, const SaveTexts& custom)
         s.success_title_en = custom.success_title_en;
         s.success_title_fa = custom.success_title_fa;
     }
+    if (!custom.no_result_title_en.isEmpty()) {
+        s.no_result_title_en = custom.no_result_title_en;
+        s.no_result_title_fa = custom.no_result_title_fa;
+    }
+    if (!custom.error_title_en.isEmpty()) {
+        s.error_title_en = custom.error_title_en;
+        s.error_title_fa = custom.error_title_fa;
+    }
     if (!custom.cancel_title_en.isEmpty()) {
         s.cancel_title_en = custom.cancel_title_en;
         s.cancel_title_fa = custom.cancel_title_fa;
@@ -603,6 +611,14 @@ void CalculatorWindow::place_buttons()
         auto* line = new QHBoxLayout;
         for (QPushButton* b : in_row) line->addWidget(b);
         if (middle_layout) middle_layout->insertLayout(0, line);
+        else left_grid->addLayout(line, row++, 0, 1, 2);
+        break;
+    }
+    case ButtonPlacement::BelowPicture: {
+        auto* line = new QHBoxLayout;
+        for (QPushButton* b : in_row) line->addWidget(b);
+        // After the frames, before the stretch that ends the panel.
+        if (middle_layout) middle_layout->insertLayout(int(guide_images.size()), line);
         else left_grid->addLayout(line, row++, 0, 1, 2);
         break;
     }
@@ -1457,7 +1473,10 @@ void CalculatorWindow::save_results()
     const bool csv = config.flow == Flow::Csv;
     if (!results_table_data.held) {
         if (st.no_result_silent) return;
-        if (*st.no_result_critical) error_box(t(st.no_result_key));
+        if (!st.no_result_title_en.isEmpty())
+            message(*st.no_result_critical ? 2 : 1, st.no_result_title_en,
+                    st.no_result_title_fa.isEmpty() ? st.no_result_title_en : st.no_result_title_fa, t(st.no_result_key));
+        else if (*st.no_result_critical) error_box(t(st.no_result_key));
         else warning_box(t(st.no_result_key));
         return;
     }
@@ -1484,7 +1503,7 @@ void CalculatorWindow::save_results()
         if (csv) error = write_csv(path, sheets.front().headers, sheets.front().rows);
         else error = write_workbook(path, sheets);
         if (error) {
-            error_box(fill(t(st.error_key), *error));
+            save_error_box(fill(t(st.error_key), *error));
             return;
         }
         if (st.success_title_en.isEmpty()) success_box(fill(t(st.success_key), path));
@@ -1498,8 +1517,14 @@ void CalculatorWindow::save_results()
             QTimer::singleShot(3000, this, [this] { restore_save_caption(); });
         }
     } catch (const std::exception& e) {
-        error_box(fill(t(st.error_key), QString::fromStdString(e.what())));
+        save_error_box(fill(t(st.error_key), QString::fromStdString(e.what())));
     }
+}
+
+void CalculatorWindow::save_error_box(const QString& text)
+{
+    if (save_.error_title_en.isEmpty()) error_box(text);
+    else message(2, save_.error_title_en, save_.error_title_fa.isEmpty() ? save_.error_title_en : save_.error_title_fa, text);
 }
 
 void CalculatorWindow::restore_save_caption()

@@ -100,6 +100,7 @@ enum class ButtonPlacement {
     BelowTable,       // one row under the results table: Calculate, further buttons, save
     ClearBesideCalculate,  // Clear in column 0 beside Calculate in column 1, the save
                            // button under Clear, further buttons under Calculate
+    BelowPicture,     // one row under the picture frames: Calculate, further buttons, save
 };
 
 struct Layout {
@@ -195,6 +196,9 @@ struct SaveTexts {
     bool cancel_silent = false;         // a cancelled dialog: no box at all
     bool cancel_warning = false;        // the cancelled-save box is a warning
     QString success_title_en, success_title_fa;  // the written-file box (empty: "Success" / "موفقیت")
+    QString error_title_en, error_title_fa;      // the failed-write box (empty: "Error" / "خطا")
+    // The nothing-held box (empty: the title of its kind, "Error" or "Warning").
+    QString no_result_title_en, no_result_title_fa;
 };
 SaveTexts save_texts_of(Flow flow);
 
@@ -530,6 +534,8 @@ protected:
     void warning_box(const QString& text);   // "Warning" / "هشدار"
     void success_box(const QString& text);   // "Success" / "موفقیت"
     void save_results();
+    // A failed save: the box of config.save.error_title_en/fa, else error_box.
+    void save_error_box(const QString& text);
     // Loads a picture into the frame with the configured loader.
     void load_picture(const QString& file_name);
     void load_picture_into(QLabel* frame, const QString& file_name);

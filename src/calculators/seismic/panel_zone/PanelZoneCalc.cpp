@@ -1,0 +1,303 @@
+#include "calculators/seismic/panel_zone/PanelZoneCalc.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <cmath>
+#include <optional>
+
+#include "calculators/seismic/seismic_texts.h"
+#include "core/common/numbers.h"
+#include "core/common/rule_error.h"
+#include "core/seismic/panel_zone.h"
+#include "framework/registry.h"
+
+namespace kelvaron::calc::panel_zone::panel_zone_calc {
+
+namespace core = ::kelvaron::seismic;
+using namespace kelvaron::ui;
+
+namespace {
+
+WindowConfig panel_config()
+{
+    WindowConfig c;
+    c.folder_path = "SeismicChapter/Panel Zone-10-2-9-10-6";
+    c.start_language = "en";
+    c.language_items = LanguageItems::EnglishFarsi;
+    c.language_switch = LanguageSwitch::Refilling;
+    c.geometry = QRect(100, 100, 900, 600);
+    c.font_size = 12;
+    c.ending = WindowEnding::ShowMaximized;
+    c.loader = PictureLoader::None;
+    c.option_refresh = OptionRefresh::FieldsOnly;
+    c.validate_at_construction = true;
+    c.flow = Flow::HeldTable;
+    c.save_enabling = SaveEnabling::Always;
+    c.default_file_name = "PanelZoneResults.xlsx";
+    c.save.no_result_critical = false;
+    c.save.no_result_key = "error_no_results";
+    c.save.no_result_title_en = "Error";
+    c.save.no_result_title_fa = "خطا";
+    c.save.title_en = "Save as Excel File";
+    c.save.cancel_silent = true;
+    c.save.success_key = "success_export";
+    c.save.error_key = "export_failed";
+    Layout& l = c.layout;
+    l.frame = Frame::TwoPanels;
+    l.spacing = Spacing::Compact;
+    l.tab_page = false;
+    l.scroll_left_panel = true;
+    l.fit_left_panel_width = true;
+    l.panel_widths = {300, 600};
+    l.panel_stretch = {1, 2};
+    l.label_column_width = 200;
+    l.field_column_width = 100;
+    l.field_min_width = 100;
+    l.vertical_spacing = 12;
+    l.sized_rows = 0;
+    l.row_height = 0;
+    l.stretch_below_fields = true;
+    l.buttons = ButtonPlacement::BelowTable;
+    l.column_widths = {150, 100, 80, 350};
+    l.table_width = 0;
+    l.initial_rows = 0;
+    l.space_below_table = false;
+    return c;
+}
+
+void add_texts(TextTable& t)
+{
+    t.add("window_title", "Panel Zone Shear Resistance Calculator", "محاسبه مقاومت برشی ناحیه پانل");
+    calc::seismic::add_frame_type_items(t, "frame_type_combo");
+    // The line above the table shows the Rn formula chosen; a switch resets it.
+    t.add("results_label", "Selected Rn Formula: Not calculated yet", "فرمول Rn انتخاب شده: هنوز محاسبه نشده");
+    t.add("table_headers", QStringList{"Parameter", "Value", "Unit", "Formula"},
+          QStringList{"پارامتر", "مقدار", "واحد", "فرمول"});
+    t.add("param_names",
+          QStringList{"Required Shear Strength (Vrp)", "Column Axial Yield Strength (Py)", "Column Plastic Moment (Mpcx)",
+                      "SMF Condition (Prc/Pyc + Mrby/Mpcx)", "Nominal Shear Strength (Rn)",
+                      "Design Shear Strength (Φ*Rn)", "Design Check", "Minimum Panel Zone Thickness (tz_min)",
+                      "Panel Zone Thickness Check"},
+          QStringList{"مقاومت برشی مورد نیاز (Vrp)", "مقاومت محوری تسلیم ستون (Py)", "ممان پلاستیک ستون (Mpcx)",
+                      "شرط SMF (Prc/Pyc + Mrby/Mpcx)", "مقاومت برشی اسمی (Rn)", "مقاومت برشی طراحی (Φ*Rn)",
+                      "بررسی طراحی", "حداقل ضخامت ناحیه پانل (tz_min)", "بررسی ضخامت ناحیه پانل"});
+    t.add("error_invalid_inputs", "All inputs must be positive and valid.",
+          "تمامی ورودی\u200cها باید مثبت و معتبر باشند.");
+    t.add("error_inelastic_inputs",
+          "Column flange dimensions (bcf, tcf) must be positive and valid when considering inelastic deformation.",
+          "ابعاد بال ستون (bcf, tcf) باید مثبت و معتبر باشند وقتی تغییر شکل غیرالاستیک در نظر گرفته می\u200cشود.");
+    t.add("error_smf_inputs", "SMF-specific inputs (Prc, Mrby, Zcx) must be positive and valid.",
+          "ورودی\u200cهای خاص SMF (Prc, Mrby, Zcx) باید مثبت و معتبر باشند.");
+    t.add("error_no_results", "No results to save. Please calculate first.",
+          "هیچ نتیجه\u200cای برای ذخیره وجود ندارد. لطفاً ابتدا محاسبه کنید.");
+    t.add("success_export", "Results saved successfully!", "نتایج با موفقیت ذخیره شدند!");
+    t.add("export_failed", "{}", "{}");
+    t.add("error_load_ratio_above_one",
+          "The column's load ratio r = {} exceeds 1: the axial demand is above the column's yield strength, so the "
+          "panel-zone strength formulas do not apply.",
+          "نسبت بار ستون r = {} از 1 بیشتر است: نیروی محوری از مقاومت تسلیم ستون بیشتر است و روابط مقاومت ناحیه "
+          "پانل کاربرد ندارند.");
+    t.add("error_result_not_finite", "A result is too large to be shown; check the inputs.",
+          "یک نتیجه بزرگ\u200cتر از آن است که نمایش داده شود؛ ورودی\u200cها را بررسی کنید.");
+}
+
+QString truth(bool v) { return v ? "True" : "False"; }
+
+}  // namespace
+
+PanelZoneCalc::PanelZoneCalc() : CalculatorWindow(panel_config())
+{
+    add_texts(texts);
+    auto field = [this](const QString& name, const QString& en, const QString& fa) {
+        return number(name).label(en, fa).positive();
+    };
+    auto inelastic_on = [this] { return is_checked(inelastic); };
+    auto special_frame = [this] { return special(); };
+    frame_type = option("frame_type").label("Frame Type:", "نوع قاب:").items_key("frame_type_combo");
+    inelastic = check("inelastic")
+                    .label("Consider Inelastic Deformation in Analysis", "در نظر گرفتن تغییر شکل غیرالاستیک در تحلیل")
+                    .caption_on_box();
+    Fy = field("Fy", "Yield Stress (Fy, MPa):", "تنش تسلیم (Fy, MPa):");
+    dc = field("dc", "Column Depth (dc, mm):", "عمق ستون (dc, mm):");
+    tw = field("tw", "Column Web Thickness (tw, mm):", "ضخامت جان ستون (tw, mm):");
+    Ag = field("Ag", "Column Gross Area (Ag, mm²):", "سطح مقطع کل ستون (Ag, mm²):");
+    bcf = field("bcf", "Column Flange Width (bcf, mm):", "عرض بال ستون (bcf, mm):").visible_when(inelastic_on);
+    tcf = field("tcf", "Column Flange Thickness (tcf, mm):", "ضخامت بال ستون (tcf, mm):").visible_when(inelastic_on);
+    db1 = field("db1", "Left Beam Depth (db1, mm):", "عمق تیر چپ (db1, mm):");
+    db2 = field("db2", "Right Beam Depth (db2, mm):", "عمق تیر راست (db2, mm):");
+    Mr1 = field("Mr1", "Left Beam Moment (Mr1, kN·m):", "ممان تیر چپ (Mr1, kN·m):");
+    Mr2 = field("Mr2", "Right Beam Moment (Mr2, kN·m):", "ممان تیر راست (Mr2, kN·m):");
+    Vr = field("Vr", "Column Shear Force (Vr, kN):", "نیروی برشی ستون (Vr, kN):");
+    Pr = field("Pr", "Column Axial Force (Pr, kN):", "نیروی محوری ستون (Pr, kN):");
+    Prc = field("Prc", "Column Axial Force in X-dir (Prc, kN):", "نیروی محوری ستون در جهت X (Prc, kN):")
+              .visible_when(special_frame);
+    Mrby = field("Mrby", "Beam Moment in Y-dir (Mrby, kN·m):", "ممان تیر در جهت Y (Mrby, kN·m):")
+               .visible_when(special_frame);
+    Zcx = field("Zcx", "Column Plastic Modulus in X-dir (Zcx, mm³):", "مدول پلاستیک ستون در جهت X (Zcx, mm³):")
+              .visible_when(special_frame);
+    dz = field("dz", "Panel Zone Depth (dz, mm):", "عمق ناحیه پانل (dz, mm):");
+    wz = field("wz", "Panel Zone Width (wz, mm):", "عرض ناحیه پانل (wz, mm):");
+    build();
+    // A long formula wraps instead of widening the window.
+    results_label->setWordWrap(true);
+}
+
+void PanelZoneCalc::input_error(const QString& key)
+{
+    message(1, "Input Error", "خطای ورودی", t(key));
+}
+
+void PanelZoneCalc::calculate_button_pushed()
+{
+    try {
+        calculate();
+    } catch (const std::exception& e) {
+        QString text = QString::fromStdString(e.what());
+        if (const auto* rule = dynamic_cast<const RuleError*>(&e)) {
+            const QString key = "error_" + QString::fromStdString(rule->code());
+            if (texts.has(language, key)) {
+                text = t(key);
+                for (double v : rule->values())
+                    if (std::isfinite(v)) text = fill(text, num(v));
+            }
+        }
+        error_box(text);
+        results_table->setRowCount(0);
+        results_table_data = HeldResult{};
+    }
+}
+
+void PanelZoneCalc::calculate()
+{
+    // The shown fields, blanks around them removed; an empty one is missing
+    // (read as 0, which every re-check refuses), a text that is no number
+    // fails the calculation. Hidden fields are not read.
+    auto value = [this](NumberField f) {
+        const QString text = edit(f)->text().trimmed();
+        if (text.isEmpty()) return 0.0;
+        const auto v = read_number(text.toStdString());
+        if (!v) throw CalculationError(QString("could not convert string to float: '%1'").arg(text));
+        return *v;
+    };
+    const bool inelastic_on = is_checked(inelastic);
+    const bool smf = special();
+
+    core::PanelZoneInput in;
+    in.frame = smf ? core::FrameType::Special
+                   : (index(frame_type) == 1 ? core::FrameType::Intermediate : core::FrameType::Ordinary);
+    in.inelastic = inelastic_on;
+    const NumberField always[] = {Fy, dc, tw, Ag, db1, db2, Mr1, Mr2, Vr, Pr, dz, wz};
+    std::vector<double> shown;
+    for (NumberField f : always) shown.push_back(value(f));
+    const double b_cf = inelastic_on ? value(bcf) : 0.0;
+    const double t_cf = inelastic_on ? value(tcf) : 0.0;
+    const double p_rc = smf ? value(Prc) : 0.0;
+    const double m_rby = smf ? value(Mrby) : 0.0;
+    const double z_cx = smf ? value(Zcx) : 0.0;
+    for (double v : shown) {
+        if (!(v > 0.0)) {
+            input_error("error_invalid_inputs");
+            return;
+        }
+    }
+    if (inelastic_on && !(b_cf > 0.0 && t_cf > 0.0)) {
+        input_error("error_inelastic_inputs");
+        return;
+    }
+    if (smf && !(p_rc > 0.0 && m_rby > 0.0 && z_cx > 0.0)) {
+        input_error("error_smf_inputs");
+        return;
+    }
+    const double fy = shown[0], depth = shown[1], web = shown[2], area = shown[3];
+    const double d1 = shown[4], d2 = shown[5], m1 = shown[6], m2 = shown[7], vr = shown[8], pr = shown[9];
+    const double panel_d = shown[10], panel_w = shown[11];
+    in.column = {fy, depth, web, area, b_cf, t_cf, z_cx};
+    in.demands = {d1, d2, m1, m2, vr, pr, p_rc, m_rby};
+    in.dz = panel_d;
+    in.wz = panel_w;
+    const core::PanelZoneResult r = core::check_panel_zone(in);
+
+    // The formula chosen, in symbols and with the numbers.
+    const QString base = "Rn = 0.6 * Fy * dc * tw";
+    const QString flange = " * (1 + (3 * bcf * tcf^2)/(db1 * dc * tw))";
+    const QString base_v = "Rn = 0.6 * " + num(fy) + " * " + num(depth) + " * " + num(web);
+    const QString flange_v = inelastic_on ? " * (1 + (3 * " + num(b_cf) + " * " + num(t_cf) + "^2)/(" +
+                                                num(d1) + " * " + num(depth) + " * " + num(web) + "))"
+                                          : QString();
+    const QString ratio = smf ? "(Prc/Pyc + Mrby/Mpcx)" : "Pr/Py";
+    const QString ratio_v = smf ? num(r.r) : num(pr) + "/" + num(r.Py);
+    QString formula, with_values;
+    switch (r.strength_case) {
+    case core::PanelStrengthCase::Elastic:
+        formula = base + " * 0.001";
+        with_values = base_v + " * 0.001";
+        break;
+    case core::PanelStrengthCase::ElasticReduced:
+        formula = base + " * (1.4 - " + ratio + ") * 0.001";
+        with_values = base_v + " * (1.4 - " + ratio_v + ") * 0.001";
+        break;
+    case core::PanelStrengthCase::Inelastic:
+        formula = base + flange + " * 0.001";
+        with_values = base_v + flange_v + " * 0.001";
+        break;
+    case core::PanelStrengthCase::InelasticReduced:
+        formula = base + flange + " * (1.9 - 1.2 * " + ratio + ") * 0.001";
+        with_values = base_v + flange_v + " * (1.9 - 1.2 * " + ratio_v + ") * 0.001";
+        break;
+    }
+    with_values += " = " + num(r.Rn);
+
+    std::vector<ResultRow> rows;
+    rows.push_back(row("param_names", 0,
+                       {num(r.Vrp), "kN",
+                        "Vrp = Mr1/db1 + Mr2/db2 - Vr = " + num(m1) + "*1000/" + num(d1) + " + " + num(m2) + "*1000/" +
+                            num(d2) + " - " + num(vr) + " = " + num(r.Vrp)}));
+    rows.push_back(row("param_names", 1,
+                       {num(r.Py), "kN",
+                        "Py = Ag * Fy * 0.001 = " + num(area) + " * " + num(fy) + " * 0.001 = " + num(r.Py)}));
+    if (smf) {
+        rows.push_back(row("param_names", 2,
+                           {num(*r.Mpcx), "kN·m",
+                            "Mpcx = Fy * Zcx / " + num(1000000) + " = " + num(fy) + " * " + num(z_cx) + " / " +
+                                num(1000000) + " = " + num(*r.Mpcx)}));
+        rows.push_back(row("param_names", 3,
+                           {num(r.r), "Dimensionless",
+                            "Prc/Pyc + Mrby/Mpcx = " + num(p_rc) + "/" + num(r.Py) + " + " + num(m_rby) + "/" +
+                                num(*r.Mpcx) + " = " + num(r.r)}));
+    }
+    rows.push_back(row("param_names", 4, {num(r.Rn), "kN", with_values}));
+    rows.push_back(row("param_names", 5,
+                       {num(r.PhiRn), "kN", "Φ*Rn = " + num(r.Phi, 1) + " * " + num(r.Rn) + " = " + num(r.PhiRn)}));
+    rows.push_back(row("param_names", 6,
+                       {truth(r.adequate), "",
+                        "Φ*Rn >= Vrp: " + num(r.PhiRn) + " >= " + num(r.Vrp) + " (" + truth(r.adequate) + ")"}));
+    rows.push_back(row("param_names", 7,
+                       {num(r.tz_min), "mm",
+                        "tz_min = (dz + wz)/90 = (" + num(panel_d) + " + " + num(panel_w) + ")/90 = " + num(r.tz_min)}));
+    rows.push_back(row("param_names", 8,
+                       {truth(r.thick_enough), "",
+                        "tw >= tz_min: " + num(web) + " >= " + num(r.tz_min) + " (" + truth(r.thick_enough) + ")"}));
+    for (auto& row : rows) row.cells.prepend(row_name(row));
+    show_and_hold(std::move(rows));
+    const QString caption = t("results_label");
+    results_label->setText(caption.left(caption.indexOf(':')) + ": " + formula);
+}
+
+std::vector<Sheet> PanelZoneCalc::export_sheets() const
+{
+    Sheet s;
+    s.name = config.sheet_name;
+    s.headers = tl("table_headers");
+    for (const ResultRow& r : results_table_data.rows) {
+        QStringList cells = r.cells;
+        if (r.named() && !cells.isEmpty()) cells[0] = row_name(r);
+        s.rows.push_back(cells);
+    }
+    return {s};
+}
+
+}  // namespace kelvaron::calc::panel_zone::panel_zone_calc
+
+KELVARON_REGISTER_WINDOW("SeismicChapter/Panel Zone-10-2-9-10-6", "PanelZoneCalc", "PanelZoneCalc",
+                         kelvaron::calc::panel_zone::panel_zone_calc::PanelZoneCalc)

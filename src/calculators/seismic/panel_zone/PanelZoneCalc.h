@@ -1,0 +1,35 @@
+#pragma once
+// Shear strength of the panel zone of a moment-frame joint, clause
+// 10-2-9-10-6: the required shear from the beam moments less the column
+// shear against the nominal strength by frame class, inelastic option and
+// load ratio, and the least panel-zone thickness. Runs only by itself (no
+// catalogue entry).
+#include "framework/window/calculator_window.h"
+
+namespace kelvaron::calc::panel_zone::panel_zone_calc {
+
+class PanelZoneCalc : public ui::CalculatorWindow {
+    Q_OBJECT
+public:
+    PanelZoneCalc();
+
+    ui::OptionField frame_type;
+    ui::CheckField inelastic;
+    ui::NumberField Fy, dc, tw, Ag, bcf, tcf, db1, db2, Mr1, Mr2, Vr, Pr, Prc, Mrby, Zcx, dz, wz;
+
+public Q_SLOTS:
+    void calculate_button_pushed() override;
+
+protected:
+    std::vector<ui::ResultRow> compute(const ui::Inputs&) override { return {}; }
+    // The held rows under the current language's names and headers.
+    std::vector<ui::Sheet> export_sheets() const override;
+
+private:
+    bool special() const { return index(frame_type) == 2; }
+    void calculate();
+    // An input the re-check refuses: its warning box, nothing else changes.
+    void input_error(const QString& key);
+};
+
+}  // namespace kelvaron::calc::panel_zone::panel_zone_calc
