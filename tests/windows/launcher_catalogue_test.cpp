@@ -26,7 +26,6 @@ const QStringList kNotYetBuilt = {
     "ContinuityPlateApp in SeismicChapter/continuity plate10-3-3-2-8",
     "LateralBraceChecker in SeismicChapter/Lb-Length-10-3-8-2-1",
     "LateralBraceChecker in SeismicChapter/Moment Frame10-3-3",
-    "RBSCalculator in SeismicChapter/pre qualified connection-10-3-7/10-3-7-2-RBS",
     "endplate_gui in SeismicChapter/pre qualified connection-10-3-7/10-3-7-3 BUEEP-BSEEP",
     "bfp_connection_gui in SeismicChapter/pre qualified connection-10-3-7/10-3-7-4 \u200CBFP",
 };
