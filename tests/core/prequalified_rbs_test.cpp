@@ -1,7 +1,9 @@
 #include "core/prequalified/rbs_design.h"
+#include "core/prequalified/rbs_genetic.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -509,4 +511,95 @@ TEST(RbsDesign, SearchFailureNeedsBothNoSuccessAndAShortfall)
     // A best point outside the ranges or of the wrong size is refused.
     EXPECT_EQ(refusal([] { design_rbs_searched(equal_beam(), stub({160, 20}, true)); }), "search_point_invalid");
     EXPECT_EQ(refusal([] { design_rbs_searched(equal_beam(), stub({150}, true)); }), "search_point_invalid");
+}
+
+TEST(RbsPrequalification, LimitsAtAndJustBeyond)
+{
+    struct Case {
+        const char* name;
+        RbsInput in;
+        std::vector<RbsLimit> breached;
+    };
+    auto beam = [](double hw, double tf, double span, double weight, FrameType frame) {
+        RbsInput in = equal_beam();
+        in.hw = hw;
+        in.tf_top = in.tf_bot = tf;
+        in.span = span;
+        in.weight = weight;
+        in.frame = frame;
+        return in;
+    };
+    RbsInput top = unequal_beam(200, 50.01, 250, 20, 400, 10);
+    RbsInput bot = unequal_beam(200, 15, 250, 50.01, 400, 10);
+    const std::vector<Case> cases = {
+        // h 970 + 2·15 = 1000 with span 10 m (ratio 10): nothing; 1000.01 breaches.
+        {"depth 1000", beam(970, 15, 10, 60, FrameType::Special), {}},
+        {"depth 1000.01", beam(970.01, 15, 10, 60, FrameType::Special), {RbsLimit::Depth}},
+        {"weight 450", beam(400, 15, 6, 450, FrameType::Special), {}},
+        {"weight 450.01", beam(400, 15, 6, 450.01, FrameType::Special), {RbsLimit::Weight}},
+        // tf 50: h 500, ratio 12.
+        {"tf 50", beam(400, 50, 6, 60, FrameType::Special), {}},
+        {"tf 50.01", beam(400, 50.01, 6, 60, FrameType::Special), {RbsLimit::FlangeThickness}},
+        {"tf_top 50.01", top, {RbsLimit::TopFlangeThickness}},
+        {"tf_bot 50.01", bot, {RbsLimit::BottomFlangeThickness}},
+        // h 470 + 30 = 500: 3500/500 = 7 exactly; 3495/500 = 6.99.
+        {"special ratio 7", beam(470, 15, 3.5, 60, FrameType::Special), {}},
+        {"special ratio 6.99", beam(470, 15, 3.495, 60, FrameType::Special), {RbsLimit::SpanToDepth}},
+        // Intermediate: 2500/500 = 5; 2495/500 = 4.99.
+        {"intermediate ratio 5", beam(470, 15, 2.5, 60, FrameType::Intermediate), {}},
+        {"intermediate ratio 4.99", beam(470, 15, 2.495, 60, FrameType::Intermediate), {RbsLimit::SpanToDepth}},
+        // A frame of no known class: no ratio test (1000/500 = 2).
+        {"no class", beam(470, 15, 1, 60, FrameType::Ordinary), {}},
+        // Everything at once, in order: 1100 + 120 = 1220 mm, 500 kg/m, tf 60, 5000/1220 = 4.1.
+        {"all", beam(1100, 60, 5, 500, FrameType::Special),
+         {RbsLimit::Depth, RbsLimit::Weight, RbsLimit::FlangeThickness, RbsLimit::SpanToDepth}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto breaches = rbs_prequalification(c.in);
+        ASSERT_EQ(breaches.size(), c.breached.size());
+        for (std::size_t i = 0; i < breaches.size(); ++i) EXPECT_EQ(breaches[i].limit, c.breached[i]);
+    }
+    EXPECT_EQ(rbs_least_span_to_depth(FrameType::Special), 7.0);
+    EXPECT_EQ(rbs_least_span_to_depth(FrameType::Intermediate), 5.0);
+    EXPECT_EQ(rbs_least_span_to_depth(FrameType::Ordinary), 0.0);
+}
+
+TEST(RbsGeneticSearch, ReachesTheKnownOptimumOverUnseededRuns)
+{
+    struct Case {
+        const char* name;
+        RbsInput in;
+        double a, c_top, c_bot, b, optimum;
+    };
+    const std::vector<Case> cases = {
+        // a_max 150, c_min 20 of c_max 50: 0.6 − 0.4·20/50 = 0.44; b 0.65·430.
+        {"one depth", equal_beam(), 150, 20, 20, 279.5, 0.44},
+        // Separate on 200 and 250: 0.6 − 0.4·(20/50 + 25/62.5)/2 = 0.44; b 0.65·435.
+        {"separate cuts", unequal_beam(200, 15, 250, 20, 400, 10), 150, 20, 25, 282.75, 0.44},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> fitness;
+        int near = 0;
+        for (int run = 0; run < 100; ++run) {
+            const RbsGeneticResult r = rbs_genetic_search(c.in, kelvaron::optimise::process_random());
+            fitness.push_back(r.fitness);
+            if (std::abs(r.cut.a - c.a) <= 3 && std::abs(r.cut.c_top - c.c_top) <= 3 &&
+                std::abs(r.cut.c_bot - c.c_bot) <= 3)
+                ++near;
+            EXPECT_EQ(r.genes_out_of_range, 0u);
+            EXPECT_DOUBLE_EQ(r.cut.b, c.b);
+            EXPECT_EQ(r.first_evaluations, 50u);
+            ASSERT_EQ(r.evaluations_per_generation.size(), 40u);
+            for (std::size_t n : r.evaluations_per_generation) EXPECT_LE(n, 50u);
+            EXPECT_LE(r.fitness, c.optimum + 1e-12);
+        }
+        std::sort(fitness.begin(), fitness.end());
+        const double median = (fitness[49] + fitness[50]) / 2.0;
+        EXPECT_GE(median, 0.995 * c.optimum);
+        EXPECT_GE(near, 95);
+    }
+    const RbsInput none = unequal_beam(100, 15, 300, 15, 400, 10, RbsCuts::Common);
+    EXPECT_EQ(refusal([&] { rbs_genetic_search(none, kelvaron::optimise::process_random()); }), "no_common_cut_depth");
 }

@@ -340,6 +340,8 @@ private slots:
     {
         const QList<UnitKey> standalone = {{"Stahl", "ProfileCalculator", "ProfileCalculator"},
                                            {"SeismicChapter/Panel Zone-10-2-9-10-6", "PanelZoneCalc", "PanelZoneCalc"},
+                                           {"SeismicChapter/pre qualified connection-10-3-7/10-3-7-2-RBS", "rbs_gui",
+                                            "RBSGui"},
                                            {"Connection/Bolt/SpaceChecker/BoltConnectionAnalyzer", "ui",
                                             "BoltConnectionAnalyzer"}};
         const auto entries = all_entries(folder_structure());

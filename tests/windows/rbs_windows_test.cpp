@@ -12,8 +12,12 @@
 #include <QTest>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <stdexcept>
 
 #include "calculators/prequalified/rbs/RBSCalculator.h"
+#include "calculators/prequalified/rbs/rbs_gui.h"
+#include "framework/registry.h"
 #include "framework/dialogs.h"
 #include "framework/program_folder.h"
 #include "support/dialog_recorder.h"
@@ -78,6 +82,8 @@ void unequal(RbsWindow& w, int cuts, const Values& plates)
 }
 
 QStringList row_of(const RbsWindow& w, int i) { return table_rows(w.results_table).at(std::size_t(i)); }
+template <class W>
+QStringList row_of_split(const W& w, int i) { return table_rows(w.results_table).at(std::size_t(i)); }
 
 // A minimiser that answers with a fixed point.
 optimise::Minimiser stub(std::vector<double> x, bool success)
@@ -96,6 +102,27 @@ int count_titled(const DialogRecorder& d, const QString& title)
     for (const auto& m : d.messages)
         if (m.title == title) ++n;
     return n;
+}
+
+using SplitGui = kelvaron::calc::rbs::split::RBSGui;
+
+// The split window in English, equal flanges of the example, special frame.
+void split_equal(SplitGui& w)
+{
+    choose(&w, "language_combo", 1);
+    choose(&w, "frame_type_combo", 1);
+    for (const auto& [name, text] : equal_example()) type_into(&w, name + "_edit", text);
+}
+
+void split_unequal(SplitGui& w, int cuts, const Values& plates)
+{
+    choose(&w, "language_combo", 1);
+    choose(&w, "frame_type_combo", 1);
+    choose(&w, "section_type_combo", 1);
+    choose(&w, "c_top_bot_equal_combo", cuts);
+    for (const auto& [name, text] : Values{{"mu", "300"}, {"vu", "400"}, {"span", "6"}, {"weight", "60"}})
+        type_into(&w, name + "_edit", text);
+    for (const auto& [name, text] : plates) type_into(&w, name + "_edit", text);
 }
 
 }  // namespace
@@ -593,7 +620,355 @@ private Q_SLOTS:
             w.calculate_button->click();
             QCOMPARE(w.results_table->rowCount(), 16);
         }
+        {
+            // The split window says so in a box, and its frame stays hidden.
+            DialogRecorder dialogs;
+            SplitGui w;
+            QVERIFY(!w.guide_image->isVisibleTo(&w));
+            QCOMPARE(int(dialogs.messages.size()), 1);
+            QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+            QVERIFY(dialogs.last().text.startsWith("تصویر در مسیر "));
+            QVERIFY(dialogs.last().text.contains("RBS.png"));
+        }
         kelvaron::set_program_folder(KELVARON_TEST_PROGRAM_DIR);
+    }
+
+    // ---- the split program ------------------------------------------------
+
+    void split_window_runs_by_itself_in_persian()
+    {
+        DialogRecorder dialogs;
+        std::unique_ptr<QMainWindow> made(kelvaron::create_window(
+            {"SeismicChapter/pre qualified connection-10-3-7/10-3-7-2-RBS", "rbs_gui", "RBSGui"}));
+        auto* w = qobject_cast<SplitGui*>(made.get());
+        QVERIFY(w);
+        QCOMPARE(w->language, QString("fa"));
+        QCOMPARE(w->windowTitle(), QString("طراحی اتصال RBS"));
+        QCOMPARE(w->edit(w->fy)->text(), QString("345"));
+        QCOMPARE(w->edit(w->e)->text(), QString("200000"));
+        for (FieldId f : {FieldId(w->bf_top), FieldId(w->bf_bot), FieldId(w->tf_top), FieldId(w->tf_bot),
+                          FieldId(w->a)})
+            QVERIFY(!w->edit(f)->isVisibleTo(w));
+        QVERIFY(!w->combo(w->c_top_bot_equal)->isVisibleTo(w));
+        QVERIFY(!w->calculate_button->isEnabled());
+        QVERIFY(!w->save_button->isEnabled());
+        QCOMPARE(table_headers(w->results_table), (QStringList{"پارامتر", "مقدار", "واحد", "توضیحات"}));
+        QVERIFY(dialogs.messages.empty());
+    }
+
+    void split_equal_flanges_design()
+    {
+        DialogRecorder dialogs;
+        SplitGui w;
+        split_equal(w);
+        QVERIFY(w.calculate_button->isEnabled());
+        w.calculator.search = stub({150, 20}, true);
+        w.calculate_button->click();
+        QVERIFY(dialogs.messages.empty());
+        // a 150, b 0.65·430 = 279.5, c 20: R (1600 + 279.5²)/160 = 498.25,
+        // Sh 150 + 139.75 = 289.75, zone 429.50; Zx 160·15·415 + 400000
+        // = 1396000, M 481.62, Φ 1.0. Web 40 <= 53.93: rolled compact, Φv 1.0.
+        const std::vector<QStringList> expected = {
+            {"Flange Thickness", "15.00", "mm", "15.00 mm (user input)"},
+            {"Beam Depth", "430.00", "mm", "h = 400.00 + 2*15.00 = 430.00 mm"},
+            {"Beam Unit Weight", "60.00", "kg/m", "60.00 kg/m (user input)"},
+            {"Span-to-Depth Ratio", "13.95", "", "6000.00 / 430.00 = 13.95"},
+            {"Minimum c", "20.00", "mm", "0.1 * 200.00 = 20.00 mm"},
+            {"Maximum c", "50.00", "mm", "0.25 * 200.00 = 50.00 mm"},
+            {"Optimal a", "150.00", "mm", "Optimized using algorithm"},
+            {"Optimal b", "279.50", "mm", "Chosen as 0.65·h, not searched (the plastic hinge nearest the column)"},
+            {"Optimal c", "20.00", "mm", "Optimized using algorithm"},
+            {"Cut Radius", "498.25", "mm", "(4*20.00^2 + 279.50^2) / (8*20.00) = 498.25 mm"},
+            {"Plastic Hinge Distance", "289.75", "mm", "Sh = 150.00 + 279.50/2 = 289.75 mm"},
+            {"Protected Zone", "429.50", "mm", "150.00 + 279.50 = 429.50 mm"},
+            {"RBS Plastic Modulus", "1396000.00", "mm³", "Zx_rbs = 1396000.00 mm³ (calculated based on RBS section)"},
+            {"RBS Moment Capacity", "481.62", "kN·m", "M_rbs = 1396000.00 * 345.00 * 1e-6 = 481.62 kN·m"},
+            {"Design Capacity", "481.62", "kN·m", "ΦMn = 1.00 * 481.62 = 481.62 kN·m"},
+            {"Moment Capacity Check", "OK", "", "ΦMn (481.62 kN·m) >= Mu (300.00 kN·m)"},
+            {"Shear Area", "4300.00", "mm²", "Aw = 430.00 * 10.00 = 4300.00 mm²"},
+            {"Web Slenderness", "40.00", "", "h/tw = 400.00/10.00 = 40.00"},
+            {"Shear Buckling Coefficient", "5.34", "", "Calculated"},
+            {"Compact Limit", "53.93", "", "λ_p = 53.93"},
+            {"Non-Compact Limit", "53.93", "", "λ_r = 53.93"},
+            {"Shear Coefficient", "1.00", "", "Cv = 1.00"},
+            {"Nominal Shear Strength", "890.10", "kN", "Vn = 0.6 * 345.00 * 4300.00 * 1.00 / 1000 = 890.10 kN"},
+            {"Design Shear Strength", "890.10", "kN", "ΦVn = 1.00 * 890.10 = 890.10 kN"},
+            {"Section Status", "Compact (Rolled I-Shape)", "", "Compact (Rolled I-Shape)"},
+            {"Shear Capacity Check", "OK", "", "ΦVn (890.10 kN) >= Vu (400.00 kN)"},
+        };
+        const auto rows = table_rows(w.results_table);
+        QCOMPARE(int(rows.size()), 26);
+        for (std::size_t i = 0; i < expected.size(); ++i) QCOMPARE(rows[i], expected[i]);
+        QVERIFY(w.save_button->isEnabled());
+    }
+
+    void split_unequal_flanges_row_counts_data()
+    {
+        QTest::addColumn<int>("cuts");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("phi_vn");
+        // Flanges 200 x 15 and 250 x 20: built-up web, Φv 0.9 whatever Cv:
+        // Aw 435·10 = 4350, Vn 900.45, ΦVn 810.41.
+        QTest::newRow("one depth") << 0 << 27 << "ΦVn = 0.90 * 900.45 = 810.41 kN";
+        QTest::newRow("two depths") << 1 << 31 << "ΦVn = 0.90 * 900.45 = 810.41 kN";
+    }
+    void split_unequal_flanges_row_counts()
+    {
+        QFETCH(int, cuts);
+        QFETCH(int, rows);
+        QFETCH(QString, phi_vn);
+        DialogRecorder dialogs;
+        SplitGui w;
+        split_unequal(w, cuts, {{"bf_top", "200"}, {"tf_top", "15"}, {"bf_bot", "250"}, {"tf_bot", "20"},
+                                {"hw", "400"}, {"tw", "10"}});
+        w.calculate_button->click();
+        const auto shown = table_rows(w.results_table);
+        QCOMPARE(int(shown.size()), rows);
+        QCOMPARE(shown[shown.size() - 3][3], phi_vn);
+        QCOMPARE(shown[shown.size() - 2][1], QString("Compact"));
+    }
+
+    void split_prequalification_limits_data()
+    {
+        QTest::addColumn<QString>("hw");
+        QTest::addColumn<QString>("tf");
+        QTest::addColumn<QString>("span");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<QString>("warning");  // empty: a full design
+        // h = hw + 2·tf; ratio span·1000/h.
+        QTest::newRow("h 1000") << "970" << "15" << "10" << "60" << 1 << "";
+        QTest::newRow("h 1000.01") << "970.01" << "15" << "10" << "60" << 1 << "h = 1000.01 mm > 1000 mm";
+        QTest::newRow("weight 450") << "400" << "15" << "6" << "450" << 1 << "";
+        QTest::newRow("weight 450.01") << "400" << "15" << "6" << "450.01" << 1 << "weight = 450.01 kg/m > 450 kg/m";
+        QTest::newRow("tf 50") << "400" << "50" << "6" << "60" << 1 << "";
+        QTest::newRow("tf 50.01") << "400" << "50.01" << "6" << "60" << 1 << "tf = 50.01 mm > 50 mm";
+        // h 500: 3500/500 = 7, 3495/500 = 6.99; intermediate 2500/500 = 5, 2495/500 = 4.99.
+        QTest::newRow("special 7") << "470" << "15" << "3.5" << "60" << 1 << "";
+        QTest::newRow("special 6.99") << "470" << "15" << "3.495" << "60" << 1 << "Span-to-depth ratio (6.99) < 7";
+        QTest::newRow("intermediate 5") << "470" << "15" << "2.5" << "60" << 0 << "";
+        QTest::newRow("intermediate 4.99") << "470" << "15" << "2.495" << "60" << 0
+                                           << "Span-to-depth ratio (4.99) < 5";
+        // Every limit at once, in order: h 1100 + 120 = 1220, 5000/1220 = 4.10.
+        QTest::newRow("all") << "1100" << "60" << "5" << "500" << 1
+                             << "h = 1220.00 mm > 1000 mm\nweight = 500.00 kg/m > 450 kg/m\ntf = 60.00 mm > 50 mm\n"
+                                "Span-to-depth ratio (4.10) < 7";
+    }
+    void split_prequalification_limits()
+    {
+        QFETCH(QString, hw);
+        QFETCH(QString, tf);
+        QFETCH(QString, span);
+        QFETCH(QString, weight);
+        QFETCH(int, frame);
+        QFETCH(QString, warning);
+        DialogRecorder dialogs;
+        SplitGui w;
+        split_equal(w);
+        choose(&w, "frame_type_combo", frame);
+        type_into(&w, "hw_edit", hw);
+        type_into(&w, "tf_edit", tf);
+        type_into(&w, "span_edit", span);
+        type_into(&w, "weight_edit", weight);
+        w.calculate_button->click();
+        QVERIFY(dialogs.messages.empty());
+        const auto rows = table_rows(w.results_table);
+        if (warning.isEmpty()) {
+            QCOMPARE(int(rows.size()), 26);
+        } else {
+            QCOMPARE(int(rows.size()), 5);
+            QCOMPARE(rows[4], (QStringList{"Warning", "", "", warning}));
+            QVERIFY(w.save_button->isEnabled());
+        }
+    }
+
+    void split_unequal_warning_row_follows_six_rows()
+    {
+        DialogRecorder dialogs;
+        SplitGui w;
+        split_unequal(w, 1, {{"bf_top", "200"}, {"tf_top", "50.01"}, {"bf_bot", "250"}, {"tf_bot", "60"},
+                             {"hw", "400"}, {"tw", "10"}});
+        w.calculate_button->click();
+        const auto rows = table_rows(w.results_table);
+        QCOMPARE(int(rows.size()), 6);
+        QCOMPARE(rows[5][3], QString("tf_top = 50.01 mm > 50 mm\ntf_bot = 60.00 mm > 50 mm"));
+    }
+
+    void split_failures_keep_the_table()
+    {
+        DialogRecorder dialogs;
+        SplitGui w;
+        split_equal(w);
+        w.calculate_button->click();
+        const auto before = table_rows(w.results_table);
+        QCOMPARE(int(before.size()), 26);
+        // One depth on 100 and 300: no common range.
+        choose(&w, "section_type_combo", 1);
+        QVERIFY(w.edit(w.bf)->text().isEmpty());
+        QVERIFY(!w.calculate_button->isEnabled());
+        for (const auto& [name, text] : Values{{"bf_top", "100"}, {"bf_bot", "300"}, {"tf_top", "15"}, {"tf_bot", "15"}})
+            type_into(&w, name + "_edit", text);
+        QVERIFY(w.calculate_button->isEnabled());
+        dialogs.clear();
+        w.calculate_button->click();
+        QCOMPARE(int(dialogs.messages.size()), 1);
+        QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+        QCOMPARE(dialogs.last().title, QString("Error"));
+        QCOMPARE(dialogs.last().text, QString("Calculation Error: No common c value for bf_top and bf_bot"));
+        QCOMPARE(table_rows(w.results_table), before);
+        // The same flanges with two depths are designed.
+        choose(&w, "c_top_bot_equal_combo", 1);
+        w.calculate_button->click();
+        QCOMPARE(w.results_table->rowCount(), 31);
+    }
+
+    void split_failed_search_is_a_warning_row()
+    {
+        DialogRecorder dialogs;
+        SplitGui w;
+        split_equal(w);
+        type_into(&w, "mu_edit", "500");  // above 481.62 at the smallest cut
+        w.calculator.search = stub({150, 20}, false);
+        w.calculate_button->click();
+        QVERIFY(dialogs.messages.empty());
+        const auto rows = table_rows(w.results_table);
+        QCOMPARE(int(rows.size()), 7);
+        QCOMPARE(rows[6], (QStringList{"Warning", "", "", "Could not find valid dimensions to satisfy Moment demand."}));
+        // With success reported the design is shown, its check NG.
+        w.calculator.search = stub({150, 20}, true);
+        w.calculate_button->click();
+        QCOMPARE(w.results_table->rowCount(), 26);
+        QCOMPARE(row_of_split(w, 15).at(1), QString("NG"));
+        QCOMPARE(row_of_split(w, 15).at(3), QString("ΦMn (481.62 kN·m) < Mu (500.00 kN·m)"));
+    }
+
+    void split_hidden_fields_are_emptied()
+    {
+        DialogRecorder dialogs;
+        SplitGui w;
+        split_equal(w);
+        w.check_box(w.stiffener)->setChecked(true);
+        QVERIFY(!w.calculate_button->isEnabled());
+        type_into(&w, "a_edit", "1300");
+        QVERIFY(w.calculate_button->isEnabled());
+        w.check_box(w.stiffener)->setChecked(false);
+        QVERIFY(w.edit(w.a)->text().isEmpty());
+        QVERIFY(w.calculate_button->isEnabled());
+        // Persian unequal item: the flange rows shown, bf and tf emptied.
+        choose(&w, "language_combo", 0);
+        QCOMPARE(w.combo(w.frame_type)->currentIndex(), 0);  // back on the first item
+        choose(&w, "section_type_combo", 1);
+        QCOMPARE(w.combo(w.section_type)->currentText(), QString("مقطع I شکل نامتقارن"));
+        QVERIFY(w.edit(w.bf_top)->isVisibleTo(&w));
+        QVERIFY(w.edit(w.bf)->text().isEmpty());
+        QVERIFY(w.edit(w.tf)->text().isEmpty());
+    }
+
+    void split_switch_and_save()
+    {
+        DialogRecorder dialogs;
+        SplitGui w;
+        // Nothing held: the warning box.
+        w.save_to_excel_button_pushed();
+        QCOMPARE(dialogs.last().kind, BoxKind::Warning);
+        QCOMPARE(dialogs.last().text, QString("ابتدا محاسبات را انجام دهید."));
+        split_equal(w);
+        choose(&w, "section_type_combo", 1);
+        choose(&w, "c_top_bot_equal_combo", 1);
+        for (const auto& [name, text] : Values{{"bf_top", "200"}, {"bf_bot", "250"}, {"tf_top", "15"}, {"tf_bot", "20"}})
+            type_into(&w, name + "_edit", text);
+        w.calculate_button->click();
+        QCOMPARE(w.results_table->rowCount(), 31);
+        const auto rows = table_rows(w.results_table);
+        // To Persian: the headers change, the rows do not, the options go back.
+        choose(&w, "language_combo", 0);
+        QCOMPARE(table_headers(w.results_table), (QStringList{"پارامتر", "مقدار", "واحد", "توضیحات"}));
+        QCOMPARE(table_rows(w.results_table), rows);
+        QCOMPARE(w.combo(w.section_type)->currentIndex(), 0);
+        QCOMPARE(w.combo(w.frame_type)->currentIndex(), 0);
+        QVERIFY(w.edit(w.bf_top)->text().isEmpty());
+        QCOMPARE(w.language_combo->itemText(0), QString("فارسی"));
+        // A cancelled save: the information box.
+        dialogs.clear();
+        w.save_to_excel_button_pushed();
+        QCOMPARE(dialogs.save_requests.size(), std::size_t(1));
+        QCOMPARE(dialogs.save_requests[0].title, QString("Save Excel File"));
+        QVERIFY(dialogs.save_requests[0].proposed_path.isEmpty() ||
+                QFileInfo(dialogs.save_requests[0].proposed_path).isDir());
+        QCOMPARE(dialogs.last().title, QString("اطلاعات"));
+        QCOMPARE(dialogs.last().text, QString("ذخیره\u200cسازی لغو شد."));
+        // Saved: the Persian headers above the English rows.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("split.xlsx");
+        dialogs.save_answers << path;
+        w.save_to_excel_button_pushed();
+        QCOMPARE(dialogs.last().title, QString("موفقیت"));
+        const auto sheets = kelvaron::test::read_workbook(path);
+        QCOMPARE(int(sheets.size()), 1);
+        QCOMPARE(sheets[0].name, QString("Sheet1"));
+        const auto saved = sheets[0].rows();
+        QCOMPARE(int(saved.size()), 32);
+        QCOMPARE(saved[0], (QStringList{"پارامتر", "مقدار", "واحد", "توضیحات"}));
+        QCOMPARE(saved[1], rows[0]);
+        for (const auto& [at, cell] : sheets[0].cells) QVERIFY(!cell.number);
+    }
+
+    void split_class_saves_four_text_columns()
+    {
+        ui::TextTable texts;
+        texts.add("table_headers", QStringList{"Parameter", "Value", "Unit", "Description"},
+                  QStringList{"پارامتر", "مقدار", "واحد", "توضیحات"});
+        kelvaron::calc::rbs::split::RBSCalculator c("en", &texts);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("rows.xlsx");
+        c.save_to_excel({{"Beam Depth", "430.00", "mm", "h = 400.00 + 2*15.00 = 430.00 mm"}}, path);
+        const auto sheets = kelvaron::test::read_workbook(path);
+        QCOMPARE(int(sheets.size()), 1);
+        const auto rows = sheets[0].rows();
+        QCOMPARE(int(rows.size()), 2);
+        QCOMPARE(rows[0], (QStringList{"Parameter", "Value", "Unit", "Description"}));
+        QCOMPARE(rows[1], (QStringList{"Beam Depth", "430.00", "mm", "h = 400.00 + 2*15.00 = 430.00 mm"}));
+        QVERIFY(!sheets[0].cells.at({1, 1}).number);
+        // A path that cannot be written passes the failure on.
+        bool failed = false;
+        try {
+            c.save_to_excel({}, dir.filePath("no/such/folder/rows.xlsx"));
+        } catch (const std::runtime_error&) {
+            failed = true;
+        }
+        QVERIFY(failed);
+    }
+
+    void split_class_frame_of_no_class_and_invalid_inputs()
+    {
+        ui::TextTable texts;
+        texts.add("error_invalid_input", "Please enter positive values.", "لطفاً مقادیر مثبت وارد کنید.");
+        kelvaron::calc::rbs::split::RBSCalculator c("en", &texts);
+        c.search = stub({150, 20}, true);
+        kelvaron::calc::rbs::split::RbsInputs x;
+        x.frame_type = "Ordinary";  // neither class: no ratio test, Φm 0.9
+        x.section_type = "مقطع I شکل متقارن";
+        x.mu = 300;
+        x.vu = 400;
+        x.hw = 400;
+        x.tw = 10;
+        x.fy = 345;
+        x.e = 200000;
+        x.span = 1;  // 1000/430 = 2.33, no warning for a frame of no class
+        x.weight = 60;
+        x.bf = 200;
+        x.tf = 15;
+        const auto rows = c.calculate(x);
+        QCOMPARE(int(rows.size()), 26);
+        QCOMPARE(rows[14][3], QString("ΦMn = 0.90 * 481.62 = 433.46 kN·m"));
+        x.tw = 0;
+        QString message;
+        try {
+            c.calculate(x);
+        } catch (const kelvaron::calc::rbs::split::RbsValueFailure& f) {
+            message = f.text;
+        }
+        QCOMPARE(message, QString("Please enter positive values."));
     }
 };
 

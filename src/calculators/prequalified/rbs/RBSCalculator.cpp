@@ -1,7 +1,5 @@
 #include "calculators/prequalified/rbs/RBSCalculator.h"
 
-#include <QComboBox>
-#include <QSignalBlocker>
 #include <QStringList>
 #include <cmath>
 
@@ -178,13 +176,8 @@ RBSCalculator::RBSCalculator()
 void RBSCalculator::update_ui_texts()
 {
     CalculatorWindow::update_ui_texts();
-    // The language selector lists its items in the new language too, on the
-    // language chosen.
-    if (!language_combo) return;
-    const QSignalBlocker hold(language_combo);
-    language_combo->clear();
-    language_combo->addItems(tl("language_combo"));
-    language_combo->setCurrentIndex(language == "en" ? 1 : 0);
+    // The language selector lists its items in the new language too.
+    refill_language_selector(language_combo, tl("language_combo"), language == "en");
 }
 
 bool RBSCalculator::unequal() const

@@ -1,5 +1,8 @@
 #include "calculators/prequalified/rbs/rbs_texts.h"
 
+#include <QComboBox>
+#include <QSignalBlocker>
+
 namespace kelvaron::calc::rbs {
 
 void add_rbs_input_texts(ui::TextTable& t)
@@ -26,6 +29,15 @@ void add_rbs_input_texts(ui::TextTable& t)
     t.add("span_label", "Clear Span (m):", "دهانه آزاد (m):");
     t.add("weight_label", "Unit Weight (kg/m):", "جرم واحد طول (kg/m):");
     t.add("stiffener_checkbox", "Has Transverse Stiffener", "دارای سخت\u200cکننده عرضی");
+}
+
+void refill_language_selector(QComboBox* combo, const QStringList& items, bool english)
+{
+    if (!combo) return;
+    const QSignalBlocker hold(combo);
+    combo->clear();
+    combo->addItems(items);
+    combo->setCurrentIndex(english ? 1 : 0);
 }
 
 }  // namespace kelvaron::calc::rbs

@@ -3,6 +3,8 @@
 // labels of the beam, load and material inputs.
 #include <QStringList>
 
+class QComboBox;
+
 #include "framework/window/text_table.h"
 
 namespace kelvaron::calc::rbs {
@@ -16,5 +18,9 @@ inline const QStringList kCutDepthItems{"Equal", "Different"};
 // labels; the labels of mu, vu, bf, bf_top, bf_bot, tf, tf_top, tf_bot, hw,
 // tw, fy, e, span and weight; stiffener_checkbox; window_title.
 void add_rbs_input_texts(ui::TextTable& texts);
+
+// Refills the language selector with `items` (the current language's list)
+// on position 1 for English, 0 for Persian, without its change signal.
+void refill_language_selector(QComboBox* combo, const QStringList& items, bool english);
 
 }  // namespace kelvaron::calc::rbs
