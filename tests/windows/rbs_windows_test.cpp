@@ -16,8 +16,10 @@
 #include <stdexcept>
 
 #include "calculators/prequalified/rbs/RBSCalculator.h"
+#include "calculators/prequalified/rbs/rbs_calculations.h"
 #include "calculators/prequalified/rbs/rbs_gui.h"
 #include "framework/registry.h"
+#include "core/common/numbers.h"
 #include "framework/dialogs.h"
 #include "framework/program_folder.h"
 #include "support/dialog_recorder.h"
@@ -969,6 +971,195 @@ private Q_SLOTS:
             message = f.text;
         }
         QCOMPARE(message, QString("Please enter positive values."));
+    }
+
+    // ---- the genetic-search functions ---------------------------------------
+
+    void calculations_validate_inputs_data()
+    {
+        QTest::addColumn<double>("hw");
+        QTest::addColumn<double>("tf");
+        QTest::addColumn<double>("span");
+        QTest::addColumn<double>("weight");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("warning");  // empty: no warning row
+        const QString special = "Special Moment Frame";
+        // h = hw + 2·tf; ratio span·1000/h.
+        QTest::newRow("tf 50") << 400.0 << 50.0 << 6.0 << 60.0 << special << "en" << "";
+        QTest::newRow("tf 50.01") << 400.0 << 50.01 << 6.0 << 60.0 << special << "en"
+                                  << "Flange thickness (50.01 mm) exceeds 50 mm.";
+        QTest::newRow("h 1000") << 970.0 << 15.0 << 10.0 << 60.0 << special << "en" << "";
+        QTest::newRow("h 1000.01") << 970.01 << 15.0 << 10.0 << 60.0 << special << "en"
+                                   << "Beam depth (1000.01 mm) exceeds 1000 mm.";
+        QTest::newRow("weight 450") << 400.0 << 15.0 << 6.0 << 450.0 << special << "en" << "";
+        QTest::newRow("weight 450.01") << 400.0 << 15.0 << 6.0 << 450.01 << special << "en"
+                                       << "Beam weight (450.01 kg/m) exceeds 450 kg/m.";
+        // h 500: 3500/500 = 7 exactly; 3495/500 = 6.99.
+        QTest::newRow("ratio 7") << 470.0 << 15.0 << 3.5 << 60.0 << special << "en" << "";
+        QTest::newRow("ratio 6.99") << 470.0 << 15.0 << 3.495 << 60.0 << special << "en"
+                                    << "Span-to-depth ratio (6.99) is less than 7.";
+        QTest::newRow("intermediate 4.99") << 470.0 << 15.0 << 2.495 << 60.0 << "Intermediate Moment Frame" << "en"
+                                           << "Span-to-depth ratio (4.99) is less than 5.";
+        QTest::newRow("intermediate 5") << 470.0 << 15.0 << 2.5 << 60.0 << "Intermediate Moment Frame" << "en" << "";
+        // An English frame text with Persian rows: invalid frame, no ratio test.
+        QTest::newRow("other language frame") << 470.0 << 15.0 << 3.0 << 60.0 << special << "fa"
+                                              << "نوع قاب نامعتبر: Special Moment Frame";
+        QTest::newRow("persian ratio") << 470.0 << 15.0 << 3.495 << 60.0 << "قاب خمشی ویژه" << "fa"
+                                       << "نسبت دهانه به عمق (6.99) کمتر از 7 است.";
+    }
+    void calculations_validate_inputs()
+    {
+        QFETCH(double, hw);
+        QFETCH(double, tf);
+        QFETCH(double, span);
+        QFETCH(double, weight);
+        QFETCH(QString, frame);
+        QFETCH(QString, language);
+        QFETCH(QString, warning);
+        namespace rc = kelvaron::calc::rbs::rbs_calculations;
+        rc::ValidationInput in;
+        in.mu = 300;
+        in.vu = 400;
+        in.hw = hw;
+        in.tw = 10;
+        in.fy = 345;
+        in.E = 200000;
+        in.span = span;
+        in.weight = weight;
+        in.frame_type = frame;
+        in.plates.bf = 200;
+        in.plates.tf = tf;
+        const rc::Validation v = rc::validate_inputs(in, language);
+        // Flange thickness, depth, weight, ratio, then the warning row.
+        QCOMPARE(v.flag, !warning.isEmpty());
+        QCOMPARE(int(v.rows.size()), warning.isEmpty() ? 4 : 5);
+        if (!warning.isEmpty()) QCOMPARE(v.rows.back().desc, warning);
+        QCOMPARE(v.rows[0].value, QString::fromStdString(format_fixed(tf, 2)));
+    }
+
+    void calculations_refuse_zero_and_other_languages()
+    {
+        namespace rc = kelvaron::calc::rbs::rbs_calculations;
+        rc::ValidationInput in;
+        in.mu = 300;
+        in.vu = 0;  // zero: only the error row, whatever else is wrong
+        in.hw = 2000;
+        in.tw = 10;
+        in.fy = 345;
+        in.E = 200000;
+        in.span = 1;
+        in.weight = 900;
+        in.frame_type = "x";
+        in.plates.bf = 200;
+        in.plates.tf = 60;
+        const rc::Validation v = rc::validate_inputs(in, "en");
+        QVERIFY(v.flag);
+        QCOMPARE(int(v.rows.size()), 1);
+        QVERIFY((v.rows[0] == rc::Row{"Error", "Please enter positive values.", "", ""}));
+        QCOMPARE(rc::validate_inputs(in, "fa").rows[0].value, QString("لطفاً مقادیر مثبت وارد کنید."));
+        bool refused = false;
+        try {
+            rc::validate_inputs(in, "de");
+        } catch (const std::invalid_argument&) {
+            refused = true;
+        }
+        QVERIFY(refused);
+    }
+
+    void calculations_genetic_parameters()
+    {
+        namespace rc = kelvaron::calc::rbs::rbs_calculations;
+        rc::ParametersInput in;
+        in.section_type = "Asymmetric I-Section";
+        in.frame_type = "Special Moment Frame";
+        in.mu = 300;
+        in.plates.bf_top = 100;
+        in.plates.bf_bot = 300;
+        in.plates.tf_top = 15;
+        in.plates.tf_bot = 15;
+        in.hw = 400;
+        in.tw = 10;
+        in.fy = 345;
+        // One depth on 100 and 300: the error row, no values.
+        const rc::Parameters none = rc::calculate_rbs_parameters(in, "en");
+        QVERIFY(none.flag);
+        QVERIFY(!none.a && !none.Zx_rbs);
+        QCOMPARE(int(none.rows.size()), 1);
+        QCOMPARE(none.rows[0].value, QString("No common c value exists for bf_top = 100.00 mm and bf_bot = 300.00 mm"));
+        QCOMPARE(rc::calculate_rbs_parameters(in, "fa").rows[0].value,
+                 QString("هیچ مقدار c مشترکی برای bf_top = 100.00 mm و bf_bot = 300.00 mm وجود ندارد."));
+        // Two depths on the same flanges are searched: depth, two radii, a, b,
+        // c_top, c_bot, zone, Sh, Zx, M, ΦMn, check.
+        in.c_top_bot_equal = false;
+        optimise::RandomEngine random(5);
+        const rc::Parameters two = rc::calculate_rbs_parameters(in, "en", random);
+        QVERIFY(!two.flag);
+        QCOMPARE(int(two.rows.size()), 13);
+
+        // Equal flanges: the search ends near a_max 150 and c_min 20; Zx is
+        // (bf − 2c)·tf·(h − tf) + tw·hw²/4 at the found c; b 0.65·430.
+        rc::ParametersInput eq;
+        eq.section_type = "Symmetric I-Section";
+        eq.frame_type = "Special Moment Frame";
+        eq.mu = 300;
+        eq.plates.bf = 200;
+        eq.plates.tf = 15;
+        eq.hw = 400;
+        eq.tw = 10;
+        eq.fy = 345;
+        optimise::RandomEngine r1(8);
+        const rc::Parameters p = rc::calculate_rbs_parameters(eq, "en", r1);
+        QCOMPARE(int(p.rows.size()), 11);
+        QVERIFY(std::abs(*p.a - 150) <= 3);
+        QVERIFY(std::abs(*p.c_top - 20) <= 3);
+        QCOMPARE(*p.b, 279.5);
+        QVERIFY(std::abs(*p.Zx_rbs - ((200 - 2 * *p.c_top) * 15 * 415 + 10 * 400.0 * 400 / 4)) < 1e-6);
+        QCOMPARE(p.rows.back().value, QString("Satisfied"));
+        // ΦMn equal to Mu is satisfied, in Persian too: the same draws again.
+        eq.mu = *p.Zx_rbs * 345 * 1e-6;
+        eq.frame_type = "قاب خمشی ویژه";
+        optimise::RandomEngine r2(8);
+        const rc::Parameters at = rc::calculate_rbs_parameters(eq, "fa", r2);
+        QCOMPARE(at.rows.back().value, QString("تأمین است"));
+        eq.mu += 0.01;
+        eq.frame_type = "Special Moment Frame";
+        optimise::RandomEngine r3(8);
+        QCOMPARE(rc::calculate_rbs_parameters(eq, "en", r3).rows.back().value, QString("Not Satisfied"));
+    }
+
+    void calculations_shear_rows()
+    {
+        namespace rc = kelvaron::calc::rbs::rbs_calculations;
+        // Rolled, d 430, tw 10, tf 15: 40, compact: Φ 1.0, ΦVn 890.10.
+        rc::ShearInput rolled{"Symmetric I-Section", 430, 10, 15, 0, false, 200000, 345};
+        const rc::Shear a = rc::calculate_shear_strength(rolled, "en");
+        QCOMPARE(a.status, QString("Compact (Rolled I-Shape)"));
+        QCOMPARE(a.rows[5].desc, QString("1.0 (Compact)"));
+        QCOMPARE(a.rows[7].desc, QString("Φ * Vn = 1.0 * 890.10"));
+        QCOMPARE(a.rows[7].value, QString("890.10"));
+        QCOMPARE(a.rows[2].desc, QString("5.34 (No stiffener)"));
+        QCOMPARE(a.rows[4].desc, QString("Equal to λ_p for rolled sections"));
+        // Built up, d 830, tw 8, tf 15: 100 > 61.20: Cv 0.6120, Φ 0.9,
+        // Vn 841.22, ΦVn 757.09.
+        rc::ShearInput built{"Asymmetric I-Section", 830, 8, 15, 0, false, 200000, 345};
+        const rc::Shear b = rc::calculate_shear_strength(built, "en");
+        QCOMPARE(b.status, QString("Non-Compact"));
+        QCOMPARE(b.rows[5].desc,
+                 QString("(1.1 * sqrt(kv * E/Fy)) / h_tw = (1.1 * sqrt(5.34 * 200000.00/345.00)) / 100.00"));
+        QCOMPARE(b.rows[6].value, QString("841.22"));
+        QCOMPARE(b.rows[7].desc, QString("Φ * Vn = 0.9 * 841.22"));
+        QCOMPARE(b.rows[8].desc, QString("Status based on h/tw: Non-Compact"));
+        // Stiffeners on h 400: a 800 counts (a/h 2, kv 6.25); 1300 (3.25) does not.
+        rc::ShearInput stiff{"Asymmetric I-Section", 430, 10, 15, 800, true, 200000, 345};
+        const rc::Shear c = rc::calculate_shear_strength(stiff, "fa");
+        QCOMPARE(c.rows[2].value, QString("6.25"));
+        QCOMPARE(c.rows[2].desc, QString("5 + 5/(a/h)^2 = 5 + 5/(800.00/400.00)^2"));
+        QCOMPARE(c.status, QString("فشرده"));
+        stiff.a = 1300;
+        const rc::Shear d = rc::calculate_shear_strength(stiff, "fa");
+        QCOMPARE(d.rows[2].value, QString("5.34"));
+        QCOMPARE(d.rows[2].desc, QString("5.34 (بدون سخت\u200cکننده)"));
     }
 };
 

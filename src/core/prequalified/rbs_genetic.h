@@ -12,7 +12,7 @@
 // deviate of standard deviation 1 mm; a gene carried out of its range is
 // brought back to the nearest end. The fitness, maximised, is the negative
 // of rbs_objective: 0.6 a/a_max - 0.4 c/c_max (the mean of the two depth
-// ratios for separate cuts); the moment takes no part and is checked on the
+// ratios for separate cuts); the moment does not enter it and is checked on the
 // result. b is not searched: it is chosen as 0.65 h, as in rbs_design.h. The
 // fittest individual of the last generation is the design.
 //

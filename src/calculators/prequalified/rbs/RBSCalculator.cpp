@@ -38,6 +38,7 @@ WindowConfig rbs_config()
     l.tab_page = false;
     l.scroll_left_panel = true;
     l.fit_left_panel_width = true;
+    l.selector_fits_content = true;
     l.panel_widths = {0, 300, 400};
     l.panel_stretch = {0, 0, 1};
     l.label_column_width = 200;
