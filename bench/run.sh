@@ -12,3 +12,9 @@ timeout --kill-after=10 300 "$dir/bench/bench_plate_tension" --benchmark_min_tim
 echo "== whole process"
 timeout --kill-after=10 300 python3 bench/paired_start.py --runs 15 \
   "$dir/bench/kelvaron-blank-first-paint" "$dir/bench/kelvaron-launcher-first-paint"
+echo "== differential evolution against SciPy"
+# SciPy comes from Debian (python3-scipy): the system's interpreter has it
+# where another python3 stands first on the path.
+py=python3
+if ! python3 -c "import scipy" 2>/dev/null && [ -x /usr/bin/python3 ]; then py=/usr/bin/python3; fi
+timeout --kill-after=10 600 "$py" bench/de_compare.py "$dir/bench/kelvaron-de-compare" --runs 11

@@ -10,6 +10,7 @@ PACKAGES=(
   qtbase5-dev libqt5svg5-dev
   libxlsxwriter-dev libfmt-dev libgsl-dev libqcustomplot-dev
   libgtest-dev libbenchmark-dev
+  python3-scipy
   xvfb xauth
   locales
 )

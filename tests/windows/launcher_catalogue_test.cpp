@@ -17,7 +17,6 @@ const QStringList kNotYetBuilt = {
     "main in Braces/02-EBF",
     "Inverted_V_CBF_Application20251226 in Braces/03-CBF-Invert-V-Brace",
     "V_CBF_Application20251226 in Braces/04-CBF-V-Brace",
-    "RBSCalculator in SeismicChapter/pre qualified connection-10-3-7/10-3-7-2-RBS",
 };
 
 
@@ -330,6 +329,8 @@ private slots:
     {
         const QList<UnitKey> standalone = {{"Stahl", "ProfileCalculator", "ProfileCalculator"},
                                            {"SeismicChapter/Panel Zone-10-2-9-10-6", "PanelZoneCalc", "PanelZoneCalc"},
+                                           {"SeismicChapter/pre qualified connection-10-3-7/10-3-7-2-RBS", "rbs_gui",
+                                            "RBSGui"},
                                            {"Connection/Bolt/SpaceChecker/BoltConnectionAnalyzer", "ui",
                                             "BoltConnectionAnalyzer"},
                                            {"Connection/Bolt/MultyCode-simple", "PlateStrengthChecker",

@@ -222,6 +222,12 @@ Range plausible_range(const QString& name)
     if (name == "shear_force_x" || name == "shear_force_y" || name == "tension_force") return {0, 500, 1};
     if (name == "distance" || name == "eccentricity") return {0, 300, 0};
     if (name == "moment") return {0, 50000, 0};
+    // The reduced beam section connection: demands, beam mass and typed cuts.
+    if (name == "mu" || name == "vu") return {50, 1500, 1};
+    if (name == "weight") return {20, 450, 1};
+    if (name == "rbs_a") return {50, 300, 0};
+    if (name == "rbs_b") return {150, 900, 0};
+    if (name == "rbs_c" || name == "rbs_c_top" || name == "rbs_c_bot") return {10, 60, 0};
     // The base plate window.
     if (name == "fc") return {20, 40, 0};
     if (name == "Pu") return {0, 5000, 0};

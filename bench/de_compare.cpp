@@ -1,0 +1,125 @@
+// The differential-evolution search on the problems that de_compare.py also
+// gives SciPy: the reduced beam section search (one cut depth, and separate
+// cuts) and bounded Rosenbrock and Rastrigin in 3 and 4 variables, with the
+// search's own budget (100 generations, 20 candidates per variable).
+//   kelvaron-de-compare [RUNS]
+// prints one JSON object: for each problem the best value and the time of
+// every run (seconds), each run from the process's unseeded engine.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/optimise/differential_evolution.h"
+#include "core/prequalified/rbs_design.h"
+
+using namespace kelvaron;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+double rosenbrock(const std::vector<double>& x)
+{
+    double s = 0.0;
+    for (std::size_t i = 0; i + 1 < x.size(); ++i)
+        s += 100.0 * std::pow(x[i + 1] - x[i] * x[i], 2) + std::pow(1.0 - x[i], 2);
+    return s;
+}
+
+double rastrigin(const std::vector<double>& x)
+{
+    double s = 10.0 * double(x.size());
+    for (double v : x) s += v * v - 10.0 * std::cos(2.0 * kPi * v);
+    return s;
+}
+
+struct Problem {
+    std::string name;
+    optimise::Objective f;
+    std::vector<optimise::Bounds> bounds;
+};
+
+// Equal flanges bf 200, tf 15, hw 400, tw 10, Fy 345, special frame, Mu 400:
+// the moment bounds the cut depth from above.
+prequalified::RbsSearchProblem rbs_one_depth()
+{
+    prequalified::RbsInput in;
+    in.frame = seismic::FrameType::Special;
+    in.Mu = 400;
+    in.Vu = 400;
+    in.bf_top = in.bf_bot = 200;
+    in.tf_top = in.tf_bot = 15;
+    in.hw = 400;
+    in.tw = 10;
+    in.Fy = 345;
+    in.E = 200000;
+    in.span = 6;
+    in.weight = 60;
+    return prequalified::rbs_search_problem(in, prequalified::rbs_ranges(in));
+}
+
+// Flanges 200 x 15 (top) and 250 x 20, web 400 x 10, separate cuts, Mu 300.
+prequalified::RbsSearchProblem rbs_separate()
+{
+    prequalified::RbsInput in;
+    in.flanges = prequalified::RbsFlanges::Unequal;
+    in.cuts = prequalified::RbsCuts::Separate;
+    in.frame = seismic::FrameType::Special;
+    in.Mu = 300;
+    in.Vu = 400;
+    in.bf_top = 200;
+    in.tf_top = 15;
+    in.bf_bot = 250;
+    in.tf_bot = 20;
+    in.hw = 400;
+    in.tw = 10;
+    in.Fy = 345;
+    in.E = 200000;
+    in.span = 6;
+    in.weight = 60;
+    return prequalified::rbs_search_problem(in, prequalified::rbs_ranges(in));
+}
+
+std::vector<optimise::Bounds> box(std::size_t n, double low, double high)
+{
+    return std::vector<optimise::Bounds>(n, optimise::Bounds{low, high});
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
+    const auto one = rbs_one_depth();
+    const auto two = rbs_separate();
+    const std::vector<Problem> problems = {
+        {"rbs_one_depth", one.value, one.bounds},
+        {"rbs_separate_cuts", two.value, two.bounds},
+        {"rosenbrock_3", rosenbrock, box(3, -5, 5)},
+        {"rosenbrock_4", rosenbrock, box(4, -5, 5)},
+        {"rastrigin_3", rastrigin, box(3, -5.12, 5.12)},
+        {"rastrigin_4", rastrigin, box(4, -5.12, 5.12)},
+    };
+    std::printf("{");
+    for (std::size_t p = 0; p < problems.size(); ++p) {
+        std::string values, times;
+        for (int r = 0; r < runs; ++r) {
+            const auto start = std::chrono::steady_clock::now();
+            const auto result =
+                optimise::differential_evolution(problems[p].f, problems[p].bounds, optimise::process_random());
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            char buffer[64];
+            std::snprintf(buffer, sizeof buffer, "%s%.17g", r ? ", " : "", result.value);
+            values += buffer;
+            std::snprintf(buffer, sizeof buffer, "%s%.9g", r ? ", " : "", seconds);
+            times += buffer;
+        }
+        std::printf("%s\"%s\": {\"values\": [%s], \"seconds\": [%s]}", p ? ", " : "", problems[p].name.c_str(),
+                    values.c_str(), times.c_str());
+    }
+    std::printf("}\n");
+    return 0;
+}
