@@ -180,9 +180,12 @@ EbfLinkResult check_ebf_link(const EbfLinkInput& in)
         r.inertia_ok = r.inertia_ratio > kBoxInertiaRatio;
         if (!r.inertia_ok) note(notes, EbfNote::InertiaRatio, {r.inertia_ratio});
     }
-    if (!r.web_ok) note(notes, EbfNote::WebSlenderness, {r.web_slenderness, r.web_lambda_hd});
+    // The warnings name the limit that judged the element.
+    const double web_limit = (!is_i && r.short_link) ? *r.web_lambda_md : r.web_lambda_hd;
+    if (!r.web_ok) note(notes, EbfNote::WebSlenderness, {r.web_slenderness, web_limit});
     if (r.flange_ok && !*r.flange_ok)
-        note(notes, EbfNote::FlangeSlenderness, {*r.flange_slenderness, *r.flange_lambda_hd});
+        note(notes, EbfNote::FlangeSlenderness,
+             {*r.flange_slenderness, r.short_link ? *r.flange_lambda_md : *r.flange_lambda_hd});
 
     // Axial reduction of the plastic strengths.
     r.Py = m.Fy * p.Ag / 1000.0;

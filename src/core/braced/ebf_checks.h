@@ -82,8 +82,8 @@ enum class EbfNote {
     FlangeShortLinkException,   // λmd, e_m, 1.6 Mp/Vp
     WebShortLinkException,      // λmd, e_m, 1.6 Mp/Vp (box)
     InertiaRatio,               // Iy/Ix
-    WebSlenderness,             // h/tw, λhd
-    FlangeSlenderness,          // b/tf, λhd
+    WebSlenderness,             // h/tw, the limit that judged it (λhd, or λmd of a short box)
+    FlangeSlenderness,          // b/tf, the limit that judged it (λhd, or λmd of a short link)
     ShearDemand,                // |Vu|, φVn
     LinkLength,                 // e_m, limit (m)
     LinkLengthUnboundedRho,     // (Vu = 0 with Pu != 0)
