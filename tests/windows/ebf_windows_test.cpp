@@ -372,6 +372,19 @@ private Q_SLOTS:
         QCOMPARE(int(dialogs.messages.size()), 2);
         QCOMPARE(dialogs.messages[0].text, QString::fromUtf8("نسبت لاغری (KL/r = 247.59) بیش از 200 است. محاسبه مجاز نیست."));
         QCOMPARE(dialogs.messages[1].title, QString::fromUtf8("موفقیت"));
+        // bf 1e200: Iy = (2·10·bf³ + ...)/12 overflows: a failure box, no "saved", and
+        // Calculate reports it in its box and error row.
+        dialogs.clear();
+        type_into(&w, "brace_bf_edit", "1e200");
+        click(&w, "save_brace_button");
+        QCOMPARE(int(dialogs.messages.size()), 1);
+        QCOMPARE(dialogs.messages[0].kind, BoxKind::Critical);
+        QVERIFY(dialogs.messages[0].text.startsWith(QString::fromUtf8("خطا در ذخیره داده\u200cهای مهاربند: ")));
+        dialogs.clear();
+        click(&w, "calculate_button");
+        QCOMPARE(int(dialogs.messages.size()), 1);
+        QCOMPARE(w.results_table->rowCount(), 1);
+        type_into(&w, "brace_bf_edit", "150");
         // A load save shows the member's warnings, then its success.
         dialogs.clear();
         type_into(&w, "link_e_edit", "1000");

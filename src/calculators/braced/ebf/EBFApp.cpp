@@ -402,6 +402,13 @@ void EBFApp::save_section(bool brace)
         // Invalid dimensions: the warning, and nothing is saved.
         persian_box(1, warning, refusal_text(e));
         return;
+    } catch (const std::exception& e) {
+        // A value too large for the arithmetic, say: nothing is saved either.
+        persian_box(2, QString::fromUtf8("خطا"),
+                    (brace ? QString::fromUtf8("خطا در ذخیره داده\u200cهای مهاربند: ")
+                           : QString::fromUtf8("خطا در ذخیره داده\u200cهای تیر رابط: ")) +
+                        QString::fromUtf8(e.what()));
+        return;
     }
     if (!warnings.isEmpty()) persian_box(1, warning, warnings.join("\n"));
     persian_box(0, QString::fromUtf8("موفقیت"),
@@ -421,6 +428,12 @@ void EBFApp::save_loads(bool brace)
         forces_of(in, brace ? 0 : 1);
     } catch (const RuleError& e) {
         persian_box(1, warning, refusal_text(e));
+        return;
+    } catch (const std::exception& e) {
+        persian_box(2, QString::fromUtf8("خطا"),
+                    (brace ? QString::fromUtf8("خطا در ذخیره بارهای مهاربند: ")
+                           : QString::fromUtf8("خطا در ذخیره بارهای تیر رابط: ")) +
+                        QString::fromUtf8(e.what()));
         return;
     }
     // The checks of the frame with these loads: their warnings for this member.
