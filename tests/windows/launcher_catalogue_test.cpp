@@ -13,10 +13,15 @@ namespace {
 // Catalogue entries whose windows are still to be built ("file_name in folder").
 // A window that gets built leaves this list.
 const QStringList kNotYetBuilt = {
-    "BRB_Modular_App in Braces/01-BRB\u0640Brace",
-    "main in Braces/02-EBF",
     "Inverted_V_CBF_Application20251226 in Braces/03-CBF-Invert-V-Brace",
     "V_CBF_Application20251226 in Braces/04-CBF-V-Brace",
+};
+
+// Catalogue entries that stay without a window: the suite has no
+// buckling-restrained brace designer, so its card reports the missing
+// program as the launcher does for any missing unit.
+const QStringList kNoWindow = {
+    "BRB_Modular_App in Braces/01-BRB\u0640Brace",
 };
 
 
@@ -346,7 +351,8 @@ private slots:
         for (const ProgramEntry* e : entries) {
             if (e->type != EntryType::Window) continue;
             const bool built = has_window(key_of(e));
-            const bool to_build = kNotYetBuilt.contains(e->file_name + " in " + e->folder_path);
+            const QString unit = e->file_name + " in " + e->folder_path;
+            const bool to_build = kNotYetBuilt.contains(unit) || kNoWindow.contains(unit);
             QVERIFY2(built != to_build, qPrintable((built ? "built but still listed as to be built: "
                                                           : "neither registered nor listed as to be built: ") +
                                                    e->file_name + " in " + e->folder_path));

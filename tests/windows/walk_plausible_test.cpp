@@ -124,6 +124,30 @@ Range plausible_range(const QString& name)
     static const QStringList dimensions{"d", "b", "B", "H", "D", "bf", "hw", "e", "bl", "bs",
                                         "h", "bf_top", "bf_bot", "bBrace", "hBrace", "bfc", "bft",
                                         "D_or_H"};
+    // The eccentrically braced frame designer: a tab prefix and the record key.
+    for (const QString prefix : {"brace_loads_", "link_loads_", "brace_", "link_"}) {
+        if (!name.startsWith(prefix)) continue;
+        const QString key = name.mid(prefix.size());
+        const bool link = prefix == "link_";
+        if (key == "Fy" || key == "Fy_Stif") return {235, 360, 0};
+        if (key == "E") return {190000, 210000, 0};
+        if (key == "K") return {0.7, 1.0, 2};
+        if (key == "L") return {2000, 6000, 0};
+        if (key == "L_beam") return {5000, 9000, 0};
+        if (key == "e") return {500, 1500, 0};
+        if (key == "H") return {3000, 4500, 0};
+        if (key == "Delta_e") return {0, 20, 1};
+        if (key == "hw") return {link ? 250.0 : 150.0, 500, 0};
+        if (key == "bf" || key == "B") return {150, 300, 0};
+        if (key == "tf" || key == "t") return {8, 20, 0};
+        if (key == "tw") return {6, 12, 0};
+        if (key.startsWith("P_")) return {-100, 100, 1};
+        if (key.startsWith("V_")) return {0, 100, 1};
+        if (key.startsWith("M_")) return {0, 50, 1};
+        if (key == "Pu") return {0, 300, 1};
+        if (key == "Vu") return {0, 300, 1};
+        if (key == "Mu") return {0, 100, 1};
+    }
     // The tension plate: its size, material and the hole to add.
     if (name == "plate_width" || name == "plate_height") return {60, 600, 0};
     if (name == "plate_thickness") return {5, 40, 0};

@@ -189,6 +189,15 @@ QPushButton* CalculatorWindow::add_button(const QString& key, bool follows_calcu
     return b;
 }
 
+QPushButton* CalculatorWindow::add_tab_button(const QString& key, int tab)
+{
+    auto* b = new QPushButton(this);
+    b->setObjectName(key);
+    buttons.insert(key, b);
+    tab_buttons_.emplace_back(key, tab);
+    return b;
+}
+
 const FieldDecl* CalculatorWindow::find_field(const QString& name) const
 {
     for (const FieldDecl& f : fields_)
@@ -524,6 +533,11 @@ void CalculatorWindow::build_fields()
             break;
         }
     }
+    for (const auto& [key, tab] : tab_buttons_) {
+        if (tab_grids.empty()) break;
+        const std::size_t i = static_cast<std::size_t>(std::clamp(tab, 0, int(tab_grids.size()) - 1));
+        tab_grids[i]->addWidget(buttons[key], tab_rows[i]++, 0, 1, 2, Qt::AlignLeft);
+    }
     for (std::size_t i = 0; i < tab_grids.size(); ++i) tab_grids[i]->setRowStretch(tab_rows[i], 1);
 }
 
@@ -713,6 +727,7 @@ void CalculatorWindow::build_results_panel(QGridLayout* panels)
     connect(model, &QAbstractItemModel::layoutChanged, this, remeasure);
     results_table->setRowCount(l.initial_rows >= 0 ? l.initial_rows
                                                    : texts.list(language, param_names_key()).size());
+    fill_panel(PanelPart::AboveResults, right_layout);
     right_layout->addWidget(results_label);
     // The table takes the height of the panel, so its rows show without scrolling.
     results_table->setSizePolicy(l.table_width > 0 ? QSizePolicy::Fixed : QSizePolicy::Expanding,
@@ -1031,6 +1046,7 @@ void CalculatorWindow::update_ui_texts()
             save_button->setText((save_caption_marked_ ? QString("✓ ") : QString()) + t(key));
     }
     for (const QString& k : button_keys_) buttons[k]->setText(t(k));
+    for (const auto& tab_button : tab_buttons_) buttons[tab_button.first]->setText(t(tab_button.first));
     results_label->setText(t("results_label"));
     results_table->setHorizontalHeaderLabels(tl("table_headers"));
     language_label->setText(t("language_label"));

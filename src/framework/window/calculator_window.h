@@ -28,6 +28,7 @@
 #include <QVector>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "framework/window/fields.h"
@@ -77,6 +78,7 @@ enum class Frame {
 enum class PanelPart {
     Middle,        // the middle panel of ThreePanelsOwnMiddle
     BelowResults,  // under the results table, in its panel (every frame)
+    AboveResults,  // above the results label, in the results panel (every frame)
 };
 // Margins and spacing of the page and its panels.
 enum class Spacing {
@@ -453,6 +455,9 @@ protected:
     // A further button: objectName and text key `key`, placed by the layout.
     // `follows_calculate`: enabled exactly when Calculate is.
     QPushButton* add_button(const QString& key, bool follows_calculate = false);
+    // A further button at the foot of field tab `tab` (layout.field_tabs),
+    // under that tab's fields: objectName and text key `key`, always enabled.
+    QPushButton* add_tab_button(const QString& key, int tab);
 
     // Builds the window from the declarations in the construction order:
     // frame, panels, connections, texts, starting texts, style, handlers.
@@ -578,6 +583,7 @@ private:
 
     std::vector<FieldDecl> fields_;
     QStringList button_keys_;
+    std::vector<std::pair<QString, int>> tab_buttons_;  // add_tab_button: key and tab
     QStringList following_buttons_;
     SaveTexts save_;
 
