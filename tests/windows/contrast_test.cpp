@@ -1,16 +1,19 @@
 // Every text a calculator window shows is readable: a contrast of at least
 // 4.5 : 1 between its letters and what stands behind them, under the
 // launcher's dark and light themes and with no theme (started by itself).
-// Measured on the drawn pixels of each label, button, check box, message box
-// and chart toolbar, so that whichever style sheet wins is what is judged.
+// Measured on the drawn pixels of each label, button, check box, tab, table
+// header section, message box and chart toolbar, so that whichever style
+// sheet wins is what is judged.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -48,12 +51,12 @@ double contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min
 // The contrast between the most common colour of the widget's drawing (what
 // stands behind the letters) and the pixel farthest from it in luminance (the
 // letters' core). Anti-aliased edges lie between the two and do not count.
-double drawn_contrast(QWidget* w, QWidget* top)
+double drawn_contrast(QWidget* w, QWidget* top, const QRect& part = QRect())
 {
     // Drawn as part of its window, so that what stands behind a transparent
     // widget is drawn too.
     // Only the part on view: a scroll area may hide the rest.
-    const QRect shown = w->visibleRegion().boundingRect();
+    const QRect shown = part.isNull() ? w->visibleRegion().boundingRect() : w->visibleRegion().boundingRect() & part;
     const QImage img = top->grab(QRect(w->mapTo(top, shown.topLeft()), shown.size())).toImage().convertToFormat(QImage::Format_RGB32);
     std::map<QRgb, int> counts;
     for (int y = 0; y < img.height(); ++y)
@@ -79,6 +82,29 @@ QStringList unreadable(QWidget* top, const QString& where)
 {
     QStringList out;
     QList<QWidget*> widgets = top->findChildren<QWidget*>();
+    // Each tab and each header section is judged by itself: a selected tab
+    // and the others have backgrounds of their own.
+    const auto judge_part = [&](QWidget* w, const QRect& part, const QString& text) {
+        const QRect on_view = w->visibleRegion().boundingRect() & part;
+        if (text.trimmed().isEmpty() || on_view.width() < part.width() || on_view.height() < part.height()) return;
+        const double c = drawn_contrast(w, top, part);
+        if (c < 4.5) out << QString("%1 %2 '%3' %4:1").arg(where, test::widget_name(w), text).arg(c, 0, 'f', 2);
+    };
+    for (QWidget* w : widgets) {
+        if (!w->isVisibleTo(top)) continue;
+        if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabEnabled(i) && tabs->isTabVisible(i)) judge_part(tabs, tabs->tabRect(i), tabs->tabText(i));
+        } else if (auto* header = qobject_cast<QHeaderView*>(w); header && header->orientation() == Qt::Horizontal) {
+            const QPoint at = header->viewport()->mapTo(header, QPoint(0, 0));
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i) || !header->model()) continue;
+                const QRect section(at.x() + header->sectionViewportPosition(i), at.y(), header->sectionSize(i),
+                                    header->viewport()->height());
+                judge_part(header, section, header->model()->headerData(i, Qt::Horizontal).toString());
+            }
+        }
+    }
     for (QWidget* w : widgets) {
         if (!w->isVisibleTo(top) || !w->isEnabled() || !has_text(w)) continue;
         const QRect shown = w->visibleRegion().boundingRect();

@@ -32,12 +32,16 @@ const char* const kLoadPrefix[2] = {"brace_loads_", "link_loads_"};
 
 // The pane's look: background "#F8FAFC", tabs "#4FC3F7" (selected "#004D40"),
 // buttons "#004D40" (hover "#00695C"), table "#E1F3EB" under a "#4FC3F7" header.
+// Letters on the light blue are dark (white on it reads 2.0 : 1), and the
+// hovered tab is a deep blue under white letters. The tabs' font is the bar's,
+// so that each tab is measured with the font it is drawn in.
 const char* const kStyle = R"(
 QTabWidget::pane { border: 1px solid #CBD5E1; background: #F8FAFC; }
-QTabBar::tab { background: #4FC3F7; color: #FFFFFF; padding: 7px 9px; font-family: Arial; font-size: 10pt;
+QTabBar { font-family: Arial; font-size: 10pt; }
+QTabBar::tab { background: #4FC3F7; color: #0F172A; padding: 7px 9px;
                border-top-left-radius: 4px; border-top-right-radius: 4px; min-width: 60px; }
 QTabBar::tab:selected { background: #004D40; color: #FFFFFF; }
-QTabBar::tab:hover { background: #0288D1; color: #FFFFFF; }
+QTabBar::tab:hover:!selected { background: #01579B; color: #FFFFFF; }
 QLineEdit, QComboBox { background: #FFFFFF; color: #111827; border: 1px solid #CBD5E1; padding: 5px;
                        font-family: Arial; font-size: 11pt; border-radius: 4px; }
 QComboBox::drop-down { border: none; width: 15px; }
@@ -46,7 +50,7 @@ QPushButton { background: #004D40; color: #FFFFFF; font-family: Arial; font-size
 QPushButton:hover { background: #00695C; }
 QPushButton:disabled { background: #9CA3AF; }
 QTableWidget { background: #E1F3EB; color: #111827; font-family: Arial; font-size: 11pt; gridline-color: #CBD5E1; }
-QHeaderView::section { background: #4FC3F7; color: #FFFFFF; font-family: Arial; font-size: 11pt; padding: 5px; }
+QHeaderView::section { background: #4FC3F7; color: #0F172A; font-family: Arial; font-size: 11pt; padding: 5px; }
 )";
 
 WindowConfig ebf_config()

@@ -193,7 +193,7 @@ WUFConnectionCalculator::WUFConnectionCalculator() : CalculatorWindow(wuf_config
     field_tabs->tabBar()->setStyleSheet(
         "QTabBar::tab { background-color: #C7D2FE; color: #111827; padding: 10px 18px; "
         "border-top-left-radius: 8px; border-top-right-radius: 8px; margin-right: 2px; }\n"
-        "QTabBar::tab:selected { background-color: #10B981; color: #FFFFFF; }\n"
+        "QTabBar::tab:selected { background-color: #047857; color: #FFFFFF; }\n"
         "QTabBar::tab:hover:!selected { background-color: #A5B4FC; }");
 }
 

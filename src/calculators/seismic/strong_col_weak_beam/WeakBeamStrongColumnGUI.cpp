@@ -151,7 +151,7 @@ WeakBeamStrongColumnGUI::WeakBeamStrongColumnGUI() : CalculatorWindow(joint_conf
     field_tabs->tabBar()->setStyleSheet(
         "QTabBar::tab { background-color: #E2E8F0; color: #111827; padding: 12px 24px; "
         "border-top-left-radius: 8px; border-top-right-radius: 8px; margin-right: 2px; }\n"
-        "QTabBar::tab:selected { background-color: #10B981; color: #FFFFFF; }");
+        "QTabBar::tab:selected { background-color: #047857; color: #FFFFFF; }");
     column_config_changed();
     beam_config_changed();
     update_visibility();
