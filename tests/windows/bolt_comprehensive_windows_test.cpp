@@ -126,6 +126,8 @@ private Q_SLOTS:
             QVERIFY2(!shown(&w, hidden), hidden);
         QCOMPARE(w.result_table->rowCount(), 1);
         QCOMPARE(w.calc_table->rowCount(), 1);
+        // Two tables and no more: the spacing rows and the strength rows.
+        QCOMPARE(w.findChildren<QTableWidget*>().size(), 2);
         QCOMPARE(w.result_label->text(), QString("سوراخ\u200cها و نیرو را وارد کرده و روی Calculate کلیک کنید."));
         QVERIFY(dialogs.messages.empty());
         choose(&w, "connection_type_combo", 2);
@@ -385,6 +387,9 @@ private Q_SLOTS:
         delete made;
 
         PlateStrengthChecker p;
+        // One result text, one hole list, one table.
+        QCOMPARE(p.findChildren<QListWidget*>().size(), 1);
+        QCOMPARE(p.findChildren<QTableWidget*>().size(), 1);
         QCOMPARE(p.hole_list->count(), 2);
         QCOMPARE(p.hole_list->item(0)->text(), QString("سوراخ 1: x=20.00, y=25.00, قطر=20.00 mm"));
         click(&p, "calculate_button");

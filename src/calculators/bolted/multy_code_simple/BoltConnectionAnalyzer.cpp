@@ -298,6 +298,7 @@ void BoltConnectionAnalyzer::fill_panel(PanelPart part, QVBoxLayout* layout)
         layout->addWidget(view, 1);
         return;
     }
+    if (part != PanelPart::BelowResults) return;
     calc_table = new QTableWidget(1, 7, right_panel);
     calc_table->setObjectName("calc_table");
     calc_table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -166,6 +166,7 @@ void PlateStrengthChecker::fill_panel(PanelPart part, QVBoxLayout* layout)
         layout->addWidget(canvas, 1);
         return;
     }
+    if (part != PanelPart::BelowResults) return;
     result_text = new QLabel(right_panel);
     result_text->setObjectName("result_label");
     result_text->setWordWrap(true);
