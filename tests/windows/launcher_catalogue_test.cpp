@@ -15,8 +15,6 @@ namespace {
 const QStringList kNotYetBuilt = {
     "BRB_Modular_App in Braces/01-BRB\u0640Brace",
     "main in Braces/02-EBF",
-    "Inverted_V_CBF_Application20251226 in Braces/03-CBF-Invert-V-Brace",
-    "V_CBF_Application20251226 in Braces/04-CBF-V-Brace",
     "BoltConnectionAnalyzer in Connection/Bolt/MultyCode-simple",
     "NominalMomentCalc_10_2_5_11_SolidSection in Mp-Moment/10-2-5",
     "NominalMomentCalc_10_2_5_6_IandChannel_Farsi_IndependentChannel in Mp-Moment/10-2-5",
@@ -342,7 +340,10 @@ private slots:
         const QList<UnitKey> standalone = {{"Stahl", "ProfileCalculator", "ProfileCalculator"},
                                            {"SeismicChapter/Panel Zone-10-2-9-10-6", "PanelZoneCalc", "PanelZoneCalc"},
                                            {"Connection/Bolt/SpaceChecker/BoltConnectionAnalyzer", "ui",
-                                            "BoltConnectionAnalyzer"}};
+                                            "BoltConnectionAnalyzer"},
+                                           {"SeismicChapter/Brace/CBF", "main", "ChevronBraceApp"},
+                                           {"SeismicChapter/Brace/CBF", "load_combination_module",
+                                            "LoadCombinationModule"}};
         const auto entries = all_entries(folder_structure());
         auto key_of = [](const ProgramEntry* e) { return UnitKey{e->folder_path, e->file_name, e->class_name}; };
         for (const UnitKey& k : registered_windows()) {

@@ -113,6 +113,68 @@ QString section_type_text(double ry)
     return QString::fromStdString(format_shortest(ry));
 }
 
+QString warning_text(const braced::Warning& w)
+{
+    using K = braced::WarningKind;
+    auto v = [&w](std::size_t i) { return i < w.values.size() ? n(w.values[i]) : n(0); };
+    auto whole = [&w](std::size_t i) {
+        return i < w.values.size() ? QString::number(static_cast<long long>(w.values[i])) : QStringLiteral("0");
+    };
+    switch (w.kind) {
+    case K::web_slenderness:
+        return QString::fromUtf8("نسبت لاغری موضعی جان (h/tw = %1) از حد مجاز (%2) بیشتر است.").arg(v(0), v(1));
+    case K::flange_slenderness:
+        return QString::fromUtf8("نسبت لاغری موضعی بال (b/tf = %1) از حد مجاز (%2) بیشتر است.").arg(v(0), v(1));
+    case K::angle_leg_slenderness:
+        return QString::fromUtf8("نسبت لاغری موضعی نبشی (%1) از حد مجاز (%2) بیشتر است.").arg(v(0), v(1));
+    case K::box_wall_slenderness:
+        return QString::fromUtf8("نسبت لاغری موضعی (h/t = %1) از حد مجاز (%2) بیشتر است.").arg(v(0), v(1));
+    case K::slenderness_above_limit:
+        return QString::fromUtf8("نسبت لاغری (KL/r = %1) از حد مجاز (%2) بیشتر است.").arg(v(0), v(1));
+    case K::fcre_not_positive: return QString::fromUtf8("مقدار Fcre (%1 MPa) نامعتبر است.").arg(v(0));
+    case K::height_not_positive:
+        return QString::fromUtf8("ارتفاع (h = %1 mm) نامعتبر است (باید مثبت باشد).").arg(v(0));
+    case K::beam_span_not_positive:
+        return QString::fromUtf8("طول تیر (L_beam = %1 mm) نامعتبر است (باید مثبت باشد).").arg(v(0));
+    case K::manual_brace_length_not_positive:
+        return QString::fromUtf8("مقدار دستی L_brace (%1 mm) نامعتبر است (باید مثبت باشد).").arg(v(0));
+    case K::automatic_brace_length_not_positive:
+        return QString::fromUtf8("مقدار محاسبه\u200cشده L_brace (%1 mm) نامعتبر است (نیاز به h و L_beam مثبت).")
+            .arg(v(0));
+    case K::brace_length_fallback:
+        return QString::fromUtf8("مقدار محاسبه\u200cشده L_brace_auto (%1 mm) نامعتبر است، از مقدار پیش\u200cفرض 1.0 mm "
+                                 "استفاده شد.")
+            .arg(v(0));
+    case K::radius_not_positive:
+        return QString::fromUtf8("شعاع ژیراسیون (rx = %1, ry = %2) نامعتبر است (باید مثبت باشد).").arg(v(0), v(1));
+    case K::yield_stress_not_positive:
+        return QString::fromUtf8("تنش تسلیم (Fy = %1 MPa) نامعتبر است (باید مثبت باشد).").arg(v(0));
+    case K::area_not_positive:
+        return QString::fromUtf8("سطح مقطع (Ag = %1 mm^2) نامعتبر است (باید مثبت باشد).").arg(v(0));
+    case K::scbf_fcre_not_positive:
+        return QString::fromUtf8("مقدار Fcre (%1 MPa) نامعتبر است (باید مثبت باشد برای SCBF).").arg(v(0));
+    case K::brace_strength_not_computed:
+        return QString::fromUtf8("مقاومت فشاری مهاربند محاسبه نشد؛ نیروهای مهاربند تشکیل نشدند.");
+    case K::modify_role_missing: return QString::fromUtf8("نقش Modify Brace () نامعتبر است.");
+    case K::upper_brace_forces_not_computed:
+        return QString::fromUtf8("نیروهای مهاربند طبقه بالایی محاسبه نشدند.");
+    case K::fixed_supports_not_computed:
+        return QString::fromUtf8("نیروهای تیر فقط برای مهاربند با تکیه\u200cگاه مفصلی (Pinned-Pinned) محاسبه می\u200cشوند.");
+    case K::upper_column_shear_unavailable:
+        return QString::fromUtf8("برش ستون طبقه بالایی در دست نیست؛ Vcol این طبقه داده نمی\u200cشود.");
+    case K::zero_forces:
+        return QString::fromUtf8("هشدار: Mb_req، Vu، Nu و Vcol صفر هستند. لطفاً ورودی\u200cها و هشدارهای beam_forces را "
+                                 "بررسی کنید.");
+    case K::beam_capacity_not_computed:
+        return QString::fromUtf8("Z_b (%1) یا F_yb (%2) تیر مثبت نیست؛ φMn محاسبه نشد.").arg(v(0), v(1));
+    case K::modify_pair_formed:
+        return QString::fromUtf8("طبقات %1 و %2 به دلیل الگوی Invert V و V به Modify Brace تغییر کردند. نقش\u200cها: "
+                                 "طبقه %1 = lower، طبقه %2 = upper")
+            .arg(whole(0), whole(1));
+    }
+    return QString::fromStdString(std::string(braced::warning_code(w.kind)));
+}
+
 QString failure_text(const RuleError& e)
 {
     const std::string& c = e.code();

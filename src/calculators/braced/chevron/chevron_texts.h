@@ -49,6 +49,9 @@ QString text_of(seismic::LateralSystem v);
 // "1.15", "1.20", "1.25" for the three ratios, else the shortest form.
 QString section_type_text(double ry);
 
+// The Persian text of a computed warning.
+QString warning_text(const braced::Warning& w);
+
 // The message of a refusal of the storey list or of a rule, in the
 // designer's words; the code itself for one it does not know.
 QString failure_text(const RuleError& e);

@@ -159,7 +159,7 @@ QLineEdit* InputModule::add_edit(QVBoxLayout* layout, QWidget* parent, const QSt
     auto* e = new QLineEdit;
     e->setObjectName(key + "_edit");
     e->setMinimumWidth(220);
-    combobox_values[key] = {};
+    combobox_values[key] = QStringList();
     add_row(layout, parent, key, label, e);
     return e;
 }
@@ -171,7 +171,7 @@ void InputModule::add_text(QVBoxLayout* layout, QWidget* parent, const QString& 
     t->setReadOnly(true);
     t->setFixedHeight(2 * t->fontMetrics().lineSpacing() + 12);
     t->setFixedWidth(50 * t->fontMetrics().averageCharWidth());
-    combobox_values[key] = {};
+    combobox_values[key] = QStringList();
     add_row(layout, parent, key, label, t);
 }
 
@@ -342,22 +342,22 @@ void InputModule::update_brace_variable_fields()
         const QString input = combo("InputType")->currentText().trimmed();
         QStringList shown;
         if (input == "Single Angle") {
-            shown = {"ConnectionType", "Fy", "K", "E", "bl", "bs", "t_box"};
+            shown = QStringList{"ConnectionType", "Fy", "K", "E", "bl", "bs", "t_box"};
             labels["bl"]->setText("bl (mm):");
             labels["bs"]->setText("bs (mm):");
             labels["t_box"]->setText("t (mm):");
         } else if (input == "Box-HSS") {
-            shown = {"Fy", "K", "E", "bl", "t_box", "Axis"};
+            shown = QStringList{"Fy", "K", "E", "bl", "t_box", "Axis"};
             labels["bl"]->setText("B (mm):");
             labels["t_box"]->setText("t (mm):");
         } else if (input == "Channel") {
-            shown = {"Fy", "K", "E", "hw", "tw", "bf", "tf", "Axis"};
+            shown = QStringList{"Fy", "K", "E", "hw", "tw", "bf", "tf", "Axis"};
             labels["hw"]->setText("hw (mm):");
             labels["tw"]->setText("tw (mm):");
             labels["bf"]->setText("bf (mm):");
             labels["tf"]->setText("tf (mm):");
         } else if (input == "I-Section") {
-            shown = {"Fy", "K", "E", "bl", "t_box", "tw", "tf", "Axis"};
+            shown = QStringList{"Fy", "K", "E", "bl", "t_box", "tw", "tf", "Axis"};
             labels["bl"]->setText("d (mm):");
             labels["t_box"]->setText("bf (mm):");
             labels["tw"]->setText("tw (mm):");
@@ -686,10 +686,10 @@ void InputModule::save_brace_data()
         if (failed) return;
 
         QStringList required;
-        if (input == "Single Angle") required = {"Fy", "K", "E", "bl", "bs", "t_box", "h", "L_beam", "qu"};
-        else if (input == "Box-HSS") required = {"Fy", "K", "E", "bl", "t_box", "h", "L_beam", "qu"};
-        else if (input == "Channel") required = {"Fy", "K", "E", "hw", "tw", "bf", "tf", "h", "L_beam", "qu"};
-        else if (input == "I-Section") required = {"Fy", "K", "E", "bl", "t_box", "tw", "tf", "h", "L_beam", "qu"};
+        if (input == "Single Angle") required = QStringList{"Fy", "K", "E", "bl", "bs", "t_box", "h", "L_beam", "qu"};
+        else if (input == "Box-HSS") required = QStringList{"Fy", "K", "E", "bl", "t_box", "h", "L_beam", "qu"};
+        else if (input == "Channel") required = QStringList{"Fy", "K", "E", "hw", "tw", "bf", "tf", "h", "L_beam", "qu"};
+        else if (input == "I-Section") required = QStringList{"Fy", "K", "E", "bl", "t_box", "tw", "tf", "h", "L_beam", "qu"};
         const QString bl_name = input == "Single Angle" ? "bl (mm)" : input == "Box-HSS" ? "B (mm)" : "d (mm)";
         const std::pair<QString, QString> names[] = {
             {"Fy", "Fy (MPa)"}, {"K", "K"},           {"E", "E (MPa)"},   {"bl", bl_name},    {"bs", "bs (mm)"},
@@ -995,9 +995,9 @@ void InputModule::save_loads_data()
     try {
         const QString mode = combo("LoadCombinationMode")->currentText();
         QStringList checked;
-        if (mode == "Manual Input") checked = {"Pu_compression", "Pu_tension"};
-        else if (mode == "Without Vertical Component") checked = {"D", "L_load", "S", "Ex", "Ey"};
-        else if (mode == "With Vertical Component") checked = {"D", "L_load", "S", "Ex", "Ey", "Ev"};
+        if (mode == "Manual Input") checked = QStringList{"Pu_compression", "Pu_tension"};
+        else if (mode == "Without Vertical Component") checked = QStringList{"D", "L_load", "S", "Ex", "Ey"};
+        else if (mode == "With Vertical Component") checked = QStringList{"D", "L_load", "S", "Ex", "Ey", "Ev"};
         braced::FloorRecord record = data_manager.floor(*index);
         braced::LoadsSection l = record.loads;
         const std::pair<const char*, braced::Number*> numbers[] = {

@@ -428,7 +428,8 @@ void LoadCombinationModule::save_to_datamanager()
     if (callback_) callback_();
     ui::show_message(this, ui::BoxKind::Information, "Success",
                      QStringLiteral("Load combination data saved for floor %1.").arg(floor_number()));
-    close();
+    // Opened for a designer's storey it closes; by itself it stays.
+    if (parentWidget()) close();
 }
 
 void LoadCombinationModule::save_to_excel()
@@ -447,7 +448,7 @@ void LoadCombinationModule::save_to_excel()
     if (!path.endsWith(".xlsx", Qt::CaseInsensitive)) path += ".xlsx";
     ui::Sheet sheet;
     sheet.name = QStringLiteral("LoadCombination_Floor%1").arg(floor_number());
-    sheet.headers = {"Combination", "Value", "Unit", "Calculation"};
+    sheet.headers = QStringList{"Combination", "Value", "Unit", "Calculation"};
     sheet.rows = *table_data;
     if (const auto error = ui::write_workbook(path, {sheet})) {
         ui::show_message(this, ui::BoxKind::Critical, "Error", "Error saving file: " + *error);
