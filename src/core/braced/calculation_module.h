@@ -91,8 +91,10 @@ struct FloorResult {
 
     std::vector<ResultRow> rows;       // in ResultParam order
     // The storey's warnings in order: its inputs, the unbalanced force, the
-    // compressive and tensile strength, the beam forces, the beam capacity;
-    // each warning once.
+    // compressive strength, the beam forces, the beam capacity; each warning
+    // once. Why a strength is missing is not among them: it is
+    // compression.failure (such as "slenderness_above_200" {KL/r}) and
+    // tension.failure, which a window lists with the warnings.
     std::vector<Warning> warnings;
 
     // The row of `param` (every storey has all of them).

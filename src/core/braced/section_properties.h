@@ -28,7 +28,7 @@
 //   Pn = Fcr·Ag/1000 kN, φPn = 0.9·Pn, checked against Pu_compression;
 //   KL/r above 4·√(E/Fy) is a warning.
 // A single angle takes the effective slenderness of clause 10-2-4-5 in place
-// of K·L/r (core/compression/single_angle.h), K taking no part.
+// of K·L/r (core/compression/single_angle.h); K does not enter.
 //
 // Tension: φPn = 0.9·Fy·Ag/1000 kN, checked against Pu_tension. The expected
 // tensile force Ry·Fy·Ag/1000 serves the capacity design of the beam and
