@@ -89,7 +89,10 @@ QString state_text(compression::BucklingState s)
     return QString();
 }
 
-// The stored value of a record parameter as shown; empty when it has none.
+QString number_text(const braced::Number& v) { return v && std::isfinite(*v) ? two(*v) : QString(); }
+
+// The stored value of a record parameter as shown (numbers with two
+// decimals); empty when it has none.
 QString record_value(const braced::FloorRecord& f, const QString& category, const QString& p)
 {
     const std::string key = p.toStdString();
@@ -104,18 +107,18 @@ QString record_value(const braced::FloorRecord& f, const QString& category, cons
             return lines.join("; ");
         }
         if (const braced::Number* n = braced::number_field(f, braced::RecordSection::Brace, key))
-            return texts::record_text(*n);
+            return number_text(*n);
         return QString();
     }
     if (category == "beam") {
         if (p == "L_brace_mode") return texts::text_of(f.beam.L_brace_mode);
         if (p == "L_brace") return f.beam.L_brace ? two(*f.beam.L_brace) : QString();
         if (const braced::Number* n = braced::number_field(f, braced::RecordSection::Beam, key))
-            return texts::record_text(*n);
+            return number_text(*n);
         return QString();
     }
     if (const braced::Number* n = braced::number_field(f, braced::RecordSection::Loads, key))
-        return texts::record_text(*n);
+        return number_text(*n);
     return QString();
 }
 
