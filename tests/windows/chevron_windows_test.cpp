@@ -124,6 +124,8 @@ private Q_SLOTS:
     {
         DialogRecorder dialogs;
         auto w = open(kFree);
+        QCOMPARE(w->windowState() & Qt::WindowMaximized, Qt::WindowMaximized);
+        w->setWindowState(Qt::WindowNoState);
         w->resize(1366, 768);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -272,6 +274,28 @@ private Q_SLOTS:
         test::click(copy, "confirm_copy_button");
         QCOMPARE(dialogs.last().text, QString::fromUtf8("محل درج باید بین 0 و 1 باشد"));
         QCOMPARE(int(w->data_manager.size()), 1);
+    }
+
+    void the_section_guide_shows_the_picture_of_the_input_type()
+    {
+        DialogRecorder dialogs;
+        auto w = open(kFree);
+        // The default storey's input type is none of the four.
+        test::click(w.get(), "show_section_guide_button");
+        QWidget* guide = top_level("section_guide_window");
+        QVERIFY(guide);
+        QCOMPARE(guide->findChild<QLabel*>("guide_picture")->text(), QString("Image not found: section_guide.png"));
+        guide->close();
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        pick(w.get(), "InputType_combo", "Box-HSS");
+        test::click(w.get(), "show_section_guide_button");
+        guide = top_level("section_guide_window");
+        const QPixmap picture = guide->findChild<QLabel*>("guide_picture")->pixmap(Qt::ReturnByValue);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), QSize(500, 500));
+        QVERIFY(dialogs.messages.empty());
+        guide->close();
     }
 
     void the_beam_save_checks_its_fields()
@@ -446,11 +470,13 @@ private Q_SLOTS:
         QCOMPARE(frame->windowTitle(), QString("Frame Visualization"));
         QVERIFY(QTest::qWaitForWindowExposed(frame));
         const fd::Drawing& d = w->visualization_module->last_drawing;
-        // One floor: x from −3750 − 0.15·7500 = −4875 to 4875, y ±(2100 + 630) = ±2730.
+        // One floor: x from −3750 − 0.15·7500 = −4875 to 4875, y from
+        // −2100 − 0.15·4200 = −2730 to 2100 + 0.25·4200 = 3150 (room for the
+        // labels over the load arrows).
         QCOMPARE(d.x_from, -4875.0);
         QCOMPARE(d.x_to, 4875.0);
         QCOMPARE(d.y_from, -2730.0);
-        QCOMPARE(d.y_to, 2730.0);
+        QCOMPARE(d.y_to, 3150.0);
         QVERIFY(d.arrows.empty());
         QStringList shown;
         for (const fd::Text& t : d.texts) shown << t.text;
@@ -514,10 +540,11 @@ private Q_SLOTS:
             QCOMPARE(int(d.arrows.size()), 1);
             QCOMPARE(d.arrows[0].y, 4200.0 + 1050.0);
             QCOMPARE(d.arrows[0].color, QColor(0, 0, 255));
-            // All floors: x ±(3750 + 1125), y from −840 to 8400 + 840.
+            // All floors: x ±(3750 + 1125), y from −0.1·8400 = −840 to
+            // 8400 + max(840, 0.25·4200 = 1050) = 9450.
             QCOMPARE(d.x_from, -4875.0);
             QCOMPARE(d.y_from, -840.0);
-            QCOMPARE(d.y_to, 9240.0);
+            QCOMPARE(d.y_to, 9450.0);
             // F "0.00" draws nothing.
             r[1].f = 0.0;
             QVERIFY(fd::draw_all_floors(floors, r, on).arrows.empty());

@@ -122,6 +122,15 @@ Range plausible_range(const QString& name)
     static const QStringList dimensions{"d", "b", "B", "H", "D", "bf", "hw", "e", "bl", "bs",
                                         "h", "bf_top", "bf_bot", "bBrace", "hBrace", "bfc", "bft",
                                         "D_or_H"};
+    // The chevron designers: storeys to add, the beam and the brace forces.
+    if (name == "similar_floors" || name == "copy_count") return {1, 3, 0};
+    if (name == "Z_b") return {1e5, 5e6, 0, true};
+    if (name == "F_yb") return {235, 360, 0};
+    if (name == "L_brace") return {3000, 8000, 0};
+    if (name == "t_box") return {6, 30, 0};
+    if (name == "qD" || name == "qL" || name == "qS") return {1, 30, 1};
+    if (name == "Pu_compression" || name == "Pu_tension") return {100, 3000, 0};
+    if (name == "L_load") return {0, 500, 0};
     // The tension plate: its size, material and the hole to add.
     if (name == "plate_width" || name == "plate_height") return {60, 600, 0};
     if (name == "plate_thickness") return {5, 40, 0};

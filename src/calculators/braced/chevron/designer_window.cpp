@@ -31,6 +31,8 @@ DesignerWindow::DesignerWindow(std::optional<braced::BraceType> fixed_type, cons
     layout->addWidget(visualization_module, 3);
     setCentralWidget(central);
     input_module->floors_changed = [this] { visualization_module->cache_floor_dimensions(); };
+    // Shown maximised, whoever shows it.
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 DesignerWindow::~DesignerWindow()

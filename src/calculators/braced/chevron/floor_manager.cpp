@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -148,8 +149,11 @@ FloorManager::FloorManager(QWidget* page, InputModule* pane) : QObject(page), pa
     floors_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     floors_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     floors_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    floors_table->setColumnWidth(0, 50);
-    for (int c = 1; c < 8; ++c) floors_table->setColumnWidth(c, 100);
+    // 50 px for the floor number, 100 for the others, and never narrower
+    // than a heading.
+    for (int c = 0; c < 8; ++c)
+        floors_table->setColumnWidth(
+            c, std::max(c == 0 ? 50 : 100, floors_table->horizontalHeader()->sectionSizeHint(c)));
     layout->addWidget(floors_table, 1);
     connect(add, &QPushButton::clicked, this, &FloorManager::add_floor);
     connect(edit, &QPushButton::clicked, this, &FloorManager::edit_floor);

@@ -26,6 +26,9 @@ constexpr double kQuSpacingPart = 0.1;
 constexpr double kAllFloorsXMargin = 0.15;
 constexpr double kAllFloorsYMargin = 0.1;
 constexpr double kOneFloorMargin = 0.15;
+// Room above the top beam for the labels over the load arrows (a down arrow
+// of qu starts 0.15·h above the beam, its label above that).
+constexpr double kLabelRoom = 0.25;
 
 const QColor kBlack(0, 0, 0);
 const QColor kBlue(0, 0, 255);
@@ -176,7 +179,10 @@ Drawing draw_all_floors(const std::vector<CachedFloor>& floors, const std::map<i
     d.x_from = -widest / 2 - kAllFloorsXMargin * widest;
     d.x_to = widest / 2 + kAllFloorsXMargin * widest;
     d.y_from = -kAllFloorsYMargin * total;
-    d.y_to = total + kAllFloorsYMargin * total;
+    double top_height = 0;
+    for (const CachedFloor& f : floors)
+        if (f.h > 0 && f.l_beam > 0) top_height = f.h;
+    d.y_to = total + std::max(kAllFloorsYMargin * total, kLabelRoom * top_height);
     return d;
 }
 
@@ -201,7 +207,7 @@ Drawing draw_one_floor(const std::vector<CachedFloor>& floors, int floor_number,
     d.x_from = left - kOneFloorMargin * f.l_beam;
     d.x_to = right + kOneFloorMargin * f.l_beam;
     d.y_from = bottom - kOneFloorMargin * f.h;
-    d.y_to = top + kOneFloorMargin * f.h;
+    d.y_to = top + kLabelRoom * f.h;
     return d;
 }
 

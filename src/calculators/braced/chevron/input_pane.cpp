@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -77,6 +78,9 @@ InputModule::InputModule(QWidget* parent, braced::DataManager& dm, std::optional
     outer->setContentsMargins(5, 5, 5, 5);
     tabs = new QTabWidget(this);
     tabs->setObjectName("input_tabs");
+    // Captions in Arial 11, never cut short.
+    tabs->tabBar()->setFont(QFont(QStringLiteral("Arial"), 11));
+    tabs->tabBar()->setElideMode(Qt::ElideNone);
     outer->addWidget(tabs);
     QWidget* pages[4];
     const QStringList captions{"Floors", "Brace", "Beam", "Load"};
