@@ -387,6 +387,26 @@ private Q_SLOTS:
         }
     }
 
+    void switching_floors_shows_each_storeys_forces()
+    {
+        DialogRecorder dialogs;
+        auto w = open(kFree);
+        dialogs.integer_answers = {1};
+        test::click(w.get(), "add_floor_button");
+        type_into(w.get(), "Pu_compression_edit", "750.25");
+        test::click(w.get(), "save_loads_button");
+        QCOMPARE(w->findChild<QLabel*>("pu_compression_display")->text(), QString("Pu Compression: 750.25 kN"));
+        pick(w.get(), "floor_select_combo", "1");
+        QCOMPARE(w->findChild<QLabel*>("pu_compression_display")->text(), QString("Pu Compression: 1200.0 kN"));
+        QCOMPARE(w->findChild<QLabel*>("load_current_floor_label")->text(), QString("Current Floor: 1"));
+        QCOMPARE(w->findChild<QLineEdit*>("Pu_compression_edit")->text(), QString("1200.0"));
+        // A table row makes its storey current.
+        floors_table(w.get())->selectRow(1);
+        Q_EMIT floors_table(w.get())->cellClicked(1, 0);
+        QCOMPARE(w->input_module->current_floor, QString("2"));
+        QCOMPARE(w->findChild<QLabel*>("pu_compression_display")->text(), QString("Pu Compression: 750.25 kN"));
+    }
+
     void calculate_apply_and_export_the_default_floor()
     {
         DialogRecorder dialogs;

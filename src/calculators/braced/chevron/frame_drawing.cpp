@@ -19,9 +19,9 @@ constexpr double kQuArrow = 0.15;
 constexpr double kVuArrow = 0.3;
 constexpr double kVcolArrow = 0.25;
 constexpr double kFArrow = 0.25;
-// Least spacing of the qu arrows, mm, and the part of the span otherwise.
+// Least spacing of the qu arrows, mm, and the share of the span otherwise.
 constexpr double kQuLeastSpacing = 150.0;
-constexpr double kQuSpacingPart = 0.1;
+constexpr double kQuSpacingShare = 0.1;
 // Margins of the views.
 constexpr double kAllFloorsXMargin = 0.15;
 constexpr double kAllFloorsYMargin = 0.1;
@@ -104,7 +104,7 @@ void draw_forces(Drawing& d, const CachedFloor& f, int index, const FloorForces&
         const bool positive_down = f.brace_type == "V" || inv;
         const Direction dir = sign_direction(v, positive_down);
         const double a = kQuArrow * h;
-        const double s = std::max(kQuLeastSpacing, span * kQuSpacingPart);
+        const double s = std::max(kQuLeastSpacing, span * kQuSpacingShare);
         const long long start = static_cast<long long>(std::trunc(left));
         const long long step = static_cast<long long>(std::trunc(s));
         const long long end = static_cast<long long>(std::trunc(right));

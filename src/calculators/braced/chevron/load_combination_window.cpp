@@ -17,6 +17,7 @@
 #include <cmath>
 #include <exception>
 
+#include "calculators/braced/chevron/chevron_look.h"
 #include "calculators/braced/chevron/chevron_texts.h"
 #include "core/common/numbers.h"
 #include "core/seismic/brace_demands.h"
@@ -107,6 +108,9 @@ LoadCombinationModule::LoadCombinationModule(QWidget* parent, braced::DataManage
     if (parent) setWindowFlag(Qt::Window, true);
     setAttribute(Qt::WA_DeleteOnClose, parent != nullptr);
     setObjectName("load_combination_window");
+    // The designer's own look, so that the launcher's theme does not reach
+    // its boxes and buttons.
+    look::apply(this);
     create_components();
     load_floor_data();
 }
