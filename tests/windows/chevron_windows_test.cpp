@@ -19,6 +19,7 @@
 
 #include <memory>
 
+#include "calculators/braced/chevron/chevron_texts.h"
 #include "calculators/braced/chevron/designer_window.h"
 #include "calculators/braced/chevron/frame_drawing.h"
 #include "calculators/braced/chevron/input_pane.h"
@@ -688,6 +689,29 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!alive);
         delete owner;
+    }
+
+    void refusals_and_warnings_read_in_the_designers_words()
+    {
+        namespace texts = kelvaron::calc::chevron::texts;
+        struct Case {
+            const char* code;
+            std::vector<double> values;
+            QString text;
+        };
+        const Case cases[] = {
+            {"insert_index_invalid", {2}, QString::fromUtf8("اندیس نامعتبر 2 برای درج طبقه")},
+            {"update_index_invalid", {3}, QString::fromUtf8("اندیس نامعتبر 3 برای به‌روزرسانی طبقه")},
+            {"delete_index_invalid", {1}, QString::fromUtf8("اندیس نامعتبر 1 برای حذف طبقه")},
+            {"height_or_span_not_positive", {0, 7500}, QString::fromUtf8("مقادیر h و L_beam باید مثبت باشند")},
+            {"yield_or_area_not_positive", {360, 0}, QString::fromUtf8("مقادیر Fy و Ag باید مثبت باشند")},
+        };
+        for (const Case& c : cases) QCOMPARE(texts::failure_text(RuleError(c.code, c.values)), c.text);
+        QCOMPARE(texts::warning_text({braced::WarningKind::modify_pair_formed, {1, 2}}),
+                 QString::fromUtf8("طبقات 1 و 2 به دلیل الگوی Invert V و V به Modify Brace تغییر کردند. "
+                                   "نقش‌ها: طبقه 1 = lower، طبقه 2 = upper"));
+        QCOMPARE(texts::warning_text({braced::WarningKind::flange_slenderness, {7.009, 6.59}}),
+                 QString::fromUtf8("نسبت لاغری موضعی بال (b/tf = 7.01) از حد مجاز (6.59) بیشتر است."));
     }
 
     void the_load_combination_export()
