@@ -705,6 +705,7 @@ private Q_SLOTS:
             {"delete_index_invalid", {1}, QString::fromUtf8("اندیس نامعتبر 1 برای حذف طبقه")},
             {"height_or_span_not_positive", {0, 7500}, QString::fromUtf8("مقادیر h و L_beam باید مثبت باشند")},
             {"yield_or_area_not_positive", {360, 0}, QString::fromUtf8("مقادیر Fy و Ag باید مثبت باشند")},
+            {"bl_not_positive", {0}, "bl must be a positive number (0.00)."},
         };
         for (const Case& c : cases) QCOMPARE(texts::failure_text(RuleError(c.code, c.values)), c.text);
         QCOMPARE(texts::warning_text({braced::WarningKind::modify_pair_formed, {1, 2}}),

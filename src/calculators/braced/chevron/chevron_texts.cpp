@@ -188,6 +188,13 @@ QString failure_text(const RuleError& e)
         return QString::fromUtf8("اندیس نامعتبر %1 برای حذف طبقه").arg(index_text(e));
     if (c == "floor_index_invalid") return QStringLiteral("Invalid floor index: %1").arg(index_text(e));
     if (c == "value_not_finite") return QStringLiteral("A value of the floor is not a finite number.");
+    // A section dimension or material value the section rules refuse.
+    const std::string suffix = "_not_positive";
+    if (c.size() > suffix.size() && c.compare(c.size() - suffix.size(), suffix.size(), suffix) == 0) {
+        const QString name = QString::fromStdString(c.substr(0, c.size() - suffix.size()));
+        return e.values().empty() ? name + " must be a positive number."
+                                  : QStringLiteral("%1 must be a positive number (%2).").arg(name, n(e.values()[0]));
+    }
     QString text = QString::fromStdString(c);
     for (double v : e.values()) text += " " + n(v);
     return text;
