@@ -5,12 +5,14 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
 #include <QUrl>
 
+#include <algorithm>
 #include <vector>
 
 namespace kelvaron::ui {
@@ -203,6 +205,34 @@ QString get_save_file_name(QWidget* parent, const QString& title, const QString&
     memory.history = dialog->history();
     if (!chosen.isEmpty()) memory.folder = QFileInfo(chosen).absolutePath();
     delete dialog;
+    return chosen;
+}
+
+std::optional<int> get_integer(QWidget* parent, const QString& title, const QString& label, int value, int min,
+                               int max)
+{
+    if (handler().integer) {
+        const std::optional<int> answer = handler().integer(IntegerRequest{parent, title, label, value, min, max});
+        if (!answer) return std::nullopt;
+        return std::clamp(*answer, min, max);
+    }
+    auto* dialog = new QInputDialog(parent);
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(label);
+    dialog->setInputMode(QInputDialog::IntInput);
+    dialog->setIntRange(min, max);
+    dialog->setIntValue(value);
+    QPointer<QInputDialog> guard(dialog);
+    bool accepted = false;
+    int chosen = value;
+    {
+        DeletionHold hold(dialog, parent);
+        accepted = dialog->exec() == QDialog::Accepted && guard;
+        if (accepted) chosen = dialog->intValue();
+    }
+    if (!guard) return std::nullopt;
+    delete dialog;
+    if (!accepted) return std::nullopt;
     return chosen;
 }
 

@@ -3,6 +3,7 @@
 // dialogs. Tests install a handler that answers them without a modal loop.
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QDialog;
 class QWidget;
@@ -26,6 +27,15 @@ struct SaveFileRequest {
     QString filter;
 };
 
+struct IntegerRequest {
+    QWidget* parent;
+    QString title;
+    QString label;
+    int value;  // shown at first
+    int min;
+    int max;
+};
+
 // Replaces the modal dialogs. Each function may be empty, which keeps the
 // real dialog for that kind. Returns the previous handler.
 struct DialogHandler {
@@ -35,6 +45,8 @@ struct DialogHandler {
     // A dialog of a window's own (run_window_dialog), built and not yet
     // shown; returns its result in place of running it.
     std::function<int(QDialog*)> dialog;
+    // An integer asked for with get_integer; nothing for a cancelled dialog.
+    std::function<std::optional<int>(const IntegerRequest&)> integer;
 };
 DialogHandler set_dialog_handler(DialogHandler handler);
 
@@ -58,5 +70,11 @@ int run_window_dialog(QDialog* dialog, QWidget* parent);
 // run only: nothing is written to the user's settings.
 QString get_save_file_name(QWidget* parent, const QString& title, const QString& proposed_path,
                            const QString& filter);
+
+// Asks for a whole number between `min` and `max` (an input dialog with a
+// spin box); nothing when the dialog is cancelled. An answer outside the range
+// from a test's handler is held to it.
+std::optional<int> get_integer(QWidget* parent, const QString& title, const QString& label, int value, int min,
+                               int max);
 
 }  // namespace kelvaron::ui

@@ -17,6 +17,13 @@ DialogRecorder::DialogRecorder()
             dialogs_shown << d->windowTitle();
             if (on_dialog) on_dialog(d);
             return int(QDialog::Rejected);
+        },
+        [this](const ui::IntegerRequest& r) -> std::optional<int> {
+            integer_requests.push_back(r);
+            if (integer_answers.empty()) return std::nullopt;
+            const std::optional<int> answer = integer_answers.front();
+            integer_answers.erase(integer_answers.begin());
+            return answer;
         }});
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "framework/dialogs.h"
@@ -27,6 +28,10 @@ public:
     // (rejected) at once, after `on_dialog` has looked at it.
     QStringList dialogs_shown;
     std::function<void(QDialog*)> on_dialog;
+    // Whole numbers asked for (get_integer) and the answers for the next ones;
+    // an empty answer (or none left) cancels.
+    std::vector<ui::IntegerRequest> integer_requests;
+    std::vector<std::optional<int>> integer_answers;
 
     void clear() { messages.clear(); save_requests.clear(); }
     // The last message, or an empty request when there was none.

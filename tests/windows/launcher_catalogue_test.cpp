@@ -13,8 +13,6 @@ namespace {
 // Catalogue entries whose windows are still to be built ("file_name in folder").
 // A window that gets built leaves this list.
 const QStringList kNotYetBuilt = {
-    "Inverted_V_CBF_Application20251226 in Braces/03-CBF-Invert-V-Brace",
-    "V_CBF_Application20251226 in Braces/04-CBF-V-Brace",
 };
 
 // Catalogue entries that stay without a window: the suite has no
@@ -339,7 +337,10 @@ private slots:
                                            {"Connection/Bolt/SpaceChecker/BoltConnectionAnalyzer", "ui",
                                             "BoltConnectionAnalyzer"},
                                            {"Connection/Bolt/MultyCode-simple", "PlateStrengthChecker",
-                                            "PlateStrengthChecker"}};
+                                            "PlateStrengthChecker"},
+                                           {"SeismicChapter/Brace/CBF", "main", "ChevronBraceApp"},
+                                           {"SeismicChapter/Brace/CBF", "load_combination_module",
+                                            "LoadCombinationModule"}};
         const auto entries = all_entries(folder_structure());
         auto key_of = [](const ProgramEntry* e) { return UnitKey{e->folder_path, e->file_name, e->class_name}; };
         for (const UnitKey& k : registered_windows()) {

@@ -148,6 +148,15 @@ Range plausible_range(const QString& name)
         if (key == "Vu") return {0, 300, 1};
         if (key == "Mu") return {0, 100, 1};
     }
+    // The chevron designers: storeys to add, the beam and the brace forces.
+    if (name == "similar_floors" || name == "copy_count") return {1, 3, 0};
+    if (name == "Z_b") return {1e5, 5e6, 0, true};
+    if (name == "F_yb") return {235, 360, 0};
+    if (name == "L_brace") return {3000, 8000, 0};
+    if (name == "t_box") return {6, 30, 0};
+    if (name == "qD" || name == "qL" || name == "qS") return {1, 30, 1};
+    if (name == "Pu_compression" || name == "Pu_tension") return {100, 3000, 0};
+    if (name == "L_load") return {0, 500, 0};
     // The tension plate: its size, material and the hole to add.
     if (name == "plate_width" || name == "plate_height") return {60, 600, 0};
     if (name == "plate_thickness") return {5, 40, 0};

@@ -1,0 +1,44 @@
+#include "calculators/braced/chevron/designer_window.h"
+
+#include <QHBoxLayout>
+
+#include "calculators/braced/chevron/chevron_look.h"
+#include "calculators/braced/chevron/input_pane.h"
+#include "calculators/braced/chevron/results_pane.h"
+
+namespace kelvaron::calc::chevron {
+
+namespace {
+constexpr int kInputPaneLeastWidth = 300;
+constexpr int kPaneMargin = 10;
+}  // namespace
+
+DesignerWindow::DesignerWindow(std::optional<braced::BraceType> fixed_type, const QString& title)
+    : data_manager(fixed_type.value_or(braced::BraceType::V))
+{
+    setObjectName("chevron_designer");
+    setWindowTitle(title);
+    look::apply(this);
+    auto* central = new QWidget(this);
+    central->setObjectName("chevron_page");
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(kPaneMargin, kPaneMargin, kPaneMargin, kPaneMargin);
+    layout->setSpacing(2 * kPaneMargin);
+    input_module = new input_pane::InputModule(central, data_manager, fixed_type);
+    input_module->setMinimumWidth(kInputPaneLeastWidth);
+    visualization_module = new results_pane::VisualizationModule(central, data_manager);
+    layout->addWidget(input_module, 1);
+    layout->addWidget(visualization_module, 3);
+    setCentralWidget(central);
+    input_module->floors_changed = [this] { visualization_module->cache_floor_dimensions(); };
+    // Shown maximised, whoever shows it.
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+DesignerWindow::~DesignerWindow()
+{
+    // The panes hold the storey list by reference: they go first.
+    delete centralWidget();
+}
+
+}  // namespace kelvaron::calc::chevron

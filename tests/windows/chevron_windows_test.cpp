@@ -1,0 +1,741 @@
+// The chevron braced-frame designers driven as a user would: the free
+// designer (run by itself), the two catalogue designers with one brace
+// arrangement, their floors tab, copy window, brace, beam and load tabs,
+// results table, filter and export, the frame drawing, and the
+// load-combination window. Expected figures are worked by hand in the
+// comments.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <memory>
+
+#include "calculators/braced/chevron/chevron_texts.h"
+#include "calculators/braced/chevron/designer_window.h"
+#include "calculators/braced/chevron/frame_drawing.h"
+#include "calculators/braced/chevron/input_pane.h"
+#include "calculators/braced/chevron/load_combination_window.h"
+#include "calculators/braced/chevron/results_pane.h"
+#include "framework/chart/chart_drawing.h"
+#include "framework/chart/chart_view.h"
+#include "framework/program_folder.h"
+#include "framework/registry.h"
+#include "framework/window/workbook.h"
+#include "support/dialog_recorder.h"
+#include "support/window_helpers.h"
+
+using namespace kelvaron;
+using kelvaron::calc::chevron::DesignerWindow;
+using kelvaron::calc::chevron::load_combination_module::LoadCombinationModule;
+using kelvaron::test::DialogRecorder;
+using kelvaron::test::table_column;
+using kelvaron::test::table_rows;
+using kelvaron::test::type_into;
+namespace fd = kelvaron::calc::chevron::frame_drawing;
+
+namespace {
+
+const UnitKey kFree{"SeismicChapter/Brace/CBF", "main", "ChevronBraceApp"};
+const UnitKey kInvertV{"Braces/03-CBF-Invert-V-Brace", "Inverted_V_CBF_Application20251226", "CBFCalcGUI"};
+const UnitKey kV{"Braces/04-CBF-V-Brace", "V_CBF_Application20251226", "CBFCalcGUI"};
+
+std::unique_ptr<DesignerWindow> open(const UnitKey& key)
+{
+    return std::unique_ptr<DesignerWindow>(dynamic_cast<DesignerWindow*>(create_window(key)));
+}
+
+// Picks an item as the user does (the selection handlers run).
+void pick(QWidget* w, const QString& combo_name, const QString& text)
+{
+    auto* combo = w->findChild<QComboBox*>(combo_name);
+    QVERIFY2(combo, qPrintable("no combo " + combo_name));
+    const int i = combo->findText(text);
+    QVERIFY2(i >= 0, qPrintable("no item " + text));
+    combo->setCurrentIndex(i);
+    Q_EMIT combo->activated(i);
+}
+
+QStringList texts_of(const DialogRecorder& d)
+{
+    QStringList out;
+    for (const auto& m : d.messages) out << m.text;
+    return out;
+}
+
+QTableWidget* floors_table(QWidget* w) { return w->findChild<QTableWidget*>("floors_table"); }
+
+QWidget* top_level(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+class ChevronWindowsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { kelvaron::set_program_folder(KELVARON_TEST_PROGRAM_DIR); }
+
+    void the_three_designers_open_with_their_panes()
+    {
+        DialogRecorder dialogs;
+        struct Case {
+            UnitKey key;
+            QStringList brace_types;  // the Brace Type items
+            QString brace_label;
+        };
+        const Case cases[] = {
+            {kFree, {"V", "Invert V", "Modify Brace"}, "Brace Type:"},
+            {kV, {"V"}, "Brace Type:"},
+            // The default storey's input type is none of the four, so the
+            // refresh leaves the label as built.
+            {kInvertV, {"Invert V"}, QString::fromUtf8("نوع مهاربند:")},
+        };
+        for (const Case& c : cases) {
+            auto w = open(c.key);
+            QVERIFY(w);
+            QVERIFY(dialogs.messages.empty());
+            // One storey: floor 1 with the designer's arrangement, SCBF.
+            const auto rows = table_rows(floors_table(w.get()));
+            QCOMPARE(int(rows.size()), 1);
+            QCOMPARE(rows[0].mid(0, 3), (QStringList{"1", c.brace_types.front(), "SCBF"}));
+            auto* type = w->findChild<QComboBox*>("BraceType_combo");
+            QStringList items;
+            for (int i = 0; i < type->count(); ++i) items << type->itemText(i);
+            QCOMPARE(items, c.brace_types);
+            QCOMPARE(type->currentText(), c.brace_types.front());
+            QCOMPARE(w->findChild<QLabel*>("BraceType_label")->text(), c.brace_label);
+            QVERIFY(w->input_module->minimumWidth() >= 300);
+        }
+    }
+
+    void the_panes_share_extra_width_one_to_three()
+    {
+        DialogRecorder dialogs;
+        auto w = open(kFree);
+        QCOMPARE(w->windowState() & Qt::WindowMaximized, Qt::WindowMaximized);
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(1366, 768);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const int a = w->input_module->width(), b = w->visualization_module->width();
+        QVERIFY2(a >= 300, qPrintable(QString::number(a)));
+        QVERIFY2(b > 2 * a, qPrintable(QString("%1 %2").arg(a).arg(b)));
+        w->resize(1920, 1080);
+        QTest::qWait(20);
+        QVERIFY(w->visualization_module->width() > b);
+    }
+
+    void add_floor_inserts_the_template_where_answered()
+    {
+        // The template's brace length: √(4200² + 3750²) = √(17640000 + 14062500)
+        // = √31702500 = 5630.497... -> 5630.50.
+        struct Case {
+            int answer;
+            QStringList floor1;  // Floor, Brace Type, ..., L_brace
+            QString current;
+        };
+        const Case cases[] = {
+            {0, {"1", "V", "SCBF", "-", "7500.0", "4200.0", "5630.50", "Manual Input"}, "1"},
+            {1, {"1", "V", "SCBF", "-", "7500.0", "4200.0", "N/A", "Manual Input"}, "2"},
+        };
+        for (const Case& c : cases) {
+            DialogRecorder dialogs;
+            auto w = open(kFree);
+            dialogs.integer_answers = {c.answer};
+            test::click(w.get(), "add_floor_button");
+            QCOMPARE(int(dialogs.integer_requests.size()), 1);
+            QCOMPARE(dialogs.integer_requests[0].title, QString::fromUtf8("محل درج طبقه"));
+            QCOMPARE(dialogs.integer_requests[0].max, 1);
+            const auto rows = table_rows(floors_table(w.get()));
+            QCOMPARE(int(rows.size()), 2);
+            // The new storey gets its automatic length; the default storey's
+            // own length (0.0) is refreshed when it is made current.
+            if (c.answer == 0) QCOMPARE(rows[0], c.floor1);
+            else QCOMPARE(rows[1][6], QString("5630.50"));
+            QCOMPARE(w->input_module->current_floor, c.current);
+            QCOMPARE(w->findChild<QLabel*>("beam_current_floor_label")->text(), "Current Floor: " + c.current);
+        }
+        // Cancelled: nothing changes.
+        DialogRecorder dialogs;
+        auto w = open(kFree);
+        test::click(w.get(), "add_floor_button");
+        QCOMPARE(int(table_rows(floors_table(w.get())).size()), 1);
+    }
+
+    void floors_pair_and_delete_as_the_floors_tab_says()
+    {
+        DialogRecorder dialogs;
+        auto w = open(kFree);
+        // Floor 1 "Invert V", then add a "V" storey above it: the pair forms.
+        pick(w.get(), "InputType_combo", "Box-HSS");
+        pick(w.get(), "BraceType_combo", "Invert V");
+        pick(w.get(), "Axis_combo", "X-Axis");
+        type_into(w.get(), "bl_edit", "200");
+        type_into(w.get(), "t_box_edit", "10");
+        test::click(w.get(), "save_brace_button");
+        QCOMPARE(dialogs.last().text, QString("Brace data for Floor 1 saved successfully!"));
+        dialogs.clear();
+        dialogs.integer_answers = {1};
+        test::click(w.get(), "add_floor_button");
+        const auto rows = table_rows(floors_table(w.get()));
+        QCOMPARE(table_column(floors_table(w.get()), 1), (QStringList{"Modify Brace", "Modify Brace"}));
+        QCOMPARE(table_column(floors_table(w.get()), 3), (QStringList{"lower", "upper"}));
+        QVERIFY(!dialogs.messages.empty());
+        QCOMPARE(dialogs.messages.front().title, QString::fromUtf8("هشدار به\u200cروزرسانی"));
+        QVERIFY(dialogs.messages.front().text.startsWith(QString::fromUtf8("طبقات 1 و 2")));
+        // Deleting the top storey while it is current makes floor 1 current.
+        dialogs.clear();
+        test::click(w.get(), "delete_floor_button");
+        QCOMPARE(int(table_rows(floors_table(w.get())).size()), 1);
+        QCOMPARE(w->input_module->current_floor, QString("1"));
+        // The last storey stays.
+        dialogs.clear();
+        test::click(w.get(), "delete_floor_button");
+        QCOMPARE(dialogs.last().text, QString::fromUtf8("نمی\u200cتوان آخرین طبقه را حذف کرد"));
+        QCOMPARE(int(table_rows(floors_table(w.get())).size()), 1);
+    }
+
+    void a_fixed_designer_never_pairs_and_saves_its_type()
+    {
+        DialogRecorder dialogs;
+        auto w = open(kInvertV);
+        dialogs.integer_answers = {1};
+        test::click(w.get(), "add_floor_button");
+        dialogs.clear();
+        test::click(w.get(), "update_brace_types_button");
+        QCOMPARE(dialogs.last().text, QString("Brace types updated successfully!\nModified floors: []"));
+        QCOMPARE(table_column(floors_table(w.get()), 1), (QStringList{"Invert V", "Invert V"}));
+        pick(w.get(), "InputType_combo", "Box-HSS");
+        QCOMPARE(w->findChild<QLabel*>("BraceType_label")->text(), QString("Brace Type:"));
+        pick(w.get(), "Axis_combo", "Y-Axis");
+        type_into(w.get(), "bl_edit", "200");
+        type_into(w.get(), "t_box_edit", "10");
+        dialogs.clear();
+        test::click(w.get(), "save_brace_button");
+        QCOMPARE(dialogs.last().text, QString("Brace data for Floor 2 saved successfully!"));
+        QCOMPARE(w->data_manager.floor(1).brace.brace_type, braced::BraceType::InvertV);
+        QVERIFY(!w->findChild<QWidget*>("modify_brace_role_row")->isVisibleTo(w.get()));
+    }
+
+    void the_copy_window_inserts_all_copies_or_none()
+    {
+        DialogRecorder dialogs;
+        auto w = open(kFree);
+        test::click(w.get(), "create_floors_button");
+        auto* copy = w->findChild<QWidget*>("copy_floor_window");
+        QVERIFY(copy);
+        QCOMPARE(copy->windowTitle(), QString("Copy Floor Properties"));
+        // N = 0.
+        type_into(copy, "copy_count_edit", "0");
+        test::click(copy, "confirm_copy_button");
+        QCOMPARE(dialogs.last().text, QString::fromUtf8("تعداد طبقات باید حداقل ۱ باشد"));
+        // The storey height left out: refused, nothing inserted.
+        type_into(copy, "copy_count_edit", "3");
+        copy->findChild<QCheckBox*>("beam/h")->setChecked(false);
+        dialogs.clear();
+        test::click(copy, "confirm_copy_button");
+        QCOMPARE(dialogs.last().text, QString::fromUtf8("خطا در کپی کردن طبقات: مقادیر h و L_beam باید مثبت باشند"));
+        QCOMPARE(int(w->data_manager.size()), 1);
+        // Three copies of floor 1 before it: four storeys, floor 3 current.
+        copy->findChild<QCheckBox*>("beam/h")->setChecked(true);
+        dialogs.clear();
+        test::click(copy, "confirm_copy_button");
+        QCOMPARE(int(w->data_manager.size()), 4);
+        QCOMPARE(w->input_module->current_floor, QString("3"));
+        // The default storey got its automatic length when it was first loaded.
+        QCOMPARE(table_column(floors_table(w.get()), 6), (QStringList{"5630.50", "5630.50", "5630.50", "5630.50"}));
+    }
+
+    void the_copy_window_refuses_a_place_beyond_the_storeys()
+    {
+        // Opened on two storeys, "Insert After Floor" 2; a storey deleted
+        // meanwhile leaves one: the place is refused with the count 1.
+        DialogRecorder dialogs;
+        auto w = open(kFree);
+        dialogs.integer_answers = {1};
+        test::click(w.get(), "add_floor_button");
+        test::click(w.get(), "create_floors_button");
+        auto* copy = w->findChild<QWidget*>("copy_floor_window");
+        copy->findChild<QComboBox*>("insert_after_combo")->setCurrentIndex(2);
+        test::click(w.get(), "delete_floor_button");
+        dialogs.clear();
+        test::click(copy, "confirm_copy_button");
+        QCOMPARE(dialogs.last().text, QString::fromUtf8("محل درج باید بین 0 و 1 باشد"));
+        QCOMPARE(int(w->data_manager.size()), 1);
+    }
+
+    void the_section_guide_shows_the_picture_of_the_input_type()
+    {
+        DialogRecorder dialogs;
+        auto w = open(kFree);
+        // The default storey's input type is none of the four.
+        test::click(w.get(), "show_section_guide_button");
+        QWidget* guide = top_level("section_guide_window");
+        QVERIFY(guide);
+        QCOMPARE(guide->findChild<QLabel*>("guide_picture")->text(), QString("Image not found: section_guide.png"));
+        guide->close();
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        pick(w.get(), "InputType_combo", "Box-HSS");
+        test::click(w.get(), "show_section_guide_button");
+        guide = top_level("section_guide_window");
+        const QPixmap picture = guide->findChild<QLabel*>("guide_picture")->pixmap(Qt::ReturnByValue);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), QSize(500, 500));
+        QVERIFY(dialogs.messages.empty());
+        guide->close();
+    }
+
+    void the_beam_save_checks_its_fields()
+    {
+        // Indirect: qu = 1.2·10 + 5 + 0.2·2 = 12 + 5 + 0.4 = 17.40.
+        struct Case {
+            const char* name;
+            QString h, L_beam;
+            QString message;  // the last box
+        };
+        const Case cases[] = {
+            {"h at its limit", "10000", "7500", "Beam data for floor 1 saved successfully!"},
+            {"h above", "10000.5", "7500", "h must be <= 10000 mm."},
+            {"span at its limit", "4200", "15000", "Beam data for floor 1 saved successfully!"},
+            {"span above", "4200", "15001", "L_beam must be <= 15000 mm."},
+            {"h not a number", "1.2.3", "7500", "h must be a valid number."},
+            {"h zero", "0", "7500", "h must be a positive number."},
+        };
+        for (const Case& c : cases) {
+            QTest::qWait(0);
+            DialogRecorder dialogs;
+            auto w = open(kFree);
+            type_into(w.get(), "h_edit", c.h);
+            type_into(w.get(), "L_beam_edit", c.L_beam);
+            pick(w.get(), "quType_combo", "Indirect");
+            type_into(w.get(), "qD_edit", "10");
+            type_into(w.get(), "qL_edit", "5");
+            type_into(w.get(), "qS_edit", "2");
+            test::click(w.get(), "save_beam_button");
+            QVERIFY2(dialogs.last().text == c.message, c.name);
+            if (c.message.startsWith("Beam data")) {
+                QCOMPARE(w->findChild<QLabel*>("qu_display")->text(), QString("qu (Calculated): 17.40 kN/m"));
+                QCOMPARE(texts_of(dialogs).size(), 1);
+            }
+        }
+        DialogRecorder dialogs;
+        auto w = open(kFree);
+        QCOMPARE(w->findChild<QLabel*>("qu_display")->text(), QString("qu (Calculated): 24.7 kN/m"));
+    }
+
+    void the_brace_save_reads_every_field_before_it_stops()
+    {
+        DialogRecorder dialogs;
+        auto w = open(kFree);
+        // The default storey's input type is none of the four.
+        test::click(w.get(), "save_brace_button");
+        QCOMPARE(dialogs.last().text, QString("Unknown InputType: "));
+        pick(w.get(), "InputType_combo", "Single Angle");
+        QCOMPARE(w->findChild<QLineEdit*>("Fy_edit")->text(), QString("360.0"));
+        QVERIFY(!w->findChild<QWidget*>("ConnectionType_row")->isHidden());
+        QVERIFY(w->findChild<QWidget*>("Axis_row")->isHidden());
+        type_into(w.get(), "Fy_edit", "");
+        type_into(w.get(), "K_edit", "");
+        dialogs.clear();
+        test::click(w.get(), "save_brace_button");
+        QCOMPARE(texts_of(dialogs), (QStringList{"Fy (MPa) cannot be empty for Single Angle input.",
+                                                "K cannot be empty for Single Angle input."}));
+        type_into(w.get(), "Fy_edit", "360");
+        type_into(w.get(), "K_edit", "1");
+        type_into(w.get(), "h_edit", "10000.5");
+        dialogs.clear();
+        test::click(w.get(), "save_brace_button");
+        QCOMPARE(texts_of(dialogs).front(), QString("h (mm) must be <= 10000 mm."));
+    }
+
+    void the_load_save_refuses_what_is_not_a_number()
+    {
+        struct Case {
+            const char* name;
+            QString pu_c, pu_t;
+            QString message;
+            double stored_c, stored_t;
+        };
+        const Case cases[] = {
+            {"negative and empty", "-1200.5", "", "Load data for floor 1 saved successfully!", -1200.5, 0},
+            {"exponent", "1e3", "5", "Load data for floor 1 saved successfully!", 1000, 5},
+            // Two points: refused, the stored forces stay.
+            {"two points", "1.2.3", "5", "Invalid value for Pu_compression on floor 1", 1200, 1000},
+        };
+        for (const Case& c : cases) {
+            DialogRecorder dialogs;
+            auto w = open(kFree);
+            type_into(w.get(), "Pu_compression_edit", c.pu_c);
+            type_into(w.get(), "Pu_tension_edit", c.pu_t);
+            test::click(w.get(), "save_loads_button");
+            QVERIFY2(dialogs.last().text == c.message, c.name);
+            QCOMPARE(*w->data_manager.floor(0).loads.Pu_compression, c.stored_c);
+            QCOMPARE(*w->data_manager.floor(0).loads.Pu_tension, c.stored_t);
+        }
+    }
+
+    void switching_floors_shows_each_storeys_forces()
+    {
+        DialogRecorder dialogs;
+        auto w = open(kFree);
+        dialogs.integer_answers = {1};
+        test::click(w.get(), "add_floor_button");
+        type_into(w.get(), "Pu_compression_edit", "750.25");
+        test::click(w.get(), "save_loads_button");
+        QCOMPARE(w->findChild<QLabel*>("pu_compression_display")->text(), QString("Pu Compression: 750.25 kN"));
+        pick(w.get(), "floor_select_combo", "1");
+        QCOMPARE(w->findChild<QLabel*>("pu_compression_display")->text(), QString("Pu Compression: 1200.0 kN"));
+        QCOMPARE(w->findChild<QLabel*>("load_current_floor_label")->text(), QString("Current Floor: 1"));
+        QCOMPARE(w->findChild<QLineEdit*>("Pu_compression_edit")->text(), QString("1200.0"));
+        // A table row makes its storey current.
+        floors_table(w.get())->selectRow(1);
+        Q_EMIT floors_table(w.get())->cellClicked(1, 0);
+        QCOMPARE(w->input_module->current_floor, QString("2"));
+        QCOMPARE(w->findChild<QLabel*>("pu_compression_display")->text(), QString("Pu Compression: 750.25 kN"));
+    }
+
+    void calculate_apply_and_export_the_default_floor()
+    {
+        DialogRecorder dialogs;
+        auto w = open(kFree);
+        test::click(w.get(), "calculate_button");
+        QCOMPARE(dialogs.last().text, QString("Results loaded successfully!"));
+        QWidget* filter = top_level("filter_window");
+        QVERIFY(filter);
+        test::click(filter, "apply_button");
+        auto* table = w->findChild<QTableWidget*>("results_table");
+        // Floor 1, "V", no storey above: F = 0, so
+        // Mb_req = qu·L²/8 = 24.7·7.5²/8 = 24.7·56.25/8 = 173.671875 -> 173.67 kN·m,
+        // Vu = qu·L/2 = 24.7·7.5/2 = 92.625 (exact in binary, ties to even) -> 92.62 kN,
+        // Nu = 0, Vcol = Vu of the top storey = 92.62 kN.
+        QCOMPARE(table_column(table, 1), (QStringList{"qu", "Nu", "Vu", "Mb_req", "Vcol", "L_brace", "L_brace_mode"}));
+        QCOMPARE(table_column(table, 2),
+                 (QStringList{"24.70", "0.00", "92.62", "173.67", "92.62", "5630.50", "Automatic"}));
+        QCOMPARE(table->horizontalHeaderItem(6)->text(), QString("Formula"));
+
+        // Export: nine columns, Unit before Criteria.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("chevron.xlsx");
+        dialogs.save_answers << path;
+        test::click(w.get(), "save_excel_button");
+        QCOMPARE(dialogs.last().text, "Results saved to " + path);
+        const auto book = test::read_workbook(path);
+        QCOMPARE(int(book.size()), 1);
+        QCOMPARE(book[0].name, QString("Sheet1"));
+        const auto rows = book[0].rows();
+        QCOMPARE(rows[0], (QStringList{"Floor", "Parameter", "Value", "Unit", "Criteria", "Status", "Formula",
+                                       "Formula Values", "Description"}));
+        QCOMPARE(rows[4].mid(0, 5), (QStringList{"1", "Mb_req", "173.67", "kNm", "Check against phiMn"}));
+        QCOMPARE(int(rows.size()), 8);
+
+        // A file that cannot be written: a box says so.
+        dialogs.save_answers << dir.filePath("missing/folder/out.xlsx");
+        test::click(w.get(), "save_excel_button");
+        QCOMPARE(dialogs.last().kind, ui::BoxKind::Critical);
+        QVERIFY(dialogs.last().text.startsWith("Error saving to Excel: "));
+        // Cancelled: no box.
+        dialogs.clear();
+        test::click(w.get(), "save_excel_button");
+        QVERIFY(dialogs.messages.empty());
+    }
+
+    void the_filter_chooses_floors_and_parameters()
+    {
+        DialogRecorder dialogs;
+        auto w = open(kFree);
+        dialogs.integer_answers = {1};
+        test::click(w.get(), "add_floor_button");
+        test::click(w.get(), "show_output_table_button");
+        QWidget* filter = top_level("filter_window");
+        QVERIFY(filter);
+        auto* floors = filter->findChild<QListWidget*>("floor_list");
+        QCOMPARE(floors->count(), 2);
+        floors->item(1)->setSelected(true);
+        test::click(filter, "deselect_all_button");
+        filter->findChild<QCheckBox*>("brace_KLr_check")->setChecked(true);
+        filter->findChild<QCheckBox*>("beam_F_check");  // never offered
+        QVERIFY(!filter->findChild<QCheckBox*>("beam_F_check"));
+        test::click(filter, "apply_button");
+        auto* table = w->findChild<QTableWidget*>("results_table");
+        const auto rows = table_rows(table);
+        QCOMPARE(int(rows.size()), 1);
+        // Floor 2's KL/r from its record after the pass: K·L/ry = 5630.50/68.57 = 82.11.
+        QCOMPARE(rows[0].mid(0, 6), (QStringList{"2", "KLr", "82.11", "< 200", "", "OK"}));
+        QCOMPARE(rows[0][6], QString("KL/r"));
+        // A 25-character cell would make its column 250 px; every column is at least 100.
+        for (int c = 0; c < table->columnCount(); ++c) QVERIFY(table->columnWidth(c) >= 100);
+    }
+
+    void the_default_floor_is_drawn_to_scale()
+    {
+        DialogRecorder dialogs;
+        auto w = open(kFree);
+        w->show();
+        test::click(w.get(), "show_frame_button");
+        auto* frame = w->visualization_module->canvas_window.data();
+        QVERIFY(frame);
+        QCOMPARE(frame->windowTitle(), QString("Frame Visualization"));
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        const fd::Drawing& d = w->visualization_module->last_drawing;
+        // One floor: x from −3750 − 0.15·7500 = −4875 to 4875, y from
+        // −2100 − 0.15·4200 = −2730 to 2100 + 0.25·4200 = 3150 (room for the
+        // labels over the load arrows).
+        QCOMPARE(d.x_from, -4875.0);
+        QCOMPARE(d.x_to, 4875.0);
+        QCOMPARE(d.y_from, -2730.0);
+        QCOMPARE(d.y_to, 3150.0);
+        QVERIFY(d.arrows.empty());
+        QStringList shown;
+        for (const fd::Text& t : d.texts) shown << t.text;
+        QCOMPARE(shown, (QStringList{"Floor 1", "4200.0 mm"}));
+        // Two columns, the beam and two red braces to the bottom centre.
+        QCOMPARE(int(d.lines.size()), 5);
+        QCOMPARE(d.lines[3].x, (QVector<double>{-3750, 0}));
+        QCOMPARE(d.lines[3].y, (QVector<double>{2100, -2100}));
+        QCOMPARE(d.lines[3].color, QColor(255, 0, 0));
+        const ui::PlotRange shown_range = ui::plot_range(*frame->canvas);
+        QCOMPARE(shown_range.x_from, -4875.0);
+        QCOMPARE(shown_range.x_to, 4875.0);
+
+        // A wheel step up over the centre widens the x range by 1.2: 9750 -> 11700.
+        QWidget* plot = frame->canvas->findChild<QWidget*>("chart_plot");
+        const QPointF centre(plot->width() / 2.0, plot->height() / 2.0);
+        const ui::PlotRange before = ui::plot_range(*frame->canvas);
+        QWheelEvent wheel(centre, plot->mapToGlobal(centre.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(plot, &wheel);
+        const ui::PlotRange after = ui::plot_range(*frame->canvas);
+        QCOMPARE(QString::number(after.x_to - after.x_from, 'f', 3), QString("11700.000"));
+        QCOMPARE(QString::number((after.y_to - after.y_from) / (before.y_to - before.y_from), 'f', 6),
+                 QString("1.200000"));
+
+        // With results and qu on: 11 purple arrows at −3750, −3000, …, 3750.
+        test::click(w.get(), "calculate_button");
+        w->visualization_module->draw_frame();
+        QVector<double> purple;
+        for (const fd::Arrow& a : w->visualization_module->last_drawing.arrows)
+            if (a.color == QColor(128, 0, 128)) purple << a.x;
+        QCOMPARE(purple, (QVector<double>{-3750, -3000, -2250, -1500, -750, 0, 750, 1500, 2250, 3000, 3750}));
+        // Floor 1 "V" never shows F.
+        for (const fd::Arrow& a : w->visualization_module->last_drawing.arrows) QVERIFY(a.x != 0 || a.color == QColor(128, 0, 128));
+
+        // "Show All Floors" replaces the window.
+        test::click(w.get(), "show_all_floors_button");
+        QCOMPARE(w->visualization_module->canvas_window->windowTitle(), QString("All Floors Visualization"));
+        test::click(w->visualization_module->canvas_window, "close_canvas_button");
+        QVERIFY(!w->visualization_module->canvas_window);
+    }
+
+    void the_drawing_of_spans_pairs_and_forces()
+    {
+        fd::ForceSwitches on;
+        // A 1000 mm beam: spacing max(150, 100) = 150; x = −500, −350, …, 400.
+        {
+            const std::vector<fd::CachedFloor> floors{{3000, 1000, "V", std::nullopt}};
+            std::map<int, fd::FloorForces> r{{0, fd::FloorForces{5.0, 0.0, 0.0, 0.0}}};
+            QVector<double> xs;
+            for (const fd::Arrow& a : fd::draw_one_floor(floors, 1, r, on).arrows) xs << a.x;
+            QCOMPARE(xs, (QVector<double>{-500, -350, -200, -50, 100, 250, 400}));
+        }
+        // Floor 2 "V" with F 12.5 shows a blue arrow at its bottom (y = 4200
+        // in the stacked drawing; down: it starts 0.25·4200 = 1050 above).
+        {
+            const std::vector<fd::CachedFloor> floors{{4200, 7500, "V", std::nullopt}, {4200, 7500, "V", std::nullopt}};
+            std::map<int, fd::FloorForces> r{{0, fd::FloorForces{0.0, 0.0, 0.0, 12.5}},
+                                             {1, fd::FloorForces{0.0, 0.0, 0.0, 12.5}}};
+            const fd::Drawing d = fd::draw_all_floors(floors, r, on);
+            QCOMPARE(int(d.arrows.size()), 1);
+            QCOMPARE(d.arrows[0].y, 4200.0 + 1050.0);
+            QCOMPARE(d.arrows[0].color, QColor(0, 0, 255));
+            // All floors: x ±(3750 + 1125), y from −0.1·8400 = −840 to
+            // 8400 + max(840, 0.25·4200 = 1050) = 9450.
+            QCOMPARE(d.x_from, -4875.0);
+            QCOMPARE(d.y_from, -840.0);
+            QCOMPARE(d.y_to, 9450.0);
+            // F "0.00" draws nothing.
+            r[1].f = 0.0;
+            QVERIFY(fd::draw_all_floors(floors, r, on).arrows.empty());
+        }
+        // A pair: lower green dashed inverted V, upper green dashed V, with roles.
+        {
+            const std::vector<fd::CachedFloor> floors{{4200, 7500, "Modify Brace", QString("lower")},
+                                                      {4200, 7500, "Modify Brace", QString("upper")}};
+            const fd::Drawing d = fd::draw_all_floors(floors, {}, on);
+            QCOMPARE(d.lines[3].y, (QVector<double>{0, 4200}));     // lower: from the bottom up
+            QCOMPARE(d.lines[8].y, (QVector<double>{8400, 4200}));  // upper: from the top down
+            QVERIFY(d.lines[3].dashed && d.lines[8].dashed);
+            QCOMPARE(d.lines[3].color, QColor(0, 128, 0));
+            QStringList roles;
+            for (const fd::Text& t : d.texts)
+                if (t.text.startsWith("Role")) roles << t.text;
+            QCOMPARE(roles, (QStringList{"Role: lower", "Role: upper"}));
+        }
+        // No positive height: refused.
+        QCOMPARE(fd::draw_all_floors({{0, 7500, "V", std::nullopt}}, {}, on).error,
+                 QString("Invalid floor dimensions. Please check input data."));
+        QCOMPARE(fd::draw_one_floor({{0, 7500, "V", std::nullopt}}, 1, {}, on).error,
+                 QString("Invalid dimensions for Floor 1"));
+        QCOMPARE(fd::draw_one_floor({{4200, 7500, "V", std::nullopt}}, 2, {}, on).error,
+                 QString("Invalid floor index: 2"));
+    }
+
+    void the_load_combinations_with_and_without_the_vertical_component()
+    {
+        // D 100, L 50, S 10, Ex 40, Ey 20, Ev 5, Ω0 2 (braced frame, same system).
+        // a1 = 120 + 50 + 80 + 12 + 5 + 2 = 269; b8 = 90 − 80 − 12 − 5 = −7;
+        // Pu compression = 269, Pu tension = |−7| = 7 (the most tensile of all).
+        // Without Ev: c1 = 141 + 25 + 80 + 12 + 2 = 260, d4 = 69 − 80 − 12 = −23,
+        // Pu tension 23. Without Ω0: a1 = 120 + 50 + 40 + 6 + 5 + 2 = 223.
+        struct Case {
+            const char* name;
+            QString type, earthquake;
+            int rows;
+            QStringList first;  // first row
+            QStringList compression, tension;
+        };
+        const QString with_omega = QString::fromUtf8("With \u03A90"), without_omega = QString::fromUtf8("Without \u03A90");
+        const Case cases[] = {
+            {"with Ev", "With Vertical Component", with_omega, 18,
+             {"a1", "269.00", "kN", "1.2 * 100.00 + 50.00 + 1.0 * 40.00 * 2.0 + 0.3 * 20.00 * 2.0 + 5.00 + 0.2 * 10.00"},
+             {"Pu Compression", "269.00", "kN", "Pu Compression: Max of a1 to a8 = 269.00"},
+             {"Pu Tension", "7.00", "kN", "Pu Tension: Most tensile of a1 to b8 = 7.00"}},
+            {"without Ev", "Without Vertical Component", with_omega, 10,
+             {"c1", "260.00", "kN", "1.41 * 100.00 + 0.5 * 50.00 + 1.0 * 40.00 * 2.0 + 0.3 * 20.00 * 2.0 + 0.2 * 10.00"},
+             {"Pu Compression", "260.00", "kN", "Pu Compression: Max of c1 to c4 = 260.00"},
+             {"Pu Tension", "23.00", "kN", "Pu Tension: Most tensile of c1 to d4 = 23.00"}},
+            {"without overstrength", "With Vertical Component", without_omega, 18,
+             {"a1", "223.00", "kN", "1.2 * 100.00 + 50.00 + 1.0 * 40.00 * 1.0 + 0.3 * 20.00 * 1.0 + 5.00 + 0.2 * 10.00"},
+             {"Pu Compression", "223.00", "kN", "Pu Compression: Max of a1 to a8 = 223.00"},
+             // b8 = 90 − 40 − 6 − 5 = 39 > 0: nothing tensile.
+             {"Pu Tension", "0.00", "kN", "Pu Tension: Most tensile of a1 to b8 = 0.00"}},
+        };
+        for (const Case& c : cases) {
+            DialogRecorder dialogs;
+            LoadCombinationModule w;
+            pick(&w, "load_type_combo", c.type);
+            pick(&w, "earthquake_type_combo", c.earthquake);
+            pick(&w, "system_x_combo", QString::fromUtf8("Steel Braced Frame (\u03A90=2)"));
+            const QStringList values{"100", "50", "10", "40", "20", "5"};
+            for (int i = 0; i < 6; ++i) type_into(&w, LoadCombinationModule::load_keys()[i] + "_edit", values[i]);
+            test::click(&w, "calculate_button");
+            const auto rows = table_rows(w.results_table);
+            QVERIFY2(int(rows.size()) == c.rows, c.name);
+            QCOMPARE(rows.front(), c.first);
+            QCOMPARE(rows[rows.size() - 2], c.compression);
+            QCOMPARE(rows.back(), c.tension);
+            if (c.rows == 18 && c.earthquake == with_omega) QCOMPARE(rows[15][1], QString("-7.00"));
+            QVERIFY(w.inputs["Ev"]->isVisibleTo(&w) == (c.type == "With Vertical Component"));
+        }
+    }
+
+    void the_load_combination_window_refuses_and_saves()
+    {
+        braced::DataManager dm;
+        DialogRecorder dialogs;
+        int called = 0;
+        auto* owner = new QWidget;
+        auto* w = new LoadCombinationModule(owner, &dm, 0, [&called] { ++called; });
+        // The storey's manual mode shows as "Manual": the two forces only.
+        QCOMPARE(w->load_type->currentText(), QString("Manual"));
+        QVERIFY(!w->inputs["D"]->isVisibleTo(w) && w->inputs["Pu_compression"]->isVisibleTo(w));
+        QCOMPARE(w->inputs["Pu_compression"]->text(), QString("1200.0"));
+        test::click(w, "calculate_button");
+        QCOMPARE(table_rows(w->results_table),
+                 (std::vector<QStringList>{{"Pu_compression", "1200.00", "kN", "Pu Compression = 1200.00"},
+                                           {"Pu_tension", "1000.00", "kN", "Pu Tension = 1000.00"}}));
+        // A negative dead load disables Calculate; a negative Ex does not.
+        pick(w, "load_type_combo", "With Vertical Component");
+        type_into(w, "D_edit", "-1");
+        QVERIFY(!w->calculate_button->isEnabled());
+        QVERIFY(!w->save_project_button->isEnabled());
+        type_into(w, "D_edit", "100");
+        type_into(w, "Ex_edit", "-40");
+        QVERIFY(w->calculate_button->isEnabled());
+        type_into(w, "Ex_edit", "40");
+        type_into(w, "Ey_edit", "1.2.3");
+        QVERIFY(!w->calculate_button->isEnabled());
+        type_into(w, "Ey_edit", "20");
+        for (const char* k : {"L_load", "S", "Ev"}) type_into(w, QString(k) + "_edit", "");
+        // D 100, Ex 40, Ey 20, Ω0 2 (the storey's braced frame): b8 = 90 − 80 − 12 = −2.
+        test::click(w, "calculate_button");
+        QCOMPARE(table_rows(w->results_table).back()[1], QString("2.00"));
+        // Save to Project stores the computed forces and closes the window.
+        QPointer<LoadCombinationModule> alive(w);
+        test::click(w, "save_project_button");
+        QCOMPARE(dialogs.last().text, QString("Load combination data saved for floor 1."));
+        QCOMPARE(called, 1);
+        const braced::LoadsSection& l = dm.floor(0).loads;
+        QCOMPARE(l.combination_mode, braced::LoadCombinationMode::WithVertical);
+        // a1 = 120 + 80 + 12 = 212.
+        QCOMPARE(*l.Pu_compression, 212.0);
+        QCOMPARE(*l.Pu_tension, 2.0);
+        QCOMPARE(*l.D, 100.0);
+        QCOMPARE(*l.L_load, 0.0);
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!alive);
+        delete owner;
+    }
+
+    void refusals_and_warnings_read_in_the_designers_words()
+    {
+        namespace texts = kelvaron::calc::chevron::texts;
+        struct Case {
+            const char* code;
+            std::vector<double> values;
+            QString text;
+        };
+        const Case cases[] = {
+            {"insert_index_invalid", {2}, QString::fromUtf8("اندیس نامعتبر 2 برای درج طبقه")},
+            {"update_index_invalid", {3}, QString::fromUtf8("اندیس نامعتبر 3 برای به‌روزرسانی طبقه")},
+            {"delete_index_invalid", {1}, QString::fromUtf8("اندیس نامعتبر 1 برای حذف طبقه")},
+            {"height_or_span_not_positive", {0, 7500}, QString::fromUtf8("مقادیر h و L_beam باید مثبت باشند")},
+            {"yield_or_area_not_positive", {360, 0}, QString::fromUtf8("مقادیر Fy و Ag باید مثبت باشند")},
+            {"bl_not_positive", {0}, "bl must be a positive number (0.00)."},
+        };
+        for (const Case& c : cases) QCOMPARE(texts::failure_text(RuleError(c.code, c.values)), c.text);
+        QCOMPARE(texts::warning_text({braced::WarningKind::modify_pair_formed, {1, 2}}),
+                 QString::fromUtf8("طبقات 1 و 2 به دلیل الگوی Invert V و V به Modify Brace تغییر کردند. "
+                                   "نقش‌ها: طبقه 1 = lower، طبقه 2 = upper"));
+        QCOMPARE(texts::warning_text({braced::WarningKind::flange_slenderness, {7.009, 6.59}}),
+                 QString::fromUtf8("نسبت لاغری موضعی بال (b/tf = 7.01) از حد مجاز (6.59) بیشتر است."));
+    }
+
+    void the_load_combination_export()
+    {
+        DialogRecorder dialogs;
+        LoadCombinationModule w;
+        pick(&w, "load_type_combo", "With Vertical Component");
+        for (const QString& k : LoadCombinationModule::load_keys()) type_into(&w, k + "_edit", "");
+        test::click(&w, "calculate_button");  // all empty: every combination 0.00
+        QCOMPARE(table_rows(w.results_table)[0][1], QString("0.00"));
+        QTemporaryDir dir;
+        dialogs.save_answers << dir.filePath("lc");
+        test::click(&w, "save_excel_button");
+        QCOMPARE(dialogs.save_requests.back().proposed_path, QString("LoadCombinationResults_Floor1.xlsx"));
+        const auto book = test::read_workbook(dir.filePath("lc.xlsx"));
+        QCOMPARE(book[0].name, QString("LoadCombination_Floor1"));
+        QCOMPARE(book[0].rows()[0], (QStringList{"Combination", "Value", "Unit", "Calculation"}));
+        QCOMPARE(int(book[0].rows().size()), 19);
+        dialogs.clear();
+        test::click(&w, "save_excel_button");
+        QCOMPARE(dialogs.last().text, QString("Save canceled."));
+    }
+};
+
+QTEST_MAIN(ChevronWindowsTest)
+#include "chevron_windows_test.moc"
