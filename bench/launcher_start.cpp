@@ -185,7 +185,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     set_program_folder(QStringLiteral(KELVARON_TEST_PROGRAM_DIR));
     ui::set_dialog_handler(ui::DialogHandler{[](const ui::MessageRequest& r) { boxes.push_back(r); },
-                                             [](const ui::SaveFileRequest&) { return QString(); }, {}});
+                                             [](const ui::SaveFileRequest&) { return QString(); }, {}, {}});
     register_application_fonts();
     apply_theme(app, Theme::Dark);
     for (const UnitKey& key : registered_windows()) {

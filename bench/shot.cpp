@@ -40,7 +40,7 @@ int main(int argc, char** argv)
     set_program_folder(QStringLiteral(KELVARON_TEST_PROGRAM_DIR));
     ui::set_dialog_handler(ui::DialogHandler{
         [](const ui::MessageRequest& r) { std::fprintf(stderr, "box: %s\n", qUtf8Printable(r.text)); },
-        [](const ui::SaveFileRequest&) { return QString(); }, {}});
+        [](const ui::SaveFileRequest&) { return QString(); }, {}, {}});
     register_application_fonts();
     apply_theme(app, Theme::Dark);
     const int window_at = args.indexOf(QStringLiteral("--window"));

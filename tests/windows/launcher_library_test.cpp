@@ -70,7 +70,7 @@ private slots:
         set_program_folder(KELVARON_TEST_PROGRAM_DIR);
         previous = ui::set_dialog_handler(ui::DialogHandler{
             [this](const ui::MessageRequest& r) { boxes.push_back(r); },
-            [](const ui::SaveFileRequest&) { return QString(); }, {}});
+            [](const ui::SaveFileRequest&) { return QString(); }, {}, {}});
         register_application_fonts();
         apply_theme(*qApp, Theme::Dark);
     }

@@ -22,6 +22,7 @@
 #include "core/braced/beam_forces.h"
 #include "core/braced/braced_common.h"
 #include "core/braced/floor_record.h"
+#include "core/braced/resistance_factors.h"
 #include "core/braced/section_properties.h"
 
 #include <optional>
@@ -29,8 +30,6 @@
 #include <vector>
 
 namespace kelvaron::braced {
-
-inline constexpr double kPhiFlexure = 0.9;
 
 // The parameter rows of a storey, in their order.
 enum class ResultParam {

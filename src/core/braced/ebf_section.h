@@ -22,11 +22,9 @@
 #include <string_view>
 
 #include "core/compression/flexural_buckling.h"
+#include "core/braced/resistance_factors.h"
 
 namespace kelvaron::braced {
-
-inline constexpr double kPhiCompression = 0.9;
-inline constexpr double kPhiFlexure = 0.9;
 
 enum class EbfShape { IShape, Box };
 

@@ -35,6 +35,7 @@
 // columns (beam_forces.h).
 #include "core/braced/braced_common.h"
 #include "core/braced/floor_record.h"
+#include "core/braced/resistance_factors.h"
 #include "core/common/units.h"
 #include "core/compression/flexural_buckling.h"
 
@@ -44,8 +45,6 @@
 
 namespace kelvaron::braced {
 
-inline constexpr double kPhiCompression = 0.9;
-inline constexpr double kPhiTension = 0.9;
 // Slenderness above 4·√(E/Fy) is warned of.
 inline constexpr double kSlendernessWarningFactor = 4.0;
 

@@ -5,6 +5,7 @@
 
 namespace kelvaron::calc::chevron::look {
 
+// Header letters are dark on the light blue: white on it reads 2.0 : 1.
 QString style_sheet()
 {
     return QStringLiteral(
@@ -36,7 +37,7 @@ QString style_sheet()
         "  selection-color: #111827; }"
         "QTableWidget::item { background-color: #E1F3EB; }"
         "QTableWidget::item:selected { background-color: #C7EEF4; color: #111827; }"
-        "QHeaderView::section { background-color: #4FC3F7; color: #FFFFFF; font-family: Arial; font-size: 11pt;"
+        "QHeaderView::section { background-color: #4FC3F7; color: #0F172A; font-family: Arial; font-size: 11pt;"
         "  padding: 3px; border: 1px solid #E2E8F0; }"
         "QScrollBar { background: #FFD700; }"
         "QScrollBar::handle { background: #FFD700; border: 1px solid #000000; }"
