@@ -99,6 +99,42 @@ BraceBuckling angle_strength(const compression::SingleAngleProperties& p, const 
     return out;
 }
 
+// The properties an I-section or a channel takes from its plates.
+template <class PlateProperties>
+BraceSectionResult plate_section(InputType family, const PlateProperties& p)
+{
+    BraceSectionResult out;
+    out.family = family;
+    out.Ag = p.area;
+    out.Ix = p.Ix;
+    out.Iy = p.Iy;
+    out.rx = p.rx;
+    out.ry = p.ry;
+    out.Zx = p.Zx;
+    out.Zy = p.Zy;
+    return out;
+}
+
+// The seismic checks of the web (h/tw) and the flange (b/tf) of an I-section
+// or a channel, each warned when beyond its limit.
+void check_web_and_flange(BraceSectionResult& out, double h_tw, double b_tf, double root, SystemType system)
+{
+    out.web = element_check(h_tw, kWebLimitFactor, kWebLimitFactor, root, system);
+    out.element = element_check(b_tf, kFlangeLimitFactorMd, kFlangeLimitFactorHd, root, system);
+    require_finite_result({out.web->ratio, out.element.ratio});
+    warn_if_exceeds(out.warnings, WarningKind::web_slenderness, *out.web);
+    warn_if_exceeds(out.warnings, WarningKind::flange_slenderness, out.element);
+}
+
+// The compressive strength of the member about `axis`, its warnings joining
+// the section's.
+void add_compressive_strength(BraceSectionResult& out, const BraceMember& member, Axis axis)
+{
+    BraceBucklingInput in{member.L, member.K, out.rx, out.ry, out.Ag, axis, member.material, member.Pu_compression};
+    out.strength = calculate_compressive_strength(in);
+    append(out.warnings, out.strength.warnings);
+}
+
 }  // namespace
 
 double seismic_root(double E, double Ry, double Fy)
@@ -208,29 +244,13 @@ BraceSectionResult calculate_i_section_properties(const ISectionDims& dims, cons
     if (!(hw > 0)) throw RuleError("web_height_not_positive", {dims.d, dims.tf});
     const double root = seismic_root(member.material.E, member.material.Ry, member.material.Fy);
 
-    const auto p = sections::calculate_section_properties(sections::ISectionInput{dims.bf, dims.tf, hw, dims.tw});
-    BraceSectionResult out;
-    out.family = InputType::ISection;
-    out.Ag = p.area;
-    out.Ix = p.Ix;
-    out.Iy = p.Iy;
-    out.rx = p.rx;
-    out.ry = p.ry;
-    out.Zx = p.Zx;
-    out.Zy = p.Zy;
+    BraceSectionResult out = plate_section(
+        InputType::ISection,
+        sections::calculate_section_properties(sections::ISectionInput{dims.bf, dims.tf, hw, dims.tw}));
     out.x_c = dims.bf / 2;
     out.y_c = dims.d / 2;
-    out.web = element_check(hw / dims.tw, kWebLimitFactor, kWebLimitFactor, root, member.system);
-    out.element = element_check(dims.bf / 2 / dims.tf, kFlangeLimitFactorMd, kFlangeLimitFactorHd, root,
-                                member.system);
-    require_finite_result({out.web->ratio, out.element.ratio});
-    warn_if_exceeds(out.warnings, WarningKind::web_slenderness, *out.web);
-    warn_if_exceeds(out.warnings, WarningKind::flange_slenderness, out.element);
-
-    BraceBucklingInput in{member.L, member.K, out.rx, out.ry, out.Ag, Axis::Y, member.material,
-                          member.Pu_compression};
-    out.strength = calculate_compressive_strength(in);
-    append(out.warnings, out.strength.warnings);
+    check_web_and_flange(out, hw / dims.tw, dims.bf / 2 / dims.tf, root, member.system);
+    add_compressive_strength(out, member, Axis::Y);
     return out;
 }
 
@@ -243,29 +263,12 @@ BraceSectionResult calculate_channel_properties(const ChannelDims& dims, const B
     const double root = seismic_root(member.material.E, member.material.Ry, member.material.Fy);
 
     const auto p = sections::calculate_section_properties(sections::ChannelInput{dims.bf, dims.tf, dims.hw, dims.tw});
-    BraceSectionResult out;
-    out.family = InputType::Channel;
-    out.Ag = p.area;
-    out.Ix = p.Ix;
-    out.Iy = p.Iy;
-    out.rx = p.rx;
-    out.ry = p.ry;
-    out.Zx = p.Zx;
-    out.Zy = p.Zy;
+    BraceSectionResult out = plate_section(InputType::Channel, p);
     out.x_c = p.xc;
     out.y_c = 0.0;
-    out.web = element_check(dims.hw / dims.tw, kWebLimitFactor, kWebLimitFactor, root, member.system);
     // A channel flange stands out from the web on one side only: b = bf.
-    out.element = element_check(dims.bf / dims.tf, kFlangeLimitFactorMd, kFlangeLimitFactorHd, root,
-                                member.system);
-    require_finite_result({out.web->ratio, out.element.ratio});
-    warn_if_exceeds(out.warnings, WarningKind::web_slenderness, *out.web);
-    warn_if_exceeds(out.warnings, WarningKind::flange_slenderness, out.element);
-
-    BraceBucklingInput in{member.L, member.K, out.rx, out.ry, out.Ag, Axis::Y, member.material,
-                          member.Pu_compression};
-    out.strength = calculate_compressive_strength(in);
-    append(out.warnings, out.strength.warnings);
+    check_web_and_flange(out, dims.hw / dims.tw, dims.bf / dims.tf, root, member.system);
+    add_compressive_strength(out, member, Axis::Y);
     return out;
 }
 
@@ -317,11 +320,7 @@ BraceSectionResult calculate_box_properties(const BoxDims& dims, const BraceMemb
                                 member.system);
     require_finite_result({out.element.ratio});
     warn_if_exceeds(out.warnings, WarningKind::box_wall_slenderness, out.element);
-
-    BraceBucklingInput in{member.L, member.K, out.rx, out.ry, out.Ag, dims.axis, member.material,
-                          member.Pu_compression};
-    out.strength = calculate_compressive_strength(in);
-    append(out.warnings, out.strength.warnings);
+    add_compressive_strength(out, member, dims.axis);
     return out;
 }
 
