@@ -115,15 +115,24 @@ BraceSectionResult plate_section(InputType family, const PlateProperties& p)
     return out;
 }
 
-// The seismic checks of the web (h/tw) and the flange (b/tf) of an I-section
-// or a channel, each warned when beyond its limit.
+// An element's seismic check: refused when its ratio is not finite, warned
+// (as `kind`) beyond its limit.
+ElementCheck checked_element(BraceSectionResult& out, WarningKind kind, double ratio, double factor_md,
+                             double factor_hd, double root, SystemType system)
+{
+    const ElementCheck c = element_check(ratio, factor_md, factor_hd, root, system);
+    require_finite_result({c.ratio});
+    warn_if_exceeds(out.warnings, kind, c);
+    return c;
+}
+
+// The checks of the web (h/tw) and the flange (b/tf) of an I-section or a
+// channel.
 void check_web_and_flange(BraceSectionResult& out, double h_tw, double b_tf, double root, SystemType system)
 {
-    out.web = element_check(h_tw, kWebLimitFactor, kWebLimitFactor, root, system);
-    out.element = element_check(b_tf, kFlangeLimitFactorMd, kFlangeLimitFactorHd, root, system);
-    require_finite_result({out.web->ratio, out.element.ratio});
-    warn_if_exceeds(out.warnings, WarningKind::web_slenderness, *out.web);
-    warn_if_exceeds(out.warnings, WarningKind::flange_slenderness, out.element);
+    out.web = checked_element(out, WarningKind::web_slenderness, h_tw, kWebLimitFactor, kWebLimitFactor, root, system);
+    out.element = checked_element(out, WarningKind::flange_slenderness, b_tf, kFlangeLimitFactorMd,
+                                  kFlangeLimitFactorHd, root, system);
 }
 
 // The compressive strength of the member about `axis`, its warnings joining
@@ -290,10 +299,8 @@ BraceSectionResult calculate_single_angle_properties(const AngleDims& dims, cons
     out.y_c = p.y_c;
     out.bl_t = dims.bl / dims.t;
     out.bs_t = dims.bs / dims.t;
-    out.element = element_check(std::max(*out.bl_t, *out.bs_t), kFlangeLimitFactorMd, kFlangeLimitFactorHd, root,
-                                member.system);
-    require_finite_result({out.element.ratio});
-    warn_if_exceeds(out.warnings, WarningKind::angle_leg_slenderness, out.element);
+    out.element = checked_element(out, WarningKind::angle_leg_slenderness, std::max(*out.bl_t, *out.bs_t),
+                                  kFlangeLimitFactorMd, kFlangeLimitFactorHd, root, member.system);
 
     out.strength = angle_strength(p, dims, member.L, member.material, member.Pu_compression,
                                   &out.effective_slenderness);
@@ -316,10 +323,8 @@ BraceSectionResult calculate_box_properties(const BoxDims& dims, const BraceMemb
     out.rx = out.ry = p.radius_of_gyration;
     out.Zx = out.Zy = p.plastic_modulus;
     out.x_c = out.y_c = dims.B / 2;
-    out.element = element_check((dims.B - 2 * dims.t) / dims.t, kBoxWallLimitFactorMd, kBoxWallLimitFactorHd, root,
-                                member.system);
-    require_finite_result({out.element.ratio});
-    warn_if_exceeds(out.warnings, WarningKind::box_wall_slenderness, out.element);
+    out.element = checked_element(out, WarningKind::box_wall_slenderness, (dims.B - 2 * dims.t) / dims.t,
+                                  kBoxWallLimitFactorMd, kBoxWallLimitFactorHd, root, member.system);
     add_compressive_strength(out, member, dims.axis);
     return out;
 }
