@@ -41,6 +41,17 @@ DataManager frame(const std::vector<FloorRecord>& storeys)
 
 std::vector<BeamForceResult> forces(const DataManager& dm) { return calculate_frame_beam_forces(frame_storeys(dm)); }
 
+// The beam's forces as shown: F, Mb_req, Vu, Nu and the column's Vcol.
+void expect_forces(const BeamForceResult& r, const char* F, const char* Mb_req, const char* Vu, const char* Nu,
+                   const char* Vcol)
+{
+    EXPECT_EQ(shown(r.F), F);
+    EXPECT_EQ(shown(r.Mb_req), Mb_req);
+    EXPECT_EQ(shown(r.Vu), Vu);
+    EXPECT_EQ(shown(r.Nu), Nu);
+    EXPECT_EQ(shown(r.Vcol), Vcol);
+}
+
 }  // namespace
 
 // OCBF "Invert V", one storey: T = min(3467.25, 1000) = 1000, C = 0.3·1802.02 = 540.61;
@@ -58,11 +69,7 @@ TEST(BracedBeamForces, TopStoreyInvertVAndV)
     EXPECT_EQ(format_fixed(iv.own->T), "1000.00");
     EXPECT_EQ(format_fixed(iv.own->C), "540.61");
     EXPECT_EQ(format_fixed(iv.own->L_brace), "5630.50");
-    EXPECT_EQ(shown(iv.F), "342.68");
-    EXPECT_EQ(shown(iv.Mb_req), "816.19");
-    EXPECT_EQ(shown(iv.Vu), "263.96");
-    EXPECT_EQ(shown(iv.Nu), "1026.07");
-    EXPECT_EQ(shown(iv.Vcol), "263.96");
+    expect_forces(iv, "342.68", "816.19", "263.96", "1026.07", "263.96");
     EXPECT_FALSE(iv.case_b);
     EXPECT_TRUE(iv.warnings.empty());
 
@@ -105,11 +112,7 @@ TEST(BracedBeamForces, VStoreyTakesTheUpperBracesWithTheirOwnGeometry)
     ASSERT_TRUE(f[0].above);
     EXPECT_EQ(format_fixed(f[0].above->L_brace), "4802.34");
     EXPECT_EQ(format_fixed(f[0].above->C), "622.01");
-    EXPECT_EQ(shown(f[0].F), "-236.13");
-    EXPECT_EQ(shown(f[0].Mb_req), "-269.06");
-    EXPECT_EQ(shown(f[0].Vu), "-25.44");
-    EXPECT_EQ(shown(f[0].Nu), "1266.58");
-    EXPECT_EQ(shown(f[0].Vcol), "67.19");
+    expect_forces(f[0], "-236.13", "-269.06", "-25.44", "1266.58", "67.19");
     // An "Invert V" storey above meets at its own top beam, not at this one.
     const auto g = forces(frame({storey(BraceType::V, SystemType::OCBF), storey(BraceType::InvertV, SystemType::OCBF)}));
     EXPECT_FALSE(g[0].above);
@@ -136,11 +139,7 @@ TEST(BracedBeamForces, SpecialFrameTakesTheWorseOfBothCases)
     EXPECT_EQ(format_fixed(f.case_a.Mb_req), "1964.38");
     EXPECT_EQ(format_fixed(f.case_a.Nu), "3765.77");
     EXPECT_EQ(format_fixed(f.case_b->Nu), "2746.20");
-    EXPECT_EQ(shown(f.F), "2096.96");
-    EXPECT_EQ(shown(f.Mb_req), "4105.47");
-    EXPECT_EQ(shown(f.Vu), "1141.10");
-    EXPECT_EQ(shown(f.Nu), "3765.77");
-    EXPECT_EQ(shown(f.Vcol), "1141.10");
+    expect_forces(f, "2096.96", "4105.47", "1141.10", "3765.77", "1141.10");
 }
 
 // SCBF "Modify Brace" pair on the two lowest storeys, the upper one 3000 high:

@@ -31,6 +31,26 @@ std::string code_of(F rule, const SinglySymmetricInput& in)
     return "accepted";
 }
 
+// The four limit states, Mn and the classes that both clauses report.
+struct LimitStates {
+    const char *CY, *LB, *LT, *TY, *Mn;
+    ElementStatus flange;
+    LimitState lateral;
+    MomentLimitState governing;
+};
+
+void expect_limit_states(const SinglySymmetricResult& r, const LimitStates& e)
+{
+    EXPECT_EQ(format_fixed(r.Mn_CY), e.CY);
+    EXPECT_EQ(format_fixed(r.Mn_LB), e.LB);
+    EXPECT_EQ(format_fixed(r.Mn_LT), e.LT);
+    EXPECT_EQ(format_fixed(r.Mn_TY), e.TY);
+    EXPECT_EQ(format_fixed(r.Mn), e.Mn);
+    EXPECT_EQ(r.flange, e.flange);
+    EXPECT_EQ(r.lateral, e.lateral);
+    EXPECT_EQ(r.governing, e.governing);
+}
+
 }  // namespace
 
 // Clause 10-2-5-4, E 200000, Fy 240 (sqrt(E/Fy) = 28.8675: lambda_pw 108.54,
@@ -63,44 +83,35 @@ TEST(SinglySymmetricI, FourLimitStates)
     struct Case {
         const char* what;
         SinglySymmetricInput in;
-        const char *Rpc, *Rpt, *CY, *LB, *LT, *TY, *Mn;
-        ElementStatus flange;
-        LimitState lateral;
-        MomentLimitState governing;
+        const char *Rpc, *Rpt;
+        LimitStates states;
     };
     const Case cases[] = {
-        {"A Lb 1000", input({200, 10, 200, 10, 400, 8}, 1000), "1.14", "1.14", "273.60", "273.60",
+        {"A Lb 1000", input({200, 10, 200, 10, 400, 8}, 1000), "1.14", "1.14", {"273.60", "273.60",
          "273.60", "273.60", "273.60", ElementStatus::Compact, LimitState::Yielding,
-         MomentLimitState::CompressionFlangeYielding},
-        {"A Lb 5000", input({200, 10, 200, 10, 400, 8}, 5000), "1.14", "1.14", "273.60", "273.60",
+         MomentLimitState::CompressionFlangeYielding}},
+        {"A Lb 5000", input({200, 10, 200, 10, 400, 8}, 5000), "1.14", "1.14", {"273.60", "273.60",
          "198.48", "273.60", "198.48", ElementStatus::Compact, LimitState::InelasticBuckling,
-         MomentLimitState::LateralTorsionalBuckling},
-        {"A Lb 9000 Cb 1.2", input({200, 10, 200, 10, 400, 8}, 9000, 1.2), "1.14", "1.14", "273.60",
+         MomentLimitState::LateralTorsionalBuckling}},
+        {"A Lb 9000 Cb 1.2", input({200, 10, 200, 10, 400, 8}, 9000, 1.2), "1.14", "1.14", {"273.60",
          "273.60", "116.85", "273.60", "116.85", ElementStatus::Compact, LimitState::ElasticBuckling,
-         MomentLimitState::LateralTorsionalBuckling},
-        {"B", input({300, 12, 150, 10, 600, 6}, 1000), "0.85", "1.00", "459.68", "442.52", "459.68",
+         MomentLimitState::LateralTorsionalBuckling}},
+        {"B", input({300, 12, 150, 10, 600, 6}, 1000), "0.85", "1.00", {"459.68", "442.52", "459.68",
          "335.59", "335.59", ElementStatus::NonCompact, LimitState::Yielding,
-         MomentLimitState::TensionFlangeYielding},
-        {"C", input({200, 12, 300, 20, 700, 6}, 1000), "1.00", "0.76", "576.37", "770.26", "770.26",
+         MomentLimitState::TensionFlangeYielding}},
+        {"C", input({200, 12, 300, 20, 700, 6}, 1000), "1.00", "0.76", {"576.37", "770.26", "770.26",
          "770.26", "576.37", ElementStatus::Compact, LimitState::Yielding,
-         MomentLimitState::CompressionFlangeYielding},
-        {"D", input({400, 8, 200, 10, 400, 8}, 1000), "0.95", "1.00", "321.07", "230.06", "321.07",
+         MomentLimitState::CompressionFlangeYielding}},
+        {"D", input({400, 8, 200, 10, 400, 8}, 1000), "0.95", "1.00", {"321.07", "230.06", "321.07",
          "254.06", "230.06", ElementStatus::Slender, LimitState::Yielding,
-         MomentLimitState::FlangeLocalBuckling},
+         MomentLimitState::FlangeLocalBuckling}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const SinglySymmetricResult r = calculate_singly_symmetric_i(c.in);
         EXPECT_EQ(format_fixed(r.Rpc), c.Rpc);
         EXPECT_EQ(format_fixed(r.Rpt), c.Rpt);
-        EXPECT_EQ(format_fixed(r.Mn_CY), c.CY);
-        EXPECT_EQ(format_fixed(r.Mn_LB), c.LB);
-        EXPECT_EQ(format_fixed(r.Mn_LT), c.LT);
-        EXPECT_EQ(format_fixed(r.Mn_TY), c.TY);
-        EXPECT_EQ(format_fixed(r.Mn), c.Mn);
-        EXPECT_EQ(r.flange, c.flange);
-        EXPECT_EQ(r.lateral, c.lateral);
-        EXPECT_EQ(r.governing, c.governing);
+        expect_limit_states(r, c.states);
     }
     const SinglySymmetricResult a = calculate_singly_symmetric_i(input({200, 10, 200, 10, 400, 8}, 1000));
     EXPECT_EQ(format_fixed(a.section.Zx), "1140000.00");
@@ -164,41 +175,32 @@ TEST(SlenderWebI, RpgAndTheFourLimitStates)
     struct Case {
         const char* what;
         SinglySymmetricInput in;
-        const char *Rpg, *CY, *LB, *LT, *TY, *Mn;
-        ElementStatus flange;
-        LimitState lateral;
-        MomentLimitState governing;
+        const char* Rpg;
+        LimitStates states;
     };
     const Case cases[] = {
-        {"F Lb 1000", input({200, 10, 200, 10, 1200, 5}, 1000), "0.89", "766.70", "766.70", "766.70",
+        {"F Lb 1000", input({200, 10, 200, 10, 1200, 5}, 1000), "0.89", {"766.70", "766.70", "766.70",
          "859.33", "766.70", ElementStatus::Compact, LimitState::Yielding,
-         MomentLimitState::CompressionFlangeYielding},
-        {"F Lb 6000", input({200, 10, 200, 10, 1200, 5}, 6000), "0.89", "766.70", "766.70", "394.63",
+         MomentLimitState::CompressionFlangeYielding}},
+        {"F Lb 6000", input({200, 10, 200, 10, 1200, 5}, 6000), "0.89", {"766.70", "766.70", "394.63",
          "859.33", "394.63", ElementStatus::Compact, LimitState::ElasticBuckling,
-         MomentLimitState::LateralTorsionalBuckling},
-        {"F Lb 12000 Cb 1.3", input({200, 10, 200, 10, 1200, 5}, 12000, 1.3), "0.89", "766.70", "766.70",
+         MomentLimitState::LateralTorsionalBuckling}},
+        {"F Lb 12000 Cb 1.3", input({200, 10, 200, 10, 1200, 5}, 12000, 1.3), "0.89", {"766.70", "766.70",
          "128.26", "859.33", "128.26", ElementStatus::Compact, LimitState::ElasticBuckling,
-         MomentLimitState::LateralTorsionalBuckling},
-        {"G", input({300, 12, 200, 12, 1400, 6}, 2000), "0.94", "1494.25", "1412.80", "1494.25", "1342.81",
-         "1342.81", ElementStatus::NonCompact, LimitState::Yielding, MomentLimitState::TensionFlangeYielding},
-        {"Gnc", input({300, 10, 200, 12, 1400, 6}, 2000), "0.92", "1317.19", "1128.09", "1317.19",
+         MomentLimitState::LateralTorsionalBuckling}},
+        {"G", input({300, 12, 200, 12, 1400, 6}, 2000), "0.94", {"1494.25", "1412.80", "1494.25", "1342.81",
+         "1342.81", ElementStatus::NonCompact, LimitState::Yielding, MomentLimitState::TensionFlangeYielding}},
+        {"Gnc", input({300, 10, 200, 12, 1400, 6}, 2000), "0.92", {"1317.19", "1128.09", "1317.19",
          "1308.02", "1128.09", ElementStatus::NonCompact, LimitState::Yielding,
-         MomentLimitState::FlangeLocalBuckling},
-        {"I", input({200, 10, 200, 10, 400, 8}, 1000), "1.00", "240.91", "240.91", "240.91", "240.91",
-         "240.91", ElementStatus::Compact, LimitState::Yielding, MomentLimitState::CompressionFlangeYielding},
+         MomentLimitState::FlangeLocalBuckling}},
+        {"I", input({200, 10, 200, 10, 400, 8}, 1000), "1.00", {"240.91", "240.91", "240.91", "240.91",
+         "240.91", ElementStatus::Compact, LimitState::Yielding, MomentLimitState::CompressionFlangeYielding}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const SinglySymmetricResult r = calculate_slender_web_i(c.in);
         EXPECT_EQ(format_fixed(r.Rpg), c.Rpg);
-        EXPECT_EQ(format_fixed(r.Mn_CY), c.CY);
-        EXPECT_EQ(format_fixed(r.Mn_LB), c.LB);
-        EXPECT_EQ(format_fixed(r.Mn_LT), c.LT);
-        EXPECT_EQ(format_fixed(r.Mn_TY), c.TY);
-        EXPECT_EQ(format_fixed(r.Mn), c.Mn);
-        EXPECT_EQ(r.flange, c.flange);
-        EXPECT_EQ(r.lateral, c.lateral);
-        EXPECT_EQ(r.governing, c.governing);
+        expect_limit_states(r, c.states);
     }
     EXPECT_EQ(calculate_slender_web_i(input({200, 10, 200, 10, 400, 8}, 0)).Rpg, 1.0);
     const SinglySymmetricResult f = calculate_slender_web_i(input({200, 10, 200, 10, 1200, 5}, 0));

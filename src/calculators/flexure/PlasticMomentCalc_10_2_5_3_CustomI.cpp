@@ -83,9 +83,7 @@ std::vector<ResultRow> PlasticMomentCalcCustomI::compute(const Inputs& in)
                              num(l.input.Lb),  num(l.Lp),       num(l.Lr),             num(l.input.section.Zx),
                              num(l.input.section.Sx), num(l.Mp), num(r.Mn),            state};
     const QStringList units{"", "", "", "", "mm", "mm", "mm", "mm³", "mm³", "kN.m", "kN.m", ""};
-    std::vector<ResultRow> rows;
-    for (int i = 0; i < values.size(); ++i) rows.push_back(row("param_names", i, {values[i], units[i]}));
-    return rows;
+    return param_rows(values, units);
 }
 
 void PlasticMomentCalcCustomI::calculate_button_pushed()

@@ -145,9 +145,7 @@ std::vector<ResultRow> AsymmetricIWindow::compute(const Inputs& in)
     }
     values << governing_text(r) << num(r.Mn);
     units << "" << "kN.m";
-    std::vector<ResultRow> rows;
-    for (int i = 0; i < values.size(); ++i) rows.push_back(row("param_names", i, {values[i], units[i]}));
-    return rows;
+    return param_rows(values, units);
 }
 
 }  // namespace kelvaron::calc::mp_moment

@@ -90,6 +90,23 @@ ui::Refusal rule_refusal(const QString& text, const RuleError& e)
     return ui::Refusal(filled, filled);
 }
 
+QString status_text(const ui::CalculatorWindow& w, ElementStatus s, const std::array<const char*, 3>& keys)
+{
+    switch (s) {
+    case ElementStatus::Compact: return w.t(keys[0]);
+    case ElementStatus::NonCompact: return w.t(keys[1]);
+    case ElementStatus::Slender: break;
+    }
+    return w.t(keys[2]);
+}
+
+std::vector<ui::ResultRow> param_rows(const QStringList& values, const QStringList& units)
+{
+    std::vector<ui::ResultRow> rows;
+    for (int i = 0; i < values.size(); ++i) rows.push_back(ui::row("param_names", i, {values[i], units[i]}));
+    return rows;
+}
+
 void add_wall_refusal_text(ui::TextTable& t)
 {
     t.add("error_wall_too_thick",

@@ -4,6 +4,11 @@
 // refusal, the results headers and the inputs of the I sections with unequal
 // flanges.
 #include <QString>
+#include <QStringList>
+
+#include <array>
+#include <initializer_list>
+#include <vector>
 
 #include "core/common/rule_error.h"
 #include "core/flexure/element_status.h"
@@ -45,6 +50,30 @@ ui::WindowConfig nominal_moment_config();
 // A rule's refusal shown with the window's own text: the text filled with
 // the refusal's numbers (two decimals) in the box and in the error row.
 ui::Refusal rule_refusal(const QString& text, const RuleError& e);
+
+// Runs a core rule; a refusal whose code is one of `codes` is shown with the
+// window's text "error_" + code (see rule_refusal), any other passes on.
+template <class Rule>
+auto refusing_with_texts(const ui::CalculatorWindow& w, std::initializer_list<const char*> codes, Rule rule)
+    -> decltype(rule())
+{
+    try {
+        return rule();
+    } catch (const RuleError& e) {
+        for (const char* code : codes) {
+            if (e.code() == code) throw rule_refusal(w.t("error_" + QString(code)), e);
+        }
+        throw;
+    }
+}
+
+// The window's text for an element class: the keys of compact, non-compact
+// and slender, in this order.
+QString status_text(const ui::CalculatorWindow& w, flexure::ElementStatus s, const std::array<const char*, 3>& keys);
+
+// One row per value, named by item i of the list "param_names", with the
+// value and its unit.
+std::vector<ui::ResultRow> param_rows(const QStringList& values, const QStringList& units);
 
 // "The wall thickness t = {} mm must be less than half of ..." for the
 // hollow sections' refusal "wall_too_thick".

@@ -99,6 +99,51 @@ BraceBuckling angle_strength(const compression::SingleAngleProperties& p, const 
     return out;
 }
 
+// The properties an I-section or a channel takes from its plates.
+template <class PlateProperties>
+BraceSectionResult plate_section(InputType family, const PlateProperties& p)
+{
+    BraceSectionResult out;
+    out.family = family;
+    out.Ag = p.area;
+    out.Ix = p.Ix;
+    out.Iy = p.Iy;
+    out.rx = p.rx;
+    out.ry = p.ry;
+    out.Zx = p.Zx;
+    out.Zy = p.Zy;
+    return out;
+}
+
+// An element's seismic check: refused when its ratio is not finite, warned
+// (as `kind`) beyond its limit.
+ElementCheck checked_element(BraceSectionResult& out, WarningKind kind, double ratio, double factor_md,
+                             double factor_hd, double root, SystemType system)
+{
+    const ElementCheck c = element_check(ratio, factor_md, factor_hd, root, system);
+    require_finite_result({c.ratio});
+    warn_if_exceeds(out.warnings, kind, c);
+    return c;
+}
+
+// The checks of the web (h/tw) and the flange (b/tf) of an I-section or a
+// channel.
+void check_web_and_flange(BraceSectionResult& out, double h_tw, double b_tf, double root, SystemType system)
+{
+    out.web = checked_element(out, WarningKind::web_slenderness, h_tw, kWebLimitFactor, kWebLimitFactor, root, system);
+    out.element = checked_element(out, WarningKind::flange_slenderness, b_tf, kFlangeLimitFactorMd,
+                                  kFlangeLimitFactorHd, root, system);
+}
+
+// The compressive strength of the member about `axis`, its warnings joining
+// the section's.
+void add_compressive_strength(BraceSectionResult& out, const BraceMember& member, Axis axis)
+{
+    BraceBucklingInput in{member.L, member.K, out.rx, out.ry, out.Ag, axis, member.material, member.Pu_compression};
+    out.strength = calculate_compressive_strength(in);
+    append(out.warnings, out.strength.warnings);
+}
+
 }  // namespace
 
 double seismic_root(double E, double Ry, double Fy)
@@ -208,29 +253,13 @@ BraceSectionResult calculate_i_section_properties(const ISectionDims& dims, cons
     if (!(hw > 0)) throw RuleError("web_height_not_positive", {dims.d, dims.tf});
     const double root = seismic_root(member.material.E, member.material.Ry, member.material.Fy);
 
-    const auto p = sections::calculate_section_properties(sections::ISectionInput{dims.bf, dims.tf, hw, dims.tw});
-    BraceSectionResult out;
-    out.family = InputType::ISection;
-    out.Ag = p.area;
-    out.Ix = p.Ix;
-    out.Iy = p.Iy;
-    out.rx = p.rx;
-    out.ry = p.ry;
-    out.Zx = p.Zx;
-    out.Zy = p.Zy;
+    BraceSectionResult out = plate_section(
+        InputType::ISection,
+        sections::calculate_section_properties(sections::ISectionInput{dims.bf, dims.tf, hw, dims.tw}));
     out.x_c = dims.bf / 2;
     out.y_c = dims.d / 2;
-    out.web = element_check(hw / dims.tw, kWebLimitFactor, kWebLimitFactor, root, member.system);
-    out.element = element_check(dims.bf / 2 / dims.tf, kFlangeLimitFactorMd, kFlangeLimitFactorHd, root,
-                                member.system);
-    require_finite_result({out.web->ratio, out.element.ratio});
-    warn_if_exceeds(out.warnings, WarningKind::web_slenderness, *out.web);
-    warn_if_exceeds(out.warnings, WarningKind::flange_slenderness, out.element);
-
-    BraceBucklingInput in{member.L, member.K, out.rx, out.ry, out.Ag, Axis::Y, member.material,
-                          member.Pu_compression};
-    out.strength = calculate_compressive_strength(in);
-    append(out.warnings, out.strength.warnings);
+    check_web_and_flange(out, hw / dims.tw, dims.bf / 2 / dims.tf, root, member.system);
+    add_compressive_strength(out, member, Axis::Y);
     return out;
 }
 
@@ -243,29 +272,12 @@ BraceSectionResult calculate_channel_properties(const ChannelDims& dims, const B
     const double root = seismic_root(member.material.E, member.material.Ry, member.material.Fy);
 
     const auto p = sections::calculate_section_properties(sections::ChannelInput{dims.bf, dims.tf, dims.hw, dims.tw});
-    BraceSectionResult out;
-    out.family = InputType::Channel;
-    out.Ag = p.area;
-    out.Ix = p.Ix;
-    out.Iy = p.Iy;
-    out.rx = p.rx;
-    out.ry = p.ry;
-    out.Zx = p.Zx;
-    out.Zy = p.Zy;
+    BraceSectionResult out = plate_section(InputType::Channel, p);
     out.x_c = p.xc;
     out.y_c = 0.0;
-    out.web = element_check(dims.hw / dims.tw, kWebLimitFactor, kWebLimitFactor, root, member.system);
     // A channel flange stands out from the web on one side only: b = bf.
-    out.element = element_check(dims.bf / dims.tf, kFlangeLimitFactorMd, kFlangeLimitFactorHd, root,
-                                member.system);
-    require_finite_result({out.web->ratio, out.element.ratio});
-    warn_if_exceeds(out.warnings, WarningKind::web_slenderness, *out.web);
-    warn_if_exceeds(out.warnings, WarningKind::flange_slenderness, out.element);
-
-    BraceBucklingInput in{member.L, member.K, out.rx, out.ry, out.Ag, Axis::Y, member.material,
-                          member.Pu_compression};
-    out.strength = calculate_compressive_strength(in);
-    append(out.warnings, out.strength.warnings);
+    check_web_and_flange(out, dims.hw / dims.tw, dims.bf / dims.tf, root, member.system);
+    add_compressive_strength(out, member, Axis::Y);
     return out;
 }
 
@@ -287,10 +299,8 @@ BraceSectionResult calculate_single_angle_properties(const AngleDims& dims, cons
     out.y_c = p.y_c;
     out.bl_t = dims.bl / dims.t;
     out.bs_t = dims.bs / dims.t;
-    out.element = element_check(std::max(*out.bl_t, *out.bs_t), kFlangeLimitFactorMd, kFlangeLimitFactorHd, root,
-                                member.system);
-    require_finite_result({out.element.ratio});
-    warn_if_exceeds(out.warnings, WarningKind::angle_leg_slenderness, out.element);
+    out.element = checked_element(out, WarningKind::angle_leg_slenderness, std::max(*out.bl_t, *out.bs_t),
+                                  kFlangeLimitFactorMd, kFlangeLimitFactorHd, root, member.system);
 
     out.strength = angle_strength(p, dims, member.L, member.material, member.Pu_compression,
                                   &out.effective_slenderness);
@@ -313,15 +323,9 @@ BraceSectionResult calculate_box_properties(const BoxDims& dims, const BraceMemb
     out.rx = out.ry = p.radius_of_gyration;
     out.Zx = out.Zy = p.plastic_modulus;
     out.x_c = out.y_c = dims.B / 2;
-    out.element = element_check((dims.B - 2 * dims.t) / dims.t, kBoxWallLimitFactorMd, kBoxWallLimitFactorHd, root,
-                                member.system);
-    require_finite_result({out.element.ratio});
-    warn_if_exceeds(out.warnings, WarningKind::box_wall_slenderness, out.element);
-
-    BraceBucklingInput in{member.L, member.K, out.rx, out.ry, out.Ag, dims.axis, member.material,
-                          member.Pu_compression};
-    out.strength = calculate_compressive_strength(in);
-    append(out.warnings, out.strength.warnings);
+    out.element = checked_element(out, WarningKind::box_wall_slenderness, (dims.B - 2 * dims.t) / dims.t,
+                                  kBoxWallLimitFactorMd, kBoxWallLimitFactorHd, root, member.system);
+    add_compressive_strength(out, member, dims.axis);
     return out;
 }
 

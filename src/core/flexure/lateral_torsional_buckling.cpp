@@ -22,6 +22,17 @@ double checked(double value)
     return value;
 }
 
+// The plates and properties that the I and channel tables both list.
+template <class Row>
+LtbSection table_section(SectionKind kind, const Row& row)
+{
+    LtbSection s;
+    s.kind = kind;
+    s.bf = row.bf, s.tf = row.tf, s.h = row.h, s.tw = row.tw, s.d = row.d;
+    s.A = row.A, s.Zx = row.Zx, s.Sx = row.Sx, s.Iy = row.Iy, s.J = row.J, s.Cw = row.Cw;
+    return s;
+}
+
 }  // namespace
 
 Compactness check_compactness(const CompactnessInput& in)
@@ -44,21 +55,11 @@ Compactness check_compactness(const CompactnessInput& in)
     return c;
 }
 
-LtbSection rolled_i_section(const IProfileRow& row)
-{
-    LtbSection s;
-    s.kind = SectionKind::RolledI;
-    s.bf = row.bf, s.tf = row.tf, s.h = row.h, s.tw = row.tw, s.d = row.d;
-    s.A = row.A, s.Zx = row.Zx, s.Sx = row.Sx, s.Iy = row.Iy, s.J = row.J, s.Cw = row.Cw;
-    return s;
-}
+LtbSection rolled_i_section(const IProfileRow& row) { return table_section(SectionKind::RolledI, row); }
 
 LtbSection channel_section(const ChannelRow& row)
 {
-    LtbSection s;
-    s.kind = SectionKind::Channel;
-    s.bf = row.bf, s.tf = row.tf, s.h = row.h, s.tw = row.tw, s.d = row.d;
-    s.A = row.A, s.Zx = row.Zx, s.Sx = row.Sx, s.Iy = row.Iy, s.J = row.J, s.Cw = row.Cw;
+    LtbSection s = table_section(SectionKind::Channel, row);
     s.Ix = row.Ix;
     s.ry_row = row.ry, s.rts_row = row.rts;
     return s;

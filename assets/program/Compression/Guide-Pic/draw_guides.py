@@ -9,114 +9,18 @@ reads the same in both.
 """
 import math
 import os
+import sys
+
+sys.dont_write_bytecode = True
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-STEEL = "#D9DDE3"
-OUTLINE = "#1F2937"
-DIM = "#374151"
-AXIS = "#2563EB"
-FONT = "DejaVu Sans"
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools", "guides"))
+import svg_kit  # noqa: E402
+from svg_kit import AXIS, OUTLINE, i_section  # noqa: E402
 
 
-class Svg:
-    def __init__(self, width=350, height=450):
-        self.w, self.h = width, height
-        self.items = []
-
-    # -- primitives ---------------------------------------------------------
-    def add(self, s):
-        self.items.append(s)
-
-    def poly(self, pts, fill=STEEL, stroke=OUTLINE, width=2.0):
-        p = " ".join(f"{x:.1f},{y:.1f}" for x, y in pts)
-        self.add(f'<polygon points="{p}" fill="{fill}" stroke="{stroke}" '
-                 f'stroke-width="{width}" stroke-linejoin="miter"/>')
-
-    def rect(self, x, y, w, h, fill=STEEL):
-        self.poly([(x, y), (x + w, y), (x + w, y + h), (x, y + h)], fill)
-
-    def circle(self, cx, cy, r, fill=STEEL, stroke=OUTLINE, width=2.0):
-        self.add(f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="{r:.1f}" fill="{fill}" '
-                 f'stroke="{stroke}" stroke-width="{width}"/>')
-
-    def line(self, x1, y1, x2, y2, color=DIM, width=1.0, dash=None):
-        d = f' stroke-dasharray="{dash}"' if dash else ""
-        self.add(f'<line x1="{x1:.1f}" y1="{y1:.1f}" x2="{x2:.1f}" y2="{y2:.1f}" '
-                 f'stroke="{color}" stroke-width="{width}"{d}/>')
-
-    def text(self, x, y, s, size=15, anchor="middle", color="#111827", bold=False,
-             italic=True):
-        weight = ' font-weight="bold"' if bold else ""
-        style = ' font-style="italic"' if italic else ""
-        self.add(f'<text x="{x:.1f}" y="{y:.1f}" font-family="{FONT}" font-size="{size}" '
-                 f'text-anchor="{anchor}" fill="{color}"{weight}{style}>{s}</text>')
-
-    def title(self, s, y=26, size=17):
-        """No words in a picture (see the top): a title is left out."""
-
-    def arrow(self, x, y, ux, uy, color=DIM):
-        """Arrowhead with its tip at (x, y) pointing along (ux, uy)."""
-        n = math.hypot(ux, uy)
-        ux, uy = ux / n, uy / n
-        length, half = 9.0, 3.2
-        bx, by = x - ux * length, y - uy * length
-        self.poly([(x, y), (bx - uy * half, by + ux * half), (bx + uy * half, by - ux * half)],
-                  fill=color, stroke=color, width=0.5)
-
-    # -- dimensions ---------------------------------------------------------
-    def dim(self, x1, y1, x2, y2, label, lx, ly, anchor="middle", outside=False, size=15):
-        """Dimension line between two points with arrows; outside=True draws
-        the arrows outside, pointing in, for short distances."""
-        ux, uy = x2 - x1, y2 - y1
-        n = math.hypot(ux, uy)
-        ux, uy = ux / n, uy / n
-        if outside:
-            ext = 16.0
-            self.line(x1 - ux * ext, y1 - uy * ext, x2 + ux * ext, y2 + uy * ext)
-            self.arrow(x1, y1, ux, uy)
-            self.arrow(x2, y2, -ux, -uy)
-        else:
-            self.line(x1, y1, x2, y2)
-            self.arrow(x1, y1, -ux, -uy)
-            self.arrow(x2, y2, ux, uy)
-        self.text(lx, ly, label, anchor=anchor, size=size)
-
-    def ext(self, x1, y1, x2, y2):
-        """Extension line (thin) from the outline to the dimension line."""
-        self.line(x1, y1, x2, y2, width=0.8)
-
-    def axes(self, cx, cy, half_w, half_h, x_label="X", y_label="Y", y_below=False):
-        self.line(cx - half_w, cy, cx + half_w, cy, color=AXIS, width=1.0, dash="8,4,2,4")
-        self.line(cx, cy - half_h, cx, cy + half_h, color=AXIS, width=1.0, dash="8,4,2,4")
-        self.text(cx + half_w + 4, cy + 5, x_label, anchor="start", color=AXIS, size=14,
-                  italic=False)
-        if y_below:
-            self.text(cx, cy + half_h + 16, y_label, color=AXIS, size=14, italic=False)
-        else:
-            self.text(cx, cy - half_h - 5, y_label, color=AXIS, size=14, italic=False)
-
-    def write(self, name):
-        body = "\n  ".join(self.items)
-        svg = (f'<?xml version="1.0" encoding="UTF-8"?>\n'
-               f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-               f'width="{self.w}" height="{self.h}" viewBox="0 0 {self.w} {self.h}">\n'
-               f'  <rect x="0" y="0" width="{self.w}" height="{self.h}" fill="#FFFFFF"/>\n'
-               f'  {body}\n</svg>\n')
-        with open(os.path.join(HERE, name), "w", encoding="utf-8") as f:
-            f.write(svg)
-
-
-def i_section(s, cx, top, bf_t, tf_t, bf_b, tf_b, hw, tw):
-    """I section centred on cx with its top at `top`; returns the outline."""
-    y1 = top + tf_t
-    y2 = y1 + hw
-    y3 = y2 + tf_b
-    pts = [(cx - bf_t / 2, top), (cx + bf_t / 2, top), (cx + bf_t / 2, y1), (cx + tw / 2, y1),
-           (cx + tw / 2, y2), (cx + bf_b / 2, y2), (cx + bf_b / 2, y3), (cx - bf_b / 2, y3),
-           (cx - bf_b / 2, y2), (cx - tw / 2, y2), (cx - tw / 2, y1), (cx - bf_t / 2, y1)]
-    s.poly(pts)
-    return y1, y2, y3
+class Svg(svg_kit.Svg):
+    folder = HERE
 
 
 def draw_i_sections():
@@ -173,97 +77,35 @@ def draw_i_sections():
 def draw_hollow_circular():
     s = Svg()
     s.title("Hollow Circular")
-    cx, cy, r, t = 175, 215, 120, 16
-    s.circle(cx, cy, r)
-    s.circle(cx, cy, r - t, fill="#FFFFFF")
-    s.axes(cx, cy, r + 12, r + 12)
-    yb = cy + r + 40
-    s.ext(cx - r, cy + 4, cx - r, yb + 4)
-    s.ext(cx + r, cy + 4, cx + r, yb + 4)
-    s.dim(cx - r, yb, cx + r, yb, "D", cx, yb + 22)
-    # Wall thickness on a radius at 45 degrees.
-    a = math.radians(-45)
-    ox, oy = cx + r * math.cos(a), cy + r * math.sin(a)
-    ix, iy = cx + (r - t) * math.cos(a), cy + (r - t) * math.sin(a)
-    s.dim(ix, iy, ox, oy, "t", ox + 18, oy - 14, anchor="start", outside=True)
+    svg_kit.hollow_circle(s)
     s.write("Circular.png.svg")
 
 
 def draw_solid_circular():
     s = Svg()
     s.title("Solid Circular")
-    cx, cy, r = 175, 215, 115
-    s.circle(cx, cy, r)
-    s.axes(cx, cy, r + 12, r + 12)
-    yb = cy + r + 40
-    s.ext(cx - r, cy + 4, cx - r, yb + 4)
-    s.ext(cx + r, cy + 4, cx + r, yb + 4)
-    s.dim(cx - r, yb, cx + r, yb, "D", cx, yb + 22)
+    svg_kit.solid_circle(s)
     s.write("CircularSteel.png.svg")
 
 
 def draw_hss():
     s = Svg()
     s.title("HSS")
-    w, h, t = 180, 270, 16
-    x, y = 70, 75
-    s.rect(x, y, w, h)
-    s.rect(x + t, y + t, w - 2 * t, h - 2 * t, fill="#FFFFFF")
-    s.axes(x + w / 2, y + h / 2, w / 2 + 12, h / 2 + 12)
-    yb = y + h + 30
-    s.ext(x, y + h + 2, x, yb + 4)
-    s.ext(x + w, y + h + 2, x + w, yb + 4)
-    s.dim(x, yb, x + w, yb, "B", x + w / 2, yb + 22)
-    xr = x + w + 34
-    s.ext(x + w + 2, y, xr + 4, y)
-    s.ext(x + w + 2, y + h, xr + 4, y + h)
-    s.dim(xr, y, xr, y + h, "H", xr + 7, y + h / 2 + 24, anchor="start")
-    ym = y + 60
-    s.dim(x, ym, x + t, ym, "t", x - 22, ym + 5, anchor="end", outside=True)
+    svg_kit.hollow_rectangle(s, 70, 75, 180, 270, 16, 24)
     s.write("HSS.png.svg")
 
 
 def draw_solid_rectangular():
     s = Svg()
     s.title("Solid Rectangular")
-    w, h = 170, 260
-    x, y = 75, 80
-    s.rect(x, y, w, h)
-    s.axes(x + w / 2, y + h / 2, w / 2 + 12, h / 2 + 12)
-    yb = y + h + 30
-    s.ext(x, y + h + 2, x, yb + 4)
-    s.ext(x + w, y + h + 2, x + w, yb + 4)
-    s.dim(x, yb, x + w, yb, "B", x + w / 2, yb + 22)
-    xr = x + w + 34
-    s.ext(x + w + 2, y, xr + 4, y)
-    s.ext(x + w + 2, y + h, xr + 4, y + h)
-    s.dim(xr, y, xr, y + h, "H", xr + 7, y + h / 2 + 24, anchor="start")
+    svg_kit.solid_rectangle(s)
     s.write("rec.png.svg")
 
 
 def draw_tee():
     """Flange on top, stem below it: it stands as the double angle does."""
     s = Svg()
-    cx, bf, tf, tw, d = 165, 190, 18, 14, 280
-    top = 95
-    bottom = top + d
-    yf = top + tf
-    s.poly([(cx - bf / 2, top), (cx + bf / 2, top), (cx + bf / 2, yf), (cx + tw / 2, yf),
-            (cx + tw / 2, bottom), (cx - tw / 2, bottom), (cx - tw / 2, yf), (cx - bf / 2, yf)])
-    s.ext(cx - bf / 2, top - 2, cx - bf / 2, top - 34)
-    s.ext(cx + bf / 2, top - 2, cx + bf / 2, top - 34)
-    s.dim(cx - bf / 2, top - 28, cx + bf / 2, top - 28, "bf", cx + 30, top - 34)
-    xr = cx + bf / 2 + 30
-    s.ext(cx + bf / 2 + 2, top, xr + 4, top)
-    s.ext(cx + tw / 2 + 2, bottom, xr + 4, bottom)
-    s.dim(xr, top, xr, bottom, "d", xr + 7, (top + bottom) / 2, anchor="start")
-    xl = cx - bf / 2 - 16
-    s.ext(cx - bf / 2 - 2, top, xl - 6, top)
-    s.ext(cx - bf / 2 - 2, yf, xl - 6, yf)
-    s.dim(xl, top, xl, yf, "tf", xl - 6, yf + 30, anchor="end", outside=True)
-    ym = bottom - 70
-    s.dim(cx - tw / 2, ym, cx + tw / 2, ym, "tw", cx + tw / 2 + 24, ym + 5, anchor="start",
-          outside=True)
+    svg_kit.tee(s)
     s.write("Tee.png.svg")
 
 
@@ -357,6 +199,25 @@ def draw_element_table():
         s.add(f'<rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" '
               f'fill="#FCA5A5" stroke="none"/>')
 
+    def box_cell(i, caption, corners):
+        """Cell i: a box B x H, wall t; `corners` joins the corners of the walls."""
+        x0, y0 = cell(i, str(i + 1))
+        bx, by, bw, bh, t = x0 + 60, y0 + 30, 76, 80, 8
+        s.rect(bx, by, bw, bh)
+        s.rect(bx + t, by + t, bw - 2 * t, bh - 2 * t, fill="#FFFFFF")
+        if corners:
+            s.line(bx, by, bx + t, by + t, color=OUTLINE, width=1.0)
+            s.line(bx + bw, by, bx + bw - t, by + t, color=OUTLINE, width=1.0)
+            s.line(bx, by + bh, bx + t, by + bh - t, color=OUTLINE, width=1.0)
+            s.line(bx + bw, by + bh, bx + bw - t, by + bh - t, color=OUTLINE, width=1.0)
+        s.dim(bx, by + bh + 10, bx + bw, by + bh + 10, "B", bx - 8, by + bh + 14, anchor="end",
+              size=LABEL)
+        s.dim(bx + bw + 12, by, bx + bw + 12, by + bh, "H", bx + bw + 18, by + bh / 2 + 5,
+              anchor="start", size=LABEL)
+        s.dim(bx, by + 30, bx + t, by + 30, "t", bx - 20, by + 34, anchor="end", size=LABEL,
+              outside=True)
+        s.text(x0 + 100, y0 + 143, caption, size=CAPTION, italic=False)
+
     # State 1: flange outstand of a rolled I (b = bf/2).
     x0, y0 = cell(0, "1")
     cx, top = x0 + 100, y0 + 36
@@ -412,17 +273,7 @@ def draw_element_table():
     s.text(x0 + 100, y0 + 143, "h = H", size=CAPTION, italic=False)
 
     # State 6: walls of a rectangular hollow section.
-    x0, y0 = cell(5, "6")
-    bx, by, bw, bh, t = x0 + 60, y0 + 30, 76, 80, 8
-    s.rect(bx, by, bw, bh)
-    s.rect(bx + t, by + t, bw - 2 * t, bh - 2 * t, fill="#FFFFFF")
-    s.dim(bx, by + bh + 10, bx + bw, by + bh + 10, "B", bx - 8, by + bh + 14, anchor="end",
-          size=LABEL)
-    s.dim(bx + bw + 12, by, bx + bw + 12, by + bh, "H", bx + bw + 18, by + bh / 2 + 5,
-          anchor="start", size=LABEL)
-    s.dim(bx, by + 30, bx + t, by + 30, "t", bx - 20, by + 34, anchor="end", size=LABEL,
-          outside=True)
-    s.text(x0 + 100, y0 + 143, "H − 3t,  B − 3t", size=CAPTION, italic=False)
+    box_cell(5, "H − 3t,  B − 3t", corners=False)
 
     # State 7: cover plate between lines of fasteners.
     x0, y0 = cell(6, "7")
@@ -436,21 +287,7 @@ def draw_element_table():
     s.text(x0 + 100, y0 + 143, "b = bf", size=CAPTION, italic=False)
 
     # State 8: other stiffened elements, taken as the walls of a box.
-    x0, y0 = cell(7, "8")
-    bx, by, bw, bh, t = x0 + 60, y0 + 30, 76, 80, 8
-    s.rect(bx, by, bw, bh)
-    s.rect(bx + t, by + t, bw - 2 * t, bh - 2 * t, fill="#FFFFFF")
-    s.line(bx, by, bx + t, by + t, color=OUTLINE, width=1.0)
-    s.line(bx + bw, by, bx + bw - t, by + t, color=OUTLINE, width=1.0)
-    s.line(bx, by + bh, bx + t, by + bh - t, color=OUTLINE, width=1.0)
-    s.line(bx + bw, by + bh, bx + bw - t, by + bh - t, color=OUTLINE, width=1.0)
-    s.dim(bx, by + bh + 10, bx + bw, by + bh + 10, "B", bx - 8, by + bh + 14, anchor="end",
-          size=LABEL)
-    s.dim(bx + bw + 12, by, bx + bw + 12, by + bh, "H", bx + bw + 18, by + bh / 2 + 5,
-          anchor="start", size=LABEL)
-    s.dim(bx, by + 30, bx + t, by + 30, "t", bx - 20, by + 34, anchor="end", size=LABEL,
-          outside=True)
-    s.text(x0 + 100, y0 + 143, "H − 2t,  B − 2t", size=CAPTION, italic=False)
+    box_cell(7, "H − 2t,  B − 2t", corners=True)
 
     # State 9: circular hollow section.
     x0, y0 = cell(8, "9")

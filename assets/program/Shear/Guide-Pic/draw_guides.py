@@ -7,80 +7,26 @@ is drawn for a 350 x 250 frame; labels are the calculators' input names.
 """
 import math
 import os
+import sys
+
+sys.dont_write_bytecode = True
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools", "guides"))
+import svg_kit  # noqa: E402
+from svg_kit import AXIS, DIM, OUTLINE, STEEL  # noqa: E402
 
-STEEL = "#D9DDE3"
-OUTLINE = "#1F2937"
-DIM = "#374151"
-AXIS = "#2563EB"
 SHEAR = "#DC2626"
-FONT = "DejaVu Sans"
-W, H = 350, 250
 
 
-class Svg:
-    def __init__(self, width=W, height=H):
-        self.w, self.h = width, height
-        self.items = []
-
-    def add(self, s):
-        self.items.append(s)
-
-    def poly(self, pts, fill=STEEL, stroke=OUTLINE, width=2.0):
-        p = " ".join(f"{x:.1f},{y:.1f}" for x, y in pts)
-        self.add(f'<polygon points="{p}" fill="{fill}" stroke="{stroke}" '
-                 f'stroke-width="{width}" stroke-linejoin="miter"/>')
-
-    def rect(self, x, y, w, h, fill=STEEL, stroke=OUTLINE, width=2.0):
-        self.poly([(x, y), (x + w, y), (x + w, y + h), (x, y + h)], fill, stroke, width)
-
-    def circle(self, cx, cy, r, fill=STEEL, stroke=OUTLINE, width=2.0):
-        self.add(f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="{r:.1f}" fill="{fill}" '
-                 f'stroke="{stroke}" stroke-width="{width}"/>')
-
-    def line(self, x1, y1, x2, y2, color=DIM, width=1.0, dash=None):
-        d = f' stroke-dasharray="{dash}"' if dash else ""
-        self.add(f'<line x1="{x1:.1f}" y1="{y1:.1f}" x2="{x2:.1f}" y2="{y2:.1f}" '
-                 f'stroke="{color}" stroke-width="{width}"{d}/>')
-
-    def text(self, x, y, s, size=14, anchor="middle", color="#111827", bold=False,
-             italic=True):
-        weight = ' font-weight="bold"' if bold else ""
-        style = ' font-style="italic"' if italic else ""
-        self.add(f'<text x="{x:.1f}" y="{y:.1f}" font-family="{FONT}" font-size="{size}" '
-                 f'text-anchor="{anchor}" fill="{color}"{weight}{style}>{s}</text>')
+class Svg(svg_kit.Svg):
+    folder = HERE
+    width, height = 350, 250
+    text_size = 14
+    outside_overhang = 15.0
 
     def title(self, s, y=18, size=14):
         self.text(self.w / 2, y, s, size=size, bold=True, italic=False)
-
-    def arrow(self, x, y, ux, uy, color=DIM, length=9.0, half=3.2):
-        """Arrowhead with its tip at (x, y) pointing along (ux, uy)."""
-        n = math.hypot(ux, uy)
-        ux, uy = ux / n, uy / n
-        bx, by = x - ux * length, y - uy * length
-        self.poly([(x, y), (bx - uy * half, by + ux * half), (bx + uy * half, by - ux * half)],
-                  fill=color, stroke=color, width=0.5)
-
-    def dim(self, x1, y1, x2, y2, label, lx, ly, anchor="middle", outside=False, size=14):
-        """Dimension line between two points; outside=True puts the arrows
-        outside, pointing in, for short distances."""
-        ux, uy = x2 - x1, y2 - y1
-        n = math.hypot(ux, uy)
-        ux, uy = ux / n, uy / n
-        if outside:
-            ext = 15.0
-            self.line(x1 - ux * ext, y1 - uy * ext, x2 + ux * ext, y2 + uy * ext)
-            self.arrow(x1, y1, ux, uy)
-            self.arrow(x2, y2, -ux, -uy)
-        else:
-            self.line(x1, y1, x2, y2)
-            self.arrow(x1, y1, -ux, -uy)
-            self.arrow(x2, y2, ux, uy)
-        self.text(lx, ly, label, anchor=anchor, size=size)
-
-    def ext(self, x1, y1, x2, y2):
-        self.line(x1, y1, x2, y2, width=0.8)
 
     def shear(self, x1, y1, x2, y2, label="V", lx=None, ly=None, anchor="start"):
         """The shear force: a heavy red arrow from (x1, y1) to (x2, y2)."""
@@ -92,16 +38,6 @@ class Svg:
     def note(self, x, y, s, size=12, anchor="middle"):
         self.text(x, y, s, size=size, anchor=anchor, italic=False, color=DIM)
 
-    def write(self, name):
-        body = "\n  ".join(self.items)
-        svg = (f'<?xml version="1.0" encoding="UTF-8"?>\n'
-               f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-               f'width="{self.w}" height="{self.h}" viewBox="0 0 {self.w} {self.h}">\n'
-               f'  <rect x="0" y="0" width="{self.w}" height="{self.h}" fill="#FFFFFF"/>\n'
-               f'  {body}\n</svg>\n')
-        with open(os.path.join(HERE, name), "w", encoding="utf-8") as f:
-            f.write(svg)
-
 
 def i_outline(cx, top, bf_t, bf_b, tf, hw, tw):
     y1, y2 = top + tf, top + tf + hw
@@ -109,6 +45,27 @@ def i_outline(cx, top, bf_t, bf_b, tf, hw, tw):
     return [(cx - bf_t / 2, top), (cx + bf_t / 2, top), (cx + bf_t / 2, y1), (cx + tw / 2, y1),
             (cx + tw / 2, y2), (cx + bf_b / 2, y2), (cx + bf_b / 2, y3), (cx - bf_b / 2, y3),
             (cx - bf_b / 2, y2), (cx - tw / 2, y2), (cx - tw / 2, y1), (cx - bf_t / 2, y1)]
+
+
+def web_panel(s, top, tf, hw):
+    """The elevation of a web panel at the right: flanges tf, web hw,
+    stiffeners at spacing a; returns the stiffeners' places."""
+    y1, y2 = top + tf, top + tf + hw
+    x0, x1 = 200, 318
+    s.rect(x0, top, x1 - x0, tf)
+    s.rect(x0, y2, x1 - x0, tf)
+    s.rect(x0, y1, x1 - x0, hw, fill="#EEF1F5", stroke=OUTLINE, width=1.0)
+    xa, xb = 214, 304
+    for x in (xa, xb):
+        s.rect(x - 3, y1, 6, hw, fill=STEEL, stroke=OUTLINE, width=1.2)
+    s.dim(xa, top - 12, xb, top - 12, "a", (xa + xb) / 2, top - 17)
+    s.ext(xa, top - 2, xa, top - 16)
+    s.ext(xb, top - 2, xb, top - 16)
+    s.ext(x1 + 2, y1, x1 + 16, y1)
+    s.ext(x1 + 2, y2, x1 + 16, y2)
+    s.dim(x1 + 12, y1, x1 + 12, y2, "h", x1 + 16, (y1 + y2) / 2 + 20, anchor="start")
+    s.note((xa + xb) / 2, y2 + tf + 22, "stiffeners", size=12)
+    return xa, xb
 
 
 def draw_i_section():
@@ -145,20 +102,7 @@ def draw_i_section():
     s.shear(cx + 32, y2 - 12, cx + 32, y1 + 62, lx=cx + 38, ly=y1 + 76)
 
     # Elevation of the web panel: flanges, web, stiffeners at spacing a.
-    x0, x1 = 200, 318
-    s.rect(x0, top, x1 - x0, tf)
-    s.rect(x0, y2, x1 - x0, tf)
-    s.rect(x0, y1, x1 - x0, hw, fill="#EEF1F5", stroke=OUTLINE, width=1.0)
-    xa, xb = 214, 304
-    for x in (xa, xb):
-        s.rect(x - 3, y1, 6, hw, fill=STEEL, stroke=OUTLINE, width=1.2)
-    s.dim(xa, top - 12, xb, top - 12, "a", (xa + xb) / 2, top - 17)
-    s.ext(xa, top - 2, xa, top - 16)
-    s.ext(xb, top - 2, xb, top - 16)
-    s.ext(x1 + 2, y1, x1 + 16, y1)
-    s.ext(x1 + 2, y2, x1 + 16, y2)
-    s.dim(x1 + 12, y1, x1 + 12, y2, "h", x1 + 16, (y1 + y2) / 2 + 20, anchor="start")
-    s.note((xa + xb) / 2, y3 + 22, "stiffeners", size=12)
+    xa, xb = web_panel(s, top, tf, hw)
     s.line(xa + 4, y1 + 8, xb - 4, y2 - 8, color=AXIS, width=1.0, dash="6,4")
     s.write("ISection.png.svg")
 
@@ -191,20 +135,7 @@ def draw_channel():
     ym = y2 - 22
     s.dim(x, ym, x + tw, ym, "tw", x + tw + 20, ym + 5, anchor="start", outside=True, size=13)
 
-    x0, x1 = 200, 318
-    s.rect(x0, top, x1 - x0, tf)
-    s.rect(x0, y2, x1 - x0, tf)
-    s.rect(x0, y1, x1 - x0, hw, fill="#EEF1F5", stroke=OUTLINE, width=1.0)
-    xa, xb = 214, 304
-    for xs in (xa, xb):
-        s.rect(xs - 3, y1, 6, hw, fill=STEEL, stroke=OUTLINE, width=1.2)
-    s.dim(xa, top - 12, xb, top - 12, "a", (xa + xb) / 2, top - 17)
-    s.ext(xa, top - 2, xa, top - 16)
-    s.ext(xb, top - 2, xb, top - 16)
-    s.ext(x1 + 2, y1, x1 + 16, y1)
-    s.ext(x1 + 2, y2, x1 + 16, y2)
-    s.dim(x1 + 12, y1, x1 + 12, y2, "h", x1 + 16, (y1 + y2) / 2 + 20, anchor="start")
-    s.note((xa + xb) / 2, y3 + 22, "stiffeners", size=12)
+    web_panel(s, top, tf, hw)
     s.write("Channel.png.svg")
 
 

@@ -6,7 +6,6 @@
 
 #include "calculators/flexure/beam_service_texts.h"
 #include "core/common/numbers.h"
-#include "core/common/rule_error.h"
 #include "framework/registry.h"
 
 namespace kelvaron::calc::limited_state::beam_analysis_gui {
@@ -137,17 +136,8 @@ void BeamAnalysisGUI::calculate_button_pushed()
         const core::BeamServiceInput input = service_input(index(support_type), index(load_type), index(usage),
                                                            *value[0], *value[1], *value[2], live[0], live[1],
                                                            *value[3]);
-        core::BeamServiceResult r;
-        try {
-            r = core::check_beam_serviceability(input);
-        } catch (const RuleError& err) {
-            const std::string& code = err.code();
-            if (code == "section_not_positive") throw Refusal::row_only(t("error_inputs"));
-            if (code == "point_load_not_positive") throw Refusal::row_only(t("error_p"));
-            if (code == "distributed_load_not_positive") throw Refusal::row_only(t("error_q"));
-            if (code == "relative_deflection_not_positive") throw Refusal::row_only(t("error_delta_is"));
-            throw;
-        }
+        const core::BeamServiceResult r =
+            checked_service(input, {t("error_inputs"), t("error_p"), t("error_q"), t("error_delta_is")});
         std::vector<ResultRow> rows =
             service_rows(r, {t("status_exceeds"), t("status_satisfactory"), t("status_freq_low")}, 1);
         for (auto& row : rows) row.cells.prepend(row_name(row));

@@ -5,7 +5,6 @@
 
 #include "calculators/flexure/beam_service_texts.h"
 #include "core/common/numbers.h"
-#include "core/common/rule_error.h"
 #include "framework/registry.h"
 
 namespace kelvaron::calc::mp_moment::beam_analysis_gui {
@@ -113,18 +112,9 @@ void BeamAnalysisGUI::check_at_calculate(const Inputs& in) const
 
 std::vector<ResultRow> BeamAnalysisGUI::compute(const Inputs& in)
 {
-    core::BeamServiceResult r;
-    try {
-        r = core::check_beam_serviceability(service_input(in[support_type], in[load_type], in[usage], in[E], in[I],
-                                                          in[L], in[P], in[q], in[D]));
-    } catch (const RuleError& err) {
-        const std::string& code = err.code();
-        if (code == "section_not_positive") throw Refusal::row_only(t("error_invalid_input"));
-        if (code == "point_load_not_positive") throw Refusal::row_only(t("error_invalid_P"));
-        if (code == "distributed_load_not_positive") throw Refusal::row_only(t("error_invalid_q"));
-        if (code == "relative_deflection_not_positive") throw Refusal::row_only(t("error_invalid_delta_is"));
-        throw;
-    }
+    const core::BeamServiceResult r = checked_service(
+        service_input(in[support_type], in[load_type], in[usage], in[E], in[I], in[L], in[P], in[q], in[D]),
+        {t("error_invalid_input"), t("error_invalid_P"), t("error_invalid_q"), t("error_invalid_delta_is")});
     return service_rows(r, {t("warning_deflection"), t("acceptable"), t("warning_frequency")}, 2);
 }
 

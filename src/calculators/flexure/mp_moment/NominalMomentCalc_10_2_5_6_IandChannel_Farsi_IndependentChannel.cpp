@@ -79,12 +79,7 @@ void NominalMomentCalc::option_changed(const QString& name, int i)
 QString NominalMomentCalc::state_text(fx::MinorAxisState s, fx::ElementStatus flange) const
 {
     if (s == fx::MinorAxisState::Yielding) return t("state_Yield");
-    switch (flange) {
-    case fx::ElementStatus::Compact: return t("state_FLB_compact");
-    case fx::ElementStatus::NonCompact: return t("state_FLB_noncompact");
-    case fx::ElementStatus::Slender: break;
-    }
-    return t("state_FLB_slender");
+    return status_text(*this, flange, {"state_FLB_compact", "state_FLB_noncompact", "state_FLB_slender"});
 }
 
 std::vector<ResultRow> NominalMomentCalc::compute(const Inputs& in)
@@ -105,9 +100,7 @@ std::vector<ResultRow> NominalMomentCalc::compute(const Inputs& in)
                              num(r.Mn_yield), num(r.lambda_f), num(r.lambda_pf), num(r.lambda_rf), flange_state,
                              state_text(r.governing, r.flange), num(r.Mn)};
     const QStringList units{"", "mm⁴", "mm³", "mm³", "kN.m", "kN.m", "", "", "", "", "", "kN.m"};
-    std::vector<ResultRow> rows;
-    for (int i = 0; i < values.size(); ++i) rows.push_back(row("param_names", i, {values[i], units[i]}));
-    return rows;
+    return param_rows(values, units);
 }
 
 }  // namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_6_iand_channel

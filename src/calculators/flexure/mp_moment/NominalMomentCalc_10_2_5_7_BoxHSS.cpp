@@ -57,16 +57,10 @@ std::vector<ResultRow> NominalMomentCalcBoxHSS::compute(const Inputs& in)
     b.E = in[E];
     b.Fy = in[Fy];
     b.axis = index(axis_type) == 0 ? fx::BendingAxis::Strong : fx::BendingAxis::Weak;
-    fx::BoxFlexureResult r;
-    try {
-        r = fx::calculate_box_flexure(b);
-    } catch (const RuleError& e) {
-        if (e.code() == "wall_too_thick") throw rule_refusal(CalculatorWindow::t("error_wall_too_thick"), e);
-        throw;
-    }
-    QString state = CalculatorWindow::t("state_Yielding");
-    if (r.flange == fx::ElementStatus::NonCompact) state = CalculatorWindow::t("state_Non-compact_Buckling");
-    if (r.flange == fx::ElementStatus::Slender) state = CalculatorWindow::t("state_Slender_Buckling");
+    const fx::BoxFlexureResult r =
+        refusing_with_texts(*this, {"wall_too_thick"}, [&] { return fx::calculate_box_flexure(b); });
+    const QString state =
+        status_text(*this, r.flange, {"state_Yielding", "state_Non-compact_Buckling", "state_Slender_Buckling"});
     const QStringList values{combo(section_type)->currentText(),
                              combo(axis_type)->currentText(),
                              num(b.t),
@@ -80,9 +74,7 @@ std::vector<ResultRow> NominalMomentCalcBoxHSS::compute(const Inputs& in)
                              state,
                              num(r.Mn)};
     const QStringList units{"", "", "mm", "MPa", "mm³", "mm³", "kN.m", "", "", "", "", "kN.m"};
-    std::vector<ResultRow> rows;
-    for (int i = 0; i < values.size(); ++i) rows.push_back(row("param_names", i, {values[i], units[i]}));
-    return rows;
+    return param_rows(values, units);
 }
 
 }  // namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_7_box_hss

@@ -47,23 +47,14 @@ NominalMomentCalcCircularHSS::NominalMomentCalcCircularHSS() : CalculatorWindow(
 
 std::vector<ResultRow> NominalMomentCalcCircularHSS::compute(const Inputs& in)
 {
-    fx::RoundFlexureResult r;
-    try {
-        r = fx::calculate_round_flexure({in[D], in[t], in[E], in[Fy]});
-    } catch (const RuleError& e) {
-        if (e.code() == "wall_too_thick" || e.code() == "dt_limit")
-            throw rule_refusal(CalculatorWindow::t("error_" + QString::fromStdString(e.code())), e);
-        throw;
-    }
-    QString state = CalculatorWindow::t("state_Compact");
-    if (r.wall == fx::ElementStatus::NonCompact) state = CalculatorWindow::t("state_Non-compact");
-    if (r.wall == fx::ElementStatus::Slender) state = CalculatorWindow::t("state_Slender");
+    const fx::RoundFlexureResult r = refusing_with_texts(*this, {"wall_too_thick", "dt_limit"}, [&] {
+        return fx::calculate_round_flexure({in[D], in[t], in[E], in[Fy]});
+    });
+    const QString state = status_text(*this, r.wall, {"state_Compact", "state_Non-compact", "state_Slender"});
     const QStringList values{num(r.D_t), num(r.lambda_p), num(r.lambda_r), num(r.D_t_limit), num(r.A), num(r.I),
                              num(r.S),   num(r.Z),        num(r.Mp),       state,              num(r.Mn)};
     const QStringList units{"", "", "", "", "mm²", "mm⁴", "mm³", "mm³", "kN.m", "", "kN.m"};
-    std::vector<ResultRow> rows;
-    for (int i = 0; i < values.size(); ++i) rows.push_back(row("param_names", i, {values[i], units[i]}));
-    return rows;
+    return param_rows(values, units);
 }
 
 }  // namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss

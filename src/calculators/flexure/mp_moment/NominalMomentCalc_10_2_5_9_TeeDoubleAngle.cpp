@@ -193,13 +193,8 @@ std::vector<ResultRow> NominalMomentCalcTeeDoubleAngle::compute(const Inputs& in
     ti.Lb = in[Lb];
     ti.E = in[E];
     ti.Fy = in[Fy];
-    fx::TeeResult r;
-    try {
-        r = fx::calculate_tee_flexure(ti);
-    } catch (const RuleError& e) {
-        if (e.code() == "invalid_geometry") throw rule_refusal(t("error_invalid_geometry"), e);
-        throw;
-    }
+    const fx::TeeResult r =
+        refusing_with_texts(*this, {"invalid_geometry"}, [&] { return fx::calculate_tee_flexure(ti); });
     const QHash<QString, double> symbols{
         {"bf", ti.bf},      {"tf", ti.tf},         {"d", ti.d},         {"tw", ti.tw},         {"s", ti.s},
         {"Fy", ti.Fy},      {"E", ti.E},           {"Ag", r.Ag},        {"Ix", r.Ix},          {"Iy", r.Iy},

@@ -2,35 +2,29 @@
 """Writes the guide-picture sources of the moment calculators (Mp-Moment/10-2-5).
 
 Run it from anywhere: it rewrites the *.svg files beside itself, with the
-drawing helpers of the compression pictures. The build draws each
+shared drawing helpers (tools/guides/svg_kit.py). The build draws each
 NAME.png.svg / NAME.jpeg.svg into NAME.png, NAME.jpeg in the program folder.
 Labels are the calculators' input names.
 """
+import math
 import os
 import sys
 
 sys.dont_write_bytecode = True
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "Compression", "Guide-Pic"))
-import draw_guides as base  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "guides"))
+import svg_kit  # noqa: E402
+from svg_kit import AXIS, i_section  # noqa: E402
 
 
-class Svg(base.Svg):
-    def write(self, name):
-        body = "\n  ".join(self.items)
-        svg = (f'<?xml version="1.0" encoding="UTF-8"?>\n'
-               f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-               f'width="{self.w}" height="{self.h}" viewBox="0 0 {self.w} {self.h}">\n'
-               f'  <rect x="0" y="0" width="{self.w}" height="{self.h}" fill="#FFFFFF"/>\n'
-               f'  {body}\n</svg>\n')
-        with open(os.path.join(HERE, name), "w", encoding="utf-8") as f:
-            f.write(svg)
+class Svg(svg_kit.Svg):
+    folder = HERE
 
 
 def equal_i(s, cx, top, bf, tf, hw, tw, web_label="hw (h)", size=15):
     """An I with equal flanges and its dimensions bf, tf, hw, tw, d."""
-    y1, y2, y3 = base.i_section(s, cx, top, bf, tf, bf, tf, hw, tw)
+    y1, y2, y3 = i_section(s, cx, top, bf, tf, bf, tf, hw, tw)
     s.ext(cx - bf / 2, top - 2, cx - bf / 2, top - 18)
     s.ext(cx + bf / 2, top - 2, cx + bf / 2, top - 18)
     s.dim(cx - bf / 2, top - 14, cx + bf / 2, top - 14, "bf", cx, top - 20, size=size)
@@ -66,7 +60,7 @@ def draw_i_section():
 
 
 def unequal_i(s, cx, top, bft, tft, bfb, tfb, hw, tw, size=15):
-    y1, y2, y3 = base.i_section(s, cx, top, bft, tft, bfb, tfb, hw, tw)
+    y1, y2, y3 = i_section(s, cx, top, bft, tft, bfb, tfb, hw, tw)
     s.ext(cx - bft / 2, top - 2, cx - bft / 2, top - 18)
     s.ext(cx + bft / 2, top - 2, cx + bft / 2, top - 18)
     s.dim(cx - bft / 2, top - 14, cx + bft / 2, top - 14, "bf_top", cx, top - 20, size=size)
@@ -152,8 +146,8 @@ def draw_elements():
 
 def minor_axis(s, cx, top, bottom):
     """The minor (y) axis of bending: a dash-dot vertical line and its name."""
-    s.line(cx, top - 24, cx, bottom + 20, color=base.AXIS, width=1.0, dash="8,4,2,4")
-    s.text(cx, bottom + 36, "y", color=base.AXIS, size=14, italic=False)
+    s.line(cx, top - 24, cx, bottom + 20, color=AXIS, width=1.0, dash="8,4,2,4")
+    s.text(cx, bottom + 36, "y", color=AXIS, size=14, italic=False)
 
 
 def draw_i_minor():
@@ -192,68 +186,26 @@ def draw_channel_minor():
 def draw_hss():
     """B across, H up; the strong axis (x) horizontal, the weak one (y) vertical."""
     s = Svg()
-    w, h, t = 180, 270, 16
-    x, y = 70, 80
-    s.rect(x, y, w, h)
-    s.rect(x + t, y + t, w - 2 * t, h - 2 * t, fill="#FFFFFF")
-    s.axes(x + w / 2, y + h / 2, w / 2 + 12, h / 2 + 12, x_label="x (Strong)", y_label="y (Weak)")
-    yb = y + h + 30
-    s.ext(x, y + h + 2, x, yb + 4)
-    s.ext(x + w, y + h + 2, x + w, yb + 4)
-    s.dim(x, yb, x + w, yb, "B", x + w / 2, yb + 22)
-    xr = x + w + 34
-    s.ext(x + w + 2, y, xr + 4, y)
-    s.ext(x + w + 2, y + h, xr + 4, y + h)
-    s.dim(xr, y, xr, y + h, "H", xr + 7, y + h / 2 + 40, anchor="start")
-    ym = y + 60
-    s.dim(x, ym, x + t, ym, "t", x - 22, ym + 5, anchor="end", outside=True)
+    svg_kit.hollow_rectangle(s, 70, 80, 180, 270, 16, 40, x_label="x (Strong)", y_label="y (Weak)")
     s.write("HSS.png.svg")
 
 
 def draw_circular():
     s = Svg()
-    cx, cy, r, t = 175, 215, 120, 16
-    s.circle(cx, cy, r)
-    s.circle(cx, cy, r - t, fill="#FFFFFF")
-    s.axes(cx, cy, r + 12, r + 12)
-    yb = cy + r + 40
-    s.ext(cx - r, cy + 4, cx - r, yb + 4)
-    s.ext(cx + r, cy + 4, cx + r, yb + 4)
-    s.dim(cx - r, yb, cx + r, yb, "D", cx, yb + 22)
-    a = base.math.radians(-45)
-    ox, oy = cx + r * base.math.cos(a), cy + r * base.math.sin(a)
-    ix, iy = cx + (r - t) * base.math.cos(a), cy + (r - t) * base.math.sin(a)
-    s.dim(ix, iy, ox, oy, "t", ox + 18, oy - 14, anchor="start", outside=True)
+    svg_kit.hollow_circle(s)
     s.write("Circular.png.svg")
 
 
 def draw_solid_circle():
     s = Svg()
-    cx, cy, r = 175, 215, 115
-    s.circle(cx, cy, r)
-    s.axes(cx, cy, r + 12, r + 12)
-    yb = cy + r + 40
-    s.ext(cx - r, cy + 4, cx - r, yb + 4)
-    s.ext(cx + r, cy + 4, cx + r, yb + 4)
-    s.dim(cx - r, yb, cx + r, yb, "D", cx, yb + 22)
+    svg_kit.solid_circle(s)
     s.write("CircularSteel.png.svg")
 
 
 def draw_solid_rectangle():
     """H is the depth in the plane of bending (about the horizontal axis)."""
     s = Svg()
-    w, h = 170, 260
-    x, y = 75, 80
-    s.rect(x, y, w, h)
-    s.axes(x + w / 2, y + h / 2, w / 2 + 12, h / 2 + 12)
-    yb = y + h + 30
-    s.ext(x, y + h + 2, x, yb + 4)
-    s.ext(x + w, y + h + 2, x + w, yb + 4)
-    s.dim(x, yb, x + w, yb, "B", x + w / 2, yb + 22)
-    xr = x + w + 34
-    s.ext(x + w + 2, y, xr + 4, y)
-    s.ext(x + w + 2, y + h, xr + 4, y + h)
-    s.dim(xr, y, xr, y + h, "H", xr + 7, y + h / 2 + 24, anchor="start")
+    svg_kit.solid_rectangle(s)
     s.write("rec.png.svg")
 
 
@@ -261,26 +213,7 @@ def draw_tee():
     """Flange on top (in compression), the stem centred under it; d is the
     whole depth."""
     s = Svg()
-    cx, bf, tf, tw, d = 165, 190, 18, 14, 280
-    top = 95
-    bottom = top + d
-    yf = top + tf
-    s.poly([(cx - bf / 2, top), (cx + bf / 2, top), (cx + bf / 2, yf), (cx + tw / 2, yf),
-            (cx + tw / 2, bottom), (cx - tw / 2, bottom), (cx - tw / 2, yf), (cx - bf / 2, yf)])
-    s.ext(cx - bf / 2, top - 2, cx - bf / 2, top - 34)
-    s.ext(cx + bf / 2, top - 2, cx + bf / 2, top - 34)
-    s.dim(cx - bf / 2, top - 28, cx + bf / 2, top - 28, "bf", cx + 30, top - 34)
-    xr = cx + bf / 2 + 30
-    s.ext(cx + bf / 2 + 2, top, xr + 4, top)
-    s.ext(cx + tw / 2 + 2, bottom, xr + 4, bottom)
-    s.dim(xr, top, xr, bottom, "d", xr + 7, (top + bottom) / 2, anchor="start")
-    xl = cx - bf / 2 - 16
-    s.ext(cx - bf / 2 - 2, top, xl - 6, top)
-    s.ext(cx - bf / 2 - 2, yf, xl - 6, yf)
-    s.dim(xl, top, xl, yf, "tf", xl - 6, yf + 30, anchor="end", outside=True)
-    ym = bottom - 70
-    s.dim(cx - tw / 2, ym, cx + tw / 2, ym, "tw", cx + tw / 2 + 24, ym + 5, anchor="start",
-          outside=True)
+    svg_kit.tee(s)
     s.write("Tee.png.svg")
 
 
@@ -296,7 +229,7 @@ def draw_double_angle():
         x0 = cx + sign * gap / 2
         s.poly([(x0, top), (x0 + sign * bf, top), (x0 + sign * bf, yl), (x0 + sign * tf, yl),
                 (x0 + sign * tf, bottom), (x0, bottom)])
-    s.line(cx, top - 14, cx, bottom + 16, color=base.AXIS, width=1.0, dash="8,4,2,4")
+    s.line(cx, top - 14, cx, bottom + 16, color=AXIS, width=1.0, dash="8,4,2,4")
     xr0 = cx + gap / 2
     s.ext(xr0, top - 2, xr0, top - 36)
     s.ext(xr0 + bf, top - 2, xr0 + bf, top - 36)
