@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "calculators/tension/path_coordinates.h"
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
 #include "framework/chart/chart_view.h"
@@ -18,6 +19,8 @@ namespace kelvaron::calc::multy_code_simple::plate_strength_checker {
 
 namespace core = ::kelvaron::bolted;
 using namespace kelvaron::ui;
+using kelvaron::calc::tension::path_xs;
+using kelvaron::calc::tension::path_ys;
 
 namespace {
 
@@ -90,20 +93,6 @@ QString fill_all(QString text, const QStringList& values)
         text.replace(at, 2, v);
     }
     return text;
-}
-
-QVector<double> xs(const core::Path& p)
-{
-    QVector<double> v;
-    for (const auto& q : p) v << q.x;
-    return v;
-}
-
-QVector<double> ys(const core::Path& p)
-{
-    QVector<double> v;
-    for (const auto& q : p) v << q.y;
-    return v;
 }
 
 }  // namespace
@@ -317,7 +306,7 @@ void PlateStrengthChecker::plot_plate()
     if (evaluation) {
         for (std::size_t i = 0; i < evaluation->column_paths.size(); ++i) {
             const core::Path& p = evaluation->column_paths[i];
-            canvas->add_path(xs(p), ys(p), QColor("magenta"), kSectionWidth, Qt::DashLine,
+            canvas->add_path(path_xs(p), path_ys(p), QColor("magenta"), kSectionWidth, Qt::DashLine,
                              "Direct Path Column " + QString::number(i + 1));
             drawn_sections.push_back(p);
         }
@@ -325,7 +314,7 @@ void PlateStrengthChecker::plot_plate()
                                evaluation->governing == core::GoverningSection::LeastChain;
         if (staggered) {
             drawn_governing = evaluation->governing_path;
-            canvas->add_path(xs(drawn_governing), ys(drawn_governing), QColor("yellow"), kGoverningWidth,
+            canvas->add_path(path_xs(drawn_governing), path_ys(drawn_governing), QColor("yellow"), kGoverningWidth,
                              Qt::SolidLine, section_name());
         }
     }
