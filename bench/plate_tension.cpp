@@ -1,12 +1,17 @@
-// The plate-strength check of the comprehensive bolt-connection calculator:
-// its genetic search (200 paths over 500 generations, 100,000 scorings) and
-// the whole evaluation (columns, search and exact least chain), run on the
-// user's click. Both must stay well under 100 ms: the sample plate of two
-// holes, the four-hole zig-zag, and staggered patterns of 10 and 20 holes
-// (d 22, pitch and gauge 70 mm, every other column half a gauge lower).
+// The searches for the least net section of a bolted tension plate, run on
+// the user's click, over the sample plate of two holes, the four-hole
+// zig-zag and staggered patterns of 5 to 40 holes (d 22, pitch and gauge
+// 70 mm, every other column half a gauge lower):
+// - the plate-strength check of the comprehensive bolt-connection
+//   calculator: its genetic search (200 paths over 500 generations, 100,000
+//   scorings) and the whole evaluation (columns, search and exact least
+//   chain), both well under 100 ms;
+// - "Calculate An" of the tension-path window: the exact least chain, under
+//   1 ms at 20 holes, and its genetic search, under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include "core/bolted/plate_tension.h"
+#include "core/tension/net_area.h"
 
 using namespace kelvaron::bolted;
 
@@ -17,6 +22,8 @@ struct Pattern {
     double height = 0.0;
 };
 
+// The sample plate (2), the zig-zag (4), or `count` holes in rows of five,
+// column after column.
 Pattern pattern(int count)
 {
     if (count == 2) return {{{20, 25, 20}, {80, 25, 20}}, 50.0};
@@ -54,9 +61,25 @@ void BM_PlateTensionCheck(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(evaluate_plate_tension(in, random));
 }
 
+void BM_LeastChain(benchmark::State& state)
+{
+    const Pattern p = pattern(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(kelvaron::tension::least_chain(p.holes, 10.0, p.height));
+}
+
+void BM_GeneticSearch(benchmark::State& state)
+{
+    const Pattern p = pattern(static_cast<int>(state.range(0)));
+    kelvaron::optimise::RandomEngine random(1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kelvaron::tension::find_critical_path(p.holes, 10.0, p.height, random));
+}
+
 }  // namespace
 
 BENCHMARK(BM_PlateGeneticSearch)->Arg(2)->Arg(4)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlateTensionCheck)->Arg(2)->Arg(4)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeastChain)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GeneticSearch)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

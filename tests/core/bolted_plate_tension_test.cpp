@@ -17,6 +17,9 @@ using kelvaron::test_support::refusal;
 namespace {
 
 constexpr double kEps = 1e-9;
+// The four-hole zig-zag of a plate 300 high: d 22 at (50,240), (80,180),
+// (50,120), (80,60).
+const std::vector<PlateHole> kZigZag{{50, 240, 22}, {80, 180, 22}, {50, 120, 22}, {80, 60, 22}};
 
 // ------------------------------------------------------------ score_path
 
@@ -87,17 +90,16 @@ TEST(PlateTensionSearch, TwoHolesOfOneLevelFindTheStraightSection)
 
 TEST(PlateTensionSearch, PathsOfAtMostThreeHolesMissTheFourHoleChain)
 {
-    // h 300, t 10, d 22 at (50,240), (80,180), (50,120), (80,60). The best
-    // path the search can hold: (50,300), (50,240), (80,180), (80,0), whose
-    // last segment passes (80,60): 10 (300 - 66 + 900/240) = 2377.5. The
-    // four-hole chain 10 (300 - 88 + 3 x 3.75) = 2232.5 is out of its reach.
-    const std::vector<PlateHole> holes{{50, 240, 22}, {80, 180, 22}, {50, 120, 22}, {80, 60, 22}};
+    // The zig-zag, h 300, t 10. The best path the search can hold: (50,300),
+    // (50,240), (80,180), (80,0), whose last segment passes (80,60):
+    // 10 (300 - 66 + 900/240) = 2377.5. The four-hole chain
+    // 10 (300 - 88 + 3 x 3.75) = 2232.5 is out of its reach.
     for (unsigned seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
         RandomEngine random(seed);
-        const GeneticPath best = genetic_path_search(holes, 10, 300, random);
+        const GeneticPath best = genetic_path_search(kZigZag, 10, 300, random);
         EXPECT_GE(best.score, 2377.5 - kEps);
-        EXPECT_NEAR(score_path(best.path, holes, 10, 300).score, best.score, kEps);
+        EXPECT_NEAR(score_path(best.path, kZigZag, 10, 300).score, best.score, kEps);
     }
 }
 
@@ -228,7 +230,7 @@ TEST(PlateTensionEvaluation, TheLeastChainFindsTheFourHoleZigZag)
     // See PathsOfAtMostThreeHolesMissTheFourHoleChain: columns x = 50 and
     // x = 80 give 10 (300 - 44) = 2560 each; the search at best 2377.5; the
     // chain through all four 2232.5 governs.
-    PlateTensionInput in = sample({{50, 240, 22}, {80, 180, 22}, {50, 120, 22}, {80, 60, 22}});
+    PlateTensionInput in = sample(kZigZag);
     in.width = 150;
     in.height = 300;
     RandomEngine random(11);
@@ -258,7 +260,7 @@ TEST(PlateTensionEvaluation, AFailedSearchLeavesTheColumns)
 
     // The least chain still decides where it is lower: the four-hole zig-zag
     // (2232.5 against columns of 2560).
-    PlateTensionInput zig = sample({{50, 240, 22}, {80, 180, 22}, {50, 120, 22}, {80, 60, 22}});
+    PlateTensionInput zig = sample(kZigZag);
     zig.height = 300;
     const PlateTensionResult z = evaluate_plate_tension(zig, throwing);
     EXPECT_TRUE(z.search_failed);

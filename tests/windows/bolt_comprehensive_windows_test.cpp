@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "calculators/bolted/multy_code_simple/BoltConnectionAnalyzer.h"
 #include "calculators/bolted/multy_code_simple/PlateStrengthChecker.h"
@@ -46,6 +47,13 @@ void save_shot(QWidget* w, const QString& name)
     w->resize(1366, 740);
     QTest::qWait(300);
     w->grab().save(QString::fromLocal8Bit(qgetenv("KELVARON_SHOTS")) + "/" + name);
+}
+
+// Whether the registry makes the window `name` of this folder.
+bool registered(const char* name)
+{
+    const std::unique_ptr<QMainWindow> made(kelvaron::create_window({"Connection/Bolt/MultyCode-simple", name, name}));
+    return made != nullptr;
 }
 
 bool shown(QWidget* w, const char* name)
@@ -110,10 +118,7 @@ private Q_SLOTS:
     void the_fresh_window()
     {
         DialogRecorder dialogs;
-        QMainWindow* made =
-            kelvaron::create_window({"Connection/Bolt/MultyCode-simple", "BoltConnectionAnalyzer", "BoltConnectionAnalyzer"});
-        QVERIFY(made);
-        delete made;
+        QVERIFY(registered("BoltConnectionAnalyzer"));
 
         BoltConnectionAnalyzer w;
         QCOMPARE(w.windowTitle(), QString("تحلیل اتصال پیچی"));
@@ -381,10 +386,7 @@ private Q_SLOTS:
     void the_sample_plate()
     {
         DialogRecorder dialogs;
-        QMainWindow* made =
-            kelvaron::create_window({"Connection/Bolt/MultyCode-simple", "PlateStrengthChecker", "PlateStrengthChecker"});
-        QVERIFY(made);
-        delete made;
+        QVERIFY(registered("PlateStrengthChecker"));
 
         PlateStrengthChecker p;
         // One result text, one hole list, one table.

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "calculators/tension/path_coordinates.h"
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
 #include "framework/chart/chart_view.h"
@@ -117,20 +118,6 @@ void add_texts(TextTable& t)
 
 // A net area or correction term: two decimals, a zero as "0".
 QString area_text(double v) { return v == 0.0 ? QStringLiteral("0") : CalculatorWindow::num(v); }
-
-QVector<double> xs(const core::Path& p)
-{
-    QVector<double> v;
-    for (const auto& q : p) v << q.x;
-    return v;
-}
-
-QVector<double> ys(const core::Path& p)
-{
-    QVector<double> v;
-    for (const auto& q : p) v << q.y;
-    return v;
-}
 
 }  // namespace
 
@@ -509,7 +496,7 @@ void SteelTensionPathAnalysis_GA::draw_critical_path(ChartView* view) const
     const QString name = evaluation->critical_is_least_chain
                              ? tr2("Critical Path (Exact Search)", "مسیر بحرانی (جستجوی دقیق)")
                              : tr2("Critical Path (GA)", "مسیر بحرانی (GA)");
-    view->add_path(xs(p), ys(p), Qt::yellow, kPathWidth, Qt::SolidLine, name);
+    view->add_path(path_xs(p), path_ys(p), Qt::yellow, kPathWidth, Qt::SolidLine, name);
 }
 
 void SteelTensionPathAnalysis_GA::finish_view(ChartView* view, const QString& title) const
@@ -532,7 +519,7 @@ void SteelTensionPathAnalysis_GA::plot_plate()
         draw_critical_path(canvas);
         if (evaluation) {
             for (const core::HoleColumn& c : evaluation->columns)
-                canvas->add_path(xs(c.points), ys(c.points), Qt::magenta, kPathWidth, Qt::DashLine,
+                canvas->add_path(path_xs(c.points), path_ys(c.points), Qt::magenta, kPathWidth, Qt::DashLine,
                                  tr2("Direct Path Column ", "مسیر مستقیم ستون ") + QString::number(c.number));
         }
     }

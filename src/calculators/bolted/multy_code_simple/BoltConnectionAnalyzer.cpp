@@ -49,19 +49,9 @@ constexpr int kSpacingWidths[] = {120, 80, 80, 100, 170};
 
 WindowConfig analyzer_config()
 {
-    WindowConfig c;
-    c.folder_path = "Connection/Bolt/MultyCode-simple";
-    c.language_items = LanguageItems::PersianEnglish;
-    c.geometry = QRect(100, 100, 1500, 800);
-    c.font_family = "Vazirmatn";
-    c.font_size = 12;
-    c.tab_font_size = 12;
-    c.flow = Flow::NoExport;
-    c.loader = PictureLoader::None;
+    WindowConfig c = folder_config(QRect(100, 100, 1500, 800));
     c.option_refresh = OptionRefresh::FieldsOnly;
     auto& l = c.layout;
-    l.frame = Frame::ThreePanelsOwnMiddle;
-    l.spacing = Spacing::Compact;
     l.panel_widths = {330, 420, 520};
     l.panel_stretch = {1, 2, 3};
     l.scroll_left_panel = true;
@@ -75,8 +65,6 @@ WindowConfig analyzer_config()
     l.compact_row_height = 35;
     l.further_buttons_above_calculate = 3;  // Add, Edit, Delete; then Export, Plate
     l.column_widths = {120, 80, 80, 100, 170};
-    l.table_width = 0;
-    l.initial_rows = 1;
     l.space_below_table = false;
     l.fit_columns = {0, 3, 4};
     return c;

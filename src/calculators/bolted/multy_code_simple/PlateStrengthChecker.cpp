@@ -9,15 +9,41 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "calculators/tension/path_coordinates.h"
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
 #include "framework/chart/chart_view.h"
 #include "framework/registry.h"
 
+namespace kelvaron::calc::multy_code_simple {
+
+ui::WindowConfig folder_config(const QRect& geometry)
+{
+    ui::WindowConfig c;
+    c.folder_path = "Connection/Bolt/MultyCode-simple";
+    c.language_items = ui::LanguageItems::PersianEnglish;
+    c.geometry = geometry;
+    c.font_family = "Vazirmatn";
+    c.font_size = 12;
+    c.tab_font_size = 12;
+    c.flow = ui::Flow::NoExport;
+    c.loader = ui::PictureLoader::None;
+    auto& l = c.layout;
+    l.frame = ui::Frame::ThreePanelsOwnMiddle;
+    l.spacing = ui::Spacing::Compact;
+    l.table_width = 0;
+    l.initial_rows = 1;
+    return c;
+}
+
+}  // namespace kelvaron::calc::multy_code_simple
+
 namespace kelvaron::calc::multy_code_simple::plate_strength_checker {
 
 namespace core = ::kelvaron::bolted;
 using namespace kelvaron::ui;
+using kelvaron::calc::tension::path_xs;
+using kelvaron::calc::tension::path_ys;
 
 namespace {
 
@@ -31,21 +57,11 @@ constexpr int kTypedDecimals = 2;
 
 WindowConfig checker_config()
 {
-    WindowConfig c;
-    c.folder_path = "Connection/Bolt/MultyCode-simple";
-    c.language_items = LanguageItems::PersianEnglish;
+    WindowConfig c = folder_config(QRect(150, 150, 1100, 620));
     c.language_row = false;  // one toggle button instead
-    c.geometry = QRect(150, 150, 1100, 620);
-    c.font_family = "Vazirmatn";
-    c.font_size = 12;
-    c.tab_font_size = 12;
     c.ending = WindowEnding::NotShown;
-    c.flow = Flow::NoExport;
-    c.loader = PictureLoader::None;
     c.option_refresh = OptionRefresh::ValidationOnly;
     auto& l = c.layout;
-    l.frame = Frame::ThreePanelsOwnMiddle;
-    l.spacing = Spacing::Compact;
     l.tab_page = false;
     l.panel_widths = {300, 360, 420};
     l.panel_stretch = {0, 2, 3};
@@ -54,8 +70,6 @@ WindowConfig checker_config()
     l.field_max_width = 120;
     l.row_height = 34;
     l.column_widths = {150, 100, 100, 100};
-    l.table_width = 0;
-    l.initial_rows = 1;
     l.fit_columns = {0, 1, 2, 3};
     return c;
 }
@@ -90,20 +104,6 @@ QString fill_all(QString text, const QStringList& values)
         text.replace(at, 2, v);
     }
     return text;
-}
-
-QVector<double> xs(const core::Path& p)
-{
-    QVector<double> v;
-    for (const auto& q : p) v << q.x;
-    return v;
-}
-
-QVector<double> ys(const core::Path& p)
-{
-    QVector<double> v;
-    for (const auto& q : p) v << q.y;
-    return v;
 }
 
 }  // namespace
@@ -318,7 +318,7 @@ void PlateStrengthChecker::plot_plate()
     if (evaluation) {
         for (std::size_t i = 0; i < evaluation->column_paths.size(); ++i) {
             const core::Path& p = evaluation->column_paths[i];
-            canvas->add_path(xs(p), ys(p), QColor("magenta"), kSectionWidth, Qt::DashLine,
+            canvas->add_path(path_xs(p), path_ys(p), QColor("magenta"), kSectionWidth, Qt::DashLine,
                              "Direct Path Column " + QString::number(i + 1));
             drawn_sections.push_back(p);
         }
@@ -326,7 +326,7 @@ void PlateStrengthChecker::plot_plate()
                                evaluation->governing == core::GoverningSection::LeastChain;
         if (staggered) {
             drawn_governing = evaluation->governing_path;
-            canvas->add_path(xs(drawn_governing), ys(drawn_governing), QColor("yellow"), kGoverningWidth,
+            canvas->add_path(path_xs(drawn_governing), path_ys(drawn_governing), QColor("yellow"), kGoverningWidth,
                              Qt::SolidLine, section_name());
         }
     }
