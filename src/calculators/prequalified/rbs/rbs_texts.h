@@ -16,7 +16,8 @@ inline const QStringList kCutDepthItems{"Equal", "Different"};
 
 // frame_type_combo, section_type_combo, c_top_bot_equal_combo with their
 // labels; the labels of mu, vu, bf, bf_top, bf_bot, tf, tf_top, tf_bot, hw,
-// tw, fy, e, span and weight; stiffener_checkbox; window_title.
+// tw, fy, e, span and weight; stiffener_checkbox, stiffener_label; window_title;
+// language_combo; error_invalid_input.
 void add_rbs_input_texts(ui::TextTable& texts);
 
 // Refills the language selector with `items` (the current language's list)
