@@ -29,6 +29,37 @@ QString fixed(double v, int decimals) { return QString::fromStdString(format_fix
 
 }  // namespace
 
+ui::WindowConfig english_table_config(const QString& folder_path)
+{
+    ui::WindowConfig c;
+    c.folder_path = folder_path;
+    c.start_language = "en";
+    c.language_items = ui::LanguageItems::EnglishFarsi;
+    c.language_switch = ui::LanguageSwitch::Refilling;
+    c.font_size = 12;
+    c.ending = ui::WindowEnding::ShowMaximized;
+    c.loader = ui::PictureLoader::None;
+    c.flow = ui::Flow::HeldTable;
+    c.save_enabling = ui::SaveEnabling::Always;
+    c.save.no_result_critical = false;
+    c.save.title_en = "Save as Excel File";
+    c.save.cancel_silent = true;
+    c.save.success_key = "success_export";
+    c.save.error_key = "export_failed";
+    ui::Layout& l = c.layout;
+    l.frame = ui::Frame::TwoPanels;
+    l.spacing = ui::Spacing::Compact;
+    l.tab_page = false;
+    l.panel_stretch = {1, 2};
+    l.field_min_width = 100;
+    l.sized_rows = 0;
+    l.row_height = 0;
+    l.stretch_below_fields = true;
+    l.table_width = 0;
+    l.space_below_table = false;
+    return c;
+}
+
 void add_frame_type_items(ui::TextTable& texts, const QString& key)
 {
     texts.add(key, frame_names(), QStringList{"قاب خمشی معمولی", "قاب خمشی متوسط", "قاب خمشی ویژه"});

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/seismic/design_check_row.h"
+#include "framework/window/calculator_window.h"
 #include "framework/window/text_table.h"
 
 namespace kelvaron::calc::seismic {
@@ -27,6 +28,16 @@ QString frame_type_name(int position);
 void add_section_type_items(ui::TextTable& texts, const QString& key);
 // The English family name (the selector text up to " (Ry=") at a position.
 QString section_type_name(int position);
+
+// ---- Window frames ---------------------------------------------------------
+
+// The frame of the two-panel windows that open in English (continuity plate,
+// panel zone): font size 12, maximised, no picture, the fields on the left, the
+// held table on the right, saving always offered (a save with no result is a
+// warning; a cancelled save says nothing; success_export and export_failed
+// report the save). Each window sets its sizes, its buttons and its own
+// save texts on top.
+ui::WindowConfig english_table_config(const QString& folder_path);
 
 // ---- Design-check rows -----------------------------------------------------
 
