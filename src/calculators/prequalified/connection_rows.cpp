@@ -37,19 +37,8 @@ QString fill_values(const QString& pattern, const std::vector<double>& operands)
 {
     // The exponent slots first; the others as the seismic rows fill them.
     static const QRegularExpression slot("\\{(\\d+):e\\}");
-    QString out;
-    int from = 0;
-    auto it = slot.globalMatch(pattern);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        out += pattern.mid(from, m.capturedStart() - from);
-        const int i = m.captured(1).toInt();
-        if (i >= static_cast<int>(operands.size()))
-            throw std::out_of_range("formula pattern names operand " + std::to_string(i));
-        out += exponent(operands[static_cast<std::size_t>(i)]);
-        from = m.capturedEnd();
-    }
-    out += pattern.mid(from);
+    const QString out = calc::seismic::fill_slots(pattern, slot, operands,
+                                                  [](double v, const QRegularExpressionMatch&) { return exponent(v); });
     return calc::seismic::fill_operands(out, operands);
 }
 

@@ -1,6 +1,5 @@
 #include "calculators/seismic/seismic_texts.h"
 
-#include <QRegularExpression>
 #include <stdexcept>
 
 #include "core/common/numbers.h"
@@ -193,6 +192,14 @@ std::optional<DesignCheckTexts> strong_column_row_texts(const core::DesignCheckR
 QString fill_operands(const QString& pattern, const std::vector<double>& operands)
 {
     static const QRegularExpression slot("\\{(\\d+)(?::(\\d))?\\}");
+    return fill_slots(pattern, slot, operands, [](double v, const QRegularExpressionMatch& m) {
+        return fixed(v, m.captured(2).isEmpty() ? 2 : m.captured(2).toInt());
+    });
+}
+
+QString fill_slots(const QString& pattern, const QRegularExpression& slot, const std::vector<double>& operands,
+                   const std::function<QString(double, const QRegularExpressionMatch&)>& shown)
+{
     QString out;
     int from = 0;
     auto it = slot.globalMatch(pattern);
@@ -203,8 +210,7 @@ QString fill_operands(const QString& pattern, const std::vector<double>& operand
         if (i < 0 || i >= static_cast<int>(operands.size()))
             throw std::out_of_range("formula pattern names operand " + std::to_string(i) + " of " +
                                     std::to_string(operands.size()));
-        const int decimals = m.captured(2).isEmpty() ? 2 : m.captured(2).toInt();
-        out += fixed(operands[static_cast<std::size_t>(i)], decimals);
+        out += shown(operands[static_cast<std::size_t>(i)], m);
         from = m.capturedEnd();
     }
     out += pattern.mid(from);

@@ -4,8 +4,10 @@
 // nine-column design-check row (headers, field keys, status words, units,
 // the formula-with-values filler). The rows themselves are core data
 // (core/seismic/design_check_row.h): numbers, a status, a row key.
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -83,5 +85,11 @@ std::optional<DesignCheckTexts> strong_column_row_texts(const ::kelvaron::seismi
 // outside the operands throws std::out_of_range (a pattern that does not fit
 // its row is a programming fault).
 QString fill_operands(const QString& pattern, const std::vector<double>& operands);
+
+// `pattern` with each match of `slot` replaced by what `shown` makes of the
+// operand the match's first group names (and of the match, for its format);
+// an index outside the operands throws std::out_of_range.
+QString fill_slots(const QString& pattern, const QRegularExpression& slot, const std::vector<double>& operands,
+                   const std::function<QString(double, const QRegularExpressionMatch&)>& shown);
 
 }  // namespace kelvaron::calc::seismic
