@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "calculators/prequalified/connection_rows.h"
-#include "calculators/prequalified/connection_window.h"
 #include "core/bolted/bolt_holes.h"
 #include "core/common/numbers.h"
 #include "core/prequalified/bfp.h"

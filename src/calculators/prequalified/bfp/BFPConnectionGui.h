@@ -2,7 +2,7 @@
 // The bolted flange plate (BFP) moment connection, clause 10-3-7-4, on six
 // tabs of inputs, with the beam limits, the flange-plate bolts and, when the
 // shear plate is given, its eccentric bolt line in one check table.
-#include "calculators/prequalified/connection_window.h"
+#include "calculators/prequalified/connection_rows.h"
 
 namespace kelvaron::calc::bfp::bfp_connection_gui {
 

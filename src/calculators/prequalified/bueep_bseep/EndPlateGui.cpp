@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "calculators/prequalified/connection_rows.h"
-#include "calculators/prequalified/connection_window.h"
 #include "core/bolted/bolt_holes.h"
 #include "core/common/rule_error.h"
 #include "core/prequalified/end_plate.h"

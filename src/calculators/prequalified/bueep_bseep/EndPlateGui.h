@@ -2,7 +2,7 @@
 // The bolted extended end-plate moment connection, clause 10-3-7-3: BUEEP
 // and the stiffened BSEEP with four or eight bolts, on seven tabs of inputs,
 // with the guide picture of the type and the bolt check table.
-#include "calculators/prequalified/connection_window.h"
+#include "calculators/prequalified/connection_rows.h"
 
 namespace kelvaron::calc::bueep_bseep::endplate_gui {
 

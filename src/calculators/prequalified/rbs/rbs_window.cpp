@@ -1,5 +1,8 @@
 #include "calculators/prequalified/rbs/rbs_window.h"
 
+#include <QComboBox>
+#include <QSignalBlocker>
+
 #include "calculators/prequalified/rbs/rbs_texts.h"
 #include "core/prequalified/rbs_design.h"
 
@@ -39,8 +42,13 @@ RbsBeamWindow::RbsBeamWindow(WindowConfig config) : CalculatorWindow(std::move(c
 void RbsBeamWindow::update_ui_texts()
 {
     CalculatorWindow::update_ui_texts();
-    // The language selector lists its items in the new language too.
-    refill_language_selector(language_combo, tl("language_combo"), language == "en");
+    // The language selector lists its items in the new language too, on
+    // position 1 for English, 0 for Persian, without its change signal.
+    if (!language_combo) return;
+    const QSignalBlocker hold(language_combo);
+    language_combo->clear();
+    language_combo->addItems(tl("language_combo"));
+    language_combo->setCurrentIndex(language == "en" ? 1 : 0);
 }
 
 FieldBuilder<NumberField> RbsBeamWindow::positive_field(const QString& name) { return number(name).positive({}); }
