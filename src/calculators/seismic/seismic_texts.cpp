@@ -59,6 +59,15 @@ ui::WindowConfig english_table_config(const QString& folder_path)
     return c;
 }
 
+std::optional<double> typed_number(const QString& typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty()) return std::nullopt;
+    const std::optional<double> v = read_number(text.toStdString());
+    if (!v) throw ui::CalculationError(QString("could not convert string to float: '%1'").arg(text));
+    return v;
+}
+
 void add_frame_type_items(ui::TextTable& texts, const QString& key)
 {
     texts.add(key, frame_names(), QStringList{"قاب خمشی معمولی", "قاب خمشی متوسط", "قاب خمشی ویژه"});

@@ -41,6 +41,11 @@ QString section_type_name(int position);
 // save texts on top.
 ui::WindowConfig english_table_config(const QString& folder_path);
 
+// A line field's text as a number, blanks around it removed: none when
+// empty; a text that is no number throws ui::CalculationError ("could not
+// convert string to float: '...'").
+std::optional<double> typed_number(const QString& typed);
+
 // ---- Design-check rows -----------------------------------------------------
 
 // "Parameter", "Nominal", "Design", "Unit", "Status", "Formula", "Formula with

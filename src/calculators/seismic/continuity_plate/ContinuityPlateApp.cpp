@@ -152,15 +152,8 @@ void ContinuityPlateApp::calculate()
     };
     std::vector<Typed> typed;
     for (const auto& [field, name] : std::initializer_list<std::pair<FieldId, QString>>{
-             {M_f, "M_f"}, {d_star, "d_star"}, {b, "b"}, {t_beam, "t_beam"}, {F_y, "F_y"}, {E, "E"}, {Ry, "Ry"}}) {
-        const QString text = edit(field)->text().trimmed();
-        Typed entry{field, name, std::nullopt};
-        if (!text.isEmpty()) {
-            entry.value = read_number(text.toStdString());
-            if (!entry.value) throw CalculationError(QString("could not convert string to float: '%1'").arg(text));
-        }
-        typed.push_back(entry);
-    }
+             {M_f, "M_f"}, {d_star, "d_star"}, {b, "b"}, {t_beam, "t_beam"}, {F_y, "F_y"}, {E, "E"}, {Ry, "Ry"}})
+        typed.push_back({field, name, calc::seismic::typed_number(edit(field)->text())});
     QStringList missing;
     for (std::size_t i = 0; i < 4; ++i)
         if (!typed[i].value || !(*typed[i].value > 0.0)) missing << t(typed[i].name + "_label");
