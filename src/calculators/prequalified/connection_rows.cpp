@@ -1,6 +1,12 @@
 #include "calculators/prequalified/connection_rows.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <stdexcept>
@@ -24,40 +30,11 @@ QString number_cell(double v, int decimals)
     return QString::fromStdString(format_fixed(v, decimals));
 }
 
-}  // namespace
-
 const ConnectionRowText& row_text(const std::vector<ConnectionRowText>& table, const std::string& key)
 {
     for (const ConnectionRowText& t : table)
         if (key == t.key) return t;
     throw std::out_of_range("no texts for the row " + key);
-}
-
-QString fill_values(const QString& pattern, const std::vector<double>& operands)
-{
-    // The exponent slots first; the others as the seismic rows fill them.
-    static const QRegularExpression slot("\\{(\\d+):e\\}");
-    QString out;
-    int from = 0;
-    auto it = slot.globalMatch(pattern);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        out += pattern.mid(from, m.capturedStart() - from);
-        const int i = m.captured(1).toInt();
-        if (i >= static_cast<int>(operands.size()))
-            throw std::out_of_range("formula pattern names operand " + std::to_string(i));
-        out += exponent(operands[static_cast<std::size_t>(i)]);
-        from = m.capturedEnd();
-    }
-    out += pattern.mid(from);
-    return calc::seismic::fill_operands(out, operands);
-}
-
-QString status_text(const ::kelvaron::seismic::DesignCheckRow& row, const ConnectionRowText& text)
-{
-    if (!row.status) return calc::seismic::kNoValue;
-    if (*row.status == ::kelvaron::seismic::CheckStatus::Ok) return "OK";
-    return text.advisory ? "Warning" : "NG";
 }
 
 QStringList connection_row_cells(const ::kelvaron::seismic::DesignCheckRow& row, const ConnectionRowText& text,
@@ -77,6 +54,42 @@ QStringList connection_row_cells(const ::kelvaron::seismic::DesignCheckRow& row,
             parameter,
             text.reference};
 }
+
+QString connection_tab_style()
+{
+    return "QTabBar::tab { background-color: #F8FAFC; color: #111827; padding: 8px; border: 1px solid #D1D5DB; "
+           "border-bottom: none; border-top-left-radius: 6px; border-top-right-radius: 6px; margin-right: 2px; }\n"
+           "QTabBar::tab:selected { background-color: #047857; color: #FFFFFF; }\n"
+           "QTabBar::tab:hover:!selected { background-color: #E2E8F0; }";
+}
+
+std::vector<ui::Sheet> connection_sheets(const ui::HeldResult& held, const QStringList& headers)
+{
+    ui::Sheet s;
+    s.name = "Sheet1";
+    s.headers = headers;
+    for (const ui::ResultRow& r : held.rows) s.rows.push_back(r.cells);
+    return {s};
+}
+
+}  // namespace
+
+QString fill_values(const QString& pattern, const std::vector<double>& operands)
+{
+    // The exponent slots first; the others as the seismic rows fill them.
+    static const QRegularExpression slot("\\{(\\d+):e\\}");
+    const QString out = calc::seismic::fill_slots(pattern, slot, operands,
+                                                  [](double v, const QRegularExpressionMatch&) { return exponent(v); });
+    return calc::seismic::fill_operands(out, operands);
+}
+
+QString status_text(const ::kelvaron::seismic::DesignCheckRow& row, const ConnectionRowText& text)
+{
+    if (!row.status) return calc::seismic::kNoValue;
+    if (*row.status == ::kelvaron::seismic::CheckStatus::Ok) return "OK";
+    return text.advisory ? "Warning" : "NG";
+}
+
 
 ui::WindowConfig connection_config(const QString& folder_path, const QStringList& tabs, bool picture)
 {
@@ -127,27 +140,67 @@ void add_connection_texts(ui::TextTable& t)
     t.add("error_calculation", "Calculation Error: {}", "خطا در محاسبات: {}");
 }
 
-QString connection_tab_style()
-{
-    return "QTabBar::tab { background-color: #F8FAFC; color: #111827; padding: 8px; border: 1px solid #D1D5DB; "
-           "border-bottom: none; border-top-left-radius: 6px; border-top-right-radius: 6px; margin-right: 2px; }\n"
-           "QTabBar::tab:selected { background-color: #047857; color: #FFFFFF; }\n"
-           "QTabBar::tab:hover:!selected { background-color: #E2E8F0; }";
-}
-
-std::vector<ui::Sheet> connection_sheets(const ui::HeldResult& held, const QStringList& headers)
-{
-    ui::Sheet s;
-    s.name = "Sheet1";
-    s.headers = headers;
-    for (const ui::ResultRow& r : held.rows) s.rows.push_back(r.cells);
-    return {s};
-}
-
 void refuse_keeping_table(const ui::CalculatorWindow& window, const std::exception& failure, const QString& own_text)
 {
     if (!own_text.isEmpty()) throw ui::Refusal::box_only(own_text);
     throw ui::Refusal::box_only(ui::fill(window.t("error_calculation"), QString::fromStdString(failure.what())));
+}
+
+namespace bolted = ::kelvaron::bolted;
+using namespace kelvaron::ui;
+
+bolted::ThreadStatus thread_status_at(int position)
+{
+    return position == 0 ? bolted::ThreadStatus::InShearPlane : bolted::ThreadStatus::ExcludedFromShearPlane;
+}
+
+bolted::FillerPlates filler_plates_at(int position)
+{
+    static const bolted::FillerPlates kFillers[] = {bolted::FillerPlates::None, bolted::FillerPlates::One,
+                                                    bolted::FillerPlates::TwoOrMore};
+    return kFillers[std::clamp(position, 0, 2)];
+}
+
+ConnectionWindow::ConnectionWindow(WindowConfig config) : CalculatorWindow(std::move(config)) {}
+
+void ConnectionWindow::update_ui_texts()
+{
+    CalculatorWindow::update_ui_texts();
+    if (language_combo && language_combo->count() == 2) {
+        const QSignalBlocker block(language_combo);
+        const QStringList items = tl("language_combo");
+        for (int i = 0; i < 2; ++i) language_combo->setItemText(i, items.value(i));
+    }
+}
+
+FieldBuilder<NumberField> ConnectionWindow::tab_field(const QString& name, const QString& en, const QString& fa,
+                                                      int tab)
+{
+    return number(name).label(en, fa).positive().on_tab(tab);
+}
+
+void ConnectionWindow::build_with_tabs()
+{
+    build();
+    field_tabs->tabBar()->setStyleSheet(connection_tab_style());
+}
+
+void ConnectionWindow::empty_quietly(NumberField field)
+{
+    const QSignalBlocker block(edit(field));
+    edit(field)->clear();
+}
+
+QStringList ConnectionWindow::check_cells(const ::kelvaron::seismic::DesignCheckRow& row,
+                                          const std::vector<ConnectionRowText>& table) const
+{
+    const ConnectionRowText& text = row_text(table, row.key);
+    return connection_row_cells(row, text, t(text.parameter));
+}
+
+std::vector<Sheet> ConnectionWindow::export_sheets() const
+{
+    return connection_sheets(results_table_data, tl("table_headers"));
 }
 
 }  // namespace kelvaron::calc::prequalified

@@ -1,6 +1,5 @@
 #include "calculators/seismic/seismic_texts.h"
 
-#include <QRegularExpression>
 #include <stdexcept>
 
 #include "core/common/numbers.h"
@@ -28,6 +27,46 @@ const QStringList& section_names()
 QString fixed(double v, int decimals) { return QString::fromStdString(format_fixed(v, decimals)); }
 
 }  // namespace
+
+ui::WindowConfig english_table_config(const QString& folder_path)
+{
+    ui::WindowConfig c;
+    c.folder_path = folder_path;
+    c.start_language = "en";
+    c.language_items = ui::LanguageItems::EnglishFarsi;
+    c.language_switch = ui::LanguageSwitch::Refilling;
+    c.font_size = 12;
+    c.ending = ui::WindowEnding::ShowMaximized;
+    c.loader = ui::PictureLoader::None;
+    c.flow = ui::Flow::HeldTable;
+    c.save_enabling = ui::SaveEnabling::Always;
+    c.save.no_result_critical = false;
+    c.save.title_en = "Save as Excel File";
+    c.save.cancel_silent = true;
+    c.save.success_key = "success_export";
+    c.save.error_key = "export_failed";
+    ui::Layout& l = c.layout;
+    l.frame = ui::Frame::TwoPanels;
+    l.spacing = ui::Spacing::Compact;
+    l.tab_page = false;
+    l.panel_stretch = {1, 2};
+    l.field_min_width = 100;
+    l.sized_rows = 0;
+    l.row_height = 0;
+    l.stretch_below_fields = true;
+    l.table_width = 0;
+    l.space_below_table = false;
+    return c;
+}
+
+std::optional<double> typed_number(const QString& typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty()) return std::nullopt;
+    const std::optional<double> v = read_number(text.toStdString());
+    if (!v) throw ui::CalculationError(QString("could not convert string to float: '%1'").arg(text));
+    return v;
+}
 
 void add_frame_type_items(ui::TextTable& texts, const QString& key)
 {
@@ -162,6 +201,14 @@ std::optional<DesignCheckTexts> strong_column_row_texts(const core::DesignCheckR
 QString fill_operands(const QString& pattern, const std::vector<double>& operands)
 {
     static const QRegularExpression slot("\\{(\\d+)(?::(\\d))?\\}");
+    return fill_slots(pattern, slot, operands, [](double v, const QRegularExpressionMatch& m) {
+        return fixed(v, m.captured(2).isEmpty() ? 2 : m.captured(2).toInt());
+    });
+}
+
+QString fill_slots(const QString& pattern, const QRegularExpression& slot, const std::vector<double>& operands,
+                   const std::function<QString(double, const QRegularExpressionMatch&)>& shown)
+{
     QString out;
     int from = 0;
     auto it = slot.globalMatch(pattern);
@@ -172,8 +219,7 @@ QString fill_operands(const QString& pattern, const std::vector<double>& operand
         if (i < 0 || i >= static_cast<int>(operands.size()))
             throw std::out_of_range("formula pattern names operand " + std::to_string(i) + " of " +
                                     std::to_string(operands.size()));
-        const int decimals = m.captured(2).isEmpty() ? 2 : m.captured(2).toInt();
-        out += fixed(operands[static_cast<std::size_t>(i)], decimals);
+        out += shown(operands[static_cast<std::size_t>(i)], m);
         from = m.capturedEnd();
     }
     out += pattern.mid(from);

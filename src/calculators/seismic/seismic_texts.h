@@ -4,12 +4,15 @@
 // nine-column design-check row (headers, field keys, status words, units,
 // the formula-with-values filler). The rows themselves are core data
 // (core/seismic/design_check_row.h): numbers, a status, a row key.
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "core/seismic/design_check_row.h"
+#include "framework/window/calculator_window.h"
 #include "framework/window/text_table.h"
 
 namespace kelvaron::calc::seismic {
@@ -27,6 +30,21 @@ QString frame_type_name(int position);
 void add_section_type_items(ui::TextTable& texts, const QString& key);
 // The English family name (the selector text up to " (Ry=") at a position.
 QString section_type_name(int position);
+
+// ---- Window frames ---------------------------------------------------------
+
+// The frame of the two-panel windows that open in English (continuity plate,
+// panel zone): font size 12, maximised, no picture, the fields on the left, the
+// held table on the right, saving always offered (a save with no result is a
+// warning; a cancelled save says nothing; success_export and export_failed
+// report the save). Each window sets its sizes, its buttons and its own
+// save texts on top.
+ui::WindowConfig english_table_config(const QString& folder_path);
+
+// A line field's text as a number, blanks around it removed: none when
+// empty; a text that is no number throws ui::CalculationError ("could not
+// convert string to float: '...'").
+std::optional<double> typed_number(const QString& typed);
 
 // ---- Design-check rows -----------------------------------------------------
 
@@ -72,5 +90,11 @@ std::optional<DesignCheckTexts> strong_column_row_texts(const ::kelvaron::seismi
 // outside the operands throws std::out_of_range (a pattern that does not fit
 // its row is a programming fault).
 QString fill_operands(const QString& pattern, const std::vector<double>& operands);
+
+// `pattern` with each match of `slot` replaced by what `shown` makes of the
+// operand the match's first group names (and of the match, for its format);
+// an index outside the operands throws std::out_of_range.
+QString fill_slots(const QString& pattern, const QRegularExpression& slot, const std::vector<double>& operands,
+                   const std::function<QString(double, const QRegularExpressionMatch&)>& shown);
 
 }  // namespace kelvaron::calc::seismic

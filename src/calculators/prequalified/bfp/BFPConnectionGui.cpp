@@ -176,25 +176,22 @@ void add_texts(TextTable& t)
 
 }  // namespace
 
-BFPConnectionGui::BFPConnectionGui() : CalculatorWindow(bfp_config())
+BFPConnectionGui::BFPConnectionGui() : ConnectionWindow(bfp_config())
 {
     add_texts(texts);
-    auto field = [this](const QString& name, const QString& en, const QString& fa, int tab) {
-        return number(name).label(en, fa).positive().on_tab(tab);
-    };
     auto plate = [this](const QString& name, const QString& en, const QString& fa, int tab) {
         return text_field(name).label(en, fa).editable().on_tab(tab);
     };
     auto list = [this](const QString& name, const QString& en, const QString& fa, int tab) {
         return option(name).label(en, fa).items_key(name + "_combo").on_tab(tab);
     };
-    h_w = field("h_w", "Web Height (h_w) (mm):", "ارتفاع جان (h_w) (mm):", kBeam);
-    t_w = field("t_w", "Web Thickness (t_w) (mm):", "ضخامت جان (t_w) (mm):", kBeam);
-    b_bf = field("b_bf", "Flange Width (b_bf) (mm):", "عرض بال (b_bf) (mm):", kBeam);
-    t_bf = field("t_bf", "Flange Thickness (t_bf) (mm):", "ضخامت بال (t_bf) (mm):", kBeam);
-    span = field("span", "Span (m):", "دهانه (m):", kBeam);
-    m_u = field("m_u", "Required Moment (M_u) (kN·m):", "لنگر موردنیاز (M_u) (kN·m):", kLoads);
-    v_u = field("v_u", "Required Shear Force (V_u) (kN):", "نیروی برشی موردنیاز (V_u) (kN):", kLoads);
+    h_w = tab_field("h_w", "Web Height (h_w) (mm):", "ارتفاع جان (h_w) (mm):", kBeam);
+    t_w = tab_field("t_w", "Web Thickness (t_w) (mm):", "ضخامت جان (t_w) (mm):", kBeam);
+    b_bf = tab_field("b_bf", "Flange Width (b_bf) (mm):", "عرض بال (b_bf) (mm):", kBeam);
+    t_bf = tab_field("t_bf", "Flange Thickness (t_bf) (mm):", "ضخامت بال (t_bf) (mm):", kBeam);
+    span = tab_field("span", "Span (m):", "دهانه (m):", kBeam);
+    m_u = tab_field("m_u", "Required Moment (M_u) (kN·m):", "لنگر موردنیاز (M_u) (kN·m):", kLoads);
+    v_u = tab_field("v_u", "Required Shear Force (V_u) (kN):", "نیروی برشی موردنیاز (V_u) (kN):", kLoads);
     connection_type = list("connection_type", "Connection Type:", "نوع اتصال:", kBolts);
     bolt_type = list("bolt_type", "Bolt Type:", "نوع پیچ:", kBolts);
     thread_position = option("thread_position")
@@ -202,12 +199,13 @@ BFPConnectionGui::BFPConnectionGui() : CalculatorWindow(bfp_config())
                           .items_key("thread_position_combo")
                           .visible_when([this] { return !slip(); })
                           .on_tab(kBolts);
-    d_bolt_flange = field("d_bolt_flange", "Bolt Diameter (Flange Plate) (mm):", "قطر پیچ (صفحه فلنج) (mm):", kBolts);
-    d_bolt_shear = field("d_bolt_shear", "Bolt Diameter (Shear Plate) (mm):", "قطر پیچ (صفحه برشی) (mm):", kBolts);
-    f_u = field("f_u", "Bolt Ultimate Strength (F_u) (MPa):", "مقاومت نهایی پیچ (F_u) (MPa):", kBolts);
+    d_bolt_flange =
+        tab_field("d_bolt_flange", "Bolt Diameter (Flange Plate) (mm):", "قطر پیچ (صفحه فلنج) (mm):", kBolts);
+    d_bolt_shear = tab_field("d_bolt_shear", "Bolt Diameter (Shear Plate) (mm):", "قطر پیچ (صفحه برشی) (mm):", kBolts);
+    f_u = tab_field("f_u", "Bolt Ultimate Strength (F_u) (MPa):", "مقاومت نهایی پیچ (F_u) (MPa):", kBolts);
     bolt_standard = list("bolt_standard", "Bolt Standard:", "استاندارد پیچ:", kBolts);
     // Pretension and slip planes may stay empty (read as 0).
-    t_b = field("t_b", "Pretension Force (T_b) (kN):", "نیروی پیش\u200cتنیدگی (T_b) (kN):", kBolts)
+    t_b = tab_field("t_b", "Pretension Force (T_b) (kN):", "نیروی پیش\u200cتنیدگی (T_b) (kN):", kBolts)
               .empty_is_absent()
               .visible_when([this] { return slip() && manual_pretension(); });
     surface_class = option("surface_class")
@@ -220,13 +218,13 @@ BFPConnectionGui::BFPConnectionGui() : CalculatorWindow(bfp_config())
                         .items_key("filler_plates_combo")
                         .visible_when([this] { return slip(); })
                         .on_tab(kBolts);
-    n_s = field("n_s", "No. of Slip Planes (n_s):", "تعداد صفحات لغزش (n_s):", kBolts)
+    n_s = tab_field("n_s", "No. of Slip Planes (n_s):", "تعداد صفحات لغزش (n_s):", kBolts)
               .empty_is_absent()
               .visible_when([this] { return slip(); });
-    n = field("n", "No. of Bolts (Flange Plate):", "تعداد پیچ\u200cها (صفحه فلنج):", kBolts);
+    n = tab_field("n", "No. of Bolts (Flange Plate):", "تعداد پیچ\u200cها (صفحه فلنج):", kBolts);
     num_shear_plates = list("num_shear_plates", "No. of Shear Plates:", "تعداد صفحات برشی:", kBolts);
-    s_b = field("s_b", "Bolt Spacing (s_b) (mm):", "فاصله پیچ\u200cها (s_b) (mm):", kBolts);
-    edge_distance = field("edge_distance", "Edge Distance (mm):", "فاصله لبه (mm):", kBolts);
+    s_b = tab_field("s_b", "Bolt Spacing (s_b) (mm):", "فاصله پیچ\u200cها (s_b) (mm):", kBolts);
+    edge_distance = tab_field("edge_distance", "Edge Distance (mm):", "فاصله لبه (mm):", kBolts);
     b_p = plate("b_p", "Flange Plate Width (b_p) (mm):", "عرض صفحه فلنج (b_p) (mm):", kFlangePlate);
     f_yp = plate("f_yp", "Flange Plate Yield Strength (F_yp) (MPa):", "تنش تسلیم صفحه فلنج (F_yp) (MPa):",
                  kFlangePlate);
@@ -246,8 +244,7 @@ BFPConnectionGui::BFPConnectionGui() : CalculatorWindow(bfp_config())
     corrosion_status_shear =
         list("corrosion_status_shear", "Corrosion Status (Shear):", "وضعیت خوردگی (برشی):", kShearPlate);
     frame_type = list("frame_type", "Frame Type:", "نوع قاب:", kGeneral);
-    build();
-    field_tabs->tabBar()->setStyleSheet(calc::prequalified::connection_tab_style());
+    build_with_tabs();
 }
 
 bool BFPConnectionGui::slip() const { return index(connection_type) == kSlipCritical; }
@@ -255,10 +252,6 @@ bool BFPConnectionGui::manual_pretension() const { return index(bolt_standard) =
 
 void BFPConnectionGui::option_changed(const QString& name, int idx)
 {
-    auto empty = [this](NumberField f) {
-        const QSignalBlocker block(edit(f));
-        edit(f)->clear();
-    };
     auto first_item = [this](OptionField f) {
         const QSignalBlocker block(combo(f));
         combo(f)->setCurrentIndex(0);
@@ -269,21 +262,11 @@ void BFPConnectionGui::option_changed(const QString& name, int idx)
         } else {
             first_item(surface_class);
             first_item(filler_plates);
-            empty(n_s);
+            empty_quietly(n_s);
         }
     }
-    if ((name == "connection_type" || name == "bolt_standard") && !(slip() && manual_pretension())) empty(t_b);
+    if ((name == "connection_type" || name == "bolt_standard") && !(slip() && manual_pretension())) empty_quietly(t_b);
     CalculatorWindow::option_changed(name, idx);
-}
-
-void BFPConnectionGui::update_ui_texts()
-{
-    CalculatorWindow::update_ui_texts();
-    if (language_combo && language_combo->count() == 2) {
-        const QSignalBlocker block(language_combo);
-        const QStringList items = tl("language_combo");
-        for (int i = 0; i < 2; ++i) language_combo->setItemText(i, items.value(i));
-    }
 }
 
 bool BFPConnectionGui::group_readable(std::initializer_list<TextField> group) const
@@ -321,8 +304,6 @@ std::vector<ResultRow> BFPConnectionGui::compute(const Inputs& in)
                                                         bolted::ConnectionType::SlipCritical};
         static const core::BoltStandard kStandards[] = {core::BoltStandard::Manual, core::BoltStandard::A325,
                                                          core::BoltStandard::A490};
-        static const bolted::FillerPlates kFillers[] = {bolted::FillerPlates::None, bolted::FillerPlates::One,
-                                                        bolted::FillerPlates::TwoOrMore};
         static const bolted::HoleType kHoles[] = {bolted::HoleType::Standard, bolted::HoleType::Oversized,
                                                   bolted::HoleType::ShortSlotted, bolted::HoleType::LongSlotted};
         core::BfpInput x;
@@ -335,15 +316,14 @@ std::vector<ResultRow> BFPConnectionGui::compute(const Inputs& in)
         x.V_u = in[v_u];
         x.connection = kTypes[std::clamp(in[connection_type], 0, 2)];
         x.bolt_type = in[bolt_type] == 1 ? bolted::BoltType::HighStrength : bolted::BoltType::Ordinary;
-        x.threads = in[thread_position] == 0 ? bolted::ThreadStatus::InShearPlane
-                                             : bolted::ThreadStatus::ExcludedFromShearPlane;
+        x.threads = calc::prequalified::thread_status_at(in[thread_position]);
         x.d_f = in[d_bolt_flange];
         x.d_s = in[d_bolt_shear];
         x.Fu = in[f_u];
         x.standard = kStandards[std::clamp(in[bolt_standard], 0, 2)];
         x.T_b = in[t_b];
         x.surface = in[surface_class] == 0 ? bolted::SurfaceClass::A : bolted::SurfaceClass::B;
-        x.fillers = kFillers[std::clamp(in[filler_plates], 0, 2)];
+        x.fillers = calc::prequalified::filler_plates_at(in[filler_plates]);
         x.n_s = in[n_s];
         x.n = in[n];
         x.s_b = in[s_b];
@@ -363,19 +343,11 @@ std::vector<ResultRow> BFPConnectionGui::compute(const Inputs& in)
         const core::BfpResult r = core::check_bfp(x);
 
         std::vector<ResultRow> rows;
-        for (const auto& cr : r.rows) {
-            const ConnectionRowText& rt = calc::prequalified::row_text(row_texts(), cr.key);
-            rows.push_back(plain_row(calc::prequalified::connection_row_cells(cr, rt, t(rt.parameter))));
-        }
+        for (const auto& cr : r.rows) rows.push_back(plain_row(check_cells(cr, row_texts())));
         return rows;
     } catch (const std::exception& err) {
         calc::prequalified::refuse_keeping_table(*this, err, "");
     }
-}
-
-std::vector<Sheet> BFPConnectionGui::export_sheets() const
-{
-    return calc::prequalified::connection_sheets(results_table_data, tl("table_headers"));
 }
 
 }  // namespace kelvaron::calc::bfp::bfp_connection_gui

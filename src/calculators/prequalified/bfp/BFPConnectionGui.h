@@ -2,11 +2,11 @@
 // The bolted flange plate (BFP) moment connection, clause 10-3-7-4, on six
 // tabs of inputs, with the beam limits, the flange-plate bolts and, when the
 // shear plate is given, its eccentric bolt line in one check table.
-#include "framework/window/calculator_window.h"
+#include "calculators/prequalified/connection_rows.h"
 
 namespace kelvaron::calc::bfp::bfp_connection_gui {
 
-class BFPConnectionGui : public ui::CalculatorWindow {
+class BFPConnectionGui : public calc::prequalified::ConnectionWindow {
     Q_OBJECT
 public:
     BFPConnectionGui();
@@ -19,13 +19,10 @@ public:
         num_shear_plates, hole_type_flange, edge_type_flange, corrosion_status_flange, hole_type_shear,
         edge_type_shear, corrosion_status_shear, frame_type;
 
-    void update_ui_texts() override;
-
 protected:
     bool inputs_valid(const ui::Inputs& in) const override;
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
     void option_changed(const QString& name, int index) override;
-    std::vector<ui::Sheet> export_sheets() const override;
 
 private:
     bool slip() const;

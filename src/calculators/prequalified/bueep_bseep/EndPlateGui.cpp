@@ -136,29 +136,26 @@ void add_texts(TextTable& t)
 
 }  // namespace
 
-EndPlateGui::EndPlateGui() : CalculatorWindow(end_plate_config())
+EndPlateGui::EndPlateGui() : ConnectionWindow(end_plate_config())
 {
     add_texts(texts);
-    auto field = [this](const QString& name, const QString& en, const QString& fa, int tab) {
-        return number(name).label(en, fa).positive().on_tab(tab);
-    };
-    b_bf = field("b_bf", "Flange Width (b_bf) (mm):", "عرض بال (b_bf) (mm):", kBeam);
-    t_bf = field("t_bf", "Flange Thickness (t_bf) (mm):", "ضخامت بال (t_bf) (mm):", kBeam);
-    h_w = field("h_w", "Web Height (h_w) (mm):", "ارتفاع جان (h_w) (mm):", kBeam);
-    t_w = field("t_w", "Web Thickness (t_w) (mm):", "ضخامت جان (t_w) (mm):", kBeam);
-    f_yb = field("f_yb", "Beam Yield Strength (F_yb) (MPa):", "تنش تسلیم تیر (F_yb) (MPa):", kBeam);
-    span = field("span", "Span (m):", "دهانه (m):", kBeam);
-    d_c = field("d_c", "Column Depth (d_c) (mm):", "عمق ستون (d_c) (mm):", kColumn);
-    f_ys = field("f_ys", "Column Yield Strength (F_ys) (MPa):", "تنش تسلیم ستون (F_ys) (MPa):", kColumn);
-    m_u = field("m_u", "Required Moment (M_u) (kN·m):", "لنگر موردنیاز (M_u) (kN·m):", kLoads);
-    v_u = field("v_u", "Required Shear Force (V_u) (kN):", "نیروی برشی موردنیاز (V_u) (kN):", kLoads);
-    b_p = field("b_p", "Plate Width (b_p) (mm):", "عرض صفحه (b_p) (mm):", kEndPlate);
-    t_p = field("t_p", "Plate Thickness (t_p) (mm):", "ضخامت صفحه (t_p) (mm):", kEndPlate);
-    f_u = field("f_u", "Plate Ultimate Strength (F_u) (MPa):", "مقاومت نهایی صفحه (F_u) (MPa):", kEndPlate);
+    b_bf = tab_field("b_bf", "Flange Width (b_bf) (mm):", "عرض بال (b_bf) (mm):", kBeam);
+    t_bf = tab_field("t_bf", "Flange Thickness (t_bf) (mm):", "ضخامت بال (t_bf) (mm):", kBeam);
+    h_w = tab_field("h_w", "Web Height (h_w) (mm):", "ارتفاع جان (h_w) (mm):", kBeam);
+    t_w = tab_field("t_w", "Web Thickness (t_w) (mm):", "ضخامت جان (t_w) (mm):", kBeam);
+    f_yb = tab_field("f_yb", "Beam Yield Strength (F_yb) (MPa):", "تنش تسلیم تیر (F_yb) (MPa):", kBeam);
+    span = tab_field("span", "Span (m):", "دهانه (m):", kBeam);
+    d_c = tab_field("d_c", "Column Depth (d_c) (mm):", "عمق ستون (d_c) (mm):", kColumn);
+    f_ys = tab_field("f_ys", "Column Yield Strength (F_ys) (MPa):", "تنش تسلیم ستون (F_ys) (MPa):", kColumn);
+    m_u = tab_field("m_u", "Required Moment (M_u) (kN·m):", "لنگر موردنیاز (M_u) (kN·m):", kLoads);
+    v_u = tab_field("v_u", "Required Shear Force (V_u) (kN):", "نیروی برشی موردنیاز (V_u) (kN):", kLoads);
+    b_p = tab_field("b_p", "Plate Width (b_p) (mm):", "عرض صفحه (b_p) (mm):", kEndPlate);
+    t_p = tab_field("t_p", "Plate Thickness (t_p) (mm):", "ضخامت صفحه (t_p) (mm):", kEndPlate);
+    f_u = tab_field("f_u", "Plate Ultimate Strength (F_u) (MPa):", "مقاومت نهایی صفحه (F_u) (MPa):", kEndPlate);
     bolt_type = option("bolt_type").label("Bolt Type:", "نوع پیچ:").items_key("bolt_type_combo").on_tab(kBolts);
     bolt_diameter =
         option("bolt_diameter").label("Bolt Diameter:", "قطر پیچ:").items_key("bolt_diameter_combo").on_tab(kBolts);
-    d_bolt = field("d_bolt", "Custom Diameter (mm):", "قطر سفارشی (mm):", kBolts)
+    d_bolt = tab_field("d_bolt", "Custom Diameter (mm):", "قطر سفارشی (mm):", kBolts)
                  .visible_when([this] { return custom_diameter(); });
     conn_type = option("conn_type").label("Connection Type:", "نوع اتصال:").items_key("conn_type_combo").on_tab(kBolts);
     surface_class =
@@ -169,15 +166,17 @@ EndPlateGui::EndPlateGui() : CalculatorWindow(end_plate_config())
                           .visible_when([this] { return bearing(); })
                           .on_tab(kBolts);
     hole_type = option("hole_type").label("Hole Type:", "نوع سوراخ:").items_key("hole_type_combo").on_tab(kBolts);
-    n_s = field("n_s", "Number of Slip Planes (n_s):", "تعداد صفحات لغزش (n_s):", kBolts).starts("1");
+    n_s = tab_field("n_s", "Number of Slip Planes (n_s):", "تعداد صفحات لغزش (n_s):", kBolts).starts("1");
     filler = option("filler").label("Filler:", "فیلر:").items_key("filler_combo").on_tab(kBolts);
-    p_fi = field("p_fi", "Distance to Inner Flange Edge (p_fi) (mm):", "فاصله تا لبه داخلی بال (p_fi) (mm):", kBolts);
-    p_fo = field("p_fo", "Distance to Outer Flange Edge (p_fo) (mm):", "فاصله تا لبه خارجی بال (p_fo) (mm):", kBolts);
-    g = field("g", "Gauge (g) (mm):", "فاصله مرکز به مرکز (g) (mm):", kBolts);
-    p_b = field("p_b", "Bolt Spacing (p_b) (mm):", "فاصله عمودی پیچ\u200cها (p_b) (mm):", kBolts)
+    p_fi =
+        tab_field("p_fi", "Distance to Inner Flange Edge (p_fi) (mm):", "فاصله تا لبه داخلی بال (p_fi) (mm):", kBolts);
+    p_fo =
+        tab_field("p_fo", "Distance to Outer Flange Edge (p_fo) (mm):", "فاصله تا لبه خارجی بال (p_fo) (mm):", kBolts);
+    g = tab_field("g", "Gauge (g) (mm):", "فاصله مرکز به مرکز (g) (mm):", kBolts);
+    p_b = tab_field("p_b", "Bolt Spacing (p_b) (mm):", "فاصله عمودی پیچ\u200cها (p_b) (mm):", kBolts)
               .visible_when([this] { return eight_bolts(); });
-    auto stiffener = [this, &field](const QString& name, const QString& en, const QString& fa) {
-        return field(name, en, fa, kStiffener).visible_when([this] { return stiffened(); });
+    auto stiffener = [this](const QString& name, const QString& en, const QString& fa) {
+        return tab_field(name, en, fa, kStiffener).visible_when([this] { return stiffened(); });
     };
     l_st = stiffener("l_st", "Stiffener Length (L_st) (mm):", "طول سخت\u200cکننده (L_st) (mm):");
     h_st = stiffener("h_st", "Stiffener Height (h_st) (mm):", "ارتفاع سخت\u200cکننده (h_st) (mm):");
@@ -190,8 +189,7 @@ EndPlateGui::EndPlateGui() : CalculatorWindow(end_plate_config())
     // The modulus takes part in no check and is not validated.
     e = text_field("e").label("Young’s Modulus (E) (MPa):", "مدول الاستیسیته (E) (MPa):").editable().starts("200000")
             .on_tab(kGeneral);
-    build();
-    field_tabs->tabBar()->setStyleSheet(calc::prequalified::connection_tab_style());
+    build_with_tabs();
     notes["stiffener_default_label"]->setVisible(!stiffened());
 }
 
@@ -206,35 +204,19 @@ void EndPlateGui::option_changed(const QString& name, int idx)
 {
     // A row the option hides is emptied (a slip-critical class puts the
     // threads back in the shear plane).
-    auto empty = [this](NumberField f) {
-        const QSignalBlocker block(edit(f));
-        edit(f)->clear();
-    };
     if (name == "conn_type") {
         if (!stiffened())
-            for (NumberField f : {l_st, h_st, t_s, f_ys_stiff}) empty(f);
-        if (!eight_bolts()) empty(p_b);
+            for (NumberField f : {l_st, h_st, t_s, f_ys_stiff}) empty_quietly(f);
+        if (!eight_bolts()) empty_quietly(p_b);
         notes["stiffener_default_label"]->setVisible(!stiffened());
     } else if (name == "bolt_diameter" && !custom_diameter()) {
-        empty(d_bolt);
+        empty_quietly(d_bolt);
     } else if (name == "surface_class" && !bearing()) {
         const QSignalBlocker block(combo(thread_position));
         combo(thread_position)->setCurrentIndex(0);
     }
     CalculatorWindow::option_changed(name, idx);
     if (name == "conn_type") update_guide_image();
-}
-
-void EndPlateGui::update_ui_texts()
-{
-    CalculatorWindow::update_ui_texts();
-    // The language selector names its items in the current language; the
-    // choice stays where it is.
-    if (language_combo && language_combo->count() == 2) {
-        const QSignalBlocker block(language_combo);
-        const QStringList items = tl("language_combo");
-        for (int i = 0; i < 2; ++i) language_combo->setItemText(i, items.value(i));
-    }
 }
 
 std::vector<ResultRow> EndPlateGui::compute(const Inputs& in)
@@ -253,12 +235,9 @@ std::vector<ResultRow> EndPlateGui::compute(const Inputs& in)
                                 : bolted::parse_bolt_size(kDiameters.value(in[bolt_diameter]).toStdString()).value_or(0);
         x.type = core::parse_end_plate_type(kTypes.value(in[conn_type]).toStdString());
         x.shear = core::parse_end_plate_shear(kSurfaces.value(in[surface_class]).toStdString());
-        x.threads = in[thread_position] == 0 ? bolted::ThreadStatus::InShearPlane
-                                             : bolted::ThreadStatus::ExcludedFromShearPlane;
+        x.threads = calc::prequalified::thread_status_at(in[thread_position]);
         x.n_s = in[n_s];
-        static const bolted::FillerPlates kFillers[] = {bolted::FillerPlates::None, bolted::FillerPlates::One,
-                                                        bolted::FillerPlates::TwoOrMore};
-        x.fillers = kFillers[std::clamp(in[filler], 0, 2)];
+        x.fillers = calc::prequalified::filler_plates_at(in[filler]);
         x.p_fi = in[p_fi];
         x.p_fo = in[p_fo];
         x.g = in[g];
@@ -273,9 +252,8 @@ std::vector<ResultRow> EndPlateGui::compute(const Inputs& in)
                 rows.push_back(plain_row({name, "-", "-", "", option, "", option, name, ""}));
                 continue;
             }
-            const ConnectionRowText& rt = calc::prequalified::row_text(row_texts(), cr.key);
-            QStringList cells = calc::prequalified::connection_row_cells(cr, rt, t(rt.parameter));
-            if (cr.key == "mu") cells[7] = t(rt.parameter) + " for " + surface_text;
+            QStringList cells = check_cells(cr, row_texts());
+            if (cr.key == "mu") cells[7] = cells[0] + " for " + surface_text;
             rows.push_back(plain_row(cells));
         }
         return rows;
@@ -285,11 +263,6 @@ std::vector<ResultRow> EndPlateGui::compute(const Inputs& in)
     } catch (const std::exception& err) {
         calc::prequalified::refuse_keeping_table(*this, err, "");
     }
-}
-
-std::vector<Sheet> EndPlateGui::export_sheets() const
-{
-    return calc::prequalified::connection_sheets(results_table_data, tl("table_headers"));
 }
 
 }  // namespace kelvaron::calc::bueep_bseep::endplate_gui

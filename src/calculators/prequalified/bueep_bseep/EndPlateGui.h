@@ -2,11 +2,11 @@
 // The bolted extended end-plate moment connection, clause 10-3-7-3: BUEEP
 // and the stiffened BSEEP with four or eight bolts, on seven tabs of inputs,
 // with the guide picture of the type and the bolt check table.
-#include "framework/window/calculator_window.h"
+#include "calculators/prequalified/connection_rows.h"
 
 namespace kelvaron::calc::bueep_bseep::endplate_gui {
 
-class EndPlateGui : public ui::CalculatorWindow {
+class EndPlateGui : public calc::prequalified::ConnectionWindow {
     Q_OBJECT
 public:
     EndPlateGui();
@@ -18,14 +18,10 @@ public:
     ui::CheckField concrete_slab;
     ui::TextField e;
 
-    void update_ui_texts() override;
-
 protected:
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
     QString picture_name() const override;
     void option_changed(const QString& name, int index) override;
-    // The headers of the current language over the rows as computed.
-    std::vector<ui::Sheet> export_sheets() const override;
 
 private:
     bool stiffened() const;

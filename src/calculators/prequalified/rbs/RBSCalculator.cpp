@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calculators/prequalified/rbs/rbs_texts.h"
+#include "calculators/prequalified/rbs/rbs_window.h"
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
 #include "core/prequalified/rbs_design.h"
@@ -21,47 +22,25 @@ const char* const kShearReference = "Mabhas 10";
 
 WindowConfig rbs_config()
 {
-    WindowConfig c;
-    c.folder_path = "SeismicChapter/pre qualified connection-10-3-7/10-3-7-2-RBS";
-    c.language_items = LanguageItems::PersianEnglish;
+    WindowConfig c = rbs_window_config();
     c.geometry = QRect(100, 100, 1400, 900);
     c.font_size = 11;
-    c.ending = WindowEnding::ShowNormal;
     c.loader = PictureLoader::Silent;
-    c.flow = Flow::HeldTable;
     c.default_file_name = "RBSDesignResults.xlsx";
     c.save.cancel_silent = true;
     c.extra_style = "QCheckBox#manual_rbs_check { font-weight: bold; color: #2563EB; }";
     Layout& l = c.layout;
-    l.frame = Frame::ThreePanels;
-    l.spacing = Spacing::Compact;
-    l.tab_page = false;
-    l.scroll_left_panel = true;
-    l.fit_left_panel_width = true;
-    l.selector_fits_content = true;
-    l.panel_widths = {0, 300, 400};
-    l.panel_stretch = {0, 0, 1};
     l.label_column_width = 200;
     l.field_column_width = 150;
-    l.row_height = 0;
-    l.sized_rows = 0;
-    l.compact_row_height = 30;
     l.vertical_spacing = 8;
-    l.stretch_below_fields = true;
-    l.buttons = ButtonPlacement::Column;
-    l.picture_frame = QSize(300, 400);
     l.column_widths = {140, 80, 50, 150, 150, 200, 100};
     l.fit_columns = {0, 1, 3, 4, 5};
-    l.table_width = 0;
-    l.initial_rows = 0;
     return c;
 }
 
 void add_texts(TextTable& t)
 {
     add_rbs_input_texts(t);
-    t.add("language_combo", QStringList{"Persian", "English"}, QStringList{"فارسی", "English"});
-    t.add("stiffener_label", "Has Transverse Stiffener", "دارای سخت\u200cکننده عرضی");
     t.add("manual_rbs_label", "Manual RBS Dimensions (No Optimization)",
           "محاسبه دستی ابعاد RBS (بدون بهینه\u200cسازی)");
     t.add("a_label", "Stiffener Spacing (a_stiff) (mm):", "فاصله سخت\u200cکننده (a_stiff) (mm):");
@@ -104,7 +83,6 @@ void add_texts(TextTable& t)
     t.add("mode_b_chosen", "Chosen as 0.65·h, not searched (the plastic hinge nearest the column)",
           "انتخاب\u200cشده برابر 0.65·h، بدون جستجو (نزدیک\u200cترین لولای پلاستیک به ستون)");
 
-    t.add("error_invalid_input", "Please enter positive values.", "لطفاً مقادیر مثبت وارد کنید.");
     // The failures of the design, each in its own words.
     t.add("error_no_common_cut_depth", "No common c value for bf_top and bf_bot",
           "هیچ مقدار c مشترکی برای bf_top و bf_bot وجود ندارد");
@@ -142,49 +120,21 @@ QString range_line(const core::RbsRangeWarning& w)
 }  // namespace
 
 RBSCalculator::RBSCalculator()
-    : CalculatorWindow(rbs_config()), search(optimise::differential_evolution_minimiser(optimise::process_random()))
+    : RbsBeamWindow(rbs_config()), search(optimise::differential_evolution_minimiser(optimise::process_random()))
 {
     add_texts(texts);
-    auto field = [this](const QString& name) { return number(name).positive({}); };
-    frame_type = option("frame_type").items_key("frame_type_combo");
-    section_type = option("section_type").items_key("section_type_combo");
-    c_top_bot_equal = option("c_top_bot_equal").items_key("c_top_bot_equal_combo").visible_when([this] { return unequal(); });
-    mu = field("mu");
-    vu = field("vu");
-    bf = field("bf").visible_when([this] { return !unequal(); });
-    bf_top = field("bf_top").visible_when([this] { return unequal(); });
-    bf_bot = field("bf_bot").visible_when([this] { return unequal(); });
-    tf = field("tf").visible_when([this] { return !unequal(); });
-    tf_top = field("tf_top").visible_when([this] { return unequal(); });
-    tf_bot = field("tf_bot").visible_when([this] { return unequal(); });
-    hw = field("hw");
-    tw = field("tw");
-    fy = field("fy").starts("345");
-    e = field("e").starts("200000");
+    declare_beam_fields();
     stiffener = check("stiffener").caption_on_box();
-    a = field("a").visible_when([this] { return is_checked(stiffener); });
-    span = field("span");
-    weight = field("weight");
+    a = positive_field("a").visible_when([this] { return is_checked(stiffener); });
+    span = positive_field("span");
+    weight = positive_field("weight");
     manual_rbs = check("manual_rbs").caption_on_box();
-    rbs_a = field("rbs_a").visible_when([this] { return manual(); });
-    rbs_b = field("rbs_b").visible_when([this] { return manual(); });
-    rbs_c = field("rbs_c").visible_when([this] { return manual() && one_cut(); });
-    rbs_c_top = field("rbs_c_top").visible_when([this] { return manual() && !one_cut(); });
-    rbs_c_bot = field("rbs_c_bot").visible_when([this] { return manual() && !one_cut(); });
+    rbs_a = positive_field("rbs_a").visible_when([this] { return manual(); });
+    rbs_b = positive_field("rbs_b").visible_when([this] { return manual(); });
+    rbs_c = positive_field("rbs_c").visible_when([this] { return manual() && one_cut(); });
+    rbs_c_top = positive_field("rbs_c_top").visible_when([this] { return manual() && !one_cut(); });
+    rbs_c_bot = positive_field("rbs_c_bot").visible_when([this] { return manual() && !one_cut(); });
     build();
-}
-
-void RBSCalculator::update_ui_texts()
-{
-    CalculatorWindow::update_ui_texts();
-    // The language selector lists its items in the new language too.
-    refill_language_selector(language_combo, tl("language_combo"), language == "en");
-}
-
-bool RBSCalculator::unequal() const
-{
-    return core::parse_rbs_flanges(kSectionTypes.value(index(section_type)).toStdString()) ==
-           core::RbsFlanges::Unequal;
 }
 
 bool RBSCalculator::one_cut() const

@@ -3,34 +3,27 @@
 // dimensions searched within their ranges or typed, the reduced section's
 // design moment against Mu, the cut radius, the plastic hinge and the web
 // shear against Vu, as seven-column rows; the rows to a workbook.
+#include "calculators/prequalified/rbs/rbs_window.h"
 #include "core/optimise/differential_evolution.h"
-#include "framework/window/calculator_window.h"
 
 namespace kelvaron::calc::rbs::rbs_calculator {
 
-class RBSCalculator : public ui::CalculatorWindow {
+class RBSCalculator : public RbsBeamWindow {
     Q_OBJECT
 public:
     RBSCalculator();
 
-    ui::OptionField frame_type, section_type, c_top_bot_equal;
-    ui::NumberField mu, vu, bf, bf_top, bf_bot, tf, tf_top, tf_bot, hw, tw, fy, e, a, span, weight;
     ui::NumberField rbs_a, rbs_b, rbs_c, rbs_c_top, rbs_c_bot;
-    ui::CheckField stiffener, manual_rbs;
+    ui::CheckField manual_rbs;
 
     // The search of the cut dimensions: the differential-evolution search
     // drawing from the process's unseeded engine; tests may put a stub here.
     optimise::Minimiser search;
 
-public Q_SLOTS:
-    void update_ui_texts() override;
-
 protected:
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
-    QString picture_name() const override { return "RBS.png"; }
 
 private:
-    bool unequal() const;
     bool one_cut() const;  // equal flanges, or equal cuts
     bool manual() const;
     std::vector<ui::ResultRow> design_rows(const ui::Inputs& in);

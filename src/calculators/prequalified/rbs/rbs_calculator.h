@@ -38,7 +38,7 @@ public:
 
 // The web shear of the beam and its shown words.
 struct RbsShearOutcome {
-    prequalified::RbsShear shear;
+    ::kelvaron::prequalified::RbsShear shear;
     QString section_status;  // "Compact (Rolled I-Shape)", ... in the language
     QString check;           // "OK" or "NG"
     QString check_text;      // "ΦVn (… kN) >= Vu (… kN)" or "<"
@@ -52,7 +52,7 @@ public:
     // The rows of one design; throws RbsValueFailure (error_invalid_input, or
     // "No common c value for bf_top and bf_bot") and passes other failures on.
     std::vector<QStringList> calculate(const RbsInputs& in);
-    RbsShearOutcome calculate_shear_strength(const prequalified::RbsInput& in) const;
+    RbsShearOutcome calculate_shear_strength(const ::kelvaron::prequalified::RbsInput& in) const;
     // Writes the rows under the current language's headers; throws
     // std::runtime_error with the writer's description on failure.
     void save_to_excel(const std::vector<QStringList>& results, const QString& file_name) const;

@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "calculators/prequalified/rbs/rbs_texts.h"
+#include "calculators/prequalified/rbs/rbs_window.h"
 #include "framework/registry.h"
 
 namespace kelvaron::calc::rbs::split {
@@ -15,14 +16,10 @@ namespace {
 
 WindowConfig gui_config()
 {
-    WindowConfig c;
-    c.folder_path = "SeismicChapter/pre qualified connection-10-3-7/10-3-7-2-RBS";
-    c.language_items = LanguageItems::PersianEnglish;
+    WindowConfig c = rbs_window_config();
     c.geometry = QRect(100, 100, 1200, 800);
     c.font_size = 12;
-    c.ending = WindowEnding::ShowNormal;
     c.loader = PictureLoader::Reporting;
-    c.flow = Flow::HeldTable;
     c.options_reset_on_switch = true;
     c.save.title_en = "Save Excel File";
     c.save.title_fa = "Save Excel File";
@@ -31,39 +28,20 @@ WindowConfig gui_config()
     c.save.cancel_title_en = "Info";
     c.save.cancel_title_fa = "اطلاعات";
     Layout& l = c.layout;
-    l.frame = Frame::ThreePanels;
-    l.spacing = Spacing::Compact;
-    l.tab_page = false;
-    l.scroll_left_panel = true;
-    l.fit_left_panel_width = true;
-    l.selector_fits_content = true;
-    l.panel_widths = {0, 300, 400};
-    l.panel_stretch = {0, 0, 1};
     l.label_column_width = 180;
     l.field_column_width = 120;
-    l.row_height = 0;
-    l.sized_rows = 0;
-    l.compact_row_height = 30;
     l.vertical_spacing = 10;
-    l.stretch_below_fields = true;
-    l.buttons = ButtonPlacement::Column;
-    l.picture_frame = QSize(300, 400);
     l.column_widths = {140, 80, 50, 180};
     l.fit_columns = {0, 1, 3};
-    l.table_width = 0;
-    l.initial_rows = 0;
     return c;
 }
 
 void add_texts(TextTable& t)
 {
     add_rbs_input_texts(t);
-    t.add("language_combo", QStringList{"Persian", "English"}, QStringList{"فارسی", "English"});
     t.add("a_label", "Stiffener Spacing (a) (mm):", "فاصله سخت\u200cکننده (a) (mm):");
-    t.add("stiffener_label", "Has Transverse Stiffener", "دارای سخت\u200cکننده عرضی");
     t.add("table_headers", QStringList{"Parameter", "Value", "Unit", "Description"},
           QStringList{"پارامتر", "مقدار", "واحد", "توضیحات"});
-    t.add("error_invalid_input", "Please enter positive values.", "لطفاً مقادیر مثبت وارد کنید.");
     const char* const names[][3] = {
         {"param_flange_thickness", "Flange Thickness", "ضخامت بال"},
         {"param_top_flange_thickness", "Top Flange Thickness", "ضخامت بال بالا"},
@@ -108,34 +86,16 @@ void add_texts(TextTable& t)
 
 }  // namespace
 
-RBSGui::RBSGui() : CalculatorWindow(gui_config()), calculator("fa", &texts)
+RBSGui::RBSGui() : RbsBeamWindow(gui_config()), calculator("fa", &texts)
 {
     add_texts(texts);
-    auto field = [this](const QString& name) { return number(name).positive({}); };
-    frame_type = option("frame_type").items_key("frame_type_combo");
-    section_type = option("section_type").items_key("section_type_combo");
-    c_top_bot_equal =
-        option("c_top_bot_equal").items_key("c_top_bot_equal_combo").visible_when([this] { return unequal(); });
-    mu = field("mu");
-    vu = field("vu");
-    bf = field("bf").visible_when([this] { return !unequal(); });
-    bf_top = field("bf_top").visible_when([this] { return unequal(); });
-    bf_bot = field("bf_bot").visible_when([this] { return unequal(); });
-    tf = field("tf").visible_when([this] { return !unequal(); });
-    tf_top = field("tf_top").visible_when([this] { return unequal(); });
-    tf_bot = field("tf_bot").visible_when([this] { return unequal(); });
-    hw = field("hw");
-    tw = field("tw");
-    fy = field("fy").starts("345");
-    e = field("e").starts("200000");
-    a = field("a").visible_when([this] { return is_checked(stiffener); });
-    span = field("span");
-    weight = field("weight");
+    declare_beam_fields();
+    a = positive_field("a").visible_when([this] { return is_checked(stiffener); });
+    span = positive_field("span");
+    weight = positive_field("weight");
     stiffener = check("stiffener").caption_on_box();
     build();
 }
-
-bool RBSGui::unequal() const { return is_unequal_flanges(kSectionTypes.value(index(section_type))); }
 
 void RBSGui::clear_hidden()
 {
@@ -165,12 +125,6 @@ void RBSGui::change_language(int index)
     calculator.update_language(language, &texts);
     clear_hidden();
     update_calculate_button();
-}
-
-void RBSGui::update_ui_texts()
-{
-    CalculatorWindow::update_ui_texts();
-    refill_language_selector(language_combo, tl("language_combo"), language == "en");
 }
 
 std::vector<ResultRow> RBSGui::compute(const Inputs& in)

@@ -1,8 +1,5 @@
 #include "calculators/prequalified/rbs/rbs_texts.h"
 
-#include <QComboBox>
-#include <QSignalBlocker>
-
 namespace kelvaron::calc::rbs {
 
 void add_rbs_input_texts(ui::TextTable& t)
@@ -29,15 +26,9 @@ void add_rbs_input_texts(ui::TextTable& t)
     t.add("span_label", "Clear Span (m):", "دهانه آزاد (m):");
     t.add("weight_label", "Unit Weight (kg/m):", "جرم واحد طول (kg/m):");
     t.add("stiffener_checkbox", "Has Transverse Stiffener", "دارای سخت\u200cکننده عرضی");
-}
-
-void refill_language_selector(QComboBox* combo, const QStringList& items, bool english)
-{
-    if (!combo) return;
-    const QSignalBlocker hold(combo);
-    combo->clear();
-    combo->addItems(items);
-    combo->setCurrentIndex(english ? 1 : 0);
+    t.add("stiffener_label", "Has Transverse Stiffener", "دارای سخت\u200cکننده عرضی");
+    t.add("language_combo", QStringList{"Persian", "English"}, QStringList{"فارسی", "English"});
+    t.add("error_invalid_input", "Please enter positive values.", "لطفاً مقادیر مثبت وارد کنید.");
 }
 
 }  // namespace kelvaron::calc::rbs

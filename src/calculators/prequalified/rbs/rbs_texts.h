@@ -3,8 +3,6 @@
 // labels of the beam, load and material inputs.
 #include <QStringList>
 
-class QComboBox;
-
 #include "framework/window/text_table.h"
 
 namespace kelvaron::calc::rbs {
@@ -16,11 +14,8 @@ inline const QStringList kCutDepthItems{"Equal", "Different"};
 
 // frame_type_combo, section_type_combo, c_top_bot_equal_combo with their
 // labels; the labels of mu, vu, bf, bf_top, bf_bot, tf, tf_top, tf_bot, hw,
-// tw, fy, e, span and weight; stiffener_checkbox; window_title.
+// tw, fy, e, span and weight; stiffener_checkbox, stiffener_label; window_title;
+// language_combo; error_invalid_input.
 void add_rbs_input_texts(ui::TextTable& texts);
-
-// Refills the language selector with `items` (the current language's list)
-// on position 1 for English, 0 for Persian, without its change signal.
-void refill_language_selector(QComboBox* combo, const QStringList& items, bool english);
 
 }  // namespace kelvaron::calc::rbs

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "calculators/seismic/seismic_texts.h"
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
 #include "core/seismic/continuity_plate.h"
@@ -25,42 +26,18 @@ constexpr double kDefaultRy = 1.1;
 
 WindowConfig plate_config()
 {
-    WindowConfig c;
-    c.folder_path = "SeismicChapter/continuity plate10-3-3-2-8";
-    c.start_language = "en";
-    c.language_items = LanguageItems::EnglishFarsi;
-    c.language_switch = LanguageSwitch::Refilling;
+    WindowConfig c = calc::seismic::english_table_config("SeismicChapter/continuity plate10-3-3-2-8");
     c.geometry = QRect(100, 100, 800, 450);
-    c.font_size = 12;
-    c.ending = WindowEnding::ShowMaximized;
-    c.loader = PictureLoader::None;
     c.option_refresh = OptionRefresh::ValidationOnly;  // the selectors count at the next calculation
-    c.flow = Flow::HeldTable;
-    c.save_enabling = SaveEnabling::Always;
-    c.save.no_result_critical = false;
     c.save.no_result_key = "error_export_no_data";
-    c.save.title_en = "Save as Excel File";
     c.save.propose_name = false;
-    c.save.cancel_silent = true;
-    c.save.success_key = "success_export";
-    c.save.error_key = "export_failed";
     Layout& l = c.layout;
-    l.frame = Frame::TwoPanels;
-    l.spacing = Spacing::Compact;
-    l.tab_page = false;
     l.panel_widths = {250, 500};
-    l.panel_stretch = {1, 2};
     l.label_column_width = 150;
     l.field_column_width = 70;
-    l.field_min_width = 100;
-    l.sized_rows = 0;
-    l.row_height = 0;
-    l.stretch_below_fields = true;
     l.buttons = ButtonPlacement::RowBelow;
     l.column_widths = {120, 60, 40, 50, 120, 100};
-    l.table_width = 0;
     l.initial_rows = 7;
-    l.space_below_table = false;
     return c;
 }
 
@@ -175,15 +152,8 @@ void ContinuityPlateApp::calculate()
     };
     std::vector<Typed> typed;
     for (const auto& [field, name] : std::initializer_list<std::pair<FieldId, QString>>{
-             {M_f, "M_f"}, {d_star, "d_star"}, {b, "b"}, {t_beam, "t_beam"}, {F_y, "F_y"}, {E, "E"}, {Ry, "Ry"}}) {
-        const QString text = edit(field)->text().trimmed();
-        Typed entry{field, name, std::nullopt};
-        if (!text.isEmpty()) {
-            entry.value = read_number(text.toStdString());
-            if (!entry.value) throw CalculationError(QString("could not convert string to float: '%1'").arg(text));
-        }
-        typed.push_back(entry);
-    }
+             {M_f, "M_f"}, {d_star, "d_star"}, {b, "b"}, {t_beam, "t_beam"}, {F_y, "F_y"}, {E, "E"}, {Ry, "Ry"}})
+        typed.push_back({field, name, calc::seismic::typed_number(edit(field)->text())});
     QStringList missing;
     for (std::size_t i = 0; i < 4; ++i)
         if (!typed[i].value || !(*typed[i].value > 0.0)) missing << t(typed[i].name + "_label");

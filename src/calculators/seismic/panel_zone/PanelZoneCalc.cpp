@@ -21,48 +21,24 @@ namespace {
 
 WindowConfig panel_config()
 {
-    WindowConfig c;
-    c.folder_path = "SeismicChapter/Panel Zone-10-2-9-10-6";
-    c.start_language = "en";
-    c.language_items = LanguageItems::EnglishFarsi;
-    c.language_switch = LanguageSwitch::Refilling;
+    WindowConfig c = calc::seismic::english_table_config("SeismicChapter/Panel Zone-10-2-9-10-6");
     c.geometry = QRect(100, 100, 900, 600);
-    c.font_size = 12;
-    c.ending = WindowEnding::ShowMaximized;
-    c.loader = PictureLoader::None;
     c.option_refresh = OptionRefresh::FieldsOnly;
     c.validate_at_construction = true;
-    c.flow = Flow::HeldTable;
-    c.save_enabling = SaveEnabling::Always;
     c.default_file_name = "PanelZoneResults.xlsx";
-    c.save.no_result_critical = false;
     c.save.no_result_key = "error_no_results";
     c.save.no_result_title_en = "Error";
     c.save.no_result_title_fa = "خطا";
-    c.save.title_en = "Save as Excel File";
-    c.save.cancel_silent = true;
-    c.save.success_key = "success_export";
-    c.save.error_key = "export_failed";
     Layout& l = c.layout;
-    l.frame = Frame::TwoPanels;
-    l.spacing = Spacing::Compact;
-    l.tab_page = false;
     l.scroll_left_panel = true;
     l.fit_left_panel_width = true;
     l.panel_widths = {300, 600};
-    l.panel_stretch = {1, 2};
     l.label_column_width = 200;
     l.field_column_width = 100;
-    l.field_min_width = 100;
     l.vertical_spacing = 12;
-    l.sized_rows = 0;
-    l.row_height = 0;
-    l.stretch_below_fields = true;
     l.buttons = ButtonPlacement::BelowTable;
     l.column_widths = {150, 100, 80, 350};
-    l.table_width = 0;
     l.initial_rows = 0;
-    l.space_below_table = false;
     return c;
 }
 
@@ -173,13 +149,7 @@ void PanelZoneCalc::calculate()
     // The shown fields, blanks around them removed; an empty one is missing
     // (read as 0, which every re-check refuses), a text that is no number
     // fails the calculation. Hidden fields are not read.
-    auto value = [this](NumberField f) {
-        const QString text = edit(f)->text().trimmed();
-        if (text.isEmpty()) return 0.0;
-        const auto v = read_number(text.toStdString());
-        if (!v) throw CalculationError(QString("could not convert string to float: '%1'").arg(text));
-        return *v;
-    };
+    auto value = [this](NumberField f) { return calc::seismic::typed_number(edit(f)->text()).value_or(0.0); };
     const bool inelastic_on = is_checked(inelastic);
     const bool smf = special();
 
