@@ -715,16 +715,6 @@ void CalculatorWindow::build_results_panel(QGridLayout* panels)
     copy->setShortcutContext(Qt::WidgetShortcut);
     connect(copy, &QAction::triggered, this, [this] { copy_selected_cells(); });
     results_table->addAction(copy);
-    // New cells are measured anew when the columns are fitted.
-    QAbstractItemModel* model = results_table->model();
-    const auto remeasure = [this] { column_fit_.measured = false; };
-    connect(model, &QAbstractItemModel::dataChanged, this, remeasure);
-    connect(model, &QAbstractItemModel::rowsInserted, this, remeasure);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, remeasure);
-    connect(model, &QAbstractItemModel::columnsInserted, this, remeasure);
-    connect(model, &QAbstractItemModel::columnsRemoved, this, remeasure);
-    connect(model, &QAbstractItemModel::modelReset, this, remeasure);
-    connect(model, &QAbstractItemModel::layoutChanged, this, remeasure);
     results_table->setRowCount(l.initial_rows >= 0 ? l.initial_rows
                                                    : texts.list(language, param_names_key()).size());
     fill_panel(PanelPart::AboveResults, right_layout);
@@ -1226,8 +1216,14 @@ void CalculatorWindow::fit_columns()
     if (columns == 0) return;
     ColumnFit& fit = column_fit_;
     const int width = results_table->viewport()->width();
-    if (fit.measured && fit.font == results_table->font() && fit.fitted_width == width) return;
-    if (!fit.measured || fit.font != results_table->font()) {
+    // What the cells hold, cheaply: measuring their words is what costs.
+    uint cells = qHash(qMakePair(results_table->rowCount(), columns));
+    for (int r = 0; r < results_table->rowCount(); ++r)
+        for (int c = 0; c < columns; ++c)
+            if (const QTableWidgetItem* item = results_table->item(r, c)) cells = qHash(item->text(), cells ^ uint(r * 31 + c));
+    const bool same_cells = fit.measured && fit.cells == cells && fit.font == results_table->font();
+    if (same_cells && fit.fitted_width == width) return;
+    if (!same_cells) {
         const QFontMetrics metrics = results_table->fontMetrics();
         const int padding = 24;  // the cell's inner spacing of the style
         fit.need = QVector<int>(columns);
@@ -1247,6 +1243,7 @@ void CalculatorWindow::fit_columns()
             full = std::max(full, need);
         }
         fit.font = results_table->font();
+        fit.cells = cells;
         fit.measured = true;
     }
     fit.fitted_width = width;

@@ -594,6 +594,7 @@ private:
     // What fit_columns measured: each column's longest word and whole text.
     struct ColumnFit {
         bool measured = false;
+        uint cells = 0;  // a hash of the cells' texts and the table's size
         QFont font;
         QVector<int> need, full;
         int fitted_width = -1;  // the viewport width the columns were last fitted to
