@@ -42,45 +42,45 @@ struct Problem {
     std::vector<optimise::Bounds> bounds;
 };
 
-// Equal flanges bf 200, tf 15, hw 400, tw 10, Fy 345, special frame, Mu 400:
-// the moment bounds the cut depth from above.
-prequalified::RbsSearchProblem rbs_one_depth()
+// Web 400 x 10, Fy 345, E 200000, special frame, Vu 400, span 6, weight 60,
+// with the flanges and the moment each problem names.
+prequalified::RbsInput rbs_beam(double Mu, double bf_top, double tf_top, double bf_bot, double tf_bot)
 {
     prequalified::RbsInput in;
     in.frame = seismic::FrameType::Special;
-    in.Mu = 400;
+    in.Mu = Mu;
     in.Vu = 400;
-    in.bf_top = in.bf_bot = 200;
-    in.tf_top = in.tf_bot = 15;
+    in.bf_top = bf_top;
+    in.tf_top = tf_top;
+    in.bf_bot = bf_bot;
+    in.tf_bot = tf_bot;
     in.hw = 400;
     in.tw = 10;
     in.Fy = 345;
     in.E = 200000;
     in.span = 6;
     in.weight = 60;
+    return in;
+}
+
+prequalified::RbsSearchProblem rbs_search(const prequalified::RbsInput& in)
+{
     return prequalified::rbs_search_problem(in, prequalified::rbs_ranges(in));
 }
 
-// Flanges 200 x 15 (top) and 250 x 20, web 400 x 10, separate cuts, Mu 300.
+// Equal flanges bf 200, tf 15, Mu 400: the moment bounds the cut depth from above.
+prequalified::RbsSearchProblem rbs_one_depth()
+{
+    return rbs_search(rbs_beam(400, 200, 15, 200, 15));
+}
+
+// Flanges 200 x 15 (top) and 250 x 20, separate cuts, Mu 300.
 prequalified::RbsSearchProblem rbs_separate()
 {
-    prequalified::RbsInput in;
+    auto in = rbs_beam(300, 200, 15, 250, 20);
     in.flanges = prequalified::RbsFlanges::Unequal;
     in.cuts = prequalified::RbsCuts::Separate;
-    in.frame = seismic::FrameType::Special;
-    in.Mu = 300;
-    in.Vu = 400;
-    in.bf_top = 200;
-    in.tf_top = 15;
-    in.bf_bot = 250;
-    in.tf_bot = 20;
-    in.hw = 400;
-    in.tw = 10;
-    in.Fy = 345;
-    in.E = 200000;
-    in.span = 6;
-    in.weight = 60;
-    return prequalified::rbs_search_problem(in, prequalified::rbs_ranges(in));
+    return rbs_search(in);
 }
 
 std::vector<optimise::Bounds> box(std::size_t n, double low, double high)
