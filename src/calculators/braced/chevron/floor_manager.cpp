@@ -16,14 +16,13 @@
 #include "calculators/braced/chevron/chevron_look.h"
 #include "calculators/braced/chevron/chevron_texts.h"
 #include "calculators/braced/chevron/input_pane.h"
-#include "core/common/numbers.h"
 #include "framework/dialogs.h"
 
 namespace kelvaron::calc::chevron::input_pane {
 
 namespace {
 
-QString two(double v) { return QString::fromStdString(format_fixed(v)); }
+using texts::two;
 
 QPushButton* floor_button(const QString& text, const QString& name, QWidget* parent)
 {
@@ -218,12 +217,9 @@ void FloorManager::add_floor()
         refresh_selector();
         pane_->switch_floor();
         if (pane_->floors_changed) pane_->floors_changed();
-    } catch (const RuleError& e) {
-        ui::show_message(pane_, ui::BoxKind::Critical, "Error",
-                         QString::fromUtf8("خطا در افزودن طبقه: ") + texts::failure_text(e));
     } catch (const std::exception& e) {
         ui::show_message(pane_, ui::BoxKind::Critical, "Error",
-                         QString::fromUtf8("خطا در افزودن طبقه: ") + QString::fromUtf8(e.what()));
+                         QString::fromUtf8("خطا در افزودن طبقه: ") + texts::failure_of(e));
     }
 }
 
@@ -251,12 +247,9 @@ void FloorManager::edit_floor()
         pane_->pair_brace_types();
         update_floors_table();
         if (pane_->floors_changed) pane_->floors_changed();
-    } catch (const RuleError& e) {
-        ui::show_message(pane_, ui::BoxKind::Critical, "Error",
-                         QString::fromUtf8("خطا در ویرایش طبقه: ") + texts::failure_text(e));
     } catch (const std::exception& e) {
         ui::show_message(pane_, ui::BoxKind::Critical, "Error",
-                         QString::fromUtf8("خطا در ویرایش طبقه: ") + QString::fromUtf8(e.what()));
+                         QString::fromUtf8("خطا در ویرایش طبقه: ") + texts::failure_of(e));
     }
 }
 
@@ -281,12 +274,9 @@ void FloorManager::delete_floor()
         refresh_selector();
         pane_->switch_floor();
         if (pane_->floors_changed) pane_->floors_changed();
-    } catch (const RuleError& e) {
-        ui::show_message(pane_, ui::BoxKind::Critical, "Error",
-                         QString::fromUtf8("خطا در حذف طبقه: ") + texts::failure_text(e));
     } catch (const std::exception& e) {
         ui::show_message(pane_, ui::BoxKind::Critical, "Error",
-                         QString::fromUtf8("خطا در حذف طبقه: ") + QString::fromUtf8(e.what()));
+                         QString::fromUtf8("خطا در حذف طبقه: ") + texts::failure_of(e));
     }
 }
 
@@ -422,10 +412,8 @@ void CopyFloorWindow::confirm_copy()
         pane_->switch_floor();
         if (pane_->floors_changed) pane_->floors_changed();
         close();
-    } catch (const RuleError& e) {
-        ui::show_message(this, ui::BoxKind::Critical, "Error", prefix + texts::failure_text(e));
     } catch (const std::exception& e) {
-        ui::show_message(this, ui::BoxKind::Critical, "Error", prefix + QString::fromUtf8(e.what()));
+        ui::show_message(this, ui::BoxKind::Critical, "Error", prefix + texts::failure_of(e));
     }
 }
 

@@ -43,7 +43,7 @@ struct InvalidInput {
     QString text;
 };
 
-QString two(double v) { return QString::fromStdString(format_fixed(v)); }
+using texts::two;
 QString one(double v) { return QString::fromStdString(format_fixed(v, 1)); }
 QString sign(int s) { return s < 0 ? QStringLiteral("-") : QStringLiteral("+"); }
 
@@ -421,12 +421,8 @@ void LoadCombinationModule::save_to_datamanager()
         l.Pu_compression = held_compression_;
         l.Pu_tension = held_tension_;
         data_manager_->update_floor(floor_idx_, record);
-    } catch (const RuleError& e) {
-        ui::show_message(this, ui::BoxKind::Critical, "Error", "Error saving to DataManager: " + texts::failure_text(e));
-        return;
     } catch (const std::exception& e) {
-        ui::show_message(this, ui::BoxKind::Critical, "Error",
-                         "Error saving to DataManager: " + QString::fromUtf8(e.what()));
+        ui::show_message(this, ui::BoxKind::Critical, "Error", "Error saving to DataManager: " + texts::failure_of(e));
         return;
     }
     if (callback_) callback_();
