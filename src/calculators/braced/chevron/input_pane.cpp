@@ -114,6 +114,13 @@ std::optional<int> InputModule::current_index() const
     return n - 1;
 }
 
+std::optional<int> InputModule::current_index_or_refuse(const QString& refusal)
+{
+    const auto index = current_index();
+    if (!index) error(refusal);
+    return index;
+}
+
 void InputModule::error(const QString& text) { ui::show_message(this, ui::BoxKind::Critical, "Error", text); }
 void InputModule::warning(const QString& text) { ui::show_message(this, ui::BoxKind::Warning, "Warning", text); }
 
@@ -636,11 +643,8 @@ struct FieldRead {
 
 void InputModule::save_brace_data()
 {
-    const auto index = current_index();
-    if (!index) {
-        error("Please select a valid floor.");
-        return;
-    }
+    const auto index = current_index_or_refuse("Please select a valid floor.");
+    if (!index) return;
     const QString n = current_floor;
     try {
         const QString input = combo("InputType")->currentText().trimmed();
@@ -833,11 +837,8 @@ void InputModule::save_brace_data()
 
 void InputModule::save_beam_data()
 {
-    const auto index = current_index();
-    if (!index) {
-        error(QStringLiteral("Floor %1 does not exist").arg(current_floor));
-        return;
-    }
+    const auto index = current_index_or_refuse(QStringLiteral("Floor %1 does not exist").arg(current_floor));
+    if (!index) return;
     try {
         const QString qu_type = combo("quType")->currentText();
         const QString mode = combo("L_brace_mode")->currentText();
@@ -971,11 +972,8 @@ void InputModule::save_beam_data()
 
 void InputModule::save_loads_data()
 {
-    const auto index = current_index();
-    if (!index) {
-        error(QStringLiteral("Floor %1 does not exist").arg(current_floor));
-        return;
-    }
+    const auto index = current_index_or_refuse(QStringLiteral("Floor %1 does not exist").arg(current_floor));
+    if (!index) return;
     try {
         const QString mode = combo("LoadCombinationMode")->currentText();
         QStringList checked;
