@@ -147,6 +147,16 @@ def channel(s, x, top, tw, bf, tf, hw):
             (x + tw + bf, y2), (x + tw + bf, y3), (x, y3)])
     return y1, y2, y3
 
+
+def tee_outline(s, cx, top, bf, tf, tw, bottom):
+    """Tee centred on cx, its flange bf x tf on top and its stem tw down to
+    `bottom`; returns the level of the flange's underside."""
+    yf = top + tf
+    s.poly([(cx - bf / 2, top), (cx + bf / 2, top), (cx + bf / 2, yf), (cx + tw / 2, yf),
+            (cx + tw / 2, bottom), (cx - tw / 2, bottom), (cx - tw / 2, yf), (cx - bf / 2, yf)])
+    return yf
+
+
 # -- section figures ----------------------------------------------------------
 
 def width_and_height(s, x, y, w, h, h_label_drop):
@@ -216,9 +226,7 @@ def tee(s):
     cx, bf, tf, tw, d = 165, 190, 18, 14, 280
     top = 95
     bottom = top + d
-    yf = top + tf
-    s.poly([(cx - bf / 2, top), (cx + bf / 2, top), (cx + bf / 2, yf), (cx + tw / 2, yf),
-            (cx + tw / 2, bottom), (cx - tw / 2, bottom), (cx - tw / 2, yf), (cx - bf / 2, yf)])
+    yf = tee_outline(s, cx, top, bf, tf, tw, bottom)
     s.ext(cx - bf / 2, top - 2, cx - bf / 2, top - 34)
     s.ext(cx + bf / 2, top - 2, cx + bf / 2, top - 34)
     s.dim(cx - bf / 2, top - 28, cx + bf / 2, top - 28, "bf", cx + 30, top - 34)

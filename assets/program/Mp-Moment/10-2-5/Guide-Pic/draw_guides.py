@@ -98,11 +98,7 @@ def draw_channel():
     s.title("Channel: UPE, UAP, UNP")
     x, tw, bf, tf, hw = 110, 14, 130, 18, 250
     top = 95
-    y1 = top + tf
-    y2 = y1 + hw
-    y3 = y2 + tf
-    s.poly([(x, top), (x + bf, top), (x + bf, y1), (x + tw, y1), (x + tw, y2), (x + bf, y2),
-            (x + bf, y3), (x, y3)])
+    y1, y2, y3 = channel(s, x, top, tw, bf - tw, tf, hw)
     s.ext(x, top - 2, x, top - 34)
     s.ext(x + bf, top - 2, x + bf, top - 34)
     s.dim(x, top - 28, x + bf, top - 28, "bf", x + bf / 2, top - 34)
