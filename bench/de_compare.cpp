@@ -68,21 +68,6 @@ prequalified::RbsSearchProblem rbs_search(const prequalified::RbsInput& in)
     return prequalified::rbs_search_problem(in, prequalified::rbs_ranges(in));
 }
 
-// Equal flanges bf 200, tf 15, Mu 400: the moment bounds the cut depth from above.
-prequalified::RbsSearchProblem rbs_one_depth()
-{
-    return rbs_search(rbs_beam(400, 200, 15, 200, 15));
-}
-
-// Flanges 200 x 15 (top) and 250 x 20, separate cuts, Mu 300.
-prequalified::RbsSearchProblem rbs_separate()
-{
-    auto in = rbs_beam(300, 200, 15, 250, 20);
-    in.flanges = prequalified::RbsFlanges::Unequal;
-    in.cuts = prequalified::RbsCuts::Separate;
-    return rbs_search(in);
-}
-
 std::vector<optimise::Bounds> box(std::size_t n, double low, double high)
 {
     return std::vector<optimise::Bounds>(n, optimise::Bounds{low, high});
@@ -93,8 +78,13 @@ std::vector<optimise::Bounds> box(std::size_t n, double low, double high)
 int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
-    const auto one = rbs_one_depth();
-    const auto two = rbs_separate();
+    // Equal flanges bf 200, tf 15, Mu 400: the moment bounds the cut depth from above.
+    const auto one = rbs_search(rbs_beam(400, 200, 15, 200, 15));
+    // Flanges 200 x 15 (top) and 250 x 20, separate cuts, Mu 300.
+    auto separate = rbs_beam(300, 200, 15, 250, 20);
+    separate.flanges = prequalified::RbsFlanges::Unequal;
+    separate.cuts = prequalified::RbsCuts::Separate;
+    const auto two = rbs_search(separate);
     const std::vector<Problem> problems = {
         {"rbs_one_depth", one.value, one.bounds},
         {"rbs_separate_cuts", two.value, two.bounds},
