@@ -42,44 +42,29 @@ struct Problem {
     std::vector<optimise::Bounds> bounds;
 };
 
-// Equal flanges bf 200, tf 15, hw 400, tw 10, Fy 345, special frame, Mu 400:
-// the moment bounds the cut depth from above.
-prequalified::RbsSearchProblem rbs_one_depth()
+// Web 400 x 10, Fy 345, E 200000, special frame, Vu 400, span 6, weight 60,
+// with the flanges and the moment each problem names.
+prequalified::RbsInput rbs_beam(double Mu, double bf_top, double tf_top, double bf_bot, double tf_bot)
 {
     prequalified::RbsInput in;
     in.frame = seismic::FrameType::Special;
-    in.Mu = 400;
+    in.Mu = Mu;
     in.Vu = 400;
-    in.bf_top = in.bf_bot = 200;
-    in.tf_top = in.tf_bot = 15;
+    in.bf_top = bf_top;
+    in.tf_top = tf_top;
+    in.bf_bot = bf_bot;
+    in.tf_bot = tf_bot;
     in.hw = 400;
     in.tw = 10;
     in.Fy = 345;
     in.E = 200000;
     in.span = 6;
     in.weight = 60;
-    return prequalified::rbs_search_problem(in, prequalified::rbs_ranges(in));
+    return in;
 }
 
-// Flanges 200 x 15 (top) and 250 x 20, web 400 x 10, separate cuts, Mu 300.
-prequalified::RbsSearchProblem rbs_separate()
+prequalified::RbsSearchProblem rbs_search(const prequalified::RbsInput& in)
 {
-    prequalified::RbsInput in;
-    in.flanges = prequalified::RbsFlanges::Unequal;
-    in.cuts = prequalified::RbsCuts::Separate;
-    in.frame = seismic::FrameType::Special;
-    in.Mu = 300;
-    in.Vu = 400;
-    in.bf_top = 200;
-    in.tf_top = 15;
-    in.bf_bot = 250;
-    in.tf_bot = 20;
-    in.hw = 400;
-    in.tw = 10;
-    in.Fy = 345;
-    in.E = 200000;
-    in.span = 6;
-    in.weight = 60;
     return prequalified::rbs_search_problem(in, prequalified::rbs_ranges(in));
 }
 
@@ -93,8 +78,13 @@ std::vector<optimise::Bounds> box(std::size_t n, double low, double high)
 int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
-    const auto one = rbs_one_depth();
-    const auto two = rbs_separate();
+    // Equal flanges bf 200, tf 15, Mu 400: the moment bounds the cut depth from above.
+    const auto one = rbs_search(rbs_beam(400, 200, 15, 200, 15));
+    // Flanges 200 x 15 (top) and 250 x 20, separate cuts, Mu 300.
+    auto separate = rbs_beam(300, 200, 15, 250, 20);
+    separate.flanges = prequalified::RbsFlanges::Unequal;
+    separate.cuts = prequalified::RbsCuts::Separate;
+    const auto two = rbs_search(separate);
     const std::vector<Problem> problems = {
         {"rbs_one_depth", one.value, one.bounds},
         {"rbs_separate_cuts", two.value, two.bounds},

@@ -22,6 +22,8 @@ class Svg:
     width, height = 350, 450
     text_size = 15         # letters of texts and dimension labels
     outside_overhang = 16.0  # line beyond the arrows of a short dimension
+    italic = True          # texts are italic unless told otherwise
+    linejoin = "miter"     # corners of polygons; None leaves the renderer's own
 
     def __init__(self, width=None, height=None):
         self.w = self.width if width is None else width
@@ -34,11 +36,17 @@ class Svg:
 
     def poly(self, pts, fill=STEEL, stroke=OUTLINE, width=2.0):
         p = " ".join(f"{x:.1f},{y:.1f}" for x, y in pts)
+        join = f' stroke-linejoin="{self.linejoin}"' if self.linejoin else ""
         self.add(f'<polygon points="{p}" fill="{fill}" stroke="{stroke}" '
-                 f'stroke-width="{width}" stroke-linejoin="miter"/>')
+                 f'stroke-width="{width}"{join}/>')
 
     def rect(self, x, y, w, h, fill=STEEL, stroke=OUTLINE, width=2.0):
         self.poly([(x, y), (x + w, y), (x + w, y + h), (x, y + h)], fill, stroke, width)
+
+    def box(self, x, y, w, h, fill=STEEL, stroke=OUTLINE, width=1.5):
+        """A rectangle drawn as an SVG rect (rect() draws a polygon)."""
+        self.add(f'<rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" fill="{fill}" '
+                 f'stroke="{stroke}" stroke-width="{width}"/>')
 
     def circle(self, cx, cy, r, fill=STEEL, stroke=OUTLINE, width=2.0):
         self.add(f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="{r:.1f}" fill="{fill}" '
@@ -50,8 +58,9 @@ class Svg:
                  f'stroke="{color}" stroke-width="{width}"{d}/>')
 
     def text(self, x, y, s, size=None, anchor="middle", color="#111827", bold=False,
-             italic=True):
+             italic=None):
         size = self.text_size if size is None else size
+        italic = self.italic if italic is None else italic
         weight = ' font-weight="bold"' if bold else ""
         style = ' font-style="italic"' if italic else ""
         self.add(f'<text x="{x:.1f}" y="{y:.1f}" font-family="{FONT}" font-size="{size}" '
@@ -125,6 +134,29 @@ def i_section(s, cx, top, bf_t, tf_t, bf_b, tf_b, hw, tw):
     return y1, y2, y3
 
 
+
+def channel(s, x, top, tw, bf, tf, hw):
+    """Channel with its web at the left (its back at x) and its top at
+    `top`, the flanges standing out bf from the web face; returns the
+    levels of the top flange's underside, the bottom flange's top and the
+    bottom."""
+    y1 = top + tf
+    y2 = y1 + hw
+    y3 = y2 + tf
+    s.poly([(x, top), (x + tw + bf, top), (x + tw + bf, y1), (x + tw, y1), (x + tw, y2),
+            (x + tw + bf, y2), (x + tw + bf, y3), (x, y3)])
+    return y1, y2, y3
+
+
+def tee_outline(s, cx, top, bf, tf, tw, bottom):
+    """Tee centred on cx, its flange bf x tf on top and its stem tw down to
+    `bottom`; returns the level of the flange's underside."""
+    yf = top + tf
+    s.poly([(cx - bf / 2, top), (cx + bf / 2, top), (cx + bf / 2, yf), (cx + tw / 2, yf),
+            (cx + tw / 2, bottom), (cx - tw / 2, bottom), (cx - tw / 2, yf), (cx - bf / 2, yf)])
+    return yf
+
+
 # -- section figures ----------------------------------------------------------
 
 def width_and_height(s, x, y, w, h, h_label_drop):
@@ -194,9 +226,7 @@ def tee(s):
     cx, bf, tf, tw, d = 165, 190, 18, 14, 280
     top = 95
     bottom = top + d
-    yf = top + tf
-    s.poly([(cx - bf / 2, top), (cx + bf / 2, top), (cx + bf / 2, yf), (cx + tw / 2, yf),
-            (cx + tw / 2, bottom), (cx - tw / 2, bottom), (cx - tw / 2, yf), (cx - bf / 2, yf)])
+    yf = tee_outline(s, cx, top, bf, tf, tw, bottom)
     s.ext(cx - bf / 2, top - 2, cx - bf / 2, top - 34)
     s.ext(cx + bf / 2, top - 2, cx + bf / 2, top - 34)
     s.dim(cx - bf / 2, top - 28, cx + bf / 2, top - 28, "bf", cx + 30, top - 34)

@@ -8,6 +8,11 @@ The renderer reads SVG Tiny, so arrow heads are drawn as polygons (no markers).
 """
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
+                                "tools", "guides"))
+import svg_kit  # noqa: E402
 
 INK = "#1F2937"
 STEEL = "#D9DDE3"
@@ -17,39 +22,25 @@ DIM = "#1D4ED8"
 FONT = "DejaVu Sans"
 
 
-class Svg:
-    def __init__(self, w=300, h=300):
-        self.w, self.h, self.parts = w, h, []
-
-    def add(self, s):
-        self.parts.append(s)
+class Svg(svg_kit.Svg):
+    folder = ""  # save() is given whole paths
+    width, height = 300, 300
+    linejoin = "round"
 
     def text(self, x, y, s, size=13, anchor="middle", color=INK, weight="normal", italic=True):
         style = ' font-style="italic"' if italic else ""
         self.add(f'<text x="{x:.1f}" y="{y:.1f}" font-family="{FONT}" font-size="{size}" '
                  f'text-anchor="{anchor}" fill="{color}" font-weight="{weight}"{style}>{s}</text>')
 
-    def line(self, x1, y1, x2, y2, color=INK, width=1.0, dash=None):
-        d = f' stroke-dasharray="{dash}"' if dash else ""
-        self.add(f'<line x1="{x1:.1f}" y1="{y1:.1f}" x2="{x2:.1f}" y2="{y2:.1f}" stroke="{color}" '
-                 f'stroke-width="{width}"{d}/>')
-
     def polygon(self, pts, fill=STEEL, stroke=INK, width=1.5):
-        p = " ".join(f"{x:.1f},{y:.1f}" for x, y in pts)
-        self.add(f'<polygon points="{p}" fill="{fill}" stroke="{stroke}" stroke-width="{width}" '
-                 f'stroke-linejoin="round"/>')
+        self.poly(pts, fill, stroke, width)
 
     def rect(self, x, y, w, h, fill=STEEL, stroke=INK, width=1.5):
-        self.polygon([(x, y), (x + w, y), (x + w, y + h), (x, y + h)], fill, stroke, width)
+        super().rect(x, y, w, h, fill, stroke, width)
 
     def head(self, x, y, dx, dy, color=DIM):
         """Arrow head with its tip at (x, y), pointing along (dx, dy)."""
-        n = math.hypot(dx, dy)
-        ux, uy = dx / n, dy / n
-        L, W = 7.0, 2.8
-        bx, by = x - ux * L, y - uy * L
-        self.polygon([(x, y), (bx - uy * W, by + ux * W), (bx + uy * W, by - ux * W)],
-                     fill=color, stroke=color, width=0.5)
+        self.arrow(x, y, dx, dy, color, 7.0, 2.8)
 
     def dim(self, x1, y1, x2, y2, label, lx=None, ly=None, anchor="middle", size=13):
         """Dimension line with arrow heads at both ends and its label."""
@@ -68,15 +59,8 @@ class Svg:
         self.line(x1, y1, x2, y2, AXIS, 1.0, "10,3,2,3")
 
     def save(self, path):
-        body = "\n  ".join(self.parts)
-        svg = (f'<?xml version="1.0" encoding="UTF-8"?>\n'
-               f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-               f'width="{self.w}" height="{self.h}" viewBox="0 0 {self.w} {self.h}">\n'
-               f'  <rect x="0" y="0" width="{self.w}" height="{self.h}" fill="#FFFFFF"/>\n'
-               f'  {body}\n</svg>\n')
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(svg)
+        self.write(path)
 
 
 def i_section(svg, cx, cy, d, bf, tw, tf):

@@ -16,7 +16,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools", "guides"))
 import svg_kit  # noqa: E402
-from svg_kit import AXIS, OUTLINE, i_section  # noqa: E402
+from svg_kit import AXIS, OUTLINE, channel, i_section  # noqa: E402
 
 
 class Svg(svg_kit.Svg):
@@ -151,11 +151,7 @@ def draw_channel():
     s.title("Channel (UAP)")
     x, tw, bf, tf, hw = 110, 16, 140, 18, 250
     top = 85
-    y1 = top + tf
-    y2 = y1 + hw
-    y3 = y2 + tf
-    s.poly([(x, top), (x + tw + bf, top), (x + tw + bf, y1), (x + tw, y1), (x + tw, y2),
-            (x + tw + bf, y2), (x + tw + bf, y3), (x, y3)])
+    y1, y2, y3 = channel(s, x, top, tw, bf, tf, hw)
     # bf from the face of the web to the tip.
     s.ext(x + tw, y1 - 2, x + tw, top - 34)
     s.ext(x + tw + bf, top - 2, x + tw + bf, top - 34)

@@ -14,7 +14,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools", "guides"))
 import svg_kit  # noqa: E402
-from svg_kit import AXIS, DIM, OUTLINE, STEEL  # noqa: E402
+from svg_kit import AXIS, DIM, OUTLINE, STEEL, channel, tee_outline  # noqa: E402
 
 SHEAR = "#DC2626"
 
@@ -113,9 +113,7 @@ def draw_channel():
     s.title("Channel: section and web panel")
     x, top, bf, tf, tw, d = 70, 58, 80, 11, 10, 150
     hw = d - 2 * tf
-    y1, y2, y3 = top + tf, top + tf + hw, top + d
-    s.poly([(x, top), (x + bf, top), (x + bf, y1), (x + tw, y1), (x + tw, y2), (x + bf, y2),
-            (x + bf, y3), (x, y3)])
+    y1, y2, y3 = channel(s, x, top, tw, bf - tw, tf, hw)
     s.ext(x, top - 2, x, top - 16)
     s.ext(x + bf, top - 2, x + bf, top - 16)
     s.dim(x, top - 12, x + bf, top - 12, "bfc", x + bf / 2, top - 17, size=13)
@@ -144,10 +142,8 @@ def draw_tee():
     s = Svg()
     s.title("Tee: shear along the stem")
     cx, top, bf, tf, t, d = 150, 45, 170, 14, 14, 170
-    yf = top + tf
     bottom = top + d
-    s.poly([(cx - bf / 2, top), (cx + bf / 2, top), (cx + bf / 2, yf), (cx + t / 2, yf),
-            (cx + t / 2, bottom), (cx - t / 2, bottom), (cx - t / 2, yf), (cx - bf / 2, yf)])
+    yf = tee_outline(s, cx, top, bf, tf, t, bottom)
     xr = cx + 50
     s.ext(cx + bf / 2 + 2, top, xr + 4, top)
     s.ext(cx + t / 2 + 2, bottom, xr + 4, bottom)
@@ -277,9 +273,7 @@ def draw_weak_axis_tee():
     s = Svg()
     s.title("Tee: weak-axis shear")
     cx, top, bf, tf, tw, d = 175, 70, 200, 16, 14, 130
-    yf = top + tf
-    s.poly([(cx - bf / 2, top), (cx + bf / 2, top), (cx + bf / 2, yf), (cx + tw / 2, yf),
-            (cx + tw / 2, top + d), (cx - tw / 2, top + d), (cx - tw / 2, yf), (cx - bf / 2, yf)])
+    yf = tee_outline(s, cx, top, bf, tf, tw, top + d)
     s.ext(cx - bf / 2, top - 2, cx - bf / 2, top - 18)
     s.ext(cx + bf / 2, top - 2, cx + bf / 2, top - 18)
     s.dim(cx - bf / 2, top - 14, cx + bf / 2, top - 14, "bf", cx, top - 20)
@@ -297,9 +291,7 @@ def draw_weak_axis_channel():
     s = Svg()
     s.title("Channel: weak-axis shear")
     x, top, bf, tf, tw, d = 110, 64, 120, 14, 12, 140
-    y1, y2, y3 = top + tf, top + d - tf, top + d
-    s.poly([(x, top), (x + bf, top), (x + bf, y1), (x + tw, y1), (x + tw, y2), (x + bf, y2),
-            (x + bf, y3), (x, y3)])
+    y1, y2, y3 = channel(s, x, top, tw, bf - tw, tf, d - 2 * tf)
     s.ext(x, top - 2, x, top - 18)
     s.ext(x + bf, top - 2, x + bf, top - 18)
     s.dim(x, top - 14, x + bf, top - 14, "bf", x + bf / 2, top - 20)

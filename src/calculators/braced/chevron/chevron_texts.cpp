@@ -7,7 +7,6 @@
 namespace kelvaron::calc::chevron::texts {
 
 namespace {
-QString n(double v) { return QString::fromStdString(format_fixed(v)); }
 QString index_text(const RuleError& e)
 {
     return e.values().empty() ? QString() : QString::number(static_cast<long long>(e.values()[0]));
@@ -116,7 +115,7 @@ QString section_type_text(double ry)
 QString warning_text(const braced::Warning& w)
 {
     using K = braced::WarningKind;
-    auto v = [&w](std::size_t i) { return i < w.values.size() ? n(w.values[i]) : n(0); };
+    auto v = [&w](std::size_t i) { return i < w.values.size() ? two(w.values[i]) : two(0); };
     auto whole = [&w](std::size_t i) {
         return i < w.values.size() ? QString::number(static_cast<long long>(w.values[i])) : QStringLiteral("0");
     };
@@ -193,11 +192,27 @@ QString failure_text(const RuleError& e)
     if (c.size() > suffix.size() && c.compare(c.size() - suffix.size(), suffix.size(), suffix) == 0) {
         const QString name = QString::fromStdString(c.substr(0, c.size() - suffix.size()));
         return e.values().empty() ? name + " must be a positive number."
-                                  : QStringLiteral("%1 must be a positive number (%2).").arg(name, n(e.values()[0]));
+                                  : QStringLiteral("%1 must be a positive number (%2).").arg(name, two(e.values()[0]));
     }
     QString text = QString::fromStdString(c);
-    for (double v : e.values()) text += " " + n(v);
+    for (double v : e.values()) text += " " + two(v);
     return text;
+}
+
+QString failure_of(const std::exception& e)
+{
+    if (const auto* refusal = dynamic_cast<const RuleError*>(&e)) return failure_text(*refusal);
+    return QString::fromUtf8(e.what());
+}
+
+QString state_text(compression::BucklingState s)
+{
+    switch (s) {
+    case compression::BucklingState::Inelastic: return QString::fromUtf8("کمانش غیرالاستیک");
+    case compression::BucklingState::Elastic: return QString::fromUtf8("کمانش الاستیک");
+    case compression::BucklingState::Invalid: return QString::fromUtf8("نامعتبر");
+    }
+    return QString();
 }
 
 }  // namespace kelvaron::calc::chevron::texts

@@ -5,10 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <optional>
 
 #include "core/braced/floor_record.h"
 #include "core/common/rule_error.h"
+#include "core/compression/flexural_buckling.h"
 
 namespace kelvaron::calc::chevron::texts {
 
@@ -55,5 +57,10 @@ QString warning_text(const braced::Warning& w);
 // The message of a refusal of the storey list or of a rule, in the
 // designer's words; the code itself for one it does not know.
 QString failure_text(const RuleError& e);
+// The message of any failure: failure_text for a refusal, else its own words.
+QString failure_of(const std::exception& e);
+
+// The Persian name of a buckling state.
+QString state_text(compression::BucklingState s);
 
 }  // namespace kelvaron::calc::chevron::texts

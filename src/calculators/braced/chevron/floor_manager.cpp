@@ -16,14 +16,13 @@
 #include "calculators/braced/chevron/chevron_look.h"
 #include "calculators/braced/chevron/chevron_texts.h"
 #include "calculators/braced/chevron/input_pane.h"
-#include "core/common/numbers.h"
 #include "framework/dialogs.h"
 
 namespace kelvaron::calc::chevron::input_pane {
 
 namespace {
 
-QString two(double v) { return QString::fromStdString(format_fixed(v)); }
+using texts::two;
 
 QPushButton* floor_button(const QString& text, const QString& name, QWidget* parent)
 {
@@ -200,6 +199,16 @@ void FloorManager::update_floors_table()
     }
 }
 
+void FloorManager::list_changed(int floor_number)
+{
+    pane_->pair_brace_types();
+    update_floors_table();
+    pane_->current_floor = QString::number(floor_number);
+    refresh_selector();
+    pane_->switch_floor();
+    if (pane_->floors_changed) pane_->floors_changed();
+}
+
 void FloorManager::add_floor()
 {
     const int count = int(pane_->data_manager.size());
@@ -212,29 +221,17 @@ void FloorManager::add_floor()
         braced::FloorRecord record =
             braced::new_floor_template(pane_->fixed_type.value_or(pane_->data_manager.default_type()));
         pane_->data_manager.insert_floor(*answer, record);
-        pane_->pair_brace_types();
-        update_floors_table();
-        pane_->current_floor = QString::number(*answer + 1);
-        refresh_selector();
-        pane_->switch_floor();
-        if (pane_->floors_changed) pane_->floors_changed();
-    } catch (const RuleError& e) {
-        ui::show_message(pane_, ui::BoxKind::Critical, "Error",
-                         QString::fromUtf8("خطا در افزودن طبقه: ") + texts::failure_text(e));
+        list_changed(*answer + 1);
     } catch (const std::exception& e) {
         ui::show_message(pane_, ui::BoxKind::Critical, "Error",
-                         QString::fromUtf8("خطا در افزودن طبقه: ") + QString::fromUtf8(e.what()));
+                         QString::fromUtf8("خطا در افزودن طبقه: ") + texts::failure_of(e));
     }
 }
 
 void FloorManager::edit_floor()
 {
-    const auto index = pane_->current_index();
-    if (!index) {
-        ui::show_message(pane_, ui::BoxKind::Critical, "Error",
-                         QString::fromUtf8("طبقه %1 وجود ندارد").arg(pane_->current_floor));
-        return;
-    }
+    const auto index = pane_->current_index_or_refuse(QString::fromUtf8("طبقه %1 وجود ندارد").arg(pane_->current_floor));
+    if (!index) return;
     try {
         pane_->load_floor_data(*index);
         braced::FloorRecord record = pane_->data_manager.floor(*index);
@@ -251,42 +248,26 @@ void FloorManager::edit_floor()
         pane_->pair_brace_types();
         update_floors_table();
         if (pane_->floors_changed) pane_->floors_changed();
-    } catch (const RuleError& e) {
-        ui::show_message(pane_, ui::BoxKind::Critical, "Error",
-                         QString::fromUtf8("خطا در ویرایش طبقه: ") + texts::failure_text(e));
     } catch (const std::exception& e) {
         ui::show_message(pane_, ui::BoxKind::Critical, "Error",
-                         QString::fromUtf8("خطا در ویرایش طبقه: ") + QString::fromUtf8(e.what()));
+                         QString::fromUtf8("خطا در ویرایش طبقه: ") + texts::failure_of(e));
     }
 }
 
 void FloorManager::delete_floor()
 {
-    const auto index = pane_->current_index();
-    if (!index) {
-        ui::show_message(pane_, ui::BoxKind::Critical, "Error",
-                         QString::fromUtf8("طبقه %1 وجود ندارد").arg(pane_->current_floor));
-        return;
-    }
+    const auto index = pane_->current_index_or_refuse(QString::fromUtf8("طبقه %1 وجود ندارد").arg(pane_->current_floor));
+    if (!index) return;
     if (pane_->data_manager.size() == 1) {
         ui::show_message(pane_, ui::BoxKind::Critical, "Error", QString::fromUtf8("نمی\u200cتوان آخرین طبقه را حذف کرد"));
         return;
     }
     try {
         pane_->data_manager.delete_floor(*index);
-        pane_->pair_brace_types();
-        update_floors_table();
-        const int now = std::min(*index, int(pane_->data_manager.size()) - 1);
-        pane_->current_floor = QString::number(now + 1);
-        refresh_selector();
-        pane_->switch_floor();
-        if (pane_->floors_changed) pane_->floors_changed();
-    } catch (const RuleError& e) {
-        ui::show_message(pane_, ui::BoxKind::Critical, "Error",
-                         QString::fromUtf8("خطا در حذف طبقه: ") + texts::failure_text(e));
+        list_changed(std::min(*index, int(pane_->data_manager.size()) - 1) + 1);
     } catch (const std::exception& e) {
         ui::show_message(pane_, ui::BoxKind::Critical, "Error",
-                         QString::fromUtf8("خطا در حذف طبقه: ") + QString::fromUtf8(e.what()));
+                         QString::fromUtf8("خطا در حذف طبقه: ") + texts::failure_of(e));
     }
 }
 
@@ -415,17 +396,10 @@ void CopyFloorWindow::confirm_copy()
             copy.beam.L_brace = length ? braced::Number(std::round(*length * 100.0) / 100.0) : braced::Number();
         }
         for (int i = 0; i < n; ++i) dm.insert_floor(p++, copy);
-        pane_->pair_brace_types();
-        pane_->floor_manager->update_floors_table();
-        pane_->current_floor = QString::number(p);
-        pane_->floor_manager->refresh_selector();
-        pane_->switch_floor();
-        if (pane_->floors_changed) pane_->floors_changed();
+        pane_->floor_manager->list_changed(p);
         close();
-    } catch (const RuleError& e) {
-        ui::show_message(this, ui::BoxKind::Critical, "Error", prefix + texts::failure_text(e));
     } catch (const std::exception& e) {
-        ui::show_message(this, ui::BoxKind::Critical, "Error", prefix + QString::fromUtf8(e.what()));
+        ui::show_message(this, ui::BoxKind::Critical, "Error", prefix + texts::failure_of(e));
     }
 }
 

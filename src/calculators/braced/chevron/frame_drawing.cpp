@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calculators/braced/chevron/chevron_texts.h"
 #include "core/common/numbers.h"
 #include "framework/chart/chart_drawing.h"
 #include "framework/chart/chart_view.h"
@@ -37,7 +38,7 @@ const QColor kGreen(0, 128, 0);
 const QColor kPurple(128, 0, 128);
 const QColor kOrange(255, 165, 0);
 
-QString two(double v) { return QString::fromStdString(format_fixed(v)); }
+using texts::two;
 
 bool inverted(const CachedFloor& f)
 {

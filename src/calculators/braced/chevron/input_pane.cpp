@@ -47,23 +47,13 @@ const QStringList kBraceVariableKeys{
     "c_tensile", "c_compressive", "KLr", "Fe", "Fcr", "state", "warnings", "lambda_md", "lambda_hd", "h_tw",
     "b_tf", "bl_t", "bs_t", "bl", "bs", "t_box", "hw", "tw", "bf", "tf", "modify_brace_role"};
 
-QString two(double v) { return QString::fromStdString(format_fixed(v)); }
+using texts::two;
 std::optional<double> number_of(const QString& text) { return read_number(text.toStdString()); }
 
 std::optional<double> automatic_length(std::optional<double> h, std::optional<double> l_beam)
 {
     if (!h || !l_beam) return std::nullopt;
     return braced::automatic_brace_length(*h, *l_beam);
-}
-
-QString state_text(compression::BucklingState s)
-{
-    switch (s) {
-    case compression::BucklingState::Inelastic: return QString::fromUtf8("کمانش غیرالاستیک");
-    case compression::BucklingState::Elastic: return QString::fromUtf8("کمانش الاستیک");
-    case compression::BucklingState::Invalid: return QString::fromUtf8("نامعتبر");
-    }
-    return QString();
 }
 
 }  // namespace
@@ -122,6 +112,13 @@ std::optional<int> InputModule::current_index() const
     const int n = current_floor.toInt(&ok);
     if (!ok || n < 1 || n > int(data_manager.size())) return std::nullopt;
     return n - 1;
+}
+
+std::optional<int> InputModule::current_index_or_refuse(const QString& refusal)
+{
+    const auto index = current_index();
+    if (!index) error(refusal);
+    return index;
 }
 
 void InputModule::error(const QString& text) { ui::show_message(this, ui::BoxKind::Critical, "Error", text); }
@@ -422,10 +419,8 @@ void InputModule::update_beam_variable_fields()
             edit("L_brace")->setText(length ? two(*length) : QStringLiteral("N/A"));
         }
         if (const auto index = current_index()) refresh_length_and_slenderness(*index, false);
-    } catch (const RuleError& e) {
-        error("Error updating beam fields: " + texts::failure_text(e));
     } catch (const std::exception& e) {
-        error("Error updating beam fields: " + QString::fromUtf8(e.what()));
+        error("Error updating beam fields: " + texts::failure_of(e));
     }
 }
 
@@ -514,10 +509,8 @@ void InputModule::switch_floor()
                                    "to 'lower' or 'upper'.")
                         .arg(current_floor));
         refresh_length_and_slenderness(n - 1, true);
-    } catch (const RuleError& e) {
-        error("Error switching floor: " + texts::failure_text(e));
     } catch (const std::exception& e) {
-        error("Error switching floor: " + QString::fromUtf8(e.what()));
+        error("Error switching floor: " + texts::failure_of(e));
     }
 }
 
@@ -555,7 +548,7 @@ void InputModule::load_floor_data(int index)
             {"hw", &b.hw},   {"tw", &b.tw},   {"bf", &b.bf},     {"tf", &b.tf},     {"h", &b.h},   {"L_beam", &b.L_beam},
             {"qu", &b.qu}};
         for (const auto& [key, value] : brace_numbers) edit(key)->setText(texts::record_text(*value));
-        if (b.state) qobject_cast<QLineEdit*>(inputs["state"])->setText(state_text(*b.state));
+        if (b.state) qobject_cast<QLineEdit*>(inputs["state"])->setText(texts::state_text(*b.state));
         const std::pair<const char*, const braced::Number*> ratios[] = {
             {"lambda_md", &b.lambda_md}, {"lambda_hd", &b.lambda_hd}, {"h_tw", &b.h_tw},
             {"b_tf", &b.b_tf},           {"bl_t", &b.bl_t},           {"bs_t", &b.bs_t}};
@@ -650,11 +643,8 @@ struct FieldRead {
 
 void InputModule::save_brace_data()
 {
-    const auto index = current_index();
-    if (!index) {
-        error("Please select a valid floor.");
-        return;
-    }
+    const auto index = current_index_or_refuse("Please select a valid floor.");
+    if (!index) return;
     const QString n = current_floor;
     try {
         const QString input = combo("InputType")->currentText().trimmed();
@@ -836,11 +826,8 @@ void InputModule::save_brace_data()
         record.beam.support = b.support;
         record.beam.Nu = record.beam.Vu = record.beam.Mb_req = record.beam.Vcol = std::nullopt;
         data_manager.update_floor(*index, record);
-    } catch (const RuleError& e) {
-        error("Error saving brace data: " + texts::failure_text(e));
-        return;
     } catch (const std::exception& e) {
-        error("Error saving brace data: " + QString::fromUtf8(e.what()));
+        error("Error saving brace data: " + texts::failure_of(e));
         return;
     }
     update_floors_table();
@@ -850,11 +837,8 @@ void InputModule::save_brace_data()
 
 void InputModule::save_beam_data()
 {
-    const auto index = current_index();
-    if (!index) {
-        error(QStringLiteral("Floor %1 does not exist").arg(current_floor));
-        return;
-    }
+    const auto index = current_index_or_refuse(QStringLiteral("Floor %1 does not exist").arg(current_floor));
+    if (!index) return;
     try {
         const QString qu_type = combo("quType")->currentText();
         const QString mode = combo("L_brace_mode")->currentText();
@@ -977,11 +961,8 @@ void InputModule::save_beam_data()
         record.beam = beam;
         data_manager.update_floor(*index, record);
         qu_display->setText(display);
-    } catch (const RuleError& e) {
-        error("Error saving beam data: " + texts::failure_text(e));
-        return;
     } catch (const std::exception& e) {
-        error("Error saving beam data: " + QString::fromUtf8(e.what()));
+        error("Error saving beam data: " + texts::failure_of(e));
         return;
     }
     update_floors_table();
@@ -991,11 +972,8 @@ void InputModule::save_beam_data()
 
 void InputModule::save_loads_data()
 {
-    const auto index = current_index();
-    if (!index) {
-        error(QStringLiteral("Floor %1 does not exist").arg(current_floor));
-        return;
-    }
+    const auto index = current_index_or_refuse(QStringLiteral("Floor %1 does not exist").arg(current_floor));
+    if (!index) return;
     try {
         const QString mode = combo("LoadCombinationMode")->currentText();
         QStringList checked;
@@ -1039,11 +1017,8 @@ void InputModule::save_loads_data()
         for (const braced::Warning& w : update.warnings)
             ui::show_message(this, ui::BoxKind::Information, QString::fromUtf8("اطلاعات به\u200cروزرسانی"),
                              texts::warning_text(w));
-    } catch (const RuleError& e) {
-        error(texts::failure_text(e));
-        return;
     } catch (const std::exception& e) {
-        error(QString::fromUtf8(e.what()));
+        error(texts::failure_of(e));
         return;
     }
     update_floors_table();

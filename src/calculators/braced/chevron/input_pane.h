@@ -58,6 +58,9 @@ public:
     void update_floors_table();
     // Rebuilds the selector's items "1" .. count and shows the current storey.
     void refresh_selector();
+    // After the storey list changed: pairs the brace types again, refreshes
+    // the table and the selector and shows storey `floor_number` (from 1).
+    void list_changed(int floor_number);
 
 public Q_SLOTS:
     void add_floor();
@@ -99,6 +102,8 @@ public:
     QLineEdit* edit(const QString& key) const;
     // The current storey's position, or nothing when it names none.
     std::optional<int> current_index() const;
+    // The same; when it names none, shows `refusal` and gives nothing.
+    std::optional<int> current_index_or_refuse(const QString& refusal);
 
 public Q_SLOTS:
     void switch_floor();

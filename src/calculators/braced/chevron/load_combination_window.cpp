@@ -43,7 +43,7 @@ struct InvalidInput {
     QString text;
 };
 
-QString two(double v) { return QString::fromStdString(format_fixed(v)); }
+using texts::two;
 QString one(double v) { return QString::fromStdString(format_fixed(v, 1)); }
 QString sign(int s) { return s < 0 ? QStringLiteral("-") : QStringLiteral("+"); }
 
@@ -143,18 +143,20 @@ void LoadCombinationModule::create_components()
         grid->addWidget(l, row, 0, Qt::AlignLeft);
         return l;
     };
+    // A selector named `name` with `items` in the field column of `row`.
+    auto add_combo = [&](const char* name, const QStringList& items, int row) {
+        auto* c = new QComboBox(inputs_box);
+        c->setObjectName(name);
+        c->addItems(items);
+        grid->addWidget(c, row, 1);
+        return c;
+    };
     add_label("Load Type:", 0);
-    load_type = new QComboBox(inputs_box);
-    load_type->setObjectName("load_type_combo");
-    load_type->addItems({kManual, kWithVertical, kWithoutVertical});
+    load_type = add_combo("load_type_combo", {kManual, kWithVertical, kWithoutVertical}, 0);
     load_type->setCurrentIndex(1);
-    grid->addWidget(load_type, 0, 1);
 
     earthquake_label = add_label("Earthquake Type:", 1);
-    earthquake_type = new QComboBox(inputs_box);
-    earthquake_type->setObjectName("earthquake_type_combo");
-    earthquake_type->addItems(texts::earthquake_items());
-    grid->addWidget(earthquake_type, 1, 1);
+    earthquake_type = add_combo("earthquake_type_combo", texts::earthquake_items(), 1);
 
     same_system = new QCheckBox("Same Structural System in X and Y", inputs_box);
     same_system->setObjectName("same_system_check");
@@ -162,16 +164,10 @@ void LoadCombinationModule::create_components()
     grid->addWidget(same_system, 2, 0, 1, 2);
 
     system_x_label = add_label("Structural System Type:", 3);
-    system_x = new QComboBox(inputs_box);
-    system_x->setObjectName("system_x_combo");
-    system_x->addItems(texts::lateral_system_items());
-    grid->addWidget(system_x, 3, 1);
+    system_x = add_combo("system_x_combo", texts::lateral_system_items(), 3);
 
     system_y_label = add_label("Structural System Type (Y):", 4);
-    system_y = new QComboBox(inputs_box);
-    system_y->setObjectName("system_y_combo");
-    system_y->addItems(texts::lateral_system_items());
-    grid->addWidget(system_y, 4, 1);
+    system_y = add_combo("system_y_combo", texts::lateral_system_items(), 4);
 
     const QStringList captions{"Dead Load D (kN):",        "Live Load L (kN):",       "Snow Load S (kN):",
                                "Earthquake Load Ex (kN):", "Earthquake Load Ey (kN):", "Vertical Earthquake Load Ev (kN):",
@@ -421,12 +417,8 @@ void LoadCombinationModule::save_to_datamanager()
         l.Pu_compression = held_compression_;
         l.Pu_tension = held_tension_;
         data_manager_->update_floor(floor_idx_, record);
-    } catch (const RuleError& e) {
-        ui::show_message(this, ui::BoxKind::Critical, "Error", "Error saving to DataManager: " + texts::failure_text(e));
-        return;
     } catch (const std::exception& e) {
-        ui::show_message(this, ui::BoxKind::Critical, "Error",
-                         "Error saving to DataManager: " + QString::fromUtf8(e.what()));
+        ui::show_message(this, ui::BoxKind::Critical, "Error", "Error saving to DataManager: " + texts::failure_of(e));
         return;
     }
     if (callback_) callback_();

@@ -35,7 +35,7 @@ constexpr double kWheelZoomFactor = 1.2;
 constexpr int kPixelsPerCharacter = 10;
 constexpr int kLeastColumnWidth = 100;
 
-QString two(double v) { return QString::fromStdString(format_fixed(v)); }
+using texts::two;
 
 const QStringList kTableColumns{"Floor",  "Parameter",      "Value",           "Criteria",   "Unit",
                                 "Status", "Formula Summary", "Formula Values", "Description"};
@@ -79,16 +79,6 @@ Metadata param_metadata(const QString& p, const std::optional<double>& value, do
     return {};
 }
 
-QString state_text(compression::BucklingState s)
-{
-    switch (s) {
-    case compression::BucklingState::Inelastic: return QString::fromUtf8("کمانش غیرالاستیک");
-    case compression::BucklingState::Elastic: return QString::fromUtf8("کمانش الاستیک");
-    case compression::BucklingState::Invalid: return QString::fromUtf8("نامعتبر");
-    }
-    return QString();
-}
-
 QString number_text(const braced::Number& v) { return v && std::isfinite(*v) ? two(*v) : QString(); }
 
 // The stored value of a record parameter as shown (numbers with two
@@ -100,7 +90,7 @@ QString record_value(const braced::FloorRecord& f, const QString& category, cons
         if (p == "BraceType") return texts::text_of(f.brace.brace_type);
         if (p == "modify_brace_role") return texts::text_of(f.brace.modify_role);
         if (p == "SystemBraceType") return texts::text_of(f.brace.system);
-        if (p == "state") return f.brace.state ? state_text(*f.brace.state) : QString();
+        if (p == "state") return f.brace.state ? texts::state_text(*f.brace.state) : QString();
         if (p == "warnings") {
             QStringList lines;
             for (const braced::Warning& w : f.brace.warnings) lines << texts::warning_text(w);

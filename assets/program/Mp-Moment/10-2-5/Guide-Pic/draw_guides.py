@@ -15,7 +15,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "guides"))
 import svg_kit  # noqa: E402
-from svg_kit import AXIS, i_section  # noqa: E402
+from svg_kit import AXIS, channel, i_section  # noqa: E402
 
 
 class Svg(svg_kit.Svg):
@@ -98,11 +98,7 @@ def draw_channel():
     s.title("Channel: UPE, UAP, UNP")
     x, tw, bf, tf, hw = 110, 14, 130, 18, 250
     top = 95
-    y1 = top + tf
-    y2 = y1 + hw
-    y3 = y2 + tf
-    s.poly([(x, top), (x + bf, top), (x + bf, y1), (x + tw, y1), (x + tw, y2), (x + bf, y2),
-            (x + bf, y3), (x, y3)])
+    y1, y2, y3 = channel(s, x, top, tw, bf - tw, tf, hw)
     s.ext(x, top - 2, x, top - 34)
     s.ext(x + bf, top - 2, x + bf, top - 34)
     s.dim(x, top - 28, x + bf, top - 28, "bf", x + bf / 2, top - 34)
@@ -163,11 +159,7 @@ def draw_channel_minor():
     s = Svg()
     x, tw, bf, tf, hw = 105, 14, 130, 18, 240
     top = 100
-    y1 = top + tf
-    y2 = y1 + hw
-    y3 = y2 + tf
-    s.poly([(x, top), (x + tw + bf, top), (x + tw + bf, y1), (x + tw, y1), (x + tw, y2),
-            (x + tw + bf, y2), (x + tw + bf, y3), (x, y3)])
+    y1, y2, y3 = channel(s, x, top, tw, bf, tf, hw)
     s.ext(x + tw, top - 2, x + tw, top - 34)
     s.ext(x + tw + bf, top - 2, x + tw + bf, top - 34)
     s.dim(x + tw, top - 28, x + tw + bf, top - 28, "bf_top", x + tw + bf / 2, top - 34)

@@ -10,43 +10,26 @@ and the span L with its lateral braces, labelled with the window's input
 names.
 """
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TARGETS = [HERE, os.path.join(HERE, "..", "..", "Moment Frame10-3-3", "Guide-Pic")]
-STEEL = "#D9DDE3"
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "guides"))
+import svg_kit  # noqa: E402
+from svg_kit import DIM, OUTLINE, STEEL  # noqa: E402
+
 STIFFENER = "#FDE68A"
-OUTLINE = "#1F2937"
-DIM = "#374151"
 BRACE = "#2563EB"
-FONT = "DejaVu Sans"
-W, H = 300, 300
 
 
-class Svg:
-    def __init__(self):
-        self.items = [f'<rect x="0" y="0" width="{W}" height="{H}" fill="#FFFFFF"/>']
-
-    def add(self, s):
-        self.items.append(s)
-
-    def rect(self, x, y, w, h, fill=STEEL, stroke=OUTLINE, width=1.5):
-        self.add(f'<rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" fill="{fill}" '
-                 f'stroke="{stroke}" stroke-width="{width}"/>')
-
-    def line(self, x1, y1, x2, y2, color=DIM, width=1.0, dash=None):
-        d = f' stroke-dasharray="{dash}"' if dash else ""
-        self.add(f'<line x1="{x1:.1f}" y1="{y1:.1f}" x2="{x2:.1f}" y2="{y2:.1f}" stroke="{color}" '
-                 f'stroke-width="{width}"{d}/>')
+class Svg(svg_kit.Svg):
+    width, height = 300, 300
+    text_size = 11
+    italic = False
+    linejoin = None
 
     def polygon(self, points, fill, stroke=None):
-        pts = " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
-        s = stroke or fill
-        self.add(f'<polygon points="{pts}" fill="{fill}" stroke="{s}" stroke-width="0.8"/>')
-
-    def text(self, x, y, s, size=11, anchor="middle", color="#111827", bold=False):
-        b = ' font-weight="bold"' if bold else ""
-        self.add(f'<text x="{x:.1f}" y="{y:.1f}" font-family="{FONT}" font-size="{size}" '
-                 f'text-anchor="{anchor}" fill="{color}"{b}>{s}</text>')
+        self.poly(points, fill, stroke or fill, 0.8)
 
     def arrow_head(self, x, y, dx, dy, color=DIM):
         # A small filled head at (x, y) pointing along (dx, dy), one of the axes.
@@ -68,15 +51,6 @@ class Svg:
         self.arrow_head(x, y2, 0, 1)
         self.text(x - 5 if left else x + 5, (y1 + y2) / 2 + 4, label, anchor="end" if left else "start")
 
-    def write(self, path):
-        with open(path, "w", encoding="utf-8") as f:
-            f.write('<?xml version="1.0" encoding="UTF-8"?>\n')
-            f.write(f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-                    f'width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n')
-            for item in self.items:
-                f.write("  " + item + "\n")
-            f.write("</svg>\n")
-
 
 def draw():
     s = Svg()
@@ -86,12 +60,12 @@ def draw():
     web_x, web_w = 112.0, 9.0
     top = (52.0, 180.0, 42.0, 11.0)   # x, width, y, thickness
     bot = (72.0, 140.0, 178.0, 9.0)
-    s.rect(top[0], top[2], top[1], top[3])
-    s.rect(bot[0], bot[2], bot[1], bot[3])
-    s.rect(web_x, top[2] + top[3], web_w, bot[2] - top[2] - top[3])
+    s.box(top[0], top[2], top[1], top[3])
+    s.box(bot[0], bot[2], bot[1], bot[3])
+    s.box(web_x, top[2] + top[3], web_w, bot[2] - top[2] - top[3])
     # A web stiffener on one side of the web.
     st_x = web_x + web_w
-    s.rect(st_x, top[2] + top[3], 52.0, bot[2] - top[2] - top[3], fill=STIFFENER, width=1.0)
+    s.box(st_x, top[2] + top[3], 52.0, bot[2] - top[2] - top[3], fill=STIFFENER, width=1.0)
     s.text(st_x + 26, 120, "stiffener", size=9, color=DIM)
     # Flange widths.
     s.line(top[0], top[2], top[0], top[2] - 10)
@@ -119,7 +93,7 @@ def draw():
     # The span with its lateral braces (elevation).
     y = 250.0
     x0, x1 = 26.0, 274.0
-    s.rect(x0, y - 4, x1 - x0, 8, width=1.2)
+    s.box(x0, y - 4, x1 - x0, 8, width=1.2)
     for x in (x0, x1):
         s.polygon([(x, y + 4), (x - 7, y + 15), (x + 7, y + 15)], STEEL, OUTLINE)
     for i in range(1, 4):
@@ -135,7 +109,8 @@ def main():
     picture = draw()
     for folder in TARGETS:
         os.makedirs(folder, exist_ok=True)
-        picture.write(os.path.join(folder, "ISection.png.svg"))
+        picture.folder = folder
+        picture.write("ISection.png.svg")
 
 
 if __name__ == "__main__":

@@ -7,52 +7,26 @@ window shows). Each shows the beam between its columns with the lengths and
 moments of its frame class, the distributed load and the beam section with
 its plate dimensions, labelled with the calculator's input names.
 """
-import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-STEEL = "#D9DDE3"
-OUTLINE = "#1F2937"
-DIM = "#374151"
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "guides"))
+import svg_kit  # noqa: E402
+from svg_kit import DIM  # noqa: E402
+
 LOAD = "#2563EB"
 HINGE = "#DC2626"
-FONT = "DejaVu Sans"
-W, H = 500, 300
 
 
-class Svg:
-    def __init__(self):
-        self.items = [f'<rect x="0" y="0" width="{W}" height="{H}" fill="#FFFFFF"/>']
-
-    def add(self, s):
-        self.items.append(s)
-
-    def rect(self, x, y, w, h, fill=STEEL, stroke=OUTLINE, width=1.5):
-        self.add(f'<rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" fill="{fill}" '
-                 f'stroke="{stroke}" stroke-width="{width}"/>')
-
-    def line(self, x1, y1, x2, y2, color=DIM, width=1.0, dash=None):
-        d = f' stroke-dasharray="{dash}"' if dash else ""
-        self.add(f'<line x1="{x1:.1f}" y1="{y1:.1f}" x2="{x2:.1f}" y2="{y2:.1f}" stroke="{color}" '
-                 f'stroke-width="{width}"{d}/>')
-
-    def circle(self, cx, cy, r, fill, stroke=OUTLINE):
-        self.add(f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="{r:.1f}" fill="{fill}" stroke="{stroke}" '
-                 f'stroke-width="1.2"/>')
-
-    def text(self, x, y, s, size=13, anchor="middle", color="#111827", bold=False, italic=True):
-        weight = ' font-weight="bold"' if bold else ""
-        style = ' font-style="italic"' if italic else ""
-        self.add(f'<text x="{x:.1f}" y="{y:.1f}" font-family="{FONT}" font-size="{size}" '
-                 f'text-anchor="{anchor}" fill="{color}"{weight}{style}>{s}</text>')
+class Svg(svg_kit.Svg):
+    folder = HERE
+    width, height = 500, 300
+    text_size = 13
+    linejoin = None
 
     def head(self, x, y, ux, uy, color=DIM, length=8.0, half=3.0):
-        n = math.hypot(ux, uy)
-        ux, uy = ux / n, uy / n
-        bx, by = x - ux * length, y - uy * length
-        px, py = -uy * half, ux * half
-        self.add(f'<polygon points="{x:.1f},{y:.1f} {bx + px:.1f},{by + py:.1f} {bx - px:.1f},{by - py:.1f}" '
-                 f'fill="{color}" stroke="{color}" stroke-width="0.5"/>')
+        self.arrow(x, y, ux, uy, color, length, half)
 
     def hdim(self, x1, x2, y, label, ext_from=None, above=True):
         """Horizontal dimension line between x1 and x2 at height y."""
@@ -70,13 +44,6 @@ class Svg:
         self.head(x, y2, 0, 1)
         self.text(x + (dx if anchor == "start" else -dx), (y1 + y2) / 2 + 5, label, anchor=anchor)
 
-    def write(self, name):
-        body = "\n  ".join(self.items)
-        with open(os.path.join(HERE, name), "w", encoding="utf-8") as f:
-            f.write('<?xml version="1.0" encoding="UTF-8"?>\n'
-                    f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-                    f'width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n  {body}\n</svg>\n')
-
 
 # Elevation: columns at x 20..36 and 286..302, beam between them.
 COL_L, COL_R, COL_W = 20.0, 286.0, 16.0
@@ -86,9 +53,9 @@ FACE_L, FACE_R = COL_L + COL_W, COL_R
 
 def frame(svg, title):
     svg.text(161, 24, title, size=14, bold=True, italic=False)
-    svg.rect(COL_L, 64, COL_W, 196)
-    svg.rect(COL_R, 64, COL_W, 196)
-    svg.rect(FACE_L, BEAM_TOP, FACE_R - FACE_L, BEAM_H)
+    svg.box(COL_L, 64, COL_W, 196)
+    svg.box(COL_R, 64, COL_W, 196)
+    svg.box(FACE_L, BEAM_TOP, FACE_R - FACE_L, BEAM_H)
     # The factored distributed load on the beam.
     y0 = BEAM_TOP - 34
     svg.line(FACE_L, y0, FACE_R, y0, color=LOAD, width=1.2)
@@ -116,9 +83,9 @@ def section(svg, x0=368.0):
     top_w, bot_w, tf_t, tf_b, web_h, tw = 84.0, 100.0, 10.0, 13.0, 120.0, 8.0
     cx = x0 + 60
     y = 80.0
-    svg.rect(cx - top_w / 2, y, top_w, tf_t)
-    svg.rect(cx - tw / 2, y + tf_t, tw, web_h)
-    svg.rect(cx - bot_w / 2, y + tf_t + web_h, bot_w, tf_b)
+    svg.box(cx - top_w / 2, y, top_w, tf_t)
+    svg.box(cx - tw / 2, y + tf_t, tw, web_h)
+    svg.box(cx - bot_w / 2, y + tf_t + web_h, bot_w, tf_b)
     # bf / bf_top over the top flange
     svg.hdim(cx - top_w / 2, cx + top_w / 2, y - 8, "bf, bf_top")
     # bf_bot under the bottom flange
@@ -156,7 +123,7 @@ def hinged(name, title, extra):
     sh = 42.0
     h1, h2 = FACE_L + sh, FACE_R - sh
     for x in (h1, h2):
-        svg.circle(x, BEAM_TOP + BEAM_H / 2, 5, HINGE)
+        svg.circle(x, BEAM_TOP + BEAM_H / 2, 5, HINGE, width=1.2)
     svg.hdim(FACE_L, h1, 176, "Sh", ext_from=BEAM_TOP + BEAM_H + 2)
     svg.hdim(h2, FACE_R, 176, "Sh", ext_from=BEAM_TOP + BEAM_H + 2)
     svg.hdim(h1, h2, 210, "Lh", ext_from=BEAM_TOP + BEAM_H + 2)
