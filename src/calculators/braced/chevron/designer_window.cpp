@@ -5,6 +5,7 @@
 #include "calculators/braced/chevron/chevron_look.h"
 #include "calculators/braced/chevron/input_pane.h"
 #include "calculators/braced/chevron/results_pane.h"
+#include "framework/bar_holder.h"
 
 namespace kelvaron::calc::chevron {
 
@@ -19,7 +20,9 @@ DesignerWindow::DesignerWindow(std::optional<braced::BraceType> fixed_type, cons
     setObjectName("chevron_designer");
     setWindowTitle(title);
     look::apply(this);
-    auto* central = new QWidget(this);
+    // Built in a holder ready for the launcher's bar, so that hosting the
+    // designer does not move its panes.
+    QWidget* central = make_bar_holder(this);
     central->setObjectName("chevron_page");
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(kPaneMargin, kPaneMargin, kPaneMargin, kPaneMargin);
@@ -29,7 +32,6 @@ DesignerWindow::DesignerWindow(std::optional<braced::BraceType> fixed_type, cons
     visualization_module = new results_pane::VisualizationModule(central, data_manager);
     layout->addWidget(input_module, 1);
     layout->addWidget(visualization_module, 3);
-    setCentralWidget(central);
     input_module->floors_changed = [this] { visualization_module->cache_floor_dimensions(); };
     // Shown maximised, whoever shows it.
     setWindowState(windowState() | Qt::WindowMaximized);

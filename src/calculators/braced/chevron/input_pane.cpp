@@ -1,8 +1,10 @@
 #include "calculators/braced/chevron/input_pane.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -124,9 +126,11 @@ std::optional<int> InputModule::current_index_or_refuse(const QString& refusal)
 void InputModule::error(const QString& text) { ui::show_message(this, ui::BoxKind::Critical, "Error", text); }
 void InputModule::warning(const QString& text) { ui::show_message(this, ui::BoxKind::Warning, "Warning", text); }
 
-void InputModule::add_row(QVBoxLayout* layout, QWidget* parent, const QString& key, const QString& label,
-                          QWidget* field)
+QWidget* InputModule::add_row(QVBoxLayout* layout, QWidget* parent, const QString& key, const QString& label,
+                              const std::function<QWidget*(QWidget* row)>& make_field)
 {
+    // The field is made in its row, so that it is styled once: a field moved
+    // into its row afterwards would be styled again with all its parts.
     auto* row = new QWidget(parent);
     row->setObjectName(key + "_row");
     auto* l = new QVBoxLayout(row);
@@ -135,45 +139,53 @@ void InputModule::add_row(QVBoxLayout* layout, QWidget* parent, const QString& k
     auto* caption = new QLabel(label, row);
     caption->setObjectName(key + "_label");
     l->addWidget(caption);
-    field->setParent(row);
+    QWidget* field = make_field(row);
     l->addWidget(field);
     labels[key] = caption;
     inputs[key] = field;
     rows_[key] = row;
     layout->addWidget(row);
+    return field;
 }
 
 QComboBox* InputModule::add_combo(QVBoxLayout* layout, QWidget* parent, const QString& key, const QString& label,
                                   const QStringList& items)
 {
-    auto* c = new QComboBox;
-    c->setObjectName(key + "_combo");
-    c->addItems(items);
-    c->setMinimumWidth(220);
     combobox_values[key] = items;
-    add_row(layout, parent, key, label, c);
-    return c;
+    return static_cast<QComboBox*>(add_row(layout, parent, key, label, [&](QWidget* row) {
+        auto* c = new QComboBox(row);
+        c->setObjectName(key + "_combo");
+        c->addItems(items);
+        c->setMinimumWidth(220);
+        return c;
+    }));
 }
 
 QLineEdit* InputModule::add_edit(QVBoxLayout* layout, QWidget* parent, const QString& key, const QString& label)
 {
-    auto* e = new QLineEdit;
-    e->setObjectName(key + "_edit");
-    e->setMinimumWidth(220);
     combobox_values[key] = QStringList();
-    add_row(layout, parent, key, label, e);
-    return e;
+    return static_cast<QLineEdit*>(add_row(layout, parent, key, label, [&](QWidget* row) {
+        auto* e = new QLineEdit(row);
+        e->setObjectName(key + "_edit");
+        e->setMinimumWidth(220);
+        return e;
+    }));
 }
 
 void InputModule::add_text(QVBoxLayout* layout, QWidget* parent, const QString& key, const QString& label)
 {
-    auto* t = new QPlainTextEdit;
-    t->setObjectName(key + "_text");
-    t->setReadOnly(true);
-    t->setFixedHeight(2 * t->fontMetrics().lineSpacing() + 12);
-    t->setFixedWidth(50 * t->fontMetrics().averageCharWidth());
     combobox_values[key] = QStringList();
-    add_row(layout, parent, key, label, t);
+    add_row(layout, parent, key, label, [&](QWidget* row) {
+        auto* t = new QPlainTextEdit(row);
+        t->setObjectName(key + "_text");
+        t->setReadOnly(true);
+        // Two lines high and fifty characters wide in the application's font
+        // for such a box.
+        const QFontMetrics metrics(QApplication::font(t));
+        t->setFixedHeight(2 * metrics.lineSpacing() + 12);
+        t->setFixedWidth(50 * metrics.averageCharWidth());
+        return t;
+    });
 }
 
 void InputModule::build_brace_tab(QWidget* page)

@@ -129,7 +129,8 @@ private:
     void build_brace_tab(QWidget* page);
     void build_beam_tab(QWidget* page);
     void build_load_tab(QWidget* page);
-    void add_row(QVBoxLayout* layout, QWidget* parent, const QString& key, const QString& label, QWidget* field);
+    QWidget* add_row(QVBoxLayout* layout, QWidget* parent, const QString& key, const QString& label,
+                     const std::function<QWidget*(QWidget* row)>& make_field);
     QComboBox* add_combo(QVBoxLayout* layout, QWidget* parent, const QString& key, const QString& label,
                          const QStringList& items);
     QLineEdit* add_edit(QVBoxLayout* layout, QWidget* parent, const QString& key, const QString& label);
