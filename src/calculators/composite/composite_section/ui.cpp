@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "framework/bar_holder.h"
 #include "framework/window/calculator_window.h"
 
 namespace kelvaron::calc::composite_section::ui {
@@ -71,8 +72,9 @@ ChannelShearConnectorUI::ChannelShearConnectorUI()
     setFont(QFont("Arial", 13));
     setStyleSheet(::kelvaron::ui::light_style("#F0F4F8"));
 
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
+    // Built in a holder ready for the launcher's bar, so that hosting the
+    // window does not move its content.
+    QWidget* central = make_bar_holder(this);
     auto* main = new QVBoxLayout(central);
     main->setContentsMargins(15, 15, 15, 15);
     main->setSpacing(12);
