@@ -268,14 +268,21 @@ void CalculatorWindow::build()
 
     // Texts, starting texts, style.
     update_ui_texts();
+    // The starting texts are checked once, when all are in, rather than
+    // every field again after each one.
+    bool any_text = false;
     for (const FieldDecl& f : fields_) {
-        if ((f.kind == FieldKind::Number || f.kind == FieldKind::Text) && !f.default_text.isEmpty())
+        if ((f.kind == FieldKind::Number || f.kind == FieldKind::Text) && !f.default_text.isEmpty()) {
+            const QSignalBlocker block(entries[f.name]);
             entries[f.name]->setText(f.default_text);
+            any_text = true;
+        }
         if (f.kind == FieldKind::Check) {
             const QSignalBlocker block(checks[f.name]);
             checks[f.name]->setChecked(f.default_checked);
         }
     }
+    if (any_text) update_calculate_button();
     calculate_button->setEnabled(false);
     if (save_button)
         save_button->setEnabled(config.flow == Flow::LookUp || config.save_enabling == SaveEnabling::Always);
