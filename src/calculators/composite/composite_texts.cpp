@@ -1,5 +1,7 @@
 #include "calculators/composite/composite_texts.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 
 namespace kelvaron::calc::composite_common {
@@ -48,6 +50,15 @@ void add_held_table_texts(TextTable& t)
     t.add("success_save", "Results saved successfully!", "نتایج با موفقیت ذخیره شد!");
     t.add("save_failed", "{}", "{}");
     t.add("spacing_left_unequal_label", "Beam Spacing Left (mm):", "فاصله تیرها سمت چپ (mm):");
+}
+
+void fill_most_of_screen(QWidget& window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        const QSize size(area.width() * 9 / 10, area.height() * 9 / 10);
+        window.setGeometry(QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size));
+    }
 }
 
 }  // namespace kelvaron::calc::composite_common

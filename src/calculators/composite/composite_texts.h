@@ -1,8 +1,9 @@
 #pragma once
 // What the two composite section windows (the section calculator and the
 // channel connector calculator) share: the held-table screen with a clear
-// button and the Excel save, and the texts of that screen.
+// button and the Excel save, the texts of that screen and its size.
 #include <QString>
+#include <QWidget>
 
 #include "framework/window/calculator_window.h"
 #include "framework/window/text_table.h"
@@ -17,5 +18,8 @@ ui::WindowConfig held_table_config(const QString& folder_path);
 // Language items, the save button, table headers, the common refusal, the
 // save messages and the unequal left spacing label.
 void add_held_table_texts(ui::TextTable& t);
+
+// 90 % of the primary screen, centred on it.
+void fill_most_of_screen(QWidget& window);
 
 }  // namespace kelvaron::calc::composite_common

@@ -2,12 +2,8 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QSignalBlocker>
 #include <cmath>
 
 #include "core/common/numbers.h"
@@ -53,52 +49,36 @@ QString count_text(int n) { return QString::number(n); }
 
 }  // namespace
 
-ChannelShearCalculator::ChannelShearCalculator() : CalculatorWindow(channel_config())
+ChannelShearCalculator::ChannelShearCalculator() : SlabWidthWindow(channel_config(), "beam_spacing_left")
 {
     add_texts(texts);
-    const auto pos = [](double v) { return v > 0.0; };
     manual_section = check("manual_section").label("Manual I-Section Input?", "ورودی دستی مقطع I؟");
-    beam_type = option("beam_type").label("Beam Type:", "نوع تیر:")
-                    .items({"Internal Beam", "Edge Beam"}, {"تیر داخلی", "تیر کناری"});
-    be_mode = option("be_mode").label("Effective Width Mode:", "حالت عرض مؤثر:")
-                  .items({"Automatic", "Manual"}, {"خودکار", "دستی"});
+    declare_width_options();
     section_type = option("section_type").label("Section Type:", "نوع مقطع:")
                        .items({"Symmetric I-Section", "Asymmetric I-Section"}, {"مقطع I متقارن", "مقطع I نامتقارن"})
                        .visible_when([this] { return plates(); });
     // Every line field reads 0 when empty, and so fails its rule.
-    const auto field = [&](const QString& name, const QString& en, const QString& fa, std::function<bool()> shown) {
-        auto b = number(name).label(en, fa).empty_means(0.0).accepts(pos, "error_msg");
-        if (shown) b.visible_when(std::move(shown));
-        return NumberField(b);
-    };
-    be_manual = field("be_manual", "Effective Width (mm):", "عرض مؤثر (mm):", [this] { return !automatic(); });
-    span = field("span", "Span Length (mm):", "طول دهانه (mm):", [this] { return automatic(); });
-    spacing = field("beam_spacing_left", "Beam Spacing (mm):", "فاصله تیرها (mm):", [this] { return automatic(); });
-    edge = number("slab_edge").label("Slab Edge Distance (mm):", "فاصله لبه دال (mm):").empty_means(0.0)
-               .non_negative("error_msg").visible_when([this] { return automatic() && !internal(); });
-    unequal = check("unequal_spacing").label("Unequal Spacing on Both Sides?", "فاصله غیرمساوی در دو طرف؟")
-                  .visible_when([this] { return automatic() && internal(); });
-    spacing_right = field("beam_spacing_right", "Beam Spacing Right (mm):", "فاصله تیرها سمت راست (mm):",
-                          [this] { return unequal_sides(); });
-    fc = field("fc", "Concrete f'c (MPa):", "مقاومت فشاری بتن (MPa):", {});
-    fy = field("fy", "Steel Fy (MPa):", "تنش تسلیم فولاد (MPa):", {});
-    d = field("d", "Beam Depth d (mm):", "عمق تیر d (mm):", [this] { return plates(); });
-    tw = field("tw", "Web Thickness tw (mm):", "ضخامت جان tw (mm):", [this] { return plates(); });
-    bf = field("bf", "Flange Width bf (mm):", "عرض بال bf (mm):", [this] { return plates() && symmetric(); });
-    tf = field("tf", "Flange Thickness tf (mm):", "ضخامت بال tf (mm):", [this] { return plates() && symmetric(); });
-    bft = field("bft", "Top Flange Width bf,t (mm):", "عرض بال بالا bf,t (mm):",
-                [this] { return plates() && !symmetric(); });
-    tft = field("tft", "Top Flange Thickness tf,t (mm):", "ضخامت بال بالا tf,t (mm):",
-                [this] { return plates() && !symmetric(); });
-    bfb = field("bfb", "Bottom Flange Width bf,b (mm):", "عرض بال پایین bf,b (mm):",
-                [this] { return plates() && !symmetric(); });
-    tfb = field("tfb", "Bottom Flange Thickness tf,b (mm):", "ضخامت بال پایین tf,b (mm):",
-                [this] { return plates() && !symmetric(); });
-    as = field("as", "Steel Area As (mm²):", "سطح مقطع فولاد As (mm²):", [this] { return !plates(); });
-    ts = field("ts", "Slab Thickness ts (mm):", "ضخامت دال ts (mm):", {});
-    tf_ch = field("tf_ch", "Channel Flange Thickness tf_ch (mm):", "ضخامت بال نبشی tf_ch (mm):", {});
-    tw_ch = field("tw_ch", "Channel Web Thickness tw_ch (mm):", "ضخامت جان نبشی tw_ch (mm):", {});
-    la = field("la", "Channel Length La (mm):", "طول نبشی La (mm):", {});
+    declare_width_fields(EdgeRow::AfterSpacing);
+    fc = positive_field("fc", "Concrete f'c (MPa):", "مقاومت فشاری بتن (MPa):");
+    fy = positive_field("fy", "Steel Fy (MPa):", "تنش تسلیم فولاد (MPa):");
+    d = positive_field("d", "Beam Depth d (mm):", "عمق تیر d (mm):", [this] { return plates(); });
+    tw = positive_field("tw", "Web Thickness tw (mm):", "ضخامت جان tw (mm):", [this] { return plates(); });
+    bf = positive_field("bf", "Flange Width bf (mm):", "عرض بال bf (mm):", [this] { return plates() && symmetric(); });
+    tf = positive_field("tf", "Flange Thickness tf (mm):", "ضخامت بال tf (mm):",
+                        [this] { return plates() && symmetric(); });
+    bft = positive_field("bft", "Top Flange Width bf,t (mm):", "عرض بال بالا bf,t (mm):",
+                         [this] { return plates() && !symmetric(); });
+    tft = positive_field("tft", "Top Flange Thickness tf,t (mm):", "ضخامت بال بالا tf,t (mm):",
+                         [this] { return plates() && !symmetric(); });
+    bfb = positive_field("bfb", "Bottom Flange Width bf,b (mm):", "عرض بال پایین bf,b (mm):",
+                         [this] { return plates() && !symmetric(); });
+    tfb = positive_field("tfb", "Bottom Flange Thickness tf,b (mm):", "ضخامت بال پایین tf,b (mm):",
+                         [this] { return plates() && !symmetric(); });
+    as = positive_field("as", "Steel Area As (mm²):", "سطح مقطع فولاد As (mm²):", [this] { return !plates(); });
+    ts = positive_field("ts", "Slab Thickness ts (mm):", "ضخامت دال ts (mm):");
+    tf_ch = positive_field("tf_ch", "Channel Flange Thickness tf_ch (mm):", "ضخامت بال نبشی tf_ch (mm):");
+    tw_ch = positive_field("tw_ch", "Channel Web Thickness tw_ch (mm):", "ضخامت جان نبشی tw_ch (mm):");
+    la = positive_field("la", "Channel Length La (mm):", "طول نبشی La (mm):");
     n = number("n").label("Number of Channels n:", "تعداد نبشی\u200cها n:").empty_means(0.0)
             .accepts([](double v) { return cs::is_whole_count(v); }, "error_msg");
     image_button = add_button("show_image_button");
@@ -106,57 +86,19 @@ ChannelShearCalculator::ChannelShearCalculator() : CalculatorWindow(channel_conf
 
     connect(image_button, &QPushButton::clicked, this, [this] { show_guide_image(); });
     // "Clear" leaves every line field at "0".
-    connect(clear_button, &QPushButton::clicked, this, [this] {
-        set_all_fields_to_zero();
-        update_section_fields();
-    });
+    connect(clear_button, &QPushButton::clicked, this, [this] { set_all_fields_to_zero(); });
     update_ui_texts();
     update_section_fields();
     if (save_button) save_button->setEnabled(true);
 
-    // 90 % of the primary screen, centred on it.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        const QSize size(area.width() * 9 / 10, area.height() * 9 / 10);
-        setGeometry(QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size));
-    }
-}
-
-void ChannelShearCalculator::set_all_fields_to_zero()
-{
-    for (QLineEdit* e : entries) {
-        const QSignalBlocker block(e);
-        e->setText("0");
-    }
-}
-
-void ChannelShearCalculator::update_section_fields()
-{
-    update_visibility();  // hidden fields hold "0"
-    labels["beam_spacing_left"]->setText(t(unequal_sides() ? "spacing_left_unequal_label" : "beam_spacing_left_label"));
-    update_calculate_button();
-}
-
-void ChannelShearCalculator::option_changed(const QString& name, int index)
-{
-    CalculatorWindow::option_changed(name, index);
-    update_section_fields();
-}
-
-void ChannelShearCalculator::change_language(int index)
-{
-    CalculatorWindow::change_language(index);
-    update_section_fields();
+    composite_common::fill_most_of_screen(*this);
 }
 
 void ChannelShearCalculator::update_ui_texts()
 {
-    CalculatorWindow::update_ui_texts();
+    SlabWidthWindow::update_ui_texts();
     // The check box carries its caption as well as its label.
     if (checks.contains("manual_section")) checks["manual_section"]->setText(t("manual_section_label"));
-    if (labels.contains("beam_spacing_left") && combos.contains("be_mode"))
-        labels["beam_spacing_left"]->setText(
-            t(unequal_sides() ? "spacing_left_unequal_label" : "beam_spacing_left_label"));
 }
 
 void ChannelShearCalculator::validation_changed(bool)
@@ -179,15 +121,7 @@ std::vector<ResultRow> ChannelShearCalculator::compute(const Inputs& in)
 {
     cs::ChannelShearInput c;
     cs::CompositeSlab& s = c.slab;
-    s.width.mode = automatic() ? cs::WidthMode::Automatic : cs::WidthMode::Typed;
-    s.width.beam = internal() ? cs::BeamPosition::Internal : cs::BeamPosition::Edge;
-    // A beam at the slab edge keeps the slab toward its adjacent beam.
-    s.width.edge_rule = cs::EdgeRule::TwoSided;
-    s.width.L = in[span];
-    s.width.s1 = in[spacing];
-    if (unequal_sides()) s.width.s2 = in[spacing_right];
-    s.width.edge = in[edge];
-    s.width.be_typed = in[be_manual];
+    s.width = width_input(in);
     s.beam.from_plates = plates();
     s.beam.plates = {symmetric() ? cs::ISectionShape::Symmetric : cs::ISectionShape::Asymmetric,
                      in[d], in[tw], in[bf], in[tf], in[bft], in[tft], in[bfb], in[tfb]};

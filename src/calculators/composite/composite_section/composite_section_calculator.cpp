@@ -1,12 +1,6 @@
 #include "calculators/composite/composite_section/composite_section_calculator.h"
 
-#include <QCheckBox>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QSignalBlocker>
 #include <optional>
 
 #include "core/common/rule_error.h"
@@ -74,91 +68,38 @@ QString axis_text(const cs::SectionMoment& m, bool symmetric)
 
 }  // namespace
 
-CompositeSectionCalculator::CompositeSectionCalculator() : CalculatorWindow(section_config())
+CompositeSectionCalculator::CompositeSectionCalculator() : SlabWidthWindow(section_config(), "beam_spacing_left")
 {
     add_texts(texts);
-    const auto pos = [](double v) { return v > 0.0; };
     section_type = option("section_type").label("Section Type:", "نوع مقطع:")
                        .items({"Symmetric I-Section", "Asymmetric I-Section"}, {"مقطع I متقارن", "مقطع I نامتقارن"});
-    beam_type = option("beam_type").label("Beam Type:", "نوع تیر:")
-                    .items({"Internal Beam", "Edge Beam"}, {"تیر داخلی", "تیر کناری"});
-    be_mode = option("be_mode").label("Effective Width Mode:", "حالت عرض مؤثر:")
-                  .items({"Automatic", "Manual"}, {"خودکار", "دستی"});
+    declare_width_options();
     // Every line field reads 0 when empty, and so fails its rule.
-    const auto field = [&](const QString& name, const QString& en, const QString& fa, std::function<bool()> shown) {
-        auto b = number(name).label(en, fa).empty_means(0.0).accepts(pos, "error_msg");
-        if (shown) b.visible_when(std::move(shown));
-        return NumberField(b);
-    };
-    be_manual = field("be_manual", "Effective Width (mm):", "عرض مؤثر (mm):", [this] { return !automatic(); });
-    span = field("span", "Span Length (mm):", "طول دهانه (mm):", [this] { return automatic(); });
-    spacing = field("beam_spacing_left", "Beam Spacing (mm):", "فاصله تیرها (mm):", [this] { return automatic(); });
-    unequal = check("unequal_spacing").label("Unequal Spacing on Both Sides?", "فاصله غیرمساوی در دو طرف؟")
-                  .visible_when([this] { return automatic() && internal(); });
-    spacing_right = field("beam_spacing_right", "Beam Spacing Right (mm):", "فاصله تیرها سمت راست (mm):",
-                          [this] { return unequal_sides(); });
-    edge = number("slab_edge").label("Slab Edge Distance (mm):", "فاصله لبه دال (mm):").empty_means(0.0)
-               .non_negative("error_msg").visible_when([this] { return automatic() && !internal(); });
-    fc = field("fc", "Concrete f'c (MPa):", "مقاومت فشاری بتن (MPa):", {});
-    fy = field("fy", "Steel Fy (MPa):", "تنش تسلیم فولاد (MPa):", {});
-    d = field("d", "Beam Depth d (mm):", "عمق تیر d (mm):", {});
-    bf = field("bf", "Flange Width bf (mm):", "عرض بال bf (mm):", [this] { return symmetric(); });
-    tf = field("tf", "Flange Thickness tf (mm):", "ضخامت بال tf (mm):", [this] { return symmetric(); });
-    bft = field("bft", "Top Flange Width bf,t (mm):", "عرض بال بالا bf,t (mm):", [this] { return !symmetric(); });
-    tft = field("tft", "Top Flange Thickness tf,t (mm):", "ضخامت بال بالا tf,t (mm):",
-                [this] { return !symmetric(); });
-    bfb = field("bfb", "Bottom Flange Width bf,b (mm):", "عرض بال پایین bf,b (mm):", [this] { return !symmetric(); });
-    tfb = field("tfb", "Bottom Flange Thickness tf,b (mm):", "ضخامت بال پایین tf,b (mm):",
-                [this] { return !symmetric(); });
-    tw = field("tw", "Web Thickness tw (mm):", "ضخامت جان tw (mm):", {});
-    ts = field("ts", "Slab Thickness ts (mm):", "ضخامت دال ts (mm):", {});
+    declare_width_fields(EdgeRow::Last);
+    fc = positive_field("fc", "Concrete f'c (MPa):", "مقاومت فشاری بتن (MPa):");
+    fy = positive_field("fy", "Steel Fy (MPa):", "تنش تسلیم فولاد (MPa):");
+    d = positive_field("d", "Beam Depth d (mm):", "عمق تیر d (mm):");
+    bf = positive_field("bf", "Flange Width bf (mm):", "عرض بال bf (mm):", [this] { return symmetric(); });
+    tf = positive_field("tf", "Flange Thickness tf (mm):", "ضخامت بال tf (mm):", [this] { return symmetric(); });
+    bft = positive_field("bft", "Top Flange Width bf,t (mm):", "عرض بال بالا bf,t (mm):",
+                         [this] { return !symmetric(); });
+    tft = positive_field("tft", "Top Flange Thickness tf,t (mm):", "ضخامت بال بالا tf,t (mm):",
+                         [this] { return !symmetric(); });
+    bfb = positive_field("bfb", "Bottom Flange Width bf,b (mm):", "عرض بال پایین bf,b (mm):",
+                         [this] { return !symmetric(); });
+    tfb = positive_field("tfb", "Bottom Flange Thickness tf,b (mm):", "ضخامت بال پایین tf,b (mm):",
+                         [this] { return !symmetric(); });
+    tw = positive_field("tw", "Web Thickness tw (mm):", "ضخامت جان tw (mm):");
+    ts = positive_field("ts", "Slab Thickness ts (mm):", "ضخامت دال ts (mm):");
     build();
 
     // "Clear" leaves every line field at "0".
-    connect(clear_button, &QPushButton::clicked, this, [this] {
-        for (QLineEdit* e : entries) {
-            const QSignalBlocker block(e);
-            e->setText("0");
-        }
-        update_section_fields();
-    });
+    connect(clear_button, &QPushButton::clicked, this, [this] { set_all_fields_to_zero(); });
     update_ui_texts();
     update_section_fields();
     if (save_button) save_button->setEnabled(true);
 
-    // 90 % of the primary screen, centred on it.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        const QSize size(area.width() * 9 / 10, area.height() * 9 / 10);
-        setGeometry(QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size));
-    }
-}
-
-void CompositeSectionCalculator::update_section_fields()
-{
-    update_visibility();  // hidden fields hold "0"
-    labels["beam_spacing_left"]->setText(t(unequal_sides() ? "spacing_left_unequal_label" : "beam_spacing_left_label"));
-    update_calculate_button();
-}
-
-void CompositeSectionCalculator::option_changed(const QString& name, int index)
-{
-    CalculatorWindow::option_changed(name, index);
-    update_section_fields();
-}
-
-void CompositeSectionCalculator::change_language(int index)
-{
-    CalculatorWindow::change_language(index);
-    update_section_fields();
-}
-
-void CompositeSectionCalculator::update_ui_texts()
-{
-    CalculatorWindow::update_ui_texts();
-    if (labels.contains("beam_spacing_left") && combos.contains("be_mode"))
-        labels["beam_spacing_left"]->setText(
-            t(unequal_sides() ? "spacing_left_unequal_label" : "beam_spacing_left_label"));
+    composite_common::fill_most_of_screen(*this);
 }
 
 void CompositeSectionCalculator::validation_changed(bool)
@@ -170,15 +111,7 @@ void CompositeSectionCalculator::validation_changed(bool)
 std::vector<ResultRow> CompositeSectionCalculator::compute(const Inputs& in)
 {
     cs::CompositeBeamInput c;
-    c.width.mode = automatic() ? cs::WidthMode::Automatic : cs::WidthMode::Typed;
-    c.width.beam = internal() ? cs::BeamPosition::Internal : cs::BeamPosition::Edge;
-    // A beam at the slab edge keeps the slab toward its adjacent beam.
-    c.width.edge_rule = cs::EdgeRule::TwoSided;
-    c.width.L = in[span];
-    c.width.s1 = in[spacing];
-    if (unequal_sides()) c.width.s2 = in[spacing_right];
-    c.width.edge = in[edge];
-    c.width.be_typed = in[be_manual];
+    c.width = width_input(in);
     c.plates = {symmetric() ? cs::ISectionShape::Symmetric : cs::ISectionShape::Asymmetric,
                 in[d], in[tw], in[bf], in[tf], in[bft], in[tft], in[bfb], in[tfb]};
     c.fc = in[fc];

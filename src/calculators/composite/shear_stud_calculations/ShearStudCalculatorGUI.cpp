@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -100,7 +99,7 @@ void add_texts(TextTable& t)
 
 }  // namespace
 
-ShearStudCalculatorGUI::ShearStudCalculatorGUI() : CalculatorWindow(stud_config())
+ShearStudCalculatorGUI::ShearStudCalculatorGUI() : SlabWidthWindow(stud_config(), "s1")
 {
     add_texts(texts);
     const auto field = [&](const QString& name, const QString& en, const QString& fa, std::function<bool()> shown) {
@@ -111,12 +110,13 @@ ShearStudCalculatorGUI::ShearStudCalculatorGUI() : CalculatorWindow(stud_config(
     be_mode = option("be_mode").label("Effective Width Mode:", "حالت عرض مؤثر:")
                   .items({"Automatic", "Manual"}, {"اتوماتیک", "دستی"});
     be_manual = field("be_manual", "Effective Width (mm):", "عرض مؤثر (mm):", [this] { return !automatic(); });
-    L = field("L", "Span Length (mm):", "طول دهانه (mm):", [this] { return automatic(); });
+    span = field("L", "Span Length (mm):", "طول دهانه (mm):", [this] { return automatic(); });
     // The left spacing's label drops "(چپ) " unless the spacings differ.
-    s1 = field("s1", "Beam Spacing Left (mm):", "فاصله تیرها (mm):", [this] { return automatic(); });
+    spacing = field("s1", "Beam Spacing Left (mm):", "فاصله تیرها (mm):", [this] { return automatic(); });
     unequal = check("unequal_spacing").label("Unequal Spacing?", "فاصله\u200cهای نابرابر؟").caption_on_box()
                   .visible_when([this] { return automatic() && internal(); });
-    s2 = field("s2", "Beam Spacing Right (mm):", "فاصله تیرها (راست) (mm):", [this] { return unequal_sides(); });
+    spacing_right = field("s2", "Beam Spacing Right (mm):", "فاصله تیرها (راست) (mm):",
+                          [this] { return unequal_sides(); });
     edge = number("edgeDist").label("Slab Edge Distance (mm):", "فاصله لبه دال (mm):").empty_means(0.0)
                .positive().visible_when([this] { return automatic() && !internal(); });
     beam_type = option("beam_type").label("Beam Type:", "نوع تیر:")
@@ -165,27 +165,9 @@ ShearStudCalculatorGUI::ShearStudCalculatorGUI() : CalculatorWindow(stud_config(
     update_table_with_params();
 }
 
-void ShearStudCalculatorGUI::update_ui_texts()
-{
-    CalculatorWindow::update_ui_texts();
-    update_spacing_label();
-}
-
-void ShearStudCalculatorGUI::update_spacing_label()
-{
-    if (labels.contains("s1") && combos.contains("beam_type") && checks.contains("unequal_spacing"))
-        labels["s1"]->setText(t(unequal_sides() ? "spacing_left_unequal_label" : "s1_label"));
-}
-
-void ShearStudCalculatorGUI::option_changed(const QString& name, int index)
-{
-    CalculatorWindow::option_changed(name, index);
-    update_spacing_label();
-}
-
 void ShearStudCalculatorGUI::change_language(int index)
 {
-    CalculatorWindow::change_language(index);
+    SlabWidthWindow::change_language(index);
     update_ui_texts();
     // The shown values belong to the language of their calculation.
     update_table_with_params();
@@ -226,14 +208,7 @@ std::vector<ResultRow> ShearStudCalculatorGUI::compute(const Inputs& in)
 {
     cs::HeadedStudInput h;
     cs::CompositeSlab& s = h.slab;
-    s.width.mode = automatic() ? cs::WidthMode::Automatic : cs::WidthMode::Typed;
-    s.width.beam = internal() ? cs::BeamPosition::Internal : cs::BeamPosition::Edge;
-    s.width.edge_rule = cs::EdgeRule::TwoSided;
-    s.width.L = in[L];
-    s.width.s1 = in[s1];
-    if (unequal_sides()) s.width.s2 = in[s2];
-    s.width.edge = in[edge];
-    s.width.be_typed = in[be_manual];
+    s.width = width_input(in);
     s.beam.from_plates = plates();
     s.beam.plates = {symmetric() ? cs::ISectionShape::Symmetric : cs::ISectionShape::Asymmetric,
                      in[d], in[tw], in[bf], in[tf], in[bft], in[tft], in[bfb], in[tfb]};
@@ -256,9 +231,9 @@ std::vector<ResultRow> ShearStudCalculatorGUI::compute(const Inputs& in)
         plates() ? tr2("Manual I-Section", "ورودی دستی مقطع I") : tr2("Steel Area Input", "ورودی مساحت فولاد"),
         plates() ? combo(section_type)->currentText() : none,
         combo(be_mode)->currentText(),
-        mm(automatic(), in[L]),
-        mm(automatic(), in[s1]),
-        mm(unequal_sides(), in[s2]),
+        mm(automatic(), in[span]),
+        mm(automatic(), in[spacing]),
+        mm(unequal_sides(), in[spacing_right]),
         mm(automatic() && !internal(), in[edge]),
         num(r.slab.width.side1),
         num(r.slab.width.be),
