@@ -2,9 +2,16 @@
 
 #include <QCache>
 #include <QPainter>
-#include <QPixmap>
+#include <QWidget>
 #include <QtGlobal>
 #include <cmath>
+
+// Qt's own blur, the one its drop-shadow effect uses: exported by Qt Widgets
+// but declared in none of its headers.
+QT_BEGIN_NAMESPACE
+Q_WIDGETS_EXPORT void qt_blurImage(QPainter* p, QImage& blurImage, qreal radius, bool quality, bool alphaOnly,
+                                   int transposed = 0);
+QT_END_NAMESPACE
 
 namespace kelvaron {
 
@@ -69,77 +76,63 @@ void CardShadow::draw(QPainter* painter)
         return;
     }
     // Where the live effect puts its padded picture, in device coordinates.
-    const QRect padded = boundingRectFor(sourceBoundingRect(Qt::DeviceCoordinates)).toAlignedRect();
+    const QRect source = sourceBoundingRect(Qt::DeviceCoordinates).toAlignedRect();
+    const QRect padded = boundingRectFor(source).toAlignedRect();
     const ShadowKey key{padded.size() * dpr, qRound(dpr * 100), blurRadius(), color().rgba(), offset()};
-    const QTransform restore = painter->worldTransform();
     QImage* shadow = cache().object(key);
+    QImage made_now;
     if (!shadow) {
-        // Made from the live effect's drawing, which is drawn this once.
-        QImage live;
-        QImage made_shadow = make_shadow(live);
-        if (made_shadow.isNull() || made_shadow.size() != key.pixels) {
+        made_now = make_shadow(source, padded, dpr);
+        if (made_now.isNull()) {
             QGraphicsDropShadowEffect::draw(painter);
             return;
         }
-        const auto bytes = made_shadow.sizeInBytes();
-        if (bytes <= cache_bytes) cache().insert(key, new QImage(std::move(made_shadow)), static_cast<int>(bytes));
-        painter->setWorldTransform(QTransform());
-        painter->drawImage(padded.topLeft(), live);
-        painter->setWorldTransform(restore);
-        return;
+        const auto bytes = made_now.sizeInBytes();
+        if (bytes <= cache_bytes) {
+            cache().insert(key, new QImage(std::move(made_now)), static_cast<int>(bytes));
+            shadow = cache().object(key);
+        } else {
+            shadow = &made_now;
+        }
     }
+    const QTransform restore = painter->worldTransform();
     painter->setWorldTransform(QTransform());
     painter->drawImage(padded.topLeft(), *shadow);
     painter->setWorldTransform(restore);
     drawSource(painter);
 }
 
-QImage CardShadow::make_shadow(QImage& live)
+QImage CardShadow::make_shadow(const QRect& source, const QRect& padded, qreal dpr)
 {
-    QPoint at;
-    const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &at, PadToEffectiveBoundingRect);
-    if (source.isNull()) return QImage();
-    const QImage picture = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    auto* widget = qobject_cast<QWidget*>(parent());
+    if (!widget) return QImage();
 
-    // The live effect, drawn onto a clear picture of the same size: its
-    // shadow with the source over it. It draws at `at` in device coordinates,
-    // which the view moves to the picture's top left.
-    QImage both(picture.size(), QImage::Format_ARGB32_Premultiplied);
-    both.setDevicePixelRatio(source.devicePixelRatioF());
-    both.fill(Qt::transparent);
+    // The shadow is cast by the source's outline. A card's children lie
+    // inside its opaque frame, so the frame drawn alone (its background and
+    // border, without the children) has the outline of the whole card; drawn
+    // where the live effect's picture holds the source, moved by the offset.
+    QImage outline(padded.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    outline.setDevicePixelRatio(dpr);
+    outline.fill(Qt::transparent);
     {
-        QPainter p(&both);
-        const QSize logical = (QSizeF(both.size()) / both.devicePixelRatioF()).toSize();
-        p.setWindow(QRect(at, logical));
-        p.setViewport(QRect(QPoint(0, 0), logical));
-        QGraphicsDropShadowEffect::draw(&p);
+        QPainter p(&outline);
+        widget->render(&p, source.topLeft() - padded.topLeft() + offset().toPoint(), QRegion(),
+                       QWidget::RenderFlags());
+    }
+    // Blurred and coloured as the live effect does it, by the blur it uses.
+    QImage shadow(outline.size(), QImage::Format_ARGB32_Premultiplied);
+    shadow.setDevicePixelRatio(dpr);
+    shadow.fill(Qt::transparent);
+    {
+        QPainter p(&shadow);
+        qt_blurImage(&p, outline, blurRadius(), false, true);
+    }
+    {
+        QPainter p(&shadow);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(shadow.rect(), color());
     }
     ++made;
-
-    // Take the source off again: where it covers nothing the shadow is as
-    // drawn; under its soft edge the shadow's alpha follows from "source over
-    // shadow"; under its opaque part the shadow never shows.
-    const QColor c = color();
-    QImage shadow(both.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < shadow.height(); ++y) {
-        const QRgb* over = reinterpret_cast<const QRgb*>(both.constScanLine(y));
-        const QRgb* src = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        QRgb* out = reinterpret_cast<QRgb*>(shadow.scanLine(y));
-        for (int x = 0; x < shadow.width(); ++x) {
-            const int covered = qAlpha(src[x]);
-            if (covered == 0) {
-                out[x] = over[x];
-            } else if (covered == 255) {
-                out[x] = 0;
-            } else {
-                const int rest = (qAlpha(over[x]) - covered) * 255;
-                const int alpha = qBound(0, (rest + (255 - covered) / 2) / (255 - covered), 255);
-                out[x] = qPremultiply(qRgba(c.red(), c.green(), c.blue(), alpha));
-            }
-        }
-    }
-    shadow.setDevicePixelRatio(both.devicePixelRatioF());
-    live = both;
     return shadow;
 }
 

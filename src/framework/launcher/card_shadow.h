@@ -3,8 +3,8 @@
 // in every respect (blur radius, colour, offset, bounds), but it blurs the
 // shadow of a size once and keeps it, and paints its widget straight onto the
 // screen rather than through a picture of it: a page of cards paints in
-// about half the time. The shadow it draws is the live effect's (the picture of
-// the blurred outline is the same one, made by the live effect).
+// about half the time. The shadow it draws is the live effect's: the card's
+// outline, blurred by the same blur and coloured the same way.
 //
 // It serves widgets whose outline depends on their size only, as a card's
 // rounded frame does: two sources of one size share one shadow.
@@ -29,8 +29,8 @@ protected:
 
 private:
     // The shadow alone, as the live effect draws it under the source at the
-    // top left of its padded picture; `live` gets the live effect's drawing.
-    QImage make_shadow(QImage& live);
+    // top left of its padded picture (`padded`, holding `source`).
+    QImage make_shadow(const QRect& source, const QRect& padded, qreal dpr);
 };
 
 }  // namespace kelvaron
