@@ -484,10 +484,13 @@ void CalculatorWindow::build_fields()
             at = &tab_rows[tab];
         }
         int& row = *at;
+        // Made in the widget they stand in: moved there later, each would take
+        // that page's font, and a selector would build its list's popup anew.
+        QWidget* const host = grid->parentWidget();
         QWidget* control = nullptr;
         switch (f.kind) {
         case FieldKind::Option: {
-            auto* combo = new QComboBox(left_panel);
+            auto* combo = new QComboBox(host);
             combo->setObjectName(f.name + "_combo");
             if (!f.items_key.isEmpty()) combo->addItems(texts.list(language, f.items_key));
             if (l.selector_fits_content) combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -497,7 +500,7 @@ void CalculatorWindow::build_fields()
             break;
         }
         case FieldKind::Check: {
-            auto* box = new QCheckBox(left_panel);
+            auto* box = new QCheckBox(host);
             box->setObjectName(f.name + "_check");
             checks.insert(f.name, box);
             control = box;
@@ -505,7 +508,7 @@ void CalculatorWindow::build_fields()
         }
         case FieldKind::Number:
         case FieldKind::Text: {
-            auto* e = new QLineEdit(left_panel);
+            auto* e = new QLineEdit(host);
             e->setObjectName(f.name + "_edit");
             if (f.kind == FieldKind::Text) e->setReadOnly(!f.editable);
             if (l.field_min_width > 0) e->setMinimumWidth(l.field_min_width);
@@ -515,7 +518,7 @@ void CalculatorWindow::build_fields()
             break;
         }
         }
-        auto* label = new QLabel(left_panel);
+        auto* label = new QLabel(host);
         label->setObjectName(f.name + "_label");
         labels.insert(f.name, label);
         if (f.caption_on_box) {
@@ -895,6 +898,16 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+namespace {
+// Shows or hides only where that changes something: showing a widget that
+// is not hidden would polish it and lay it out at once, long before its
+// window is shown.
+void show_or_hide(QWidget* w, bool visible)
+{
+    if (w->isHidden() == visible) w->setVisible(visible);
+}
+}  // namespace
+
 void CalculatorWindow::update_visibility()
 {
     for (const FieldDecl& f : fields_) {
@@ -906,8 +919,8 @@ void CalculatorWindow::update_visibility()
         case FieldKind::Number:
         case FieldKind::Text: control = entries[f.name]; break;
         }
-        if (!f.caption_on_box) labels[f.name]->setVisible(visible);
-        control->setVisible(visible);
+        if (!f.caption_on_box) show_or_hide(labels[f.name], visible);
+        show_or_hide(control, visible);
         if (!visible && config.hidden_fields_hold_zero && (f.kind == FieldKind::Number || f.kind == FieldKind::Text)) {
             const QSignalBlocker block(entries[f.name]);
             entries[f.name]->setText("0");
