@@ -63,7 +63,7 @@ constexpr Colours light_colours{
 };
 
 // The font family of every widget, in both themes and started by itself.
-#define KELVARON_FONT_FAMILY R"(font-family: "Vazirmatn";)"
+#define KELVARON_FONT_FAMILY R"(font-family: "Vazirmatn", "Open Sans";)"
 
 // Rules shared by both themes; %{...} stand for the theme's colours.
 const char* const style_template = R"(
@@ -282,10 +282,11 @@ bool register_application_fonts()
     bool ok = true;
     for (const char* file : {":/kelvaron/fonts/Vazirmatn-Regular.ttf", ":/kelvaron/fonts/Vazirmatn-Bold.ttf"})
         ok = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && ok;
-    // The application's own font is the same face: a widget that lays out
-    // its text before the style sheet reaches it (a line edit does so when it
-    // is made) then measures it in the face it is drawn in, and the system's
-    // font is never loaded.
+    // The application's own font is the style sheets' first family: a widget
+    // that lays out its text before the style sheet reaches it (a line edit
+    // does so when it is made) then measures it in the face it is drawn in,
+    // and the system's font is never loaded. Only the family: a font a
+    // window sets keeps its own family where no style sheet gives one.
     if (ok) {
         QFont font = QGuiApplication::font();
         font.setFamily(QStringLiteral("Vazirmatn"));
