@@ -1,6 +1,8 @@
 // The calculator-window framework through two small windows declared only
 // through it: one of the held-table form, one of the held-values form with
 // the refilling language switch.
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -20,6 +22,7 @@
 
 #include "framework/program_folder.h"
 #include "framework/window/calculator_window.h"
+#include "framework/window/selector_box.h"
 #include "support/dialog_recorder.h"
 #include "support/window_helpers.h"
 
@@ -539,6 +542,53 @@ private Q_SLOTS:
             ValuesWindow w;
             QVERIFY(dialogs.messages.empty());
         }
+    }
+    // A selector whose font changes before it is measured (a style sheet
+    // reaching it, a font set on it) builds no popup for it; measured and
+    // opened afterwards, it agrees with a plain selector in size and in its
+    // list's font, and later changes reach both alike.
+    void selector_builds_its_popup_when_needed_data()
+    {
+        QTest::addColumn<bool>("by_sheet");
+        QTest::newRow("style sheet") << true;
+        QTest::newRow("font set on it") << false;
+    }
+
+    void selector_builds_its_popup_when_needed()
+    {
+        QFETCH(bool, by_sheet);
+        QWidget page;
+        // As a window does: its sheet first, then the selectors in it.
+        if (by_sheet) page.setStyleSheet("QComboBox { font-size: 19px; }");
+        auto* selector = new SelectorBox(&page);
+        auto* plain = new QComboBox(&page);
+        const auto set_size = [&](int px) {
+            if (by_sheet) {
+                page.setStyleSheet(QString("QComboBox { font-size: %1px; }").arg(px));
+                return;
+            }
+            for (QComboBox* c : {static_cast<QComboBox*>(selector), plain}) {
+                QFont f = c->font();
+                f.setPixelSize(px);
+                c->setFont(f);
+            }
+        };
+        for (QComboBox* c : {static_cast<QComboBox*>(selector), plain}) c->addItems({"Bearing", "Slip-critical"});
+        if (!by_sheet) set_size(19);
+        page.show();
+        QApplication::processEvents();
+        QCOMPARE(selector->font().pixelSize(), 19);
+        QVERIFY(!selector->has_popup());
+        QCOMPARE(selector->sizeHint(), plain->sizeHint());
+        QCOMPARE(selector->view()->font(), plain->view()->font());
+        QVERIFY(selector->has_popup());
+
+        const QSize small = selector->sizeHint();
+        set_size(30);
+        QApplication::processEvents();
+        QVERIFY(selector->sizeHint().height() > small.height());
+        QCOMPARE(selector->sizeHint(), plain->sizeHint());
+        QCOMPARE(selector->view()->font(), plain->view()->font());
     }
 };
 

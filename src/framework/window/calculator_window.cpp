@@ -35,6 +35,7 @@
 #include "framework/launcher/resources.h"
 #include "framework/program_folder.h"
 #include "framework/window/guide_picture.h"
+#include "framework/window/selector_box.h"
 
 namespace kelvaron::ui {
 
@@ -329,7 +330,7 @@ void CalculatorWindow::build_language_row()
 {
     language_label = new QLabel(central_widget);
     language_label->setObjectName("language_label");
-    language_combo = new QComboBox(central_widget);
+    language_combo = new SelectorBox(central_widget);
     language_combo->setObjectName("language_combo");
     if (config.language_row) {
         auto* row = new QGridLayout;
@@ -490,7 +491,7 @@ void CalculatorWindow::build_fields()
         QWidget* control = nullptr;
         switch (f.kind) {
         case FieldKind::Option: {
-            auto* combo = new QComboBox(host);
+            auto* combo = new SelectorBox(host);
             combo->setObjectName(f.name + "_combo");
             if (!f.items_key.isEmpty()) combo->addItems(texts.list(language, f.items_key));
             if (l.selector_fits_content) combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);

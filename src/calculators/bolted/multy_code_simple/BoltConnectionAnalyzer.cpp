@@ -23,6 +23,7 @@
 #include "core/common/rule_error.h"
 #include "framework/dialogs.h"
 #include "framework/registry.h"
+#include "framework/window/selector_box.h"
 #include "framework/window/workbook.h"
 
 namespace kelvaron::calc::multy_code_simple::bolt_connection_analyzer {
@@ -266,7 +267,7 @@ void BoltConnectionAnalyzer::fill_panel(PanelPart part, QVBoxLayout* layout)
         hole_list_label->setObjectName("hole_list_label");
         hole_list_label->setStyleSheet("font-weight: bold; color: #111827;");
         layout->addWidget(hole_list_label);
-        hole_list = new QComboBox(middle_panel);
+        hole_list = new kelvaron::ui::SelectorBox(middle_panel);
         hole_list->setObjectName("hole_list");
         hole_list->setMinimumHeight(35);
         hole_list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

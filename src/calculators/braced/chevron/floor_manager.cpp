@@ -17,6 +17,7 @@
 #include "calculators/braced/chevron/chevron_texts.h"
 #include "calculators/braced/chevron/input_pane.h"
 #include "framework/dialogs.h"
+#include "framework/window/selector_box.h"
 
 namespace kelvaron::calc::chevron::input_pane {
 
@@ -120,7 +121,7 @@ FloorManager::FloorManager(QWidget* page, InputModule* pane) : QObject(page), pa
     layout->setContentsMargins(5, 5, 5, 5);
     layout->setSpacing(5);
     layout->addWidget(new QLabel("Floor:", page), 0, Qt::AlignLeft);
-    floor_select = new QComboBox(page);
+    floor_select = new kelvaron::ui::SelectorBox(page);
     floor_select->setObjectName("floor_select_combo");
     floor_select->setMinimumWidth(80);
     layout->addWidget(floor_select, 0, Qt::AlignLeft);
@@ -312,7 +313,7 @@ CopyFloorWindow::CopyFloorWindow(InputModule* pane, QWidget* owner) : QWidget(ow
     heading->setStyleSheet("font-size: 12pt;");
     layout->addWidget(heading);
     layout->addWidget(new QLabel("Source Floor:", this));
-    source = new QComboBox(this);
+    source = new kelvaron::ui::SelectorBox(this);
     source->setObjectName("source_floor_combo");
     for (int i = 1; i <= floors; ++i) source->addItem(QString::number(i));
     source->setCurrentIndex(source->findText(pane->current_floor));
@@ -322,7 +323,7 @@ CopyFloorWindow::CopyFloorWindow(InputModule* pane, QWidget* owner) : QWidget(ow
     count->setObjectName("copy_count_edit");
     layout->addWidget(count, 0, Qt::AlignLeft);
     layout->addWidget(new QLabel("Insert After Floor (0 for start):", this));
-    insert_after = new QComboBox(this);
+    insert_after = new kelvaron::ui::SelectorBox(this);
     insert_after->setObjectName("insert_after_combo");
     for (int i = 0; i <= floors; ++i) insert_after->addItem(QString::number(i));
     insert_after->setCurrentIndex(0);

@@ -25,6 +25,7 @@
 #include "core/common/numbers.h"
 #include "framework/dialogs.h"
 #include "framework/program_folder.h"
+#include "framework/window/selector_box.h"
 
 namespace kelvaron::calc::chevron::input_pane {
 
@@ -153,7 +154,7 @@ QComboBox* InputModule::add_combo(QVBoxLayout* layout, QWidget* parent, const QS
 {
     combobox_values[key] = items;
     return static_cast<QComboBox*>(add_row(layout, parent, key, label, [&](QWidget* row) {
-        auto* c = new QComboBox(row);
+        auto* c = new kelvaron::ui::SelectorBox(row);
         c->setObjectName(key + "_combo");
         c->addItems(items);
         c->setMinimumWidth(220);

@@ -24,6 +24,7 @@
 #include "core/seismic/load_combinations.h"
 #include "framework/dialogs.h"
 #include "framework/registry.h"
+#include "framework/window/selector_box.h"
 #include "framework/window/workbook.h"
 
 namespace kelvaron::calc::chevron::load_combination_module {
@@ -145,7 +146,7 @@ void LoadCombinationModule::create_components()
     };
     // A selector named `name` with `items` in the field column of `row`.
     auto add_combo = [&](const char* name, const QStringList& items, int row) {
-        auto* c = new QComboBox(inputs_box);
+        auto* c = new kelvaron::ui::SelectorBox(inputs_box);
         c->setObjectName(name);
         c->addItems(items);
         grid->addWidget(c, row, 1);

@@ -21,6 +21,7 @@
 #include "framework/chart/chart_drawing.h"
 #include "framework/chart/chart_view.h"
 #include "framework/dialogs.h"
+#include "framework/window/selector_box.h"
 #include "framework/window/workbook.h"
 
 namespace kelvaron::calc::chevron::results_pane {
@@ -254,7 +255,7 @@ FrameWindow::FrameWindow(QWidget* owner, bool one, int floors, const QString& fl
     }
     if (one) {
         controls->addWidget(new QLabel("Select Floor:", this));
-        floor_choice = new QComboBox(this);
+        floor_choice = new kelvaron::ui::SelectorBox(this);
         floor_choice->setObjectName("drawing_floor_combo");
         for (int i = 1; i <= floors; ++i) floor_choice->addItem(QString::number(i));
         floor_choice->setCurrentIndex(floor_choice->findText(floor));

@@ -14,6 +14,7 @@
 #include "core/common/rule_error.h"
 #include "core/welded/weld_rules.h"
 #include "framework/registry.h"
+#include "framework/window/selector_box.h"
 
 namespace kelvaron::calc::ebf::main {
 
@@ -231,7 +232,7 @@ void EBFApp::fill_panel(PanelPart part, QVBoxLayout* layout)
     auto* row = new QHBoxLayout;
     auto* label = new QLabel("Select Section Type:", right_panel);
     label->setObjectName("section_label");
-    section_combo = new QComboBox(right_panel);
+    section_combo = new kelvaron::ui::SelectorBox(right_panel);
     section_combo->setObjectName("section_combo");
     section_combo->addItems({"brace", "link_beam"});
     row->addWidget(label);

@@ -15,6 +15,7 @@
 
 #include "framework/bar_holder.h"
 #include "framework/window/calculator_window.h"
+#include "framework/window/selector_box.h"
 
 namespace kelvaron::calc::composite_section::ui {
 
@@ -81,7 +82,7 @@ ChannelShearConnectorUI::ChannelShearConnectorUI()
 
     auto* language_row = new QGridLayout;
     language_label = new QLabel(t("language_label"), central);
-    language_combo = new QComboBox(central);
+    language_combo = new kelvaron::ui::SelectorBox(central);
     language_combo->setObjectName("language_combo");
     language_combo->addItems(texts.list(language, "language_combo"));
     auto_compact_check = new QCheckBox(t("auto_compact_label"), central);
@@ -135,7 +136,7 @@ ChannelShearConnectorUI::ChannelShearConnectorUI()
 
     // The input widgets: built with their texts, hidden, in no layout.
     const auto combo = [&](const QString& key) {
-        auto* c = new QComboBox(central);
+        auto* c = new kelvaron::ui::SelectorBox(central);
         c->addItems(texts.list(language, key));
         c->hide();
         return c;
