@@ -14,27 +14,13 @@
 
 #include "core/optimise/differential_evolution.h"
 #include "core/prequalified/rbs_design.h"
+#include "known_optima.h"
 
 using namespace kelvaron;
+using kelvaron::test_support::rastrigin;
+using kelvaron::test_support::rosenbrock;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-double rosenbrock(const std::vector<double>& x)
-{
-    double s = 0.0;
-    for (std::size_t i = 0; i + 1 < x.size(); ++i)
-        s += 100.0 * std::pow(x[i + 1] - x[i] * x[i], 2) + std::pow(1.0 - x[i], 2);
-    return s;
-}
-
-double rastrigin(const std::vector<double>& x)
-{
-    double s = 10.0 * double(x.size());
-    for (double v : x) s += v * v - 10.0 * std::cos(2.0 * kPi * v);
-    return s;
-}
 
 struct Problem {
     std::string name;
