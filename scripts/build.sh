@@ -12,4 +12,4 @@ while [ $# -gt 0 ]; do
   fi
 done
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${options[@]}" >/dev/null
-cmake --build "$dir" -j "$(nproc)" "${targets[@]}"
+cmake --build "$dir" -j "${JOBS:-$(nproc)}" "${targets[@]}"
