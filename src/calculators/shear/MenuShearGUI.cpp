@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kWidth = 1400, kHeight = 600;        // the menu's own size
 constexpr int kLeft = 100, kTop = 80;              // its place on the screen
+constexpr int kFrameAllowance = 20;                // room for the window frame and its title
 constexpr int kPadding = 10;                       // around and inside the panel
 constexpr int kButtonWidth = 400, kButtonHeight = 30;
 constexpr int kButtonLeft = 50;                    // the buttons' x in the panel
@@ -92,16 +93,21 @@ MenuShearGUI::MenuShearGUI()
     setCentralWidget(central);
     load_guide_image();
 
-    // The menu keeps its own size; a screen too small for it takes what it has.
+    // The menu keeps its own size; on a screen too small for it, it takes
+    // what the screen has, its frame included, and starts at the screen's corner.
     QSize size(kWidth, kHeight);
     QPoint place(kLeft, kTop);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect free = screen->availableGeometry();
-        size = size.boundedTo(free.size()).expandedTo(minimumSizeHint());
-        if (!free.contains(QRect(place, size))) place = free.topLeft();
+        const QSize room = free.size() - QSize(kFrameAllowance, 2 * kFrameAllowance);
+        size = size.boundedTo(room).expandedTo(minimumSizeHint());
+        if (!free.contains(QRect(free.topLeft() + place, size + QSize(kFrameAllowance, 2 * kFrameAllowance))))
+            place = QPoint(0, 0);
+        place += free.topLeft();
     }
     setMaximumSize(kWidth, kHeight);
-    setGeometry(QRect(place, size));
+    resize(size);
+    move(place);  // the frame's corner
 }
 
 void MenuShearGUI::load_guide_image()

@@ -341,7 +341,7 @@ def draw_guide_line():
              (2, 0, "10-2-6-3", "tee, angle"), (0, 1, "10-2-6-4", "HSS, box"),
              (1, 1, "10-2-6-5", "round HSS"), (2, 1, "10-2-6-6", "weak axis")]
     for col, row, clause, what in cells:
-        cx, cy = 93 + col * 187, 120 + row * 180
+        cx, cy = 93 + col * 187, 112 + row * 178
         if clause == "10-2-6-2-1":
             s.poly(i_outline(cx, cy - 55, 80, 80, 9, 92, 7))
             s.shear(cx + 22, cy + 25, cx + 22, cy - 25)
@@ -367,8 +367,8 @@ def draw_guide_line():
         else:
             s.poly(i_outline(cx, cy - 55, 80, 80, 9, 92, 7))
             s.shear(cx - 30, cy - 72, cx + 30, cy - 72, lx=cx + 36, ly=cy - 68)
-        s.text(cx, cy + 66, clause, size=14, bold=True, italic=False)
-        s.note(cx, cy + 82, what, size=12)
+        s.text(cx, cy + 74, clause, size=14, bold=True, italic=False)
+        s.note(cx, cy + 90, what, size=12)
     s.write("GuideLine.png.svg")
 
 
