@@ -4,10 +4,15 @@
 #include <exception>
 
 #include "framework/dialogs.h"
+#include "framework/window/calculator_window.h"
 
 namespace kelvaron::ui {
 
-CalculatorMenu::CalculatorMenu(QWidget* parent) : QMainWindow(parent) {}
+CalculatorMenu::CalculatorMenu(QWidget* parent) : QMainWindow(parent)
+{
+    // The calculators' light look, whatever the application's theme.
+    setStyleSheet(light_style("#F0F4F8"));
+}
 
 CalculatorMenu::~CalculatorMenu()
 {
