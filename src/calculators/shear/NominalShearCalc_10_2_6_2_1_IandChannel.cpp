@@ -90,9 +90,9 @@ std::vector<ResultRow> NominalShearCalcGUI::compute(const Inputs& in)
     QString state;
     switch (r.cv.state) {
     case core::WebShearState::CompactRolledI: state = tr2("Compact (Rolled I-Shape)", "فشرده (مقطع I نوردشده)"); break;
+    case core::WebShearState::Compact: state = tr2("Compact", "فشرده"); break;
     // A rolled I beyond 2.24·√(E/Fy) but within 1.10·√(kv·E/Fy) has Cv = 1.0:
     // it is compact by the general criteria, not slender, and says so.
-    case core::WebShearState::Compact: state = tr2("Compact", "فشرده"); break;
     case core::WebShearState::CompactRolledIByWebLimit:
         state = tr2("Compact (Rolled I-Shape, general criteria)", "فشرده (مقطع I نوردشده، ضوابط عمومی)");
         break;
