@@ -513,15 +513,15 @@ TEST(FunctionalCheckRows, GoverningRowEdgeCasesAndTheEnvironmentWord)
 
 TEST(NetSectionLabel, GrossCriticalAndDirectColumn)
 {
-    core::NetAreaInput in;
+    kelvaron::tension::NetAreaInput in;
     in.thickness = 10;
     in.width = 200;
     in.height = 100;
-    EXPECT_EQ(net_section_label(core::calculate_net_area(in)), "Gross Area");
+    EXPECT_EQ(net_section_label(kelvaron::tension::calculate_net_area(in)), "Gross Area");
     in.holes = {m(50, 30), m(50, 70)};  // critical equal to the column: critical
-    EXPECT_EQ(net_section_label(core::calculate_net_area(in)), "Critical Path (GA)");
-    core::NetAreaResult column;
-    column.least_kind = core::NetSectionKind::DirectColumn;
+    EXPECT_EQ(net_section_label(kelvaron::tension::calculate_net_area(in)), "Critical Path (GA)");
+    kelvaron::tension::NetAreaResult column;
+    column.least_kind = kelvaron::tension::NetSectionKind::DirectColumn;
     column.least_column = 2;
     EXPECT_EQ(net_section_label(column), "Direct Column 2");
 }

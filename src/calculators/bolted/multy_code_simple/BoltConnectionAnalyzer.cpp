@@ -16,7 +16,7 @@
 #include <algorithm>
 
 #include "calculators/bolted/multy_code_simple/PlateStrengthChecker.h"
-#include "core/bolted/net_area.h"
+#include "core/tension/net_area.h"
 #include "core/bolted/spacing.h"
 #include "core/bolted/strength.h"
 #include "core/common/numbers.h"
@@ -672,7 +672,7 @@ void BoltConnectionAnalyzer::check_plate_strength_button_pushed()
         values.force = force;
         // Each hole deducts its own width across the force: its standard or
         // oversized size, or the width or length of its slot.
-        for (const core::HoleRecord& h : holes) values.holes.push_back({h.x, h.y, core::hole_width_across_force(h, force)});
+        for (const core::HoleRecord& h : holes) values.holes.push_back({h.x, h.y, tension::net_hole_width(h, force)});
         auto* window = new plate_strength_checker::PlateStrengthChecker(std::move(values), this);
         window->setAttribute(Qt::WA_DeleteOnClose);
         plate_strength_window = window;
