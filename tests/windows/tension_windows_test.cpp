@@ -105,6 +105,11 @@ private Q_SLOTS:
         QCOMPARE(w->labels["plate_width"]->text(), QString("Plate Width (mm):"));
         QCOMPARE(w->findChild<QLineEdit*>("plate_height_edit")->text(), QString("80"));
         QCOMPARE(w->findChild<QLineEdit*>("hole_diameter_edit")->text(), QString("16"));
+        // The typed width is the one deducted: the nominal hole plus 2 mm,
+        // as the label and the guide picture above the drawing say.
+        QCOMPARE(w->labels["hole_diameter"]->text(), QString("Width Deducted (nominal hole + 2 mm):"));
+        QVERIFY(w->guide_image);
+        QVERIFY(!w->guide_image->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(w->findChild<QLineEdit*>("num_holes_edit")->isReadOnly());
         QCOMPARE(w->calculate_button->text(), QString("Calculate An"));
         for (const char* b : {"calculate_button", "add_hole_button", "edit_hole_button", "delete_hole_button",
@@ -473,6 +478,7 @@ private Q_SLOTS:
         QCOMPARE(w.language, QString("fa"));
         QCOMPARE(w.windowTitle(), QString("تحلیل مسیر کشش فولاد (GA)"));
         QCOMPARE(w.labels["num_holes"]->text(), QString("تعداد سوراخ\u200cها:"));
+        QCOMPARE(w.labels["hole_diameter"]->text(), QString("عرض کسرشده (سوراخ اسمی + 2 mm):"));
         QCOMPARE(w.hole_list_label->text(), QString("لیست سوراخ\u200cها:"));
         QCOMPARE(w.calculate_button->text(), QString("محاسبه An"));
         QCOMPARE(test::table_headers(w.results_table).front(), QString("نوع مسیر"));

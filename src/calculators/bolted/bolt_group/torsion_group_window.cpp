@@ -208,7 +208,7 @@ void TorsionGroupWindow::calculate()
         const BoltRecord& rec = bolts[k];
         const QString ab = f2(b.ab), status = b.safe ? safe : unsafe;
         // Fn = factor x Fu, written as the factor and the bolt's Fu.
-        const QString fn = QString("%1 × %2").arg(f2(in.fn_factor), full(in.bolts[k].fu));
+        const QString fn = QString("%1 × %2").arg(f2(in.fn_factor), QString::fromStdString(format_plain(in.bolts[k].fu)));
         const QString arm_y = QString("(%1 × (%2 - %3)) × 1000 / %4").arg(torque, f2(rec.y), yc, j);
         const QString arm_x = QString("(%1 × (%2 - %3)) × 1000 / %4").arg(torque, f2(rec.x), xc, j);
         QStringList details;

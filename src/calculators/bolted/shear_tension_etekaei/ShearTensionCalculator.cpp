@@ -220,7 +220,7 @@ void ShearTensionCalculator::calculate()
         const core::BoltInteraction& b = strength.bolts[k];
         QStringList details;
         // The nominal shear stress with its factor (and the hole's, where one applies).
-        QString fnv_text = "Fnv = " + shown(b.fnv_factor) + " × " + QString::fromStdString(format_shortest(Fu));
+        QString fnv_text = "Fnv = " + shown(b.fnv_factor) + " × " + QString::fromStdString(format_plain(Fu));
         if (b.hole_factor != 1.0) fnv_text += " × " + shown(b.hole_factor);
         details << fnv_text + " = " + shown(b.fnv) + " MPa";
         if (!b.has_tension_resistance()) details << fill(t("no_tension_left"), shown(b.shear_ratio));
