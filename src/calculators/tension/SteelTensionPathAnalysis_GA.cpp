@@ -160,7 +160,7 @@ SteelTensionPathAnalysis_GA::SteelTensionPathAnalysis_GA() : CalculatorWindow(te
     // The width each hole deducts from a net section: its nominal size plus
     // 2 mm (clause 10-2-3), typed as the user has it.
     diameter_field_ = number("hole_diameter")
-                          .label("Width Deducted (nominal hole + 2 mm):", "عرض کسرشده (سوراخ اسمی + 2 mm):")
+                          .label("Width Deducted = Nominal Hole + 2 (mm):", "عرض کسرشده = سوراخ اسمی + 2 (mm):")
                           .starts("16");
     x_field_ = number("x_coord").label("X Coordinate (mm):", "مختصات X (mm):").starts("0");
     y_field_ = number("y_coord").label("Y Coordinate (mm):", "مختصات Y (mm):").starts("0");
@@ -169,7 +169,6 @@ SteelTensionPathAnalysis_GA::SteelTensionPathAnalysis_GA() : CalculatorWindow(te
     build();
 
     language_combo->setFixedSize(100, 40);
-    guide_image->hide();
     results_label->hide();
 
     // Left panel: the hole buttons, the list and the result label under the fields.
