@@ -263,14 +263,20 @@ private Q_SLOTS:
         // bf 200, tf 10, h 300, tw 6 (compact): Zx = 200*10*310 + 6*300^2/4 = 755000,
         // Ix = 200*1000/6 + 6*300^3/12 + 2*2000*155^2 = 1.10283e8, Sx = Ix/160 = 685208.33,
         // Mp = 177.43; ry = sqrt(Iy/A) = sqrt(13338733.3/5800) = 47.956, Lp = 2462.28;
-        // Cw = 10*200^3*300^2/24 = 3.0e11, rts = 54.032, Lr = 7003.24;
-        // Lb 6000: 177.425 - (177.425 - 112.724)(6000 - 2462.28)/(7003.24 - 2462.28) = 127.01.
+        // Cw = Iy*h0^2/4 = 13338733.3*310^2/4 = 3.20463e11 (h0 = d - tf between the flange
+        // centroids), rts = 54.930, Lr = 7119.73;
+        // Lb 6000: 177.425 - (177.425 - 112.717)(6000 - 2462.28)/(7119.73 - 2462.28) = 128.27,
+        // as the I-with-plates window gives for the same plates.
         type_all(&w, {{"bf", "200"}, {"tf", "10"}, {"hw", "300"}, {"tw", "6"}, {"Lb", "6000"}});
         w.calculate_button->click();
         QVERIFY(dialogs.messages.empty());
         QCOMPARE(values(w.results_table),
-                 (QStringList{"فشرده", "فشرده", "6000.00", "2462.28", "7003.24", "755000.00", "685208.33", "177.43",
-                              "127.01", kInelasticFa}));
+                 (QStringList{"فشرده", "فشرده", "6000.00", "2462.28", "7119.73", "755000.00", "685208.33", "177.43",
+                              "128.27", kInelasticFa}));
+        CustomI same;
+        type_all(&same, {{"bf", "200"}, {"tf", "10"}, {"hw", "300"}, {"tw", "6"}, {"Lb", "6000"}});
+        same.calculate_button->click();
+        QCOMPARE(values(same.results_table)[10], QString("128.27"));
 
         type_all(&w, {{"bf", plates[0]}, {"tf", plates[1]}, {"hw", plates[2]}, {"tw", plates[3]}});
         w.calculate_button->click();
