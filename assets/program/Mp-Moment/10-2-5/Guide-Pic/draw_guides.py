@@ -194,10 +194,32 @@ def draw_solid_circle():
     s.write("CircularSteel.png.svg")
 
 
+def unbraced_length(s, x0, x1, y, depth, cb=False):
+    """A side view of the member between two lateral braces, Lb between
+    them, and (with `cb`) the bending coefficient Cb written under it."""
+    s.rect(x0, y, x1 - x0, depth)
+    for x in (x0, x1):
+        s.line(x - 6, y - 14, x + 6, y - 2, width=1.6)
+        s.line(x - 6, y - 2, x + 6, y - 14, width=1.6)
+    yd = y + depth + 22
+    s.ext(x0, y + depth + 2, x0, yd + 4)
+    s.ext(x1, y + depth + 2, x1, yd + 4)
+    s.dim(x0, yd, x1, yd, "Lb", (x0 + x1) / 2, yd + 20)
+    s.text((x0 + x1) / 2, y - 20, "lateral braces", size=11)
+    if cb:
+        s.text((x0 + x1) / 2, yd + 44, "Cb: moment gradient over Lb", size=12)
+
+
 def draw_solid_rectangle():
-    """H is the depth in the plane of bending (about the horizontal axis)."""
+    """H is the depth in the plane of bending (about the horizontal axis);
+    below, the side view with the unbraced length Lb and Cb of the major
+    axis."""
     s = Svg()
-    svg_kit.solid_rectangle(s)
+    x, y, w, h = 95, 40, 120, 190
+    s.rect(x, y, w, h)
+    s.axes(x + w / 2, y + h / 2, w / 2 + 12, h / 2 + 12)
+    svg_kit.width_and_height(s, x, y, w, h, 24)
+    unbraced_length(s, 45, 305, 330, 22, cb=True)
     s.write("rec.png.svg")
 
 
