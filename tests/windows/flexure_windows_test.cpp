@@ -368,6 +368,28 @@ private Q_SLOTS:
             w.calculate_button->click();
             for (const auto& m : dialogs.messages) QVERIFY2(!m.text.contains("جان: غیر"), qPrintable(m.text));
         }
+        // UNP 40 shows its own Zx and Sx and Mp = 235*13400/1e6 = 3.15; its Iy and Cw are
+        // not in the table, so Lp, Lr and Mn at Lb 4000 show a dash (not UNP 60's 431.29
+        // and its strength); at Lb 0 Mn = Mp within any Lp. The chart has nothing to draw.
+        choose(&w, "channel_size_combo", unp.indexOf("40"));
+        type_into(&w, "Lb_edit", "4000");
+        dialogs.clear();
+        w.calculate_button->click();
+        QVERIFY(dialogs.messages.empty());
+        QStringList v = values(w.results_table);
+        QCOMPARE(v.mid(2), (QStringList{"4000.00", "\u2014", "\u2014", "13400.00", "8400.00", "3.15", "\u2014",
+                                        "— (جدول نیم\u200cرخ\u200cها Iy و Cw این نیم\u200cرخ را ندارد)"}));
+        QVERIFY(!w.plot_button->isEnabled());
+        type_into(&w, "Lb_edit", "0");
+        w.calculate_button->click();
+        v = values(w.results_table);
+        QCOMPARE(v[8], QString("3.15"));
+        QVERIFY(!v[3].contains("431"));
+        choose(&w, "channel_size_combo", unp.indexOf("60"));
+        w.calculate_button->click();
+        QCOMPARE(values(w.results_table)[3], QString("431.29"));
+        type_into(&w, "Lb_edit", "4000");
+
         // A language switch brings the channel family back to UPE.
         choose(&w, "channel_type_combo", 1);
         choose(&w, "language_combo", 1);

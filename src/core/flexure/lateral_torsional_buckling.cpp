@@ -66,6 +66,14 @@ LtbSection channel_section(const ChannelRow& row)
     return s;
 }
 
+bool has_lateral_torsional_values(const LtbSection& s)
+{
+    for (double v : {s.Iy, s.Cw}) if (is_absent(v)) return false;
+    if (s.kind == SectionKind::Channel)
+        for (double v : {s.ry_row, s.rts_row}) if (is_absent(v)) return false;
+    return true;
+}
+
 LtbSection built_up_i_section(const PlateI& p)
 {
     const double bf = require_positive(p.bf, "bf");

@@ -98,6 +98,9 @@ struct PlateI {
 };
 
 LtbSection rolled_i_section(const IProfileRow& row);
+// False for a section whose Iy, Cw or (a channel) table ry or rts is absent
+// from its table row: its lateral-torsional buckling cannot be evaluated.
+bool has_lateral_torsional_values(const LtbSection& s);
 LtbSection channel_section(const ChannelRow& row);
 // d = h + 2 tf; A, Ix, Sx, Zx and Iy of the I of core/sections
 // (A = 2 bf tf + h tw, Ix = bf tf^3/6 + tw h^3/12 + 2 bf tf (h/2 + tf/2)^2,
