@@ -16,7 +16,7 @@ namespace {
 WindowConfig solid_config()
 {
     WindowConfig c = nominal_moment_config();
-    c.layout.initial_rows = 18;  // the rows of a rectangle; names differ by shape
+    c.layout.initial_rows = 19;  // the rows of a rectangle; names differ by shape
     return c;
 }
 

@@ -224,10 +224,30 @@ def draw_solid_rectangle():
 
 
 def draw_tee():
-    """Flange on top (in compression), the stem centred under it; d is the
-    whole depth."""
+    """Flange on top, the stem centred under it; d is the whole depth. The
+    stem is in tension or in compression by the window's choice; below, the
+    unbraced length Lb."""
     s = Svg()
-    svg_kit.tee(s)
+    cx, bf, tf, tw, d = 165, 190, 18, 14, 215
+    top = 60
+    bottom = top + d
+    yf = svg_kit.tee_outline(s, cx, top, bf, tf, tw, bottom)
+    s.ext(cx - bf / 2, top - 2, cx - bf / 2, top - 34)
+    s.ext(cx + bf / 2, top - 2, cx + bf / 2, top - 34)
+    s.dim(cx - bf / 2, top - 28, cx + bf / 2, top - 28, "bf", cx + 30, top - 34)
+    xr = cx + bf / 2 + 30
+    s.ext(cx + bf / 2 + 2, top, xr + 4, top)
+    s.ext(cx + tw / 2 + 2, bottom, xr + 4, bottom)
+    s.dim(xr, top, xr, bottom, "d", xr + 7, (top + bottom) / 2, anchor="start")
+    xl = cx - bf / 2 - 16
+    s.ext(cx - bf / 2 - 2, top, xl - 6, top)
+    s.ext(cx - bf / 2 - 2, yf, xl - 6, yf)
+    s.dim(xl, top, xl, yf, "tf", xl - 6, yf + 30, anchor="end", outside=True)
+    ym = bottom - 60
+    s.dim(cx - tw / 2, ym, cx + tw / 2, ym, "tw", cx + tw / 2 + 24, ym + 5, anchor="start",
+          outside=True)
+    s.text(cx, bottom + 22, "stem in tension or in compression", size=12)
+    unbraced_length(s, 45, 305, 345, 16)
     s.write("Tee.png.svg")
 
 
@@ -235,8 +255,8 @@ def draw_double_angle():
     """Two equal angles back to back, s apart: each a leg bf x tf on top (in
     compression) and a leg d high (the whole angle), both tf thick."""
     s = Svg(350, 450)
-    cx, bf, tf, d, gap = 175, 110, 16, 250, 16
-    top = 100
+    cx, bf, tf, d, gap = 175, 110, 16, 200, 16
+    top = 70
     yl = top + tf
     bottom = top + d
     for sign in (-1, 1):
@@ -259,6 +279,8 @@ def draw_double_angle():
     ys = bottom - 30
     s.dim(cx - gap / 2, ys, cx + gap / 2, ys, "s", cx - gap / 2 - tf - 26, ys + 5, anchor="end",
           outside=True)
+    s.text(cx, bottom + 26, "vertical legs in tension or in compression", size=12)
+    unbraced_length(s, 45, 305, 345, 16)
     s.write("DubleAngle.jpg.svg")
 
 
