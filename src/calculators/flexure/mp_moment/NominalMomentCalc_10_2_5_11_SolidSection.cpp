@@ -17,6 +17,10 @@ WindowConfig solid_config()
 {
     WindowConfig c = nominal_moment_config();
     c.layout.initial_rows = 19;  // the rows of a rectangle; names differ by shape
+    // Seven inputs and Calculate in the height of a 768-pixel screen: each
+    // label beside its input, and the hidden shape's rows take no room.
+    c.layout.labels = ui::LabelPlacement::Beside;
+    c.layout.compact_row_height = 40;
     return c;
 }
 

@@ -18,6 +18,10 @@ WindowConfig tee_config()
     WindowConfig c = nominal_moment_config();
     // Five columns: the table scrolls sideways through the long formulas.
     c.layout.column_widths = {175, 110, 50, 300, 420};
+    // Nine inputs and Calculate in the height of a 768-pixel screen: each
+    // label beside its input, and the hidden tw or s row takes no room.
+    c.layout.labels = ui::LabelPlacement::Beside;
+    c.layout.compact_row_height = 40;
     return c;
 }
 
