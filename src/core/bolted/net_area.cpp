@@ -20,7 +20,7 @@ constexpr double kAreaTieTolerance = 1e-9;
 
 void require_finite_value(double value, const char* what)
 {
-    if (!std::isfinite(value)) throw RuleError(std::string(what) + "_not_finite", {value});
+    require_finite_result(value, std::string(what) + "_not_finite");
 }
 
 double along(const HoleRecord& h, ForceDirection f) { return f == ForceDirection::X ? h.x : h.y; }
