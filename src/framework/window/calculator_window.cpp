@@ -32,7 +32,7 @@
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
 #include "framework/dialogs.h"
-#include "framework/launcher/resources.h"
+#include "framework/resources.h"
 #include "framework/program_folder.h"
 #include "framework/window/guide_picture.h"
 #include "framework/window/selector_box.h"
@@ -135,6 +135,48 @@ CalculatorWindow::~CalculatorWindow() = default;
 QString CalculatorWindow::num(double value, int decimals)
 {
     return QString::fromStdString(format_fixed(value, decimals));
+}
+
+QString RowValue::text(const QString& language) const
+{
+    if (kind == Kind::Number) return QString::fromStdString(format_fixed(number, decimals));
+    return pick(language, en, fa);
+}
+
+namespace {
+
+// The cells of a declared row before its name: the value (a state in
+// English until the window shows it), the unit, the further cells.
+ResultRow declared_row(ResultRow r, const RowValue& value, const std::optional<QString>& unit,
+                       const QStringList& further)
+{
+    r.value = value;
+    r.cells = QStringList{value.text("en")};
+    if (unit) r.cells << *unit;
+    r.cells << further;
+    return r;
+}
+
+// The value cell of a declared row in `language` (after the name of a named row).
+void retext_value(ResultRow& r, const QString& language)
+{
+    if (!r.value || r.value->kind == RowValue::Kind::Number) return;
+    const int at = r.named() ? 1 : 0;
+    if (at < r.cells.size()) r.cells[at] = r.value->text(language);
+}
+
+}  // namespace
+
+ResultRow result(const QString& name_en, const QString& name_fa, const RowValue& value,
+                 const std::optional<QString>& unit, const QStringList& further)
+{
+    return declared_row(row(name_en, name_fa, {}), value, unit, further);
+}
+
+ResultRow result(const QString& name_key, int name_index, const RowValue& value,
+                 const std::optional<QString>& unit, const QStringList& further)
+{
+    return declared_row(row(name_key, name_index, {}), value, unit, further);
 }
 
 // ------------------------------------------------------------ declarations
@@ -726,8 +768,7 @@ void CalculatorWindow::build_results_panel(QGridLayout* panels)
     copy->setShortcutContext(Qt::WidgetShortcut);
     connect(copy, &QAction::triggered, this, [this] { copy_selected_cells(); });
     results_table->addAction(copy);
-    results_table->setRowCount(l.initial_rows >= 0 ? l.initial_rows
-                                                   : texts.list(language, param_names_key()).size());
+    results_table->setRowCount(l.initial_rows >= 0 ? l.initial_rows : texts.list(language, "param_names").size());
     fill_panel(PanelPart::AboveResults, right_layout);
     right_layout->addWidget(results_label);
     // The table takes the height of the panel, so its rows show without scrolling.
@@ -1065,6 +1106,15 @@ void CalculatorWindow::update_ui_texts()
     if (results_table_data.held) {
         const auto& rows = results_table_data.rows;
         for (int r = 0; r < static_cast<int>(rows.size()) && r < results_table->rowCount(); ++r) {
+            if (rows[r].value && rows[r].value->kind != RowValue::Kind::Number) {
+                ResultRow shown = rows[r];
+                retext_value(shown, language);
+                const int at = shown.named() ? 1 : 0;
+                if (auto* item = results_table->item(r, at); item && at < shown.cells.size()) {
+                    item->setText(shown.cells[at]);
+                    item->setToolTip(item->text());
+                }
+            }
             if (!rows[r].named() || rows[r].name_stays_on_screen) continue;
             auto* item = results_table->item(r, 0);
             if (!item) continue;
@@ -1309,11 +1359,13 @@ void CalculatorWindow::copy_selected_cells()
 
 void CalculatorWindow::show_and_hold(std::vector<ResultRow> rows, const QString& headers_key)
 {
+    for (auto& r : rows) retext_value(r, language);
     show_rows(rows);
     HeldResult held;
     held.held = true;
     held.language = language;
     held.headers = tl(headers_key);
+    held.headers_key = headers_key;
     held.rows = std::move(rows);
     results_table_data = std::move(held);
 }
@@ -1355,19 +1407,61 @@ void CalculatorWindow::report_refusal(const Refusal& r)
     results_table_data = HeldResult{};
 }
 
+void CalculatorWindow::refuse(const std::string& code, RefusalShows shows, const QString& key)
+{
+    refusals_[code] = DeclaredRefusal{shows, key};
+}
+
+QString CalculatorWindow::filled_with(QString text, const std::vector<double>& values)
+{
+    static const QRegularExpression placeholder("\\{(?::\\.(\\d)f)?\\}");
+    for (double v : values) {
+        // A value that is not finite (an overflow) fills nothing: it may not
+        // be shown, and showing it must not fail the report.
+        if (!std::isfinite(v)) continue;
+        const QRegularExpressionMatch m = placeholder.match(text);
+        if (!m.hasMatch()) {
+            text = fill(text, num(v));  // "%s"
+            continue;
+        }
+        const int decimals = m.capturedLength(1) > 0 ? m.captured(1).toInt() : 2;
+        text.replace(m.capturedStart(), m.capturedLength(), num(v, decimals));
+    }
+    return text;
+}
+
+std::optional<Refusal> CalculatorWindow::declared_refusal(const std::exception& e) const
+{
+    const auto* rule = dynamic_cast<const RuleError*>(&e);
+    if (!rule) return std::nullopt;
+    auto it = refusals_.find(rule->code());
+    if (it == refusals_.end()) it = refusals_.find(std::string());
+    if (it == refusals_.end()) return std::nullopt;
+    const QString own_key = "error_" + QString::fromStdString(rule->code());
+    const QString key = !it->second.key.isEmpty() && (it->first == rule->code() || !texts.has(language, own_key))
+                            ? it->second.key
+                            : own_key;
+    const QString text = texts.has(language, key) ? filled_with(t(key), rule->values())
+                                                  : QString::fromStdString(rule->code());
+    switch (it->second.shows) {
+    case RefusalShows::BoxOnly: return Refusal::box_only(text);
+    case RefusalShows::RowOnly: return Refusal::row_only(text);
+    case RefusalShows::BoxAndRow: break;
+    }
+    return Refusal(text, text);
+}
+
 void CalculatorWindow::report_failure(const std::exception& e)
 {
+    if (const std::optional<Refusal> declared = declared_refusal(e)) {
+        report_refusal(*declared);
+        return;
+    }
     QString description = QString::fromStdString(e.what());
     // A rule's refusal speaks through the window's own text where it has one.
     if (const auto* rule = dynamic_cast<const RuleError*>(&e)) {
         const QString key = "error_" + QString::fromStdString(rule->code());
-        if (texts.has(language, key)) {
-            description = t(key);
-            // A value that is not finite (an overflow) fills nothing: it may
-            // not be shown, and showing it must not fail the report.
-            for (double v : rule->values())
-                if (std::isfinite(v)) description = fill(description, num(v));
-        }
+        if (texts.has(language, key)) description = filled_with(t(key), rule->values());
     }
     error_box(config.failure_box_as_is ? description : fill(t("error_calculation"), description));
     show_error_row(description);
@@ -1437,9 +1531,7 @@ void CalculatorWindow::calculate_button_pushed()
     // after any failure too, until the next edit.
     bool revalidate = true;
     try {
-        calculating_ = true;
-        const Inputs in = read_inputs(held_values() && config.empty_reads_zero_at_calculate, true);
-        calculating_ = false;
+        const Inputs in = calculation_inputs();
         // A text that is no number fails as such, unless its field says why.
         if (const FieldDecl* f = first_refused_field(in);
             f && !in.readable({static_cast<int>(f - fields_.data())}) && f->refusal_key.isEmpty())
@@ -1449,24 +1541,37 @@ void CalculatorWindow::calculate_button_pushed()
         for (auto& r : rows)
             if (r.named()) r.cells.prepend(row_name(r));
         show_and_hold(std::move(rows));
+        results_table_data.inputs = in;
         if (config.layout.results_tab && tab_widget) tab_widget->setCurrentIndex(tab_widget->count() - 1);
-        if (config.held_names_english) {
-            for (auto& r : results_table_data.rows) {
-                if (!r.named() || r.cells.isEmpty()) continue;
-                r.cells[0] = r.name_key.isEmpty() ? r.name_en : texts.item("en", r.name_key, r.name_index);
-            }
-        }
     } catch (const Refusal& r) {
         report_refusal(r);
         revalidate = false;
     } catch (const std::exception& e) {
-        report_failure(e);
-        revalidate = held_values();
+        if (const std::optional<Refusal> declared = declared_refusal(e)) {
+            report_refusal(*declared);
+            revalidate = false;
+        } else {
+            report_failure(e);
+            revalidate = held_values();
+        }
     }
     calculating_ = false;
     if (revalidate) update_calculate_button();
     else if (save_button && config.save_enabling == SaveEnabling::WhileHeld)
         save_button->setEnabled(results_table_data.held);
+}
+
+Inputs CalculatorWindow::calculation_inputs()
+{
+    calculating_ = true;
+    try {
+        Inputs in = read_inputs(held_values() && config.empty_reads_zero_at_calculate, true);
+        calculating_ = false;
+        return in;
+    } catch (...) {
+        calculating_ = false;
+        throw;
+    }
 }
 
 bool CalculatorWindow::save_enabled(bool valid) const
@@ -1480,6 +1585,60 @@ bool CalculatorWindow::save_enabled(bool valid) const
 }
 
 // ------------------------------------------------------------------- export
+
+HeldResult CalculatorWindow::held_in_current_language()
+{
+    HeldResult h = results_table_data;
+    if (!h.held) return h;
+    if (!h.headers_key.isEmpty()) h.headers = tl(h.headers_key);
+    // Cells a calculation wrote in its own language (a state, a note): the
+    // same inputs are calculated again in this one, with no box shown.
+    if (h.language != language && h.inputs) {
+        try {
+            if (calculation_inputs().same_as(*h.inputs)) {
+                DialogHandler quiet = set_dialog_handler({});
+                DialogHandler silent = quiet;
+                silent.message = [](const MessageRequest&) {};
+                set_dialog_handler(silent);
+                std::vector<ResultRow> rows;
+                try {
+                    rows = compute(*h.inputs);
+                } catch (...) {
+                    set_dialog_handler(quiet);
+                    throw;
+                }
+                set_dialog_handler(quiet);
+                if (rows.size() == h.rows.size()) {
+                    for (auto& r : rows)
+                        if (r.named()) r.cells.prepend(row_name(r));
+                    h.rows = std::move(rows);
+                    h.language = language;
+                }
+            }
+        } catch (const std::exception&) {
+            // Saved as it was calculated.
+        }
+    }
+    for (auto& r : h.rows) {
+        if (r.named() && !r.cells.isEmpty()) r.cells[0] = row_name(r);
+        retext_value(r, language);
+    }
+    return h;
+}
+
+std::vector<Sheet> CalculatorWindow::sheets_in_current_language()
+{
+    HeldResult shown = held_in_current_language();
+    std::swap(results_table_data, shown);
+    try {
+        std::vector<Sheet> sheets = export_sheets();
+        std::swap(results_table_data, shown);
+        return sheets;
+    } catch (...) {
+        std::swap(results_table_data, shown);
+        throw;
+    }
+}
 
 std::vector<Sheet> CalculatorWindow::export_sheets() const
 {
@@ -1515,7 +1674,7 @@ void CalculatorWindow::save_results()
         return;
     }
     try {
-        const std::vector<Sheet> sheets = export_sheets();
+        const std::vector<Sheet> sheets = sheets_in_current_language();
         const QString title = st.title_fa.isEmpty() ? st.title_en : pick(language, st.title_en, st.title_fa);
         const QString proposed = (!*st.propose_name || config.default_file_name.isEmpty())
                                      ? QString()
