@@ -85,6 +85,7 @@ const QStringList& english_texts_kept()
         "SingleAngleCompressiveStrengthCalc SingleAngleCompressiveStrengthCalc",  // "if … else" formulas
         "ParallelBraceDesign ParallelBraceDesign",              // "True"
         "RBSCalculator RBSCalculator",                          // "Demand:", "Mabhas 10"
+        "rbs_gui RBSGui",                                       // the shear note "rolled I with …"
         "ContinuityPlateApp ContinuityPlateApp",                // its own flow holds the weld text
         "Lb-Length-10-3-8-2-1/LateralBraceChecker LateralBraceChecker",  // "User Input"
         "SeismicBeamCalculator SeismicBeamCalculatorGUI",       // rows English in both languages
