@@ -50,10 +50,7 @@ double lookup_factor(std::string_view label, const OverstrengthLookup& lookup, d
     throw RuleError("unknown_lateral_system", {direction});
 }
 
-void require_finite_load(double v)
-{
-    if (!std::isfinite(v)) throw RuleError("load_not_finite", {v});
-}
+void require_finite_load(double v) { require_finite_result(v, "load_not_finite"); }
 
 }  // namespace
 
