@@ -75,6 +75,19 @@ protected:
     }
 };
 
+// A check whose first number differs at every calculation, as a random
+// search's best point does.
+class SearchingCheckWindow : public ShearCheckWindow {
+protected:
+    std::vector<ResultRow> compute(const Inputs& in) override
+    {
+        auto rows = ShearCheckWindow::compute(in);
+        rows[0] = result("Shear Load", "بار برشی", quantity(in[Vu] + 0.01 * calls++), "kN");
+        return rows;
+    }
+    int calls = 0;
+};
+
 void english(QWidget* w) { kelvaron::test::choose(w, "language_combo", 1); }
 
 }  // namespace
@@ -133,6 +146,24 @@ private slots:
         QVERIFY(!cells.at({3, 1}).number);
         // The table on the screen keeps what it showed.
         QCOMPARE(table_rows(w.results_table)[4].value(1), QString("کنترل شد"));
+    }
+
+    void a_save_after_a_switch_holds_the_numbers_shown()
+    {
+        DialogRecorder dialogs;
+        SearchingCheckWindow w;
+        w.calculate_button->click();
+        QCOMPARE(table_rows(w.results_table)[0].value(1), QString("50.00"));
+        english(&w);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("search.xlsx");
+        dialogs.save_answers << path;
+        w.save_button->click();
+        // Calculated again, the load would read 50.01: the workbook keeps the
+        // 50.00 on the screen, and the words as they were calculated.
+        const auto saved = kelvaron::test::read_workbook(path).at(0).rows();
+        QCOMPARE(saved[1], (QStringList{"Shear Load", "50.00", "kN"}));
+        QCOMPARE(saved[5], (QStringList{"Note", "کنترل شد", ""}));
     }
 
     void a_save_after_an_edit_keeps_the_held_cells()

@@ -110,6 +110,30 @@ SaveTexts merged_save_texts(Flow flow, const SaveTexts& custom)
 
 }  // namespace detail
 
+namespace {
+// Whether a calculation again in another language shows the same numbers in
+// the same cells as the held one: only its words may differ. A rule with a
+// random search, or one that reads anything besides its inputs, may not give
+// the same numbers twice, and the workbook must hold what the table shows.
+bool same_numbers(const std::vector<ResultRow>& again, const std::vector<ResultRow>& held)
+{
+    if (again.size() != held.size()) return false;
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        const QStringList& a = again[i].cells;
+        const QStringList& b = held[i].cells;
+        if (a.size() != b.size()) return false;
+        for (int c = 0; c < b.size(); ++c)
+            if ((shown_number(a[c]) || shown_number(b[c])) && a[c] != b[c]) return false;
+        const auto& va = again[i].value;
+        const auto& vb = held[i].value;
+        if (va.has_value() != vb.has_value()) return false;
+        if (va && vb && (va->kind != vb->kind || va->number != vb->number || va->decimals != vb->decimals))
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
 HeldResult CalculatorWindow::held_in_current_language()
 {
     HeldResult h = results_table_data;
@@ -132,9 +156,9 @@ HeldResult CalculatorWindow::held_in_current_language()
                     throw;
                 }
                 set_dialog_handler(quiet);
-                if (rows.size() == h.rows.size()) {
-                    for (auto& r : rows)
-                        if (r.named()) r.cells.prepend(row_name(r));
+                for (auto& r : rows)
+                    if (r.named()) r.cells.prepend(row_name(r));
+                if (same_numbers(rows, h.rows)) {
                     h.rows = std::move(rows);
                     h.language = language;
                 }
