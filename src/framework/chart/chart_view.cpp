@@ -36,6 +36,10 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent)
     plot->setObjectName("chart_plot");
     plot->setMinimumSize(300, 200);
     plot->legend->setVisible(false);
+    // A plottable joins the legend only when it has a name (add_to_legend):
+    // adding every one and taking the unnamed out again costs a legend item
+    // each, which a drawing of thousands of paths feels.
+    plot->setAutoAddPlottableToLegend(false);
     plot->xAxis->grid()->setVisible(true);
     plot->yAxis->grid()->setVisible(true);
     layout->addWidget(plot, 1);
@@ -48,6 +52,13 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent)
     set_pan_mode();
 }
 
+void ChartView::add_to_legend(QCPAbstractPlottable* p, const QString& legend)
+{
+    if (legend.isEmpty()) return;
+    p->addToLegend();
+    plot->legend->setVisible(true);
+}
+
 QCPGraph* ChartView::add_curve(const QVector<double>& x, const QVector<double>& y, const QColor& color,
                                double width, Qt::PenStyle style, const QString& legend)
 {
@@ -58,8 +69,7 @@ QCPGraph* ChartView::add_curve(const QVector<double>& x, const QVector<double>& 
     pen.setStyle(style);
     g->setPen(pen);
     g->setName(legend);
-    if (legend.isEmpty()) g->removeFromLegend();
-    else plot->legend->setVisible(true);
+    add_to_legend(g, legend);
     return g;
 }
 
@@ -79,8 +89,7 @@ QCPGraph* ChartView::add_point(double x, double y, const QColor& color, double s
     g->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, color, color, size));
     g->setPen(QPen(color));
     g->setName(legend);
-    if (legend.isEmpty()) g->removeFromLegend();
-    else plot->legend->setVisible(true);
+    add_to_legend(g, legend);
     return g;
 }
 
@@ -110,9 +119,20 @@ QCPItemText* ChartView::add_text(double x, double y, const QString& text, Qt::Al
 
 void ChartView::clear()
 {
-    plot->clearPlottables();
-    plot->clearItems();
+    // Oldest first: each removal then finds its plottable at the front of
+    // every list that holds it (the plot's, its layer's, its parent's
+    // children). The plot's own clearing goes from the back and searches each
+    // whole list for every one, which for the thousands of paths of a frame
+    // drawing of 200 storeys took most of a second.
+    while (plot->plottableCount() > 0) plot->removePlottable(0);
+    while (plot->itemCount() > 0) plot->removeItem(0);
     plot->legend->setVisible(false);
+}
+
+ChartView::~ChartView()
+{
+    // The plot's destructor clears from the back (see clear()).
+    if (plot) clear();
 }
 
 QCPCurve* ChartView::add_path(const QVector<double>& x, const QVector<double>& y, const QColor& color, double width,
@@ -125,8 +145,7 @@ QCPCurve* ChartView::add_path(const QVector<double>& x, const QVector<double>& y
     pen.setStyle(style);
     c->setPen(pen);
     c->setName(legend);
-    if (legend.isEmpty()) c->removeFromLegend();
-    else plot->legend->setVisible(true);
+    add_to_legend(c, legend);
     return c;
 }
 
