@@ -102,6 +102,56 @@ TEST(BracedRecords, InsertUpdateDeleteByPosition)
     EXPECT_EQ(one.size(), 0u);
 }
 
+TEST(BracedRecords, CopiesGoInAllAtOnceUpToTheBound)
+{
+    // Two copies of a 3000 mm storey after the first: 4200, 3000, 3000.
+    DataManager dm;
+    dm.insert_floors(1, storey(3000), 2);
+    ASSERT_EQ(dm.size(), 3u);
+    EXPECT_EQ(*dm.floor(0).beam.h, 4200);
+    EXPECT_EQ(*dm.floor(1).beam.h, 3000);
+    EXPECT_EQ(*dm.floor(2).beam.h, 3000);
+    EXPECT_EQ(dm.room(), kMaxFloors - 3);
+
+    // One storey and kMaxFloors − 1 copies fill the list; one more is refused
+    // by every way in, and the list stays whole.
+    struct Case {
+        const char* what;
+        int held;  // storeys before the operation
+        std::function<void(DataManager&)> op;
+        const char* code;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"copies to the bound", 1, [](DataManager& d) { d.insert_floors(0, storey(3000), kMaxFloors - 1); }, nullptr},
+        {"copies one past it", 1, [](DataManager& d) { d.insert_floors(0, storey(3000), kMaxFloors); },
+         "floor_count_above_bound"},
+        {"the largest int", 1, [](DataManager& d) { d.insert_floors(1, storey(3000), 2147483647); },
+         "floor_count_above_bound"},
+        {"no copies", 1, [](DataManager& d) { d.insert_floors(0, storey(3000), 0); }, "floor_count_invalid"},
+        {"a record refused", 1,
+         [](DataManager& d) { d.insert_floors(0, storey(-1), 2); }, "height_or_span_not_positive"},
+        {"a place refused", 1, [](DataManager& d) { d.insert_floors(2, storey(3000), 2); }, "insert_index_invalid"},
+        {"insert into a full list", kMaxFloors, [](DataManager& d) { d.insert_floor(0, storey(3000)); },
+         "floor_count_above_bound"},
+        {"add to a full list", kMaxFloors, [](DataManager& d) { d.add_floor(storey(3000)); }, "floor_count_above_bound"},
+        {"add the last one", kMaxFloors - 1, [](DataManager& d) { d.add_floor(storey(3000)); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataManager d;
+        if (c.held > 1) d.insert_floors(1, storey(3100), c.held - 1);
+        ASSERT_EQ(int(d.size()), c.held);
+        if (c.code) {
+            EXPECT_EQ(refusal([&] { c.op(d); }), c.code);
+            EXPECT_EQ(int(d.size()), c.held);
+            EXPECT_EQ(*d.floor(0).beam.h, 4200);
+        } else {
+            c.op(d);
+            EXPECT_EQ(int(d.size()), kMaxFloors);
+        }
+    }
+}
+
 TEST(BracedRecords, NumbersCheckRefusesAndKeepsTheStoredRecord)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -150,6 +150,31 @@ TEST(FormatFixed, NonFiniteValuesAreRefused)
     EXPECT_THROW(kelvaron::require_finite(1.0 / std::sqrt(0.0), "Fe"), kelvaron::NonFiniteValue);
 }
 
+TEST(ShowsAboveZero, AValueThatShowsAsZeroIsNoPositiveValue)
+{
+    struct Case {
+        double value;
+        int decimals;
+        bool above;
+    };
+    const Case cases[] = {
+        {1e-300, 2, false},  // a flange of 1e-300 mm shows "0.00"
+        {4.9e-324, 2, false},  // the least double (an E of 4.9e-324 MPa)
+        {0.004, 2, false},   {0.0049999, 2, false},
+        {0.005, 2, true},    // the double lies above the tie: "0.01"
+        {0.01, 2, true},     {3.0, 2, true},
+        {0.0004, 3, false},  {0.0006, 3, true},  // a non-default precision
+        {0.0, 2, false},     {-0.004, 2, false}, {-5.0, 2, false},
+        {std::numeric_limits<double>::infinity(), 2, false},
+        {std::numeric_limits<double>::quiet_NaN(), 2, false},
+        {1e300, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(kelvaron::shows_above_zero(c.value, c.decimals), c.above);
+    }
+}
+
 TEST(FormatShortest, WritesFloatsAsPythonDoes)
 {
     EXPECT_EQ(format_shortest(200.0), "200.0");

@@ -153,4 +153,35 @@ std::vector<WorkbookSheet> read_workbook(const QString& path)
     return sheets;
 }
 
+namespace {
+
+// The CRC of a PNG chunk (type and data), as the file format defines it.
+quint32 png_crc(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char ch : bytes) {
+        crc ^= static_cast<quint8>(ch);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+QByteArray be32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i) b[i] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
+    return b;
+}
+
+}  // namespace
+
+QByteArray png_claiming(quint32 width, quint32 height)
+{
+    const QByteArray ihdr = QByteArray("IHDR") + be32(width) + be32(height) + QByteArray("\x08\x06\x00\x00\x00", 5);
+    const QByteArray idat("IDAT");
+    const QByteArray iend("IEND");
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + ihdr + be32(png_crc(ihdr)) + be32(0) + idat +
+           be32(png_crc(idat)) + be32(0) + iend + be32(png_crc(iend));
+}
+
 }  // namespace kelvaron::test

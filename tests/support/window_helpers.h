@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for window tests: typing into inputs, reading the results table,
 // reading a saved workbook back.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -69,6 +70,10 @@ struct WorkbookSheet {
     // Rows as shown texts, row 0 the header row; missing cells read as "".
     std::vector<QStringList> rows() const;
 };
+// A PNG file whose header claims width x height pixels (8-bit RGBA) and whose
+// data is an empty chunk: a few dozen bytes that would ask for gigabytes.
+QByteArray png_claiming(quint32 width, quint32 height);
+
 // Reads an .xlsx workbook (every sheet in order); empty when it cannot be read.
 std::vector<WorkbookSheet> read_workbook(const QString& path);
 

@@ -5,7 +5,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QAbstractItemView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTextEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QtTest>
@@ -48,6 +53,65 @@ const QRegularExpression& non_finite_text()
                                        QRegularExpression::CaseInsensitiveOption |
                                            QRegularExpression::UseUnicodePropertiesOption);
     return re;
+}
+
+const QRegularExpression& negative_zero()
+{
+    static const QRegularExpression re(QStringLiteral("(?<![\\w.])-0\\.0+(?![\\d])"));
+    return re;
+}
+
+const QRegularExpression& internal_text()
+{
+    static const QRegularExpression re(
+        QStringLiteral("\\b[a-z][a-z0-9]*(_[a-z0-9]+)*_(not_positive|not_finite|invalid|above_bound|negative|"
+                       "failed|not_computed)\\b|ZIP_ERRNO|bad_alloc|invalid literal|could not convert|std::"));
+    return re;
+}
+
+namespace {
+
+QString quoted(const QString& text)
+{
+    if (text.size() <= 60) return "'" + text + "'";
+    return "'" + text.left(40) + "...' (" + QString::number(text.size()) + " characters)";
+}
+
+void check_text(const QString& where, const QString& text, QStringList& out)
+{
+    if (text.isEmpty()) return;
+    if (text.contains(non_finite_text()) || text.contains(negative_zero()) || text.contains(internal_text()))
+        out << where + " shows " + quoted(text);
+}
+
+}  // namespace
+
+QStringList shown_text_faults(QWidget* window)
+{
+    QStringList out;
+    const auto shown = [window](const QWidget* w) { return w->isVisibleTo(window) && w->window()->isVisible(); };
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (shown(l)) check_text(widget_name(l), l->text(), out);
+    for (QLineEdit* e : window->findChildren<QLineEdit*>())
+        if (shown(e) && e->isReadOnly()) check_text(widget_name(e), e->text(), out);
+    for (QPlainTextEdit* e : window->findChildren<QPlainTextEdit*>())
+        if (shown(e)) check_text(widget_name(e), e->toPlainText(), out);
+    for (QTextEdit* e : window->findChildren<QTextEdit*>())
+        if (shown(e)) check_text(widget_name(e), e->toPlainText(), out);
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+        if (!shown(view) || !view->model() || qobject_cast<QComboBox*>(view->parentWidget())) continue;
+        const QAbstractItemModel* m = view->model();
+        const auto* table = qobject_cast<QTableView*>(view);
+        for (int r = 0; r < m->rowCount(); ++r) {
+            if (table && table->isRowHidden(r)) continue;
+            for (int c = 0; c < m->columnCount(); ++c) {
+                if (table && table->isColumnHidden(c)) continue;
+                check_text(QStringLiteral("%1 row %2 column %3").arg(widget_name(view)).arg(r).arg(c),
+                           m->data(m->index(r, c)).toString(), out);
+            }
+        }
+    }
+    return out;
 }
 
 QStringList walk_hosted_window(const UnitKey& key, DialogRecorder& dialogs,

@@ -39,6 +39,18 @@ QList<QLineEdit*> typed_fields(QWidget* window);
 
 // "inf" or "nan" (any case) as a word of a shown text.
 const QRegularExpression& non_finite_text();
+// A zero shown with a minus sign ("-0.00").
+const QRegularExpression& negative_zero();
+// What a user should never read: a rule's code ("strength_not_positive"),
+// the writer's or the library's own words ("ZIP_ERRNO", "bad_alloc"), or a
+// conversion failure in another program's words ("invalid literal for int()",
+// "could not convert").
+const QRegularExpression& internal_text();
+
+// Every shown text of `window` and of its shown child windows that reads inf,
+// nan, -0.00 or an internal text: labels, line edits, lists, tables and
+// text views (rows and columns hidden from the user are skipped).
+QStringList shown_text_faults(QWidget* window);
 
 // Opens the window of `key` through a launcher whose catalogue holds that one
 // entry, hands it to `visit`, then closes it by its bar and runs the deferred

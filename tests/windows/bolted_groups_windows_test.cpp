@@ -13,6 +13,7 @@
 #include "calculators/bolted/shear_tension_friction/TensionShear.h"
 #include "calculators/bolted/torsion/Torsion.h"
 #include "calculators/bolted/torsion_shear/TorsionShear.h"
+#include "core/common/count_bounds.h"
 #include "framework/program_folder.h"
 #include "framework/registry.h"
 #include "support/dialog_recorder.h"
@@ -70,6 +71,27 @@ private Q_SLOTS:
             QVERIFY2(w->findChild<QTableWidget*>("result_table"), folder);
         }
         QVERIFY(dialogs.messages.empty());
+    }
+
+    // A group holds at most 100 bolts: the 101st is refused in a sentence of
+    // the window's language (Persian at first, then English).
+    void a_group_stops_at_its_bolt_bound()
+    {
+        DialogRecorder dialogs;
+        TensionShear w;
+        type_into(&w, "width_edit", "1000");
+        type_into(&w, "height_edit", "1000");
+        for (int i = 0; i < kelvaron::kMaxBoltsInGroup; ++i)
+            add_bolt(&w, QString::number(60 + 80 * (i % 10)), QString::number(60 + 80 * (i / 10)));
+        QCOMPARE(int(w.bolts.size()), 100);
+        QVERIFY(dialogs.messages.empty());
+        add_bolt(&w, "900", "900");
+        QCOMPARE(int(w.bolts.size()), 100);
+        QCOMPARE(dialogs.last().text, QString("فهرست حداکثر 100 پیچ دارد: برای افزودن، ابتدا یکی را حذف کنید."));
+        to_english(&w);
+        add_bolt(&w, "900", "900");
+        QCOMPARE(int(w.bolts.size()), 100);
+        QCOMPARE(dialogs.last().text, QString("The list holds at most 100 bolts: delete one before adding another."));
     }
 
     // ------------------------------------------------------- slip-critical
@@ -426,7 +448,7 @@ private Q_SLOTS:
         type_into(&w, "thickness_edit", "10");
         type_into(&w, "torque_edit", "1e");
         click(&w, "calculate_button");
-        QCOMPARE(dialogs.last().text, QString("Please enter valid values: could not convert '1e' to a number"));
+        QCOMPARE(dialogs.last().text, QString::fromUtf8("Please enter valid values: “Torsional Moment (kN-mm)” holds no number (it reads “1e”)."));
         QCOMPARE(table_rows(w.results_table), spacing);
         QCOMPARE(table_rows(w.pn_table), pn);
         // An overflowing torque is refused, not shown.

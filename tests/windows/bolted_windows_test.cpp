@@ -687,7 +687,7 @@ private Q_SLOTS:
         QVERIFY(w.entries["fu"]->isEnabled());
         type_into(&w, "fu_edit", "abc");
         click(&w, "add_bolt_button");
-        QCOMPARE(dialogs.last().text, QString("Please enter valid values: could not convert 'abc' to a number"));
+        QCOMPARE(dialogs.last().text, QString::fromUtf8("Please enter valid values: “Custom Fu (MPa)” holds no number (it reads “abc”)."));
         QCOMPARE(w.plate_canvas->title(), QString("Plate with Bolts"));
     }
 

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 #include <QWheelEvent>
 
 #include <memory>
+#include <new>
 #include <qcustomplot.h>
 
 #include "calculators/braced/chevron/chevron_texts.h"
@@ -137,6 +139,34 @@ class ChevronWindowsTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { kelvaron::set_program_folder(KELVARON_TEST_PROGRAM_DIR); }
+
+    // Opening and closing a designer leaves nothing behind: no widget and no
+    // other object outlives the window (counted as the application's widgets
+    // and the objects parented to the application).
+    void a_closed_designer_leaves_nothing_behind()
+    {
+        constexpr int cycles = 3;
+        for (const UnitKey& key : {kV, kInvertV, kFree}) {
+            DialogRecorder dialogs;
+            const auto once = [&] {
+                QPointer<QMainWindow> w(create_window(key));
+                QVERIFY(w);
+                w->setAttribute(Qt::WA_DeleteOnClose);
+                w->show();
+                QCoreApplication::processEvents();
+                w->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QCoreApplication::processEvents();
+                QVERIFY(!w);
+            };
+            once();  // the first opening builds what the process keeps (fonts, styles)
+            const int widgets = QApplication::allWidgets().size();
+            const int children = qApp->children().size();
+            for (int i = 0; i < cycles; ++i) once();
+            QCOMPARE(QApplication::allWidgets().size(), widgets);
+            QCOMPARE(qApp->children().size(), children);
+        }
+    }
 
     void the_three_designers_open_with_their_panes()
     {
@@ -291,7 +321,7 @@ private Q_SLOTS:
         // N = 0.
         type_into(copy, "copy_count_edit", "0");
         test::click(copy, "confirm_copy_button");
-        QCOMPARE(dialogs.last().text, QString::fromUtf8("تعداد طبقات باید حداقل ۱ باشد"));
+        QCOMPARE(dialogs.last().text, calc::chevron::texts::copy_count_refusal(braced::kMaxFloors - 1));
         // The storey height left out: refused, nothing inserted.
         type_into(copy, "copy_count_edit", "3");
         copy->findChild<QCheckBox*>("beam/h")->setChecked(false);
@@ -307,6 +337,69 @@ private Q_SLOTS:
         QCOMPARE(w->input_module->current_floor, QString("3"));
         // The default storey got its automatic length when it was first loaded.
         QCOMPARE(table_column(floors_table(w.get()), 6), (QStringList{"5630.50", "5630.50", "5630.50", "5630.50"}));
+    }
+
+    void the_copy_count_is_bounded_and_a_refused_copy_changes_nothing()
+    {
+        // Each of the three designers: the count that once froze the window
+        // and lost its storeys, a text, and the bound itself.
+        for (const UnitKey& key : {kFree, kV, kInvertV}) {
+            DialogRecorder dialogs;
+            auto w = open(key);
+            dialogs.integer_answers = {1};
+            test::click(w.get(), "add_floor_button");  // two storeys
+            const QString refusal = calc::chevron::texts::copy_count_refusal(braced::kMaxFloors - 2);
+            // Typed in the Floors tab: refused there, no copy window.
+            type_into(w.get(), "similar_floors_edit", "2147483647");
+            dialogs.clear();
+            test::click(w.get(), "create_floors_button");
+            QCOMPARE(texts_of(dialogs), QStringList{refusal});
+            QVERIFY(!top_level("copy_floor_window"));
+            type_into(w.get(), "similar_floors_edit", "1");
+            test::click(w.get(), "create_floors_button");
+            auto* copy = w->findChild<QWidget*>("copy_floor_window");
+            QVERIFY(copy);
+            QVERIFY(refusal.contains(QString::fromUtf8("«تعداد طبقات مشابه»")));
+            for (const char* typed : {"2147483647", "abc", "", "-3", "199", "1.5"}) {
+                dialogs.clear();
+                type_into(copy, "copy_count_edit", typed);
+                test::click(copy, "confirm_copy_button");
+                QCOMPARE(texts_of(dialogs), QStringList{refusal});
+                QCOMPARE(int(w->data_manager.size()), 2);
+                QCOMPARE(floors_table(w.get())->rowCount(), 2);
+            }
+            // The list filled to the bound in one step.
+            dialogs.clear();
+            type_into(copy, "copy_count_edit", QString::number(braced::kMaxFloors - 2));
+            test::click(copy, "confirm_copy_button");
+            QCOMPARE(texts_of(dialogs), QStringList{});
+            QCOMPARE(int(w->data_manager.size()), braced::kMaxFloors);
+            QCOMPARE(floors_table(w.get())->rowCount(), braced::kMaxFloors);
+            QTest::qWait(0);  // the copy window closed itself
+            // A full list takes no more storeys, by any button.
+            test::click(w.get(), "add_floor_button");
+            QCOMPARE(dialogs.last().text, calc::chevron::texts::floor_list_full_text());
+            dialogs.clear();
+            test::click(w.get(), "create_floors_button");
+            QCOMPARE(texts_of(dialogs), QStringList{calc::chevron::texts::floor_list_full_text()});
+            QVERIFY(!top_level("copy_floor_window"));
+            QCOMPARE(int(w->data_manager.size()), braced::kMaxFloors);
+            // The storeys stay usable: pairing, calculation and the drawing of them all.
+            dialogs.clear();
+            test::click(w.get(), "update_brace_types_button");
+            QCOMPARE(int(w->data_manager.size()), braced::kMaxFloors);
+            test::click(w.get(), "calculate_button");
+            QCOMPARE(int(w->visualization_module->calculation_results.size()), braced::kMaxFloors);
+            test::click(w.get(), "show_all_floors_button");
+            QVERIFY(w->visualization_module->last_drawing.error.isEmpty());
+            QVERIFY(!w->visualization_module->last_drawing.lines.empty());
+            w->visualization_module->close_canvas_window();
+            for (const auto& m : dialogs.messages) QVERIFY2(m.kind != ui::BoxKind::Critical, qPrintable(m.text));
+        }
+        // A lack of memory is told in a sentence that says nothing changed,
+        // never as the library's "std::bad_alloc".
+        QCOMPARE(calc::chevron::texts::failure_of(std::bad_alloc()),
+                 QString::fromUtf8("حافظه کافی نبود؛ کار انجام نشد و طبقات بدون تغییر ماندند."));
     }
 
     void the_copy_window_refuses_a_place_beyond_the_storeys()

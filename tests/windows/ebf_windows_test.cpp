@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include "calculators/braced/ebf/EBFApp.h"
 #include "calculators/braced/ebf/ebf_sketch.h"
 #include "framework/dialogs.h"
@@ -162,6 +164,41 @@ private Q_SLOTS:
         QCOMPARE(link.last(), QString("warnings"));
     }
 
+    // The window speaks English only: its buckling states, warnings and
+    // refusals hold no Persian word (KL/r = 3000/32.31 = 92.85 for the brace
+    // of the default length: inelastic buckling).
+    void every_shown_text_is_english()
+    {
+        DialogRecorder dialogs;
+        Window w;
+        type_sections(w);
+        type_into(&w, "link_e_edit", "1000");  // the flange slenderness warning
+        click(&w, "calculate_button");
+        const auto persian = [](const QString& t) {
+            for (const QChar c : t)
+                if (c.unicode() >= 0x0600 && c.unicode() <= 0x06FF) return true;
+            return false;
+        };
+        QStringList shown;
+        for (int member : {0, 1}) {
+            w.section_combo->setCurrentIndex(member);
+            for (const QStringList& r : table_rows(w.results_table)) shown << r;
+        }
+        QVERIFY(shown.contains("Inelastic buckling"));
+        QVERIFY(std::any_of(shown.begin(), shown.end(),
+                            [](const QString& t) { return t.contains("Flange slenderness b/tf"); }));
+        // A refused section and an overflowing one.
+        type_into(&w, "brace_tf_edit", "0");
+        click(&w, "save_brace_button");
+        type_into(&w, "brace_tf_edit", "10");
+        type_into(&w, "brace_bf_edit", "1e200");
+        click(&w, "save_brace_button");
+        click(&w, "calculate_button");
+        for (const auto& m : dialogs.messages) shown << m.title << m.text;
+        QVERIFY(dialogs.messages.size() >= 3);
+        for (const QString& t : shown) QVERIFY2(!persian(t), qPrintable(t));
+    }
+
     void link_strengths_and_the_flange_exception_data()
     {
         QTest::addColumn<QString>("e");
@@ -169,8 +206,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("warning");
         // 1.6·Mp/Vp = 1.6·232.20/518.40 = 0.7167 m; b/tf = 150/20 = 7.50 between λhd 6.59 and λmd 8.35
         QTest::newRow("e 700: short link, λmd") << "700" << "OK"
-                                                << QString::fromUtf8("استثنا: استفاده از λ_md = 8.35 برای بال به دلیل e = 0.7000 m <= 0.7167 m");
-        QTest::newRow("e 1000: λhd") << "1000" << "Reject" << QString::fromUtf8("لاغری فلنج b/tf = 7.50 > λ = 6.59");
+                                                << QString::fromUtf8("Exception: λ_md = 8.35 is used for the flange because e = 0.7000 m <= 0.7167 m");
+        QTest::newRow("e 1000: λhd") << "1000" << "Reject" << QString::fromUtf8("Flange slenderness b/tf = 7.50 > λ = 6.59");
     }
 
     void link_strengths_and_the_flange_exception()
@@ -369,21 +406,21 @@ private Q_SLOTS:
         click(&w, "save_brace_button");
         QCOMPARE(int(dialogs.messages.size()), 1);
         QCOMPARE(dialogs.messages[0].kind, BoxKind::Warning);
-        QCOMPARE(dialogs.messages[0].title, QString::fromUtf8("هشدار"));
-        QCOMPARE(dialogs.messages[0].text, QString::fromUtf8("ابعاد bf، tf، tw و hw برای مقطع I-Shape باید مثبت باشند."));
+        QCOMPARE(dialogs.messages[0].title, QString("Warning"));
+        QCOMPARE(dialogs.messages[0].text, QString("The dimensions bf, tf, tw and hw of an I-Shape section must be positive."));
         dialogs.clear();
         type_sections(w);
         click(&w, "save_brace_button");
         QCOMPARE(int(dialogs.messages.size()), 1);
-        QCOMPARE(dialogs.messages[0].title, QString::fromUtf8("موفقیت"));
-        QCOMPARE(dialogs.messages[0].text, QString::fromUtf8("داده\u200cهای مهاربند با موفقیت ذخیره شد."));
+        QCOMPARE(dialogs.messages[0].title, QString("Success"));
+        QCOMPARE(dialogs.messages[0].text, QString("The brace data were saved."));
         // A link of L 8000 mm: KL/r = 8000/32.31 = 247.6 > 200 warns, then saves.
         dialogs.clear();
         type_into(&w, "link_e_edit", "8000");
         click(&w, "save_link_button");
         QCOMPARE(int(dialogs.messages.size()), 2);
-        QCOMPARE(dialogs.messages[0].text, QString::fromUtf8("نسبت لاغری (KL/r = 247.59) بیش از 200 است. محاسبه مجاز نیست."));
-        QCOMPARE(dialogs.messages[1].title, QString::fromUtf8("موفقیت"));
+        QCOMPARE(dialogs.messages[0].text, QString("The slenderness ratio (KL/r = 247.59) is above 200: the calculation is not allowed."));
+        QCOMPARE(dialogs.messages[1].title, QString("Success"));
         // bf 1e200: Iy = (2·10·bf³ + ...)/12 overflows: a failure box, no "saved", and
         // Calculate reports it in its box and error row.
         dialogs.clear();
@@ -391,7 +428,8 @@ private Q_SLOTS:
         click(&w, "save_brace_button");
         QCOMPARE(int(dialogs.messages.size()), 1);
         QCOMPARE(dialogs.messages[0].kind, BoxKind::Critical);
-        QVERIFY(dialogs.messages[0].text.startsWith(QString::fromUtf8("خطا در ذخیره داده\u200cهای مهاربند: ")));
+        QCOMPARE(dialogs.messages[0].text, QString("The brace data were not saved: a value is too large or too small for the "
+                                                           "calculation; check the inputs."));
         dialogs.clear();
         click(&w, "calculate_button");
         QCOMPARE(int(dialogs.messages.size()), 1);
@@ -402,8 +440,8 @@ private Q_SLOTS:
         type_into(&w, "link_e_edit", "1000");
         click(&w, "save_link_loads_button");
         QCOMPARE(int(dialogs.messages.size()), 2);
-        QVERIFY(dialogs.messages[0].text.contains(QString::fromUtf8("لاغری فلنج b/tf = 7.50 > λ = 6.59")));
-        QCOMPARE(dialogs.messages[1].text, QString::fromUtf8("بارهای تیر رابط با موفقیت ذخیره شد."));
+        QVERIFY(dialogs.messages[0].text.contains(QString::fromUtf8("Flange slenderness b/tf = 7.50 > λ = 6.59")));
+        QCOMPARE(dialogs.messages[1].text, QString("The link beam loads were saved."));
     }
 
     void export_writes_the_table_and_says_so()

@@ -110,6 +110,37 @@ private Q_SLOTS:
         QCOMPARE(w.language_combo->itemText(0), QString("فارسی"));
     }
 
+    // Calculate that stays grey says why: every empty field it waits for is
+    // marked on its tab, and the button's tool tip names them; once the last
+    // is typed, nothing is marked and the tip is gone.
+    void calculate_that_stays_grey_names_the_fields_it_waits_for()
+    {
+        DialogRecorder dialogs;
+        EndPlateWindow w;
+        to_english(w);
+        Values all = end_plate_example();
+        all.erase("t_p");
+        type_all(w, all);
+        QVERIFY(!w.calculate_button->isEnabled());
+        QLineEdit* t_p = w.entries["t_p"];
+        QVERIFY(t_p->property("refused").toBool());
+        QCOMPARE(t_p->toolTip(), QString("Type a number here"));
+        QCOMPARE(w.calculate_button->toolTip(),
+                 QString("Calculate needs a number, or another one, in: Plate Thickness (t_p) (mm)"));
+        type_into(&w, "t_p_edit", "20");
+        QVERIFY(w.calculate_button->isEnabled());
+        QVERIFY(!t_p->property("refused").toBool());
+        QCOMPARE(w.calculate_button->toolTip(), QString());
+        BfpWindow b;
+        to_english(b);
+        Values plates = bfp_example();
+        plates.erase("span");
+        type_all(b, plates);
+        QVERIFY(!b.calculate_button->isEnabled());
+        QVERIFY2(b.calculate_button->toolTip().endsWith("in: Span (m)"), qPrintable(b.calculate_button->toolTip()));
+        QVERIFY(b.entries["span"]->property("refused").toBool());
+    }
+
     void end_plate_bearing_example_gives_eighteen_rows()
     {
         DialogRecorder dialogs;
@@ -629,7 +660,7 @@ private Q_SLOTS:
         QTest::mouseClick(w.calculate_button, Qt::LeftButton);
         QCOMPARE(dialogs.last().kind, BoxKind::Critical);
         QCOMPARE(dialogs.last().title, QString("خطا"));
-        QCOMPARE(dialogs.last().text, QString("خطا در محاسبات: could not convert 'abc' to a number"));
+        QCOMPARE(dialogs.last().text, QString("خطا در محاسبات: «تنش تسلیم صفحه فلنج (F_yp) (MPa)» عدد نیست (نوشته شده: «abc»)."));
         QCOMPARE(table_rows(w.results_table), rows);
         QVERIFY(w.results_table_data.held);
     }

@@ -20,10 +20,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -33,6 +35,7 @@
 #include "framework/chart/chart_view.h"
 #include "framework/dialogs.h"
 #include "framework/program_folder.h"
+#include "framework/registry.h"
 #include "framework/window/calculator_window.h"
 #include "framework/window/guide_picture.h"
 #include "framework/window/workbook.h"
@@ -42,6 +45,7 @@
 using namespace kelvaron;
 using namespace kelvaron::ui;
 using kelvaron::test::DialogRecorder;
+using kelvaron::test::png_claiming;
 
 namespace {
 
@@ -122,35 +126,6 @@ void write_bytes(const QString& path, const QByteArray& bytes)
 QStringList files_in(const QString& dir)
 {
     return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-}
-
-// The CRC of a PNG chunk (type and data), as the file format defines it.
-quint32 png_crc(const QByteArray& bytes)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char ch : bytes) {
-        crc ^= static_cast<quint8>(ch);
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return crc ^ 0xFFFFFFFFu;
-}
-
-QByteArray be32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i) b[i] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
-    return b;
-}
-
-// A PNG file whose header claims width x height pixels (8-bit RGBA) and whose
-// data is an empty chunk: a few dozen bytes that would ask for gigabytes.
-QByteArray png_claiming(quint32 width, quint32 height)
-{
-    const QByteArray ihdr = QByteArray("IHDR") + be32(width) + be32(height) + QByteArray("\x08\x06\x00\x00\x00", 5);
-    const QByteArray idat("IDAT");
-    const QByteArray iend("IEND");
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + ihdr + be32(png_crc(ihdr)) + be32(0) + idat +
-           be32(png_crc(idat)) + be32(0) + iend + be32(png_crc(iend));
 }
 
 }  // namespace
@@ -508,6 +483,75 @@ private Q_SLOTS:
         // The picture window: the same limit, decoded to fit 800 x 600.
         std::unique_ptr<QWidget> window(open_picture_window(nullptr, guide(name), "Guide"));
         QCOMPARE(window != nullptr, shown);
+    }
+
+    // A write the file system refuses part-way (a file-size limit here, as a
+    // full disk refuses one): the old file stays whole, no temporary file
+    // stays, and the reason is a sentence, never the writer's code
+    // ("Zip generic error ZIP_ERRNO").
+    void a_write_refused_part_way_is_told_in_a_sentence()
+    {
+        const QString dir = fresh_folder();
+        const QString path = dir + "/results.xlsx";
+        write_bytes(path, "old");
+        Sheet sheet;
+        sheet.name = "Sheet1";
+        sheet.headers = QStringList{"Row", "Text"};
+        for (int i = 0; i < 20000; ++i)
+            sheet.rows.push_back({QString::number(i), QString("row %1: %2").arg(i).arg(quint64(i) * 2654435761u)});
+        struct rlimit before {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        struct rlimit small = before;
+        small.rlim_cur = 4096;  // the whole workbook takes about 11 KB
+        const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const std::optional<QString> failure = write_workbook(path, {sheet});
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previous_handler);
+        QVERIFY(failure);
+        QVERIFY2(failure->startsWith("the workbook could not be written") && !failure->contains("ZIP"),
+                 qPrintable(*failure));
+        QCOMPARE(read_bytes(path), QByteArray("old"));
+        QCOMPARE(files_in(dir), QStringList{"results.xlsx"});
+    }
+
+    // The designers' own picture buttons read through the same guard: a PNG
+    // claiming 50000 x 50000 pixels (gigabytes once decoded) is refused from
+    // its header, and the refusal says so.
+    void designer_picture_buttons_refuse_a_picture_bomb()
+    {
+        DialogRecorder dialogs;
+        const UnitKey chevron_key{"SeismicChapter/Brace/CBF", "main", "ChevronBraceApp"};
+        const UnitKey channel_key{"composite section/ChannelShearConnectorCalculator", "channel_shear_ui",
+                                  "ChannelShearCalculator"};
+        std::unique_ptr<QWidget> chevron(create_window(chevron_key));
+        std::unique_ptr<QWidget> channel(create_window(channel_key));
+        QVERIFY(chevron && channel);
+        for (const auto& [folder, name] : {std::pair<QString, QString>{chevron_key.folder_path, "section_guide.png"},
+                                           {channel_key.folder_path, "Shear-Composite.png"}}) {
+            QVERIFY(QDir(program_.path()).mkpath(folder + "/Guide-Pic"));
+            write_bytes(program_.filePath(folder + "/Guide-Pic/" + name), png_claiming(50000, 50000));
+        }
+        // The chevron designer's "Show Section Guide" (the default storey's
+        // input type names no section: its general guide).
+        dialogs.clear();
+        chevron->findChild<QPushButton*>("show_section_guide_button")->click();
+        const QString refused = QString("The section guide section_guide.png cannot be shown: the file is not a "
+                                        "picture, or it is larger than 8000 × 8000 pixels.");
+        QCOMPARE(dialogs.last().text, refused);
+        QWidget* guide = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == "section_guide_window" && t->isVisible()) guide = t;
+        QVERIFY(guide);
+        QCOMPARE(guide->findChild<QLabel*>("guide_picture")->text(), refused);
+        guide->close();
+        // The channel shear connector's "Show Guide Image": no window, a box
+        // naming the file.
+        dialogs.clear();
+        channel->findChild<QPushButton*>("show_image_button")->click();
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QVERIFY2(dialogs.last().text.contains("Shear-Composite.png") && dialogs.last().text.contains("8000"),
+                 qPrintable(dialogs.last().text));
     }
 
     void picture_window_shows_the_picture_fitted()

@@ -1028,8 +1028,8 @@ private Q_SLOTS:
             << "NominalMomentCalc_10_2_5_5_AsymmetricI"
             << QStringList{"bf_top=1e200", "tf_top=1e200", "bf_bot=1e200", "tf_bot=1e200", "hw=1e200", "tw=1e200"}
             << overflow;
-        // (b/2)/t = 5e307/1e-300 overflows: the classification refuses it as an input it cannot take.
-        QTest::newRow("classification") << "SectionSlendernessAppMoment" << QStringList{"b=1e308", "t=1e-300"}
+        // (b/2)/t = 5e307/0.01 overflows: the classification refuses it as an input it cannot take.
+        QTest::newRow("classification") << "SectionSlendernessAppMoment" << QStringList{"b=1e308", "t=0.01"}
                                         << "لطفاً مقادیر معتبر و مثبت برای ورودی\u200cها وارد کنید.";
     }
 

@@ -86,7 +86,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.last().kind, BoxKind::Critical);
         QCOMPARE(dialogs.last().title, QString("Error"));
         // The number reader's own description, no prefix.
-        QCOMPARE(dialogs.last().text, QString("could not convert '' to a number"));
+        QCOMPARE(dialogs.last().text, QString::fromUtf8("“Web Height (h_w, mm)” is empty: type a number."));
         QCOMPARE(w.results_table->rowCount(), 0);
         QVERIFY(!w.results_table_data.held);
     }

@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <tuple>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -164,7 +166,8 @@ private Q_SLOTS:
         type_all(w, equal_example());
         QVERIFY(w.calculate_button->isEnabled());
         for (const QString& name : QStringList{"mu", "vu", "bf", "tf", "hw", "tw", "fy", "e", "span", "weight"}) {
-            for (const QString& bad : QStringList{"0", "-5", "x", ""}) {
+            // 1e-300, 4.9e-324 and 0.004 show as 0.00: refused as a zero is.
+            for (const QString& bad : QStringList{"0", "-5", "x", "", "1e-300", "4.9e-324", "0.004"}) {
                 type_into(&w, name + "_edit", bad);
                 QVERIFY2(!w.calculate_button->isEnabled(), qPrintable(name + " = " + bad));
             }
@@ -199,6 +202,33 @@ private Q_SLOTS:
         QVERIFY(w.edit(w.rbs_c)->isVisibleTo(&w));
         QVERIFY(!w.edit(w.rbs_c_top)->isVisibleTo(&w));
         QVERIFY(!w.edit(w.rbs_c_bot)->isVisibleTo(&w));
+    }
+
+    // The split window: a flange of 1e-300 mm or an E of 4.9e-324 MPa shows as
+    // 0.00 and is refused where it was typed, marked with its reason; no
+    // design is finished and no rule's code is shown.
+    void split_window_refuses_values_that_show_as_zero()
+    {
+        DialogRecorder dialogs;
+        SplitGui w;
+        split_unequal(w, 0, {{"bf_top", "200"}, {"bf_bot", "250"}, {"tf_top", "15"}, {"tf_bot", "20"},
+                             {"hw", "400"}, {"tw", "10"}});
+        QVERIFY(w.calculate_button->isEnabled());
+        for (const auto& [name, tiny, back, caption] :
+             {std::tuple<QString, QString, QString, QString>{"tf_top", "1e-300", "15", "(tf_top)"},
+              {"e", "4.9e-324", "200000", "(E)"}}) {
+            type_into(&w, name + "_edit", tiny);
+            QVERIFY2(!w.calculate_button->isEnabled(), qPrintable(name));
+            QLineEdit* edit = w.entries[name];
+            QVERIFY(edit->property("refused").toBool());
+            QVERIFY(!edit->toolTip().isEmpty());
+            QVERIFY2(w.calculate_button->toolTip().contains(caption), qPrintable(w.calculate_button->toolTip()));
+            dialogs.clear();
+            w.calculate_button_pushed();
+            for (const auto& m : dialogs.messages) QVERIFY2(!m.text.contains("_not_positive"), qPrintable(m.text));
+            type_into(&w, name + "_edit", back);
+            QVERIFY(w.calculate_button->isEnabled());
+        }
     }
 
     void manual_equal_flanges_special_frame()

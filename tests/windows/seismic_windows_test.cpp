@@ -308,9 +308,9 @@ private Q_SLOTS:
         type_into(&w, "D_edit", "abc");
         w.calculate_button_pushed();
         QCOMPARE(dialogs.last().kind, BoxKind::Critical);
-        QCOMPARE(dialogs.last().text, QString("Calculation Error: could not convert 'abc' to a number"));
+        QCOMPARE(dialogs.last().text, QString::fromUtf8("Calculation Error: “Dead Load D (kN)” holds no number (it reads “abc”)."));
         QCOMPARE(table_rows(w.results_table),
-                 (std::vector<QStringList>{{"Error", "could not convert 'abc' to a number", "", ""}}));
+                 (std::vector<QStringList>{{"Error", QString::fromUtf8("“Dead Load D (kN)” holds no number (it reads “abc”)."), "", ""}}));
         QVERIFY(!w.results_table_data.held);
         QVERIFY(!w.save_button->isEnabled());
     }
@@ -587,9 +587,9 @@ private Q_SLOTS:
         QCOMPARE(dialogs.last().kind, BoxKind::Warning);
         QCOMPARE(dialogs.last().title, QString("هشدار"));
         QCOMPARE(dialogs.last().text, QString("برای اتصالات WUF-W، مقدار Cpr باید 1.4 باشد."));
-        // Mp2 = Mp = 100, Lh 5000, Sh 0: Mpr = 1.4·1.2·100 = 168 (no band on a typed Cpr).
+        // Mp2 = Mp = 100, Lh 5000, Sh 0.01: Mpr = 1.4·1.2·100 = 168 (no band on a typed Cpr).
         for (const char* n : {"mp2", "mp", "lh", "sh", "d_load", "l_load", "s_load"}) type_into(&w, QString(n) + "_edit", "100");
-        type_into(&w, "sh_edit", "0.001");
+        type_into(&w, "sh_edit", "0.01");
         w.calculate_button->click();
         const auto rows = table_rows(w.results_table);
         QCOMPARE(rows[2], (QStringList{"Plastic Moment Amplification Factor (Cpr)", "1.40", "Dimensionless",
@@ -639,10 +639,10 @@ private Q_SLOTS:
         QCOMPARE(dialogs.last().text, QString("لطفاً تمام ورودی") + kZwnj + "ها را به" + kZwnj + "صورت مثبت وارد کنید.");
         QCOMPARE(table_rows(w.results_table), before);
         QVERIFY(w.results_table_data.held);
-        // A demand too large to show: Mp1 1e300 over Lcf 1e-300 mm. The rule's reason follows.
+        // A demand too large to show: Mp1 1e308 over Lcf 0.01 mm. The rule's reason follows.
         type_into(&w, "bf_edit", "0");
-        type_into(&w, "mp1_edit", "1e300");
-        type_into(&w, "lcf_edit", "1e-300");
+        type_into(&w, "mp1_edit", "1e308");
+        type_into(&w, "lcf_edit", "0.01");
         w.calculate_button->click();
         QCOMPARE(dialogs.last().text, QString("لطفاً تمام ورودی") + kZwnj + "ها را به" + kZwnj +
                                           "صورت مثبت وارد کنید.\nیک نتیجه بزرگ" + kZwnj +

@@ -288,11 +288,11 @@ private Q_SLOTS:
         QCOMPARE(int(dialogs.messages.size()), 1);
         QCOMPARE(dialogs.last().kind, BoxKind::Critical);
         QCOMPARE(dialogs.last().title, QString("خطا"));
-        QCOMPARE(dialogs.last().text, QString("خطا در محاسبات: could not convert '1000x' to a number"));
+        QCOMPARE(dialogs.last().text, QString("خطا در محاسبات: «دهانه برشی (Lv) (mm)» عدد نیست (نوشته شده: «1000x»)."));
         const auto rows = table_rows(w->results_table);
         QCOMPARE(int(rows.size()), 1);
         QCOMPARE(rows[0][0], QString("خطا"));
-        QVERIFY(rows[0][1].startsWith("could not convert"));
+        QVERIFY(rows[0][1].startsWith(QString("«دهانه برشی (Lv) (mm)»")));
         QVERIFY(!w->results_table_data.held);
     }
 
@@ -1028,7 +1028,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("box");
         QTest::newRow("bf zero") << "bf=0 tf=10" << "خطا در محاسبات: " + kInvalidFa;
         QTest::newRow("Fy negative") << "bf=200 tf=10 Fy=-1" << "خطا در محاسبات: " + kInvalidFa;
-        QTest::newRow("no number") << "bf=2x tf=10" << "خطا در محاسبات: could not convert '2x' to a number";
+        QTest::newRow("no number") << "bf=2x tf=10" << "خطا در محاسبات: «عرض بال (bf) (mm)» عدد نیست (نوشته شده: «2x»).";
     }
     void weak_axis_failures_empty_the_table()
     {

@@ -14,6 +14,7 @@
 
 #include "calculators/tension/SteelTensionPathAnalysis_GA.h"
 #include "framework/chart/chart_view.h"
+#include "core/common/count_bounds.h"
 #include "framework/program_folder.h"
 #include "framework/registry.h"
 #include "support/dialog_recorder.h"
@@ -172,6 +173,31 @@ private Q_SLOTS:
         QCOMPARE(dialogs.last().text, QString("Coordinates must be within plate boundaries!"));
         QCOMPARE(w.hole_list->count(), 2);
         QCOMPARE(w.holes.size(), std::size_t(2));
+    }
+
+    // The list holds at most 200 holes: the 201st is refused in a sentence
+    // of the window's language and the list stays at 200.
+    void the_hole_list_stops_at_its_bound()
+    {
+        DialogRecorder dialogs;
+        SteelTensionPathAnalysis_GA w;
+        test::type_into(&w, "plate_width_edit", "3000");
+        test::type_into(&w, "plate_height_edit", "500");
+        for (int i = 0; i < kelvaron::kMaxPlateHoles; ++i)
+            add_hole(w, {QString::number(40 + 70 * (i / 5)), QString::number(40 + 70 * (i % 5)), "22"});
+        QCOMPARE(int(w.holes.size()), 200);
+        QVERIFY(dialogs.messages.empty());
+        add_hole(w, {"10", "10", "22"});
+        QCOMPARE(int(w.holes.size()), 200);
+        QCOMPARE(w.hole_list->count(), 200);
+        QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+        QCOMPARE(dialogs.last().text,
+                 QString("The list holds at most 200 holes: delete one before adding another."));
+        // Calculate An at the bound answers (its time is the benchmark's).
+        dialogs.clear();
+        test::click(&w, "calculate_button");
+        QVERIFY(dialogs.messages.empty());
+        QVERIFY(w.evaluation.has_value());
     }
 
     void refused_inputs_change_nothing_data()

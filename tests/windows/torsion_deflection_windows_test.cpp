@@ -527,7 +527,7 @@ private Q_SLOTS:
         QTest::newRow("zero P") << "P=0" << "بار متمرکز باید عدد مثبت باشد!" << false;
         QTest::newRow("zero E") << "E=0" << "ورودی\u200cها باید اعداد مثبت باشند!" << false;
         QTest::newRow("no relative deflection") << "D=-2500" << "خیز نسبی نامعتبر است (صفر یا منفی)!" << false;
-        QTest::newRow("not a number") << "L=abc" << "could not convert 'abc' to a number" << true;
+        QTest::newRow("not a number") << "L=abc" << QString("«طول تیر (mm)» عدد نیست (نوشته شده: «abc»).") << true;
     }
     void moment_window_refusals_and_failures()
     {

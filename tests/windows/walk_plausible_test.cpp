@@ -327,11 +327,6 @@ QString draw(std::mt19937& gen, const Range& r)
 // --- What every shown cell must satisfy ---
 
 // "-0.00" standing as a number of its own (a subtraction "x - 0.50" has a blank).
-const QRegularExpression& negative_zero()
-{
-    static const QRegularExpression re(QStringLiteral("(?<![\\w.])-0\\.0+(?![\\d])"));
-    return re;
-}
 
 // Row names of quantities that are never negative: areas, second moments,
 // radii, moduli, constants, lengths, distances to fibres, stresses, strengths
@@ -521,7 +516,7 @@ private:
                     const QString text = m->data(m->index(r, c)).toString();
                     if (text.contains(test::non_finite_text()))
                         fail(QStringLiteral("%1 row %2 column %3 shows '%4'").arg(test::widget_name(view)).arg(r).arg(c).arg(text));
-                    if (text.contains(negative_zero()))
+                    if (text.contains(test::negative_zero()))
                         fail(QStringLiteral("%1 row %2 column %3 shows '%4'").arg(test::widget_name(view)).arg(r).arg(c).arg(text));
                     if (verdict.isEmpty() && success_word().match(text.trimmed()).hasMatch()) verdict = text;
                     // A number is never cut: every word of a cell fits its column.

@@ -9,12 +9,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -246,6 +250,29 @@ public:
     }
 };
 
+// Shows a rule's code in a label on a tab out of sight, and a box with a
+// conversion failure in another program's words, from a button on that tab.
+class ShowsCode : public QMainWindow {
+public:
+    ShowsCode()
+    {
+        auto* tabs = new QTabWidget(this);
+        tabs->addTab(new QLabel("Inputs", tabs), "Inputs");
+        auto* page = new QWidget(tabs);
+        auto* layout = new QVBoxLayout(page);
+        auto* calc = new QPushButton("Check", page);
+        auto* status = new QLabel(page);
+        layout->addWidget(calc);
+        layout->addWidget(status);
+        tabs->addTab(page, "Checks");
+        setCentralWidget(tabs);
+        connect(calc, &QPushButton::clicked, this, [this, status] {
+            status->setText("strength_not_positive");
+            ui::show_message(this, ui::BoxKind::Critical, "Error", "invalid literal for int(): 'abc'");
+        });
+    }
+};
+
 // Lets a failure of its handler escape.
 class LetsFailureEscape : public QMainWindow {
 public:
@@ -293,6 +320,7 @@ public:
 KELVARON_REGISTER_WINDOW("kelvaron-walk/Ratio", "RatioWindow", "RatioWindow", RatioWindow)
 KELVARON_REGISTER_WINDOW("kelvaron-walk/Report", "ReportWindow", "ReportWindow", ReportWindow)
 KELVARON_REGISTER_WINDOW("kelvaron-walk-faulty/Inf", "ShowsInf", "ShowsInf", ShowsInf)
+KELVARON_REGISTER_WINDOW("kelvaron-walk-faulty/Code", "ShowsCode", "ShowsCode", ShowsCode)
 KELVARON_REGISTER_WINDOW("kelvaron-walk-faulty/Escape", "LetsFailureEscape", "LetsFailureEscape", LetsFailureEscape)
 KELVARON_REGISTER_WINDOW("kelvaron-walk-faulty/Box", "OwnMessageBox", "OwnMessageBox", OwnMessageBox)
 KELVARON_REGISTER_WINDOW("kelvaron-walk-faulty/Closes", "ClosesItself", "ClosesItself", ClosesItself)
@@ -353,32 +381,74 @@ public:
             restore_options();
         }
         try_toggles();
-        qInfo().noquote() << QStringLiteral("walked %1 steps in %2 ms").arg(steps_).arg(clock_.elapsed());
+        try_tab_pages();
+        grow_lists();
+        qInfo().noquote() << QStringLiteral("walked %1 steps in %2 ms, the slowest Calculate %3 ms")
+                                 .arg(steps_)
+                                 .arg(clock_.elapsed())
+                                 .arg(slowest_calculate_ms_);
         return failures_;
     }
 
 private:
-    // After every step: the window is still open and no shown cell reads inf or nan.
+    // After every step: the window is still open, and nothing it shows (its
+    // own and its child windows' labels, lists, tables and text views) nor any
+    // box it showed reads inf, nan, -0.00 or an internal text.
     void after_step() override
     {
         if (!open()) {
             fail(QStringLiteral("the window is no longer open"));
             return;
         }
-        for (QTableView* view : window_->findChildren<QTableView*>()) {
-            if (!view->isVisibleTo(window_) || !view->model()) continue;
-            const QAbstractItemModel* m = view->model();
-            for (int r = 0; r < m->rowCount(); ++r) {
-                if (view->isRowHidden(r)) continue;
-                for (int c = 0; c < m->columnCount(); ++c) {
-                    if (view->isColumnHidden(c)) continue;
-                    const QString text = m->data(m->index(r, c)).toString();
-                    if (text.contains(test::non_finite_text()))
-                        fail(QStringLiteral("%1 row %2 column %3 shows %4")
-                                 .arg(test::widget_name(view)).arg(r).arg(c).arg(shown(text)));
-                }
-            }
+        for (const QString& f : test::shown_text_faults(window_)) fail(f);
+        // A box may quote what was typed ("«nan» is no number"): the quoted
+        // parts are the user's, not the window's.
+        static const QRegularExpression quoted(QStringLiteral("«[^»]*»|“[^”]*”|'[^']*'"));
+        for (std::size_t i = seen_messages_; i < dialogs_.messages.size(); ++i) {
+            const QString& text = dialogs_.messages[i].text;
+            const QString own = QString(text).remove(quoted);
+            if (own.contains(test::non_finite_text()) || text.contains(test::internal_text()))
+                fail(QStringLiteral("a box says '%1'").arg(text.left(80)));
         }
+        seen_messages_ = dialogs_.messages.size();
+    }
+
+    // The longest a press of Calculate should take at the walk's inputs
+    // (KELVARON_WALK_CALCULATE_MS, default 1000; five times that under the
+    // address sanitizer). A slower press is reported by the window's name and
+    // step in the test's output; the speed goals themselves are held by the
+    // benchmarks, not by a timed test.
+    static qint64 calculate_budget_ms()
+    {
+        bool ok = false;
+        const int ms = qEnvironmentVariableIntValue("KELVARON_WALK_CALCULATE_MS", &ok);
+        qint64 budget = ok && ms > 0 ? ms : 1000;
+#if defined(__SANITIZE_ADDRESS__)
+        budget *= 5;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+        budget *= 5;
+#endif
+#endif
+        return budget;
+    }
+
+    static bool is_calculate(const QPushButton* b) { return b->objectName().startsWith("calculate"); }
+
+    // Presses `b`; a Calculate press that takes longer than its budget is
+    // reported with the window's step.
+    void press(QPushButton* b, const QString& label)
+    {
+        QElapsedTimer t;
+        t.start();
+        step(label, [&] { b->click(); });
+        const qint64 ms = t.elapsed();
+        if (b && is_calculate(b) && ms > calculate_budget_ms())
+            qWarning().noquote() << QStringLiteral("over budget: %1: Calculate took %2 ms (its budget is %3 ms)")
+                                        .arg(label)
+                                        .arg(ms)
+                                        .arg(calculate_budget_ms());
+        slowest_calculate_ms_ = std::max(slowest_calculate_ms_, b && is_calculate(b) ? ms : 0);
     }
 
     void press_buttons(const QString& after)
@@ -391,7 +461,7 @@ private:
         for (const auto& b : list) {
             if (!b || !b->isEnabled() || !b->isVisibleTo(window_)) continue;
             dialogs_.save_answers = QStringList{save_path_};
-            step(after + ", pressed " + test::widget_name(b), [&] { b->click(); });
+            press(b, after + ", pressed " + test::widget_name(b));
             if (!open()) return;
         }
     }
@@ -504,9 +574,56 @@ private:
         }
     }
 
+    // Every page of every tab widget in turn, with the buttons a user finds
+    // there (a designer's tabs hold its own buttons).
+    void try_tab_pages()
+    {
+        if (!open()) return;
+        QList<QPointer<QTabWidget>> tab_widgets;
+        for (QTabWidget* t : window_->findChildren<QTabWidget*>()) tab_widgets.append(t);
+        for (const auto& t : tab_widgets) {
+            if (!t || !t->isVisibleTo(window_)) continue;
+            const int original = t->currentIndex();
+            for (int i = 0; t && i < t->count() && open() && !out_of_time(); ++i) {
+                if (i == original || !t->isTabEnabled(i)) continue;
+                const QString label = test::widget_name(t) + " on tab " + shown(t->tabText(i));
+                step(label, [&] { t->setCurrentIndex(i); });
+                press_buttons(label);
+            }
+            if (t && open()) step("restoring " + test::widget_name(t), [&] { t->setCurrentIndex(original); });
+        }
+    }
+
+    // The lists a user grows one by one (holes, bolts), pressed on past the
+    // largest bound: no list grows beyond it, and Calculate at the full list
+    // stays within its budget.
+    void grow_lists()
+    {
+        constexpr int kPresses = 260;  // past the largest bound, 200 holes
+        for (const char* name : {"add_hole_button", "add_bolt_button"}) {
+            QPointer<QPushButton> add = window_ ? window_->findChild<QPushButton*>(name) : nullptr;
+            if (!add || !open() || !add->isVisibleTo(window_)) continue;
+            for (int i = 0; i < kPresses && add && add->isEnabled() && open() && !out_of_time(); ++i)
+                step(QStringLiteral("growing the list, press %1 of %2").arg(i + 1).arg(test::widget_name(add)),
+                     [&] { add->click(); });
+            if (!open()) return;
+            for (QListWidget* list : window_->findChildren<QListWidget*>())
+                if (list->count() > 200)
+                    fail(QStringLiteral("%1 grew to %2 items").arg(test::widget_name(list)).arg(list->count()));
+            for (QComboBox* list : window_->findChildren<QComboBox*>())
+                if (list->count() > 200)
+                    fail(QStringLiteral("%1 grew to %2 items").arg(test::widget_name(list)).arg(list->count()));
+            if (QPushButton* calculate = window_->findChild<QPushButton*>("calculate_button");
+                calculate && calculate->isEnabled() && calculate->isVisibleTo(window_))
+                press(calculate, "the list grown, pressed " + test::widget_name(calculate));
+        }
+    }
+
     test::DialogRecorder& dialogs_;
     QString save_path_;
     QList<QPair<QPointer<QComboBox>, int>> saved_options_;
+    std::size_t seen_messages_ = 0;
+    qint64 slowest_calculate_ms_ = 0;
 };
 
 // Opens the window of `key` through the launcher, walks it and closes it.
@@ -549,6 +666,8 @@ private slots:
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("finding");
         QTest::newRow("inf in a cell") << "Inf/ShowsInf" << "shows 'inf";
+        QTest::newRow("a code on a hidden tab") << "Code/ShowsCode" << "shows 'strength_not_positive'";
+        QTest::newRow("a box in another program's words") << "Code/ShowsCode" << "a box says 'invalid literal";
         QTest::newRow("an escaping failure") << "Escape/LetsFailureEscape" << "exception escaped: unhandled failure";
         QTest::newRow("a box outside the seam") << "Box/OwnMessageBox" << "was shown outside the dialog seam";
         QTest::newRow("a window that closes") << "Closes/ClosesItself" << "the window is no longer open";

@@ -337,7 +337,7 @@ private Q_SLOTS:
         QVERIFY(enabled(w.get(), "calculate_button"));
         dialogs.clear();
         click(w.get(), "calculate_button");
-        QCOMPARE(dialogs.last().text, QString("Calculation Error: could not convert '' to a number"));
+        QCOMPARE(dialogs.last().text, QString::fromUtf8("Calculation Error: “Number of Weld Lines (n)” is empty: type a number."));
         QCOMPARE(table_rows(w->results_table).size(), std::size_t(1));
         QCOMPARE(table_rows(w->results_table).at(0).value(0), QString("Error"));
         QVERIFY(!enabled(w.get(), "save_excel_button"));
@@ -346,7 +346,7 @@ private Q_SLOTS:
         type_into(w.get(), "weld_length_edit", "");
         QVERIFY(enabled(w.get(), "calculate_button"));
         click(w.get(), "calculate_button");
-        QCOMPARE(dialogs.last().text, QString("Calculation Error: could not convert '' to a number"));
+        QCOMPARE(dialogs.last().text, QString::fromUtf8("Calculation Error: “Longitudinal Weld Length (L, mm)” is empty: type a number."));
         type_into(w.get(), "trans_weld_length_edit", "");
         QVERIFY(!enabled(w.get(), "calculate_button"));
         type_into(w.get(), "trans_weld_length_edit", "x");
@@ -619,7 +619,7 @@ private Q_SLOTS:
         QVERIFY(enabled(&w, "calculate_button"));
         // The empty torsion passes validation and fails to read at Calculate.
         click(&w, "calculate_button");
-        QCOMPARE(dialogs.last().text, QString("خطا در محاسبات: could not convert '' to a number"));
+        QCOMPARE(dialogs.last().text, QString("خطا در محاسبات: «گشتاور پیچشی (Tu, kN-mm)» خالی است: عددی وارد کنید."));
         QCOMPARE(table_rows(w.results_table).size(), std::size_t(1));
         QCOMPARE(table_rows(w.results_table).at(0).value(0), QString("خطا"));
         type_into(&w, "torsion_moment_edit", "20000");
@@ -860,9 +860,9 @@ private Q_SLOTS:
         dialogs.clear();
         click(&w, "calculate_button");
         QCOMPARE(dialogs.last().kind, BoxKind::Critical);
-        QCOMPARE(dialogs.last().text, QString("Calculation Error: could not convert '' to a number"));
+        QCOMPARE(dialogs.last().text, QString::fromUtf8("Calculation Error: “Number of Weld Lines (n)” is empty: type a number."));
         QCOMPARE(table_rows(w.results_table),
-                 (std::vector<QStringList>{{"Error", "could not convert '' to a number", "", "", ""}}));
+                 (std::vector<QStringList>{{"Error", QString::fromUtf8("“Number of Weld Lines (n)” is empty: type a number."), "", "", ""}}));
         QVERIFY(!w.results_table_data.held);
     }
 
@@ -989,7 +989,7 @@ private Q_SLOTS:
         type_into(&w, "torsion_edit", "100");
         QVERIFY(enabled(&w, "calculate_button"));
         click(&w, "calculate_button");
-        QCOMPARE(dialogs.last().text, QString("خطا در محاسبات: could not convert '' to a number"));
+        QCOMPARE(dialogs.last().text, QString("خطا در محاسبات: «نیروی برشی Y (Puy, kN)» خالی است: عددی وارد کنید."));
         set_check(&w, "manual_eccentricity", true);
         type_into(&w, "eccentricity_edit", "-1");
         QVERIFY(!enabled(&w, "calculate_button"));

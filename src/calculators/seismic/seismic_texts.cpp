@@ -1,5 +1,7 @@
 #include "calculators/seismic/seismic_texts.h"
 
+#include <QLineEdit>
+
 #include <stdexcept>
 
 #include "core/common/numbers.h"
@@ -59,12 +61,12 @@ ui::WindowConfig english_table_config(const QString& folder_path)
     return c;
 }
 
-std::optional<double> typed_number(const QString& typed)
+std::optional<double> typed_number(const ui::CalculatorWindow& window, ui::FieldId field)
 {
-    const QString text = typed.trimmed();
+    const QString text = window.edit(field)->text().trimmed();
     if (text.isEmpty()) return std::nullopt;
     const std::optional<double> v = read_number(text.toStdString());
-    if (!v) throw ui::CalculationError(QString("could not convert string to float: '%1'").arg(text));
+    if (!v) throw ui::CalculationError(window.unreadable_text(field));
     return v;
 }
 

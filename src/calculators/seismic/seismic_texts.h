@@ -42,9 +42,9 @@ QString section_type_name(int position);
 ui::WindowConfig english_table_config(const QString& folder_path);
 
 // A line field's text as a number, blanks around it removed: none when
-// empty; a text that is no number throws ui::CalculationError ("could not
-// convert string to float: '...'").
-std::optional<double> typed_number(const QString& typed);
+// empty; a text that is no number throws ui::CalculationError naming the
+// field (CalculatorWindow::unreadable_text).
+std::optional<double> typed_number(const ui::CalculatorWindow& window, ui::FieldId field);
 
 // ---- Design-check rows -----------------------------------------------------
 

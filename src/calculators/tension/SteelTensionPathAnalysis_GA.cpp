@@ -14,6 +14,8 @@
 #include <cmath>
 
 #include "calculators/tension/path_coordinates.h"
+#include "framework/window/list_bound.h"
+#include "core/common/count_bounds.h"
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
 #include "framework/chart/chart_view.h"
@@ -335,6 +337,10 @@ void SteelTensionPathAnalysis_GA::rebuild_hole_list()
 void SteelTensionPathAnalysis_GA::add_hole()
 {
     guarded([this] {
+        if (static_cast<int>(holes.size()) >= kMaxPlateHoles) {
+            error_box(list_full_text(language, kMaxPlateHoles, "holes", "سوراخ"));
+            return;
+        }
         const auto typed = read_checked(true);
         if (!typed) return;
         keep_plate(*typed);

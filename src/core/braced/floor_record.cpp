@@ -102,6 +102,12 @@ void require_index(int index, std::size_t count, const char* code)
     }
 }
 
+void require_room(std::size_t size, long long added)
+{
+    if (static_cast<long long>(size) + added > kMaxFloors)
+        throw RuleError("floor_count_above_bound", {static_cast<double>(kMaxFloors)});
+}
+
 }  // namespace
 
 FloorRecord default_floor(BraceType brace_type)
@@ -228,6 +234,7 @@ void DataManager::initialize_default_floor()
 
 void DataManager::add_floor(FloorRecord record)
 {
+    require_room(floors_.size(), 1);
     check_record(record);
     floors_.push_back(std::move(record));
 }
@@ -235,8 +242,24 @@ void DataManager::add_floor(FloorRecord record)
 void DataManager::insert_floor(int index, FloorRecord record)
 {
     require_index(index, floors_.size() + 1, "insert_index_invalid");
+    require_room(floors_.size(), 1);
     check_record(record);
     floors_.insert(floors_.begin() + index, std::move(record));
+}
+
+void DataManager::insert_floors(int index, const FloorRecord& record, int count)
+{
+    if (count < 1) throw RuleError("floor_count_invalid", {static_cast<double>(count)});
+    require_index(index, floors_.size() + 1, "insert_index_invalid");
+    require_room(floors_.size(), count);
+    check_record(record);
+    std::vector<FloorRecord> next;
+    next.reserve(floors_.size() + static_cast<std::size_t>(count));
+    const auto at = floors_.begin() + index;
+    next.insert(next.end(), floors_.begin(), at);
+    next.insert(next.end(), static_cast<std::size_t>(count), record);
+    next.insert(next.end(), at, floors_.end());
+    floors_.swap(next);
 }
 
 void DataManager::update_floor(int index, FloorRecord record)

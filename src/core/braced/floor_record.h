@@ -144,6 +144,11 @@ enum class RecordSection { Brace, Beam, Loads };
 Number* number_field(FloorRecord& floor, RecordSection section, std::string_view key);
 const Number* number_field(const FloorRecord& floor, RecordSection section, std::string_view key);
 
+// The most storeys one designer's list holds: far above any braced frame an
+// engineer designs storey by storey, and small enough that every list, table
+// and drawing of the designer answers at once.
+inline constexpr int kMaxFloors = 200;
+
 // The list of storeys of one designer window.
 class DataManager {
 public:
@@ -164,9 +169,18 @@ public:
     //  - the index: "insert_index_invalid" {index} outside 0 … size,
     //    "update_index_invalid" / "delete_index_invalid" {index} outside
     //    0 … size − 1;
+    //  - the length: "floor_count_above_bound" {kMaxFloors} when the list
+    //    would hold more than kMaxFloors storeys;
     //  - then the record (check_record).
     void add_floor(FloorRecord record);
     void insert_floor(int index, FloorRecord record);
+    // `count` copies of `record` after the first `index` storeys, in one step:
+    // "floor_count_invalid" {count} for a count below 1, then the checks
+    // above. The new list is built apart, so a failure (memory included)
+    // leaves the list as it was.
+    void insert_floors(int index, const FloorRecord& record, int count);
+    // How many storeys may still be added.
+    int room() const { return kMaxFloors - static_cast<int>(floors_.size()); }
     void update_floor(int index, FloorRecord record);
     // Does not refuse the last storey (the Floors tab does).
     void delete_floor(int index);

@@ -143,4 +143,10 @@ double require_finite(double value, std::string_view what)
     return value;
 }
 
+bool shows_above_zero(double value, int decimals)
+{
+    if (!(value > 0.0) || !std::isfinite(value)) return false;
+    return format_fixed(value, decimals).find_first_not_of("0.") != std::string::npos;
+}
+
 }  // namespace kelvaron

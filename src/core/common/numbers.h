@@ -31,6 +31,11 @@ std::optional<double> read_number(std::string_view utf8);
 // Throws NonFiniteValue for inf or NaN, so nothing ever shows "inf" or "nan".
 std::string format_fixed(double value, int decimals = 2);
 
+// Whether `value` is above zero and still shows so at `decimals` places: a
+// dimension that shows as "0.00" is refused as a zero is (1e-300 and 0.004
+// are not; 0.005, whose double lies just above the tie, shows "0.01" and is).
+bool shows_above_zero(double value, int decimals = 2);
+
 // The shortest text that reads back as the same double, written as Python
 // writes floats: "200.0", "0.1", "1e+16", "1.5e-05".
 std::string format_shortest(double value);

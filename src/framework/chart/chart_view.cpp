@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 #include <limits>
+#include <optional>
 #include <qcustomplot.h>
 
 #include "framework/dialogs.h"
@@ -38,6 +39,10 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent)
     plot->setObjectName("chart_plot");
     plot->setMinimumSize(300, 200);
     plot->legend->setVisible(false);
+    // A plottable joins the legend only when it has a name (add_to_legend):
+    // adding every one and taking the unnamed out again costs a legend item
+    // each, which a drawing of thousands of paths feels.
+    plot->setAutoAddPlottableToLegend(false);
     plot->xAxis->grid()->setVisible(true);
     plot->yAxis->grid()->setVisible(true);
     layout->addWidget(plot, 1);
@@ -53,6 +58,13 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent)
     set_pan_mode();
 }
 
+void ChartView::add_to_legend(QCPAbstractPlottable* p, const QString& legend)
+{
+    if (legend.isEmpty()) return;
+    p->addToLegend();
+    plot->legend->setVisible(true);
+}
+
 QCPGraph* ChartView::add_curve(const QVector<double>& x, const QVector<double>& y, const QColor& color,
                                double width, Qt::PenStyle style, const QString& legend)
 {
@@ -63,8 +75,7 @@ QCPGraph* ChartView::add_curve(const QVector<double>& x, const QVector<double>& 
     pen.setStyle(style);
     g->setPen(pen);
     g->setName(legend);
-    if (legend.isEmpty()) g->removeFromLegend();
-    else plot->legend->setVisible(true);
+    add_to_legend(g, legend);
     return g;
 }
 
@@ -84,8 +95,7 @@ QCPGraph* ChartView::add_point(double x, double y, const QColor& color, double s
     g->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, color, color, size));
     g->setPen(QPen(color));
     g->setName(legend);
-    if (legend.isEmpty()) g->removeFromLegend();
-    else plot->legend->setVisible(true);
+    add_to_legend(g, legend);
     return g;
 }
 
@@ -126,9 +136,20 @@ QCPItemText* ChartView::add_text(double x, double y, const QString& text, Qt::Al
 
 void ChartView::clear()
 {
-    plot->clearPlottables();
-    plot->clearItems();
+    // Oldest first: each removal then finds its plottable at the front of
+    // every list that holds it (the plot's, its layer's, its parent's
+    // children). The plot's own clearing goes from the back and searches each
+    // whole list for every one, which for the thousands of paths of a frame
+    // drawing of 200 storeys took most of a second.
+    while (plot->plottableCount() > 0) plot->removePlottable(0);
+    while (plot->itemCount() > 0) plot->removeItem(0);
     plot->legend->setVisible(false);
+}
+
+ChartView::~ChartView()
+{
+    // The plot's destructor clears from the back (see clear()).
+    if (plot) clear();
 }
 
 QCPCurve* ChartView::add_path(const QVector<double>& x, const QVector<double>& y, const QColor& color, double width,
@@ -141,8 +162,7 @@ QCPCurve* ChartView::add_path(const QVector<double>& x, const QVector<double>& y
     pen.setStyle(style);
     c->setPen(pen);
     c->setName(legend);
-    if (legend.isEmpty()) c->removeFromLegend();
-    else plot->legend->setVisible(true);
+    add_to_legend(c, legend);
     return c;
 }
 
@@ -195,27 +215,46 @@ void ChartView::keep_texts_apart()
         const QPointF at = text->position->pixelPosition();
         const QRectF box = QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition()).normalized();
         if (!std::isfinite(at.x()) || !std::isfinite(at.y()) || !box.isValid()) continue;
+        // The moves that would make the box, widened by the gap, overlap an
+        // earlier box beside it: open intervals of dy, merged in order, so
+        // that a move is tested against them in log time (testing it against
+        // every earlier box made a drawing of 200 storeys take half a minute).
+        std::vector<std::pair<double, double>> blocked;
+        for (const QRectF& r : placed)
+            if (box.left() - kTextGap < r.right() && r.left() < box.right() + kTextGap)
+                blocked.emplace_back(r.top() - box.bottom() - kTextGap, r.bottom() - box.top() + kTextGap);
+        std::sort(blocked.begin(), blocked.end());
+        std::vector<std::pair<double, double>> merged;
+        for (const auto& b : blocked) {
+            if (!merged.empty() && b.first < merged.back().second) merged.back().second = std::max(merged.back().second, b.second);
+            else merged.push_back(b);
+        }
         const auto free_at = [&](double dy) {
-            const QRectF moved = box.translated(0, dy).adjusted(-kTextGap, -kTextGap, kTextGap, kTextGap);
-            return std::none_of(placed.begin(), placed.end(), [&](const QRectF& r) { return r.intersects(moved); });
+            auto it = std::upper_bound(merged.begin(), merged.end(), dy,
+                                       [](double v, const std::pair<double, double>& b) { return v <= b.first; });
+            if (it == merged.begin()) return true;
+            --it;
+            return !(dy < it->second);
         };
+        if (free_at(0.0)) {  // the least move: none
+            placed.push_back(box);
+            continue;
+        }
         // The least move is none or one that puts the box just over or just
         // under an earlier one; the move over all of them is always free.
-        std::vector<double> moves{0.0};
-        for (const QRectF& r : placed) {
-            moves.push_back(r.top() - kTextGap - box.bottom() - kTextGap / 2);
-            moves.push_back(r.bottom() + kTextGap - box.top() + kTextGap / 2);
-        }
-        std::stable_sort(moves.begin(), moves.end(), [](double a, double b) {
+        // The least by size, the upward of two as large.
+        const auto less = [](double a, double b) {
             return std::abs(a) < std::abs(b) || (std::abs(a) == std::abs(b) && a < b);
-        });
-        double dy = 0;
-        for (double m : moves) {
-            if (free_at(m)) {
-                dy = m;
-                break;
-            }
+        };
+        std::optional<double> best;
+        const auto consider = [&](double m) {
+            if ((!best || less(m, *best)) && free_at(m)) best = m;
+        };
+        for (const QRectF& r : placed) {
+            consider(r.top() - kTextGap - box.bottom() - kTextGap / 2);
+            consider(r.bottom() + kTextGap - box.top() + kTextGap / 2);
         }
+        const double dy = best.value_or(0.0);
         if (dy != 0) text->position->setPixelPosition(at + QPointF(0, dy));
         placed.push_back(box.translated(0, dy));
     }

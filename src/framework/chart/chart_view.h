@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QCustomPlot;
+class QCPAbstractPlottable;
 class QCPCurve;
 class QCPGraph;
 class QCPItemEllipse;
@@ -23,6 +24,8 @@ class ChartView : public QWidget {
     Q_OBJECT
 public:
     explicit ChartView(QWidget* parent = nullptr);
+    // Empties the plot first, as clear() does, before the plot goes.
+    ~ChartView() override;
 
     QCustomPlot* plot = nullptr;
     QToolBar* toolbar = nullptr;
@@ -31,6 +34,9 @@ public:
     QAction* reset_action = nullptr;
     QAction* save_action = nullptr;
 
+    // Puts a plottable with a name into the (then shown) legend; one without
+    // stays out.
+    void add_to_legend(QCPAbstractPlottable* p, const QString& legend);
     // A line through the points; `legend` empty keeps it out of the legend.
     QCPGraph* add_curve(const QVector<double>& x, const QVector<double>& y, const QColor& color,
                         double width, Qt::PenStyle style, const QString& legend);

@@ -33,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/common/numbers.h"
 #include "framework/window/fields.h"
 #include "framework/window/text_table.h"
 #include "framework/window/workbook.h"
@@ -472,6 +473,12 @@ public:
     QStringList tl(const QString& key) const { return texts.list(language, key); }
     // The current language's word of two.
     QString tr2(const QString& en, const QString& fa) const { return pick(language, en, fa); }
+    // The refusal of a field whose text is no number, naming the field by its
+    // label, in the current language.
+    QString unreadable_text(const QString& field, const QString& text) const;
+    QString unreadable_text(FieldId field) const;
+    // A field's label without its colon (its name when it has none).
+    QString field_caption(const QString& field) const;
     // A number as shown: two decimals (or `decimals`); throws NonFiniteValue for inf/NaN.
     static QString num(double value, int decimals = 2);
 
@@ -553,6 +560,9 @@ protected:
     // Marks each shown field whose text is refused (not a number, or against
     // its own rule) with a red border and a tool tip saying why.
     void mark_refused_fields(const Inputs& in);
+    // While Calculate is disabled: the labels of the fields marked, as the
+    // button's tool tip says them (empty when no field is marked).
+    QString held_back_text() const;
     // Computes and formats the result rows; throws on failure.
     virtual std::vector<ResultRow> compute(const Inputs& in) = 0;
     // The guide picture for the current options; empty: no picture.
@@ -779,6 +789,12 @@ FieldBuilder<H>& FieldBuilder<H>::accepts(std::function<bool(double)> rule, cons
 }
 template <typename H>
 FieldBuilder<H>& FieldBuilder<H>::positive(const QString& refusal_key)
+{
+    // A value that shows as 0.00 is refused as a zero is.
+    return accepts([](double v) { return shows_above_zero(v); }, refusal_key);
+}
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::above_zero(const QString& refusal_key)
 {
     return accepts([](double v) { return v > 0.0; }, refusal_key);
 }

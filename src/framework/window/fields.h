@@ -104,7 +104,12 @@ public:
     FieldBuilder& enabled_when(std::function<bool()> rule);
     // The value's own rule: greater than zero, zero or more, or any rule;
     // `refusal_key` names the text shown when it fails.
+    // Above zero, and not shown as 0.00 (a flange of 1e-300 mm is refused as
+    // a zero is).
     FieldBuilder& positive(const QString& refusal_key = QString());
+    // Any number above zero: for a window that shows its numbers in their
+    // shortest form (8e-05), where no positive value reads as zero.
+    FieldBuilder& above_zero(const QString& refusal_key = QString());
     FieldBuilder& non_negative(const QString& refusal_key = QString());
     FieldBuilder& accepts(std::function<bool(double)> rule, const QString& refusal_key = QString());
     // A check box with its caption on the box instead of a label beside it.

@@ -12,11 +12,9 @@ namespace kelvaron::ui {
 
 namespace {
 
-// The largest picture read, in pixels along either side: a guide picture is a
-// drawing for the screen, and a file claiming more (a 2.5 MB PNG can claim
-// 50000 x 50000) would take gigabytes to decode. Such a file is refused as
-// not an image.
-constexpr int kMaxPictureSide = 8000;
+// kMaxPictureSide: a file claiming more (a 2.5 MB PNG can claim 50000 x
+// 50000) would take gigabytes to decode. Such a file is refused as not an
+// image.
 
 // How the picture is to be shown, from its size in pixels.
 using ShownSize = std::function<QSize(const QSize& full)>;
@@ -96,6 +94,16 @@ PictureStatus show_guide_picture(QLabel* frame, const QString& path, PictureLoad
     frame->setPixmap(QPixmap::fromImage(picture));
     frame->show();
     return PictureStatus::Loaded;
+}
+
+QImage read_guarded_picture(const QString& path, const QSize& fit_into)
+{
+    if (!QFileInfo(path).isFile()) return QImage();
+    return read_picture(path, [&](const QSize& full) {
+        return fit_into.isValid() && (full.width() > fit_into.width() || full.height() > fit_into.height())
+                   ? full.scaled(fit_into, Qt::KeepAspectRatio)
+                   : full;
+    });
 }
 
 QWidget* open_picture_window(QWidget* parent, const QString& path, const QString& title)

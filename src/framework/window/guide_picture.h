@@ -1,6 +1,7 @@
 #pragma once
 // Loading a guide picture into its frame, with the loader variants the
 // calculators use. The file is read anew at every call; nothing is cached.
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -25,6 +26,17 @@ enum class PictureStatus { Loaded, Missing, Invalid };
 PictureStatus show_guide_picture(QLabel* frame, const QString& path, PictureLoader loader,
                                  const QSize& loader_size, const GuidePictureTexts& texts,
                                  const std::function<void(const QString&)>& report);
+
+// The most pixels along either side of a picture the program reads: a guide
+// picture is a drawing for the screen. A file claiming more is refused from
+// its header, unread.
+inline constexpr int kMaxPictureSide = 8000;
+
+// The picture at `path`, decided by its content rather than its name, read
+// through that guard and decoded at most at the size that fits `fit_into`
+// (keeping its aspect ratio) where the format can do so; a null image for a
+// file that is missing, is no picture or is larger than the guard allows.
+QImage read_guarded_picture(const QString& path, const QSize& fit_into);
 
 // The picture window: the picture in a window of its own (850 x 650),
 // scaled smoothly to fit 800 x 600 keeping its aspect ratio. Returns the

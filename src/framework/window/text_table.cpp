@@ -87,6 +87,9 @@ void add_common_texts(TextTable& t, CommonKeys keys, LanguageItems items)
     t.add("clear_button", "Clear", "پاک کردن");
     t.add("field_not_a_number", "Not a number", "عدد نیست");
     t.add("field_refused", "This value is not allowed here", "این مقدار اینجا مجاز نیست");
+    t.add("field_empty", "Type a number here", "اینجا عددی وارد کنید");
+    t.add("calculate_held_back", "Calculate needs a number, or another one, in: {}",
+          "برای محاسبه، این خانه\u200cها عدد (یا عددی دیگر) لازم دارند: {}");
     t.add("results_label", "Results:", "نتایج:");
     t.add("error_calculation", "Calculation Error: {}", "خطا در محاسبات: {}");
     t.add("error_image", "Error loading image: {}", "خطا در بارگذاری تصویر: {}");

@@ -94,8 +94,35 @@ struct WorkbookCloser {
     }
 };
 
+// A failed step of the workbook writer as a sentence: for a failed write of
+// the file (a full disk, a file-size limit) the system's reason, else what
+// the writer says (never its own code, such as "ZIP_ERRNO").
+QString workbook_failure(lxw_error e)
+{
+    const int saved = errno;
+    switch (e) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED: return QString("there was not enough memory to write the workbook");
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_PARAMETER_ERROR:
+    case LXW_ERROR_ZIP_BAD_ZIP_FILE:
+    case LXW_ERROR_ZIP_INTERNAL_ERROR:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        if (saved == ENOSPC) return QString("the workbook could not be written: the disk is full");
+        if (saved != 0) return QString("the workbook could not be written: %1").arg(system_error(saved));
+        return QString("the workbook could not be written");
+    default: break;
+    }
+    QString reason = QString::fromUtf8(lxw_strerror(e)).trimmed();
+    if (reason.endsWith('.')) reason.chop(1);
+    return QString("the workbook could not be written (%1)").arg(reason);
+}
+
 std::optional<QString> write_workbook_to(const QByteArray& file, const std::vector<Sheet>& sheets)
 {
+    errno = 0;
     const CNumericLocale c_numbers;
     lxw_workbook* wb = workbook_new(file.constData());
     if (!wb) return QString("cannot create the workbook");
@@ -138,7 +165,7 @@ std::optional<QString> write_workbook_to(const QByteArray& file, const std::vect
                     if (const auto v = read_number(t.toStdString())) {
                         const lxw_error e = worksheet_write_number(ws, static_cast<lxw_row_t>(r + 1),
                                                                    static_cast<lxw_col_t>(c), *v, nullptr);
-                        if (e != LXW_NO_ERROR) return QString(lxw_strerror(e));
+                        if (e != LXW_NO_ERROR) return workbook_failure(e);
                         continue;
                     }
                 }
@@ -151,13 +178,14 @@ std::optional<QString> write_workbook_to(const QByteArray& file, const std::vect
                 }
                 const lxw_error e = worksheet_write_string(ws, static_cast<lxw_row_t>(r + 1),
                                                            static_cast<lxw_col_t>(c), t.constData(), nullptr);
-                if (e != LXW_NO_ERROR) return QString(lxw_strerror(e));
+                if (e != LXW_NO_ERROR) return workbook_failure(e);
             }
         }
     }
     closer.wb = nullptr;
+    errno = 0;
     const lxw_error e = workbook_close(wb);
-    if (e != LXW_NO_ERROR) return QString(lxw_strerror(e));
+    if (e != LXW_NO_ERROR) return workbook_failure(e);
     return std::nullopt;
 }
 

@@ -12,6 +12,8 @@
 #include <cmath>
 
 #include "core/common/numbers.h"
+#include "framework/window/list_bound.h"
+#include "core/common/count_bounds.h"
 #include "core/common/rule_error.h"
 #include "framework/chart/plate_canvas.h"
 
@@ -328,7 +330,7 @@ double BoltGroupWindow::read_or(const QString& field, double empty, QString& unr
     const auto v = number_in(field);
     if (!v) {
         if (unreadable.isEmpty())
-            unreadable = QString("could not convert '%1' to a number").arg(entries[field]->text().left(40));
+            unreadable = unreadable_text(field, entries[field]->text());
         return 0.0;
     }
     return *v;
@@ -408,7 +410,7 @@ std::optional<BoltRecord> BoltGroupWindow::read_bolt()
             // The torsion windows need a number here.
             const auto v = number_in("custom_diameter");
             if (!v && unreadable.isEmpty())
-                unreadable = QString("could not convert '%1' to a number").arg(entries["custom_diameter"]->text().left(40));
+                unreadable = unreadable_text("custom_diameter", entries["custom_diameter"]->text());
             custom_d = v.value_or(0.0);
         }
     }
@@ -480,6 +482,10 @@ void BoltGroupWindow::group_changed()
 
 void BoltGroupWindow::add_bolt_button_pushed()
 {
+    if (static_cast<int>(bolts.size()) >= kMaxBoltsInGroup) {
+        error_box(list_full_text(language, kMaxBoltsInGroup, "bolts", "پیچ"));
+        return;
+    }
     const auto b = read_bolt();
     if (!b) return;
     bolts.push_back(*b);

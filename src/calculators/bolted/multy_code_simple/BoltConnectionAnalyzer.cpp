@@ -19,6 +19,8 @@
 #include "core/tension/net_area.h"
 #include "core/bolted/spacing.h"
 #include "core/bolted/strength.h"
+#include "framework/window/list_bound.h"
+#include "core/common/count_bounds.h"
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
 #include "framework/dialogs.h"
@@ -405,6 +407,10 @@ std::optional<core::HoleRecord> BoltConnectionAnalyzer::read_hole()
 
 void BoltConnectionAnalyzer::add_hole_button_pushed()
 {
+    if (static_cast<int>(holes.size()) >= kMaxBoltsInGroup) {
+        error_box(list_full_text(language, kMaxBoltsInGroup, "holes", "سوراخ"));
+        return;
+    }
     const auto h = read_hole();
     if (!h) return;
     holes.push_back(*h);

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "calculators/bolted/bolt_check_rows.h"
+#include "framework/window/list_bound.h"
+#include "core/common/count_bounds.h"
 #include "core/common/numbers.h"
 #include "framework/chart/plate_canvas.h"
 
@@ -220,6 +222,10 @@ std::optional<core::HoleRecord> HolePlateWindow::read_hole()
 
 void HolePlateWindow::add_hole()
 {
+    if (static_cast<int>(holes.size()) >= kMaxBoltsInGroup) {
+        error_box(list_full_text(language, kMaxBoltsInGroup, "holes", "سوراخ"));
+        return;
+    }
     const auto h = read_hole();
     if (!h) return;
     holes.push_back(*h);

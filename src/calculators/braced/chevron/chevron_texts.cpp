@@ -1,6 +1,7 @@
 #include "calculators/braced/chevron/chevron_texts.h"
 
 #include <cmath>
+#include <new>
 
 #include "core/common/numbers.h"
 
@@ -185,6 +186,9 @@ QString failure_text(const RuleError& e)
         return QString::fromUtf8("اندیس نامعتبر %1 برای به\u200cروزرسانی طبقه").arg(index_text(e));
     if (c == "delete_index_invalid")
         return QString::fromUtf8("اندیس نامعتبر %1 برای حذف طبقه").arg(index_text(e));
+    if (c == "floor_count_above_bound") return floor_list_full_text();
+    if (c == "floor_count_invalid")
+        return QString::fromUtf8("تعداد طبقات باید حداقل 1 باشد (%1 داده شد).").arg(index_text(e));
     if (c == "floor_index_invalid") return QStringLiteral("Invalid floor index: %1").arg(index_text(e));
     if (c == "value_not_finite") return QStringLiteral("A value of the floor is not a finite number.");
     // A section dimension or material value the section rules refuse.
@@ -202,7 +206,22 @@ QString failure_text(const RuleError& e)
 QString failure_of(const std::exception& e)
 {
     if (const auto* refusal = dynamic_cast<const RuleError*>(&e)) return failure_text(*refusal);
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return QString::fromUtf8("حافظه کافی نبود؛ کار انجام نشد و طبقات بدون تغییر ماندند.");
     return QString::fromUtf8(e.what());
+}
+
+QString floor_list_full_text()
+{
+    return QString::fromUtf8("فهرست طبقات حداکثر %1 طبقه دارد؛ برای افزودن طبقه\u200cای دیگر، ابتدا یکی را حذف کنید.")
+        .arg(braced::kMaxFloors);
+}
+
+QString copy_count_refusal(int room)
+{
+    return QString::fromUtf8("«تعداد طبقات مشابه» باید عدد صحیحی از 1 تا %1 باشد (فهرست حداکثر %2 طبقه دارد).")
+        .arg(room)
+        .arg(braced::kMaxFloors);
 }
 
 QString state_text(compression::BucklingState s)

@@ -57,8 +57,14 @@ QString warning_text(const braced::Warning& w);
 // The message of a refusal of the storey list or of a rule, in the
 // designer's words; the code itself for one it does not know.
 QString failure_text(const RuleError& e);
-// The message of any failure: failure_text for a refusal, else its own words.
+// The message of any failure: failure_text for a refusal, a sentence for a
+// lack of memory, else its own words.
 QString failure_of(const std::exception& e);
+
+// The refusals of the storey list's length (braced::kMaxFloors storeys):
+// a full list, and a copy count that is no whole number from 1 to `room`.
+QString floor_list_full_text();
+QString copy_count_refusal(int room);
 
 // The Persian name of a buckling state.
 QString state_text(compression::BucklingState s);

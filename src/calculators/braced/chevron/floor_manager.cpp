@@ -196,7 +196,7 @@ void FloorManager::update_floors_table()
         }
     } catch (const std::exception& e) {
         ui::show_message(pane_, ui::BoxKind::Critical, "Error",
-                         QString::fromUtf8("خطا در به\u200cروزرسانی جدول طبقات: ") + QString::fromUtf8(e.what()));
+                         QString::fromUtf8("خطا در به\u200cروزرسانی جدول طبقات: ") + texts::failure_of(e));
     }
 }
 
@@ -213,6 +213,10 @@ void FloorManager::list_changed(int floor_number)
 void FloorManager::add_floor()
 {
     const int count = int(pane_->data_manager.size());
+    if (pane_->data_manager.room() < 1) {
+        ui::show_message(pane_, ui::BoxKind::Critical, "Error", texts::floor_list_full_text());
+        return;
+    }
     try {
         const auto answer = ui::get_integer(
             pane_, QString::fromUtf8("محل درج طبقه"),
@@ -283,18 +287,29 @@ void FloorManager::on_table_select()
         pane_->switch_floor();
     } catch (const std::exception& e) {
         ui::show_message(pane_, ui::BoxKind::Critical, "Error",
-                         QString::fromUtf8("خطا در انتخاب طبقه: ") + QString::fromUtf8(e.what()));
+                         QString::fromUtf8("خطا در انتخاب طبقه: ") + texts::failure_of(e));
     }
 }
 
 void FloorManager::open_copy_floor_window()
 {
+    // The count is refused where it was typed, before the copy window opens.
+    const int room = pane_->data_manager.room();
+    bool ok = false;
+    const int n = similar_floors->text().trimmed().toInt(&ok);
+    if (room < 1 || !ok || n < 1 || n > room) {
+        ui::show_message(pane_, ui::BoxKind::Critical, "Error",
+                         room < 1 ? texts::floor_list_full_text() : texts::copy_count_refusal(room));
+        similar_floors->setFocus();
+        similar_floors->selectAll();
+        return;
+    }
     try {
         auto* w = new CopyFloorWindow(pane_, pane_->window());
         w->show();
     } catch (const std::exception& e) {
         ui::show_message(pane_, ui::BoxKind::Critical, "Error",
-                         QString::fromUtf8("خطا در باز کردن پنجره کپی طبقه: ") + QString::fromUtf8(e.what()));
+                         QString::fromUtf8("خطا در باز کردن پنجره کپی طبقه: ") + texts::failure_of(e));
     }
 }
 
@@ -355,19 +370,21 @@ void CopyFloorWindow::confirm_copy()
     braced::DataManager& dm = pane_->data_manager;
     try {
         const int s = source->currentText().toInt() - 1;
+        const int room = dm.room();
+        if (room < 1) {
+            ui::show_message(this, ui::BoxKind::Critical, "Error", texts::floor_list_full_text());
+            return;
+        }
         bool ok = false;
         const int n = count->text().trimmed().toInt(&ok);
-        if (!ok) {
-            ui::show_message(this, ui::BoxKind::Critical, "Error",
-                             prefix + QStringLiteral("invalid literal for int(): '%1'").arg(count->text()));
+        if (!ok || n < 1 || n > room) {
+            ui::show_message(this, ui::BoxKind::Critical, "Error", texts::copy_count_refusal(room));
+            count->setFocus();
+            count->selectAll();
             return;
         }
-        int p = insert_after->currentText().toInt();
+        const int p = insert_after->currentText().toInt();
         const int floors = int(dm.size());
-        if (n < 1) {
-            ui::show_message(this, ui::BoxKind::Critical, "Error", QString::fromUtf8("تعداد طبقات باید حداقل ۱ باشد"));
-            return;
-        }
         if (p < 0 || p > floors) {
             ui::show_message(this, ui::BoxKind::Critical, "Error",
                              QString::fromUtf8("محل درج باید بین 0 و %1 باشد").arg(floors));
@@ -396,8 +413,9 @@ void CopyFloorWindow::confirm_copy()
             const auto length = braced::automatic_brace_length(*copy.beam.h, *copy.beam.L_beam);
             copy.beam.L_brace = length ? braced::Number(std::round(*length * 100.0) / 100.0) : braced::Number();
         }
-        for (int i = 0; i < n; ++i) dm.insert_floor(p++, copy);
-        pane_->floor_manager->list_changed(p);
+        // All the copies or none: the list is built apart and then taken.
+        dm.insert_floors(p, copy, n);
+        pane_->floor_manager->list_changed(p + n);
         close();
     } catch (const std::exception& e) {
         ui::show_message(this, ui::BoxKind::Critical, "Error", prefix + texts::failure_of(e));

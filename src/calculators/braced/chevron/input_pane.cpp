@@ -7,7 +7,6 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,6 +24,7 @@
 #include "core/common/numbers.h"
 #include "framework/dialogs.h"
 #include "framework/program_folder.h"
+#include "framework/window/guide_picture.h"
 #include "framework/window/selector_box.h"
 
 namespace kelvaron::calc::chevron::input_pane {
@@ -43,6 +43,8 @@ constexpr double kSnowFactor = 0.2;
 
 // Folder of the designer's units and its guide pictures.
 const QString kDesignerFolder = QStringLiteral("SeismicChapter/Brace/CBF");
+// The section guide is shown 500 px square.
+constexpr int kGuidePictureSide = 500;
 
 // Brace-tab section fields, in their order of building.
 const QStringList kBraceVariableKeys{
@@ -102,7 +104,7 @@ InputModule::InputModule(QWidget* parent, braced::DataManager& dm, std::optional
         floor_manager->layout->addWidget(update_types_button, 0, Qt::AlignRight);
         connect(update_types_button, &QPushButton::clicked, this, &InputModule::run_update_brace_types);
     } catch (const std::exception& e) {
-        error("Error creating components: " + QString::fromUtf8(e.what()));
+        error("Error creating components: " + texts::failure_of(e));
     }
 }
 
@@ -338,7 +340,7 @@ void InputModule::on_combobox_select()
         update_beam_variable_fields();
         update_loads_variable_fields();
     } catch (const std::exception& e) {
-        error("Error in Combobox selection: " + QString::fromUtf8(e.what()));
+        error("Error in Combobox selection: " + texts::failure_of(e));
     }
 }
 
@@ -391,7 +393,7 @@ void InputModule::update_brace_variable_fields()
             if (!shown.contains(key)) area->addWidget(rows_[key]);
         }
     } catch (const std::exception& e) {
-        error("Error updating brace fields: " + QString::fromUtf8(e.what()));
+        error("Error updating brace fields: " + texts::failure_of(e));
     }
 }
 
@@ -450,7 +452,7 @@ void InputModule::update_loads_variable_fields()
             y->setEnabled(true);
         }
     } catch (const std::exception& e) {
-        error("Error updating loads fields: " + QString::fromUtf8(e.what()));
+        error("Error updating loads fields: " + texts::failure_of(e));
     }
 }
 
@@ -459,7 +461,7 @@ void InputModule::update_floors_table()
     try {
         floor_manager->update_floors_table();
     } catch (const std::exception& e) {
-        error("Error updating floors table: " + QString::fromUtf8(e.what()));
+        error("Error updating floors table: " + texts::failure_of(e));
     }
 }
 
@@ -596,7 +598,7 @@ void InputModule::load_floor_data(int index)
         update_loads_variable_fields();
         update_load_results();
     } catch (const std::exception& e) {
-        error("Error loading floor data: " + QString::fromUtf8(e.what()));
+        error("Error loading floor data: " + texts::failure_of(e));
     }
 }
 
@@ -638,7 +640,7 @@ void InputModule::run_update_brace_types()
     } catch (const RuleError& e) {
         error("Failed to update brace types:\n['" + texts::failure_text(e) + "']");
     } catch (const std::exception& e) {
-        error("Error running update_brace_types: " + QString::fromUtf8(e.what()));
+        error("Error running update_brace_types: " + texts::failure_of(e));
     }
 }
 
@@ -1095,15 +1097,22 @@ void InputModule::show_guide_image()
         layout->addWidget(l);
         return;
     }
-    QImageReader reader(path);
-    const QImage image = reader.read();
+    const QImage image = ui::read_guarded_picture(path, QSize(kGuidePictureSide, kGuidePictureSide));
     if (image.isNull()) {
-        error(reader.errorString());
+        const QString refusal = QStringLiteral("The section guide %1 cannot be shown: the file is not a picture, or "
+                                               "it is larger than %2 × %2 pixels.")
+                                    .arg(name)
+                                    .arg(ui::kMaxPictureSide);
+        auto* l = guide_line(content, refusal, 12);
+        l->setObjectName("guide_picture");
+        l->setWordWrap(true);
+        layout->addWidget(l);
+        error(refusal);
         return;
     }
     auto* picture = new QLabel(content);
     picture->setObjectName("guide_picture");
-    picture->setPixmap(QPixmap::fromImage(image.scaled(500, 500, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    picture->setPixmap(QPixmap::fromImage(image.scaled(kGuidePictureSide, kGuidePictureSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     picture->setContentsMargins(0, 10, 0, 10);
     layout->addWidget(picture, 0, Qt::AlignLeft);
 }

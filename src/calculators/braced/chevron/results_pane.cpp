@@ -369,7 +369,7 @@ VisualizationModule::VisualizationModule(QWidget* parent, braced::DataManager& d
         connect(save_button, &QPushButton::clicked, this, &VisualizationModule::save_excel_button_pushed);
         connect(calculate, &QPushButton::clicked, this, &VisualizationModule::calculate_button_pushed);
     } catch (const std::exception& e) {
-        error("Error in creating visualization module: " + QString::fromUtf8(e.what()));
+        error("Error in creating visualization module: " + texts::failure_of(e));
     }
     cache_floor_dimensions();
 }
@@ -386,7 +386,7 @@ void VisualizationModule::calculate_button_pushed()
         ui::show_message(this, ui::BoxKind::Information, "Success", "Results loaded successfully!");
         cache_floor_dimensions();
     } catch (const std::exception& e) {
-        error("Error in loading results: " + QString::fromUtf8(e.what()));
+        error("Error in loading results: " + texts::failure_of(e));
     }
 }
 
@@ -463,7 +463,7 @@ void VisualizationModule::show_output_table()
         filter_window = w;
         w->show();
     } catch (const std::exception& e) {
-        error("Error displaying output table: " + QString::fromUtf8(e.what()));
+        error("Error displaying output table: " + texts::failure_of(e));
     }
 }
 
@@ -499,7 +499,7 @@ void VisualizationModule::apply_filter(QListWidget* floors, const QMap<QString, 
         save_button->setEnabled(true);
         if (filter_window) filter_window->close();
     } catch (const std::exception& e) {
-        error("Error displaying output table: " + QString::fromUtf8(e.what()));
+        error("Error displaying output table: " + texts::failure_of(e));
     }
 }
 
@@ -552,7 +552,7 @@ void VisualizationModule::adjust_column_widths()
             results_table->setColumnWidth(c, std::max(kLeastColumnWidth, kPixelsPerCharacter * longest));
         }
     } catch (const std::exception& e) {
-        error("Error adjusting column widths: " + QString::fromUtf8(e.what()));
+        error("Error adjusting column widths: " + texts::failure_of(e));
     }
 }
 
@@ -577,7 +577,7 @@ void VisualizationModule::save_excel_button_pushed()
         }
         ui::show_message(this, ui::BoxKind::Information, "Success", "Results saved to " + path);
     } catch (const std::exception& e) {
-        error("Error saving to Excel: " + QString::fromUtf8(e.what()));
+        error("Error saving to Excel: " + texts::failure_of(e));
     }
 }
 
@@ -619,7 +619,7 @@ void VisualizationModule::cache_floor_dimensions()
             ++i;
         }
     } catch (const std::exception& e) {
-        error("Error caching floor dimensions: " + QString::fromUtf8(e.what()));
+        error("Error caching floor dimensions: " + texts::failure_of(e));
     }
 }
 
@@ -651,7 +651,7 @@ void VisualizationModule::open_canvas_window(bool one_floor)
         w->show();
         draw_frame();
     } catch (const std::exception& e) {
-        error("Error opening canvas window: " + QString::fromUtf8(e.what()));
+        error("Error opening canvas window: " + texts::failure_of(e));
     }
 }
 
@@ -677,7 +677,7 @@ void VisualizationModule::draw_frame()
         frame_drawing::render(last_drawing, *canvas_window->canvas);
         if (!last_drawing.error.isEmpty()) error(last_drawing.error);
     } catch (const std::exception& e) {
-        error("Error drawing frame: " + QString::fromUtf8(e.what()));
+        error("Error drawing frame: " + texts::failure_of(e));
     }
 }
 
@@ -687,7 +687,7 @@ void VisualizationModule::close_canvas_window()
         if (canvas_window) canvas_window->close();
         canvas_window = nullptr;
     } catch (const std::exception& e) {
-        error("Error closing canvas window: " + QString::fromUtf8(e.what()));
+        error("Error closing canvas window: " + texts::failure_of(e));
     }
 }
 

@@ -335,16 +335,16 @@ EbfFrame EBFApp::frame_of(const Inputs& in) const
     f.link_in = link_input(in);
     f.brace_mode = mode_of(0);
     f.link_mode = mode_of(1);
-    const QString brace = QString::fromUtf8("مهاربند: "), link = QString::fromUtf8("تیر رابط: ");
+    const QString brace = QStringLiteral("Brace: "), link = QStringLiteral("Link beam: ");
     try {
         f.brace_in.forces = forces_of(in, 0);
     } catch (const RuleError& e) {
-        throw CalculationError(QString::fromUtf8("بارهای ") + brace + refusal_text(e));
+        throw CalculationError(QStringLiteral("Brace loads: ") + refusal_text(e));
     }
     try {
         f.link_in.forces = forces_of(in, 1);
     } catch (const RuleError& e) {
-        throw CalculationError(QString::fromUtf8("بارهای ") + link + refusal_text(e));
+        throw CalculationError(QStringLiteral("Link beam loads: ") + refusal_text(e));
     }
     try {
         f.brace = check_ebf_brace(f.brace_in);
@@ -367,6 +367,18 @@ std::vector<ResultRow> EBFApp::compute(const Inputs& in)
 
 // ------------------------------------------------------------------- saves
 
+namespace {
+
+// What went wrong, as a sentence: a refusal of the window's own says it; any
+// other failure is a value the arithmetic could not take.
+QString failure_reason(const std::exception& e)
+{
+    if (dynamic_cast<const CalculationError*>(&e)) return QString::fromUtf8(e.what());
+    return QStringLiteral("a value is too large or too small for the calculation; check the inputs.");
+}
+
+}  // namespace
+
 void EBFApp::persian_box(int kind, const QString& title, const QString& text) { message(kind, title, title, text); }
 
 QStringList EBFApp::unreadable_on_tab(const Inputs& in, int tab) const
@@ -382,10 +394,10 @@ QStringList EBFApp::unreadable_on_tab(const Inputs& in, int tab) const
 
 void EBFApp::save_section(bool brace)
 {
-    const QString warning = QString::fromUtf8("هشدار");
+    const QString warning = QStringLiteral("Warning");
     const Inputs in = read_inputs(false, true);
     if (const QStringList bad = unreadable_on_tab(in, brace ? kBraceTab : kLinkTab); !bad.isEmpty()) {
-        persian_box(1, warning, QString::fromUtf8("این مقادیر عدد نیستند: ") + bad.join(" "));
+        persian_box(1, warning, QStringLiteral("These values are not numbers: ") + bad.join(", "));
         return;
     }
     QStringList warnings;
@@ -409,24 +421,23 @@ void EBFApp::save_section(bool brace)
         return;
     } catch (const std::exception& e) {
         // A value too large for the arithmetic, say: nothing is saved either.
-        persian_box(2, QString::fromUtf8("خطا"),
-                    (brace ? QString::fromUtf8("خطا در ذخیره داده\u200cهای مهاربند: ")
-                           : QString::fromUtf8("خطا در ذخیره داده\u200cهای تیر رابط: ")) +
-                        QString::fromUtf8(e.what()));
+        persian_box(2, QStringLiteral("Error"),
+                    (brace ? QStringLiteral("The brace data were not saved: ")
+                           : QStringLiteral("The link beam data were not saved: ")) +
+                        failure_reason(e));
         return;
     }
     if (!warnings.isEmpty()) persian_box(1, warning, warnings.join("\n"));
-    persian_box(0, QString::fromUtf8("موفقیت"),
-                brace ? QString::fromUtf8("داده\u200cهای مهاربند با موفقیت ذخیره شد.")
-                      : QString::fromUtf8("داده\u200cهای تیر رابط با موفقیت ذخیره شد."));
+    persian_box(0, QStringLiteral("Success"),
+                brace ? QStringLiteral("The brace data were saved.") : QStringLiteral("The link beam data were saved."));
 }
 
 void EBFApp::save_loads(bool brace)
 {
-    const QString warning = QString::fromUtf8("هشدار");
+    const QString warning = QStringLiteral("Warning");
     const Inputs in = read_inputs(false, true);
     if (const QStringList bad = unreadable_on_tab(in, brace ? kBraceLoadsTab : kLinkLoadsTab); !bad.isEmpty()) {
-        persian_box(1, warning, QString::fromUtf8("این مقادیر عدد نیستند: ") + bad.join(" "));
+        persian_box(1, warning, QStringLiteral("These values are not numbers: ") + bad.join(", "));
         return;
     }
     try {
@@ -435,10 +446,10 @@ void EBFApp::save_loads(bool brace)
         persian_box(1, warning, refusal_text(e));
         return;
     } catch (const std::exception& e) {
-        persian_box(2, QString::fromUtf8("خطا"),
-                    (brace ? QString::fromUtf8("خطا در ذخیره بارهای مهاربند: ")
-                           : QString::fromUtf8("خطا در ذخیره بارهای تیر رابط: ")) +
-                        QString::fromUtf8(e.what()));
+        persian_box(2, QStringLiteral("Error"),
+                    (brace ? QStringLiteral("The brace loads were not saved: ")
+                           : QStringLiteral("The link beam loads were not saved: ")) +
+                        failure_reason(e));
         return;
     }
     // The checks of the frame with these loads: their warnings for this member.
@@ -449,13 +460,12 @@ void EBFApp::save_loads(bool brace)
             const EbfFrame f = frame_of(in);
             warnings = note_texts(brace ? f.brace.notes : f.link.notes);
         } catch (const std::exception& e) {
-            warnings << QString::fromUtf8("خطا در بررسی\u200cها: ") + QString::fromUtf8(e.what());
+            warnings << QStringLiteral("The checks could not be made: ") + failure_reason(e);
         }
     }
     if (!warnings.isEmpty()) persian_box(1, warning, warnings.join("\n"));
-    persian_box(0, QString::fromUtf8("موفقیت"),
-                brace ? QString::fromUtf8("بارهای مهاربند با موفقیت ذخیره شد.")
-                      : QString::fromUtf8("بارهای تیر رابط با موفقیت ذخیره شد."));
+    persian_box(0, QStringLiteral("Success"),
+                brace ? QStringLiteral("The brace loads were saved.") : QStringLiteral("The link beam loads were saved."));
 }
 
 // -------------------------------------------------------- guide and sketch

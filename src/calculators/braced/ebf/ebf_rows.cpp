@@ -224,41 +224,41 @@ bool link_only(const QString& parameter)
 QString state_text(compression::BucklingState s)
 {
     switch (s) {
-    case compression::BucklingState::Inelastic: return QString::fromUtf8("کمانش غیرالاستیک");
-    case compression::BucklingState::Elastic: return QString::fromUtf8("کمانش الاستیک");
+    case compression::BucklingState::Inelastic: return QStringLiteral("Inelastic buckling");
+    case compression::BucklingState::Elastic: return QStringLiteral("Elastic buckling");
     case compression::BucklingState::Invalid: break;
     }
-    return QString::fromUtf8("نامعتبر");
+    return QStringLiteral("Invalid");
 }
 
 QString refusal_text(const RuleError& e)
 {
     const std::string& code = e.code();
     if (code == "i_dimensions_not_positive")
-        return QString::fromUtf8("ابعاد bf، tf، tw و hw برای مقطع I-Shape باید مثبت باشند.");
+        return QStringLiteral("The dimensions bf, tf, tw and hw of an I-Shape section must be positive.");
     if (code == "box_dimensions_not_positive")
-        return QString::fromUtf8("ابعاد B و t برای مقطع Box باید مثبت باشند و t کمتر از B/2 باشد.");
-    if (code == "yield_stress_not_positive") return QString::fromUtf8("تنش تسلیم Fy باید مثبت باشد.");
-    if (code == "modulus_not_positive") return QString::fromUtf8("مدول الاستیسیته E باید مثبت باشد.");
-    if (code == "expected_yield_ratio_not_positive") return QString::fromUtf8("ضریب Ry باید مثبت باشد.");
-    if (code == "effective_length_factor_negative") return QString::fromUtf8("ضریب طول مؤثر K نباید منفی باشد.");
-    if (code == "length_negative") return QString::fromUtf8("طول L نباید منفی باشد.");
-    if (code == "link_length_not_positive") return QString::fromUtf8("طول رابط e باید مثبت باشد.");
-    if (code == "storey_height_not_positive") return QString::fromUtf8("ارتفاع طبقه H باید مثبت باشد.");
-    if (code == "beam_span_not_positive") return QString::fromUtf8("دهانه تیر L_beam باید مثبت باشد.");
+        return QStringLiteral("The dimensions B and t of a Box section must be positive, and t less than B/2.");
+    if (code == "yield_stress_not_positive") return QStringLiteral("The yield stress Fy must be positive.");
+    if (code == "modulus_not_positive") return QStringLiteral("The modulus of elasticity E must be positive.");
+    if (code == "expected_yield_ratio_not_positive") return QStringLiteral("The factor Ry must be positive.");
+    if (code == "effective_length_factor_negative") return QStringLiteral("The effective length factor K must not be negative.");
+    if (code == "length_negative") return QStringLiteral("The length L must not be negative.");
+    if (code == "link_length_not_positive") return QStringLiteral("The link length e must be positive.");
+    if (code == "storey_height_not_positive") return QStringLiteral("The storey height H must be positive.");
+    if (code == "beam_span_not_positive") return QStringLiteral("The beam span L_beam must be positive.");
     if (code == "stiffener_yield_not_positive")
-        return QString::fromUtf8("تنش تسلیم سخت\u200cکننده (Fy_Stif) باید مثبت باشد.");
+        return QStringLiteral("The stiffener yield stress (Fy_Stif) must be positive.");
     if (code == "electrode_strength_not_positive")
-        return QString::fromUtf8("تنش کشش نهایی الکترود (Ew) باید مثبت باشد.");
+        return QStringLiteral("The electrode tensile strength (Ew) must be positive.");
     if (code == "stiffener_width_not_positive")
-        return filled(QString::fromUtf8("عرض سختی\u200cگیر 0.5*bf - tw = {} mm مثبت نیست."),
+        return filled(QStringLiteral("The stiffener width 0.5*bf - tw = {} mm is not positive."),
                       {n2(e.values().empty() ? 0.0 : e.values()[0])});
     if (code == "link_axial_above_yield")
-        return filled(QString::fromUtf8("تیر رابط مردود است: نیروی محوری از مقاومت تسلیم محوری بیشتر است "
-                                        "(Pu/Py = {} >= 1، Pu = {} kN، Py = {} kN)."),
+        return filled(QStringLiteral("The link beam fails: its axial force exceeds its axial yield strength "
+                                       "(Pu/Py = {} >= 1, Pu = {} kN, Py = {} kN)."),
                       {n2(e.values().at(0)), n2(e.values().at(1)), n2(e.values().at(2))});
-    if (code == "unknown_lateral_system") return QString::fromUtf8("نوع سیستم سازه\u200cای شناخته نیست.");
-    return QString::fromStdString(code);
+    if (code == "unknown_lateral_system") return QStringLiteral("The structural system type is not known.");
+    return QStringLiteral("The calculation cannot use these inputs; check them.");
 }
 
 QString note_text(const EbfNoteEntry& n)
@@ -268,48 +268,49 @@ QString note_text(const EbfNoteEntry& n)
     auto v4 = [&](int i) { return n4(n.values.at(static_cast<std::size_t>(i))); };
     switch (n.note) {
     case EbfNote::ElectrodeNotListed:
-        return QString::fromUtf8("تنش کشش نهایی الکترود (Ew) باید یکی از مقادیر 430، 490 یا 550 MPa باشد.");
+        return QStringLiteral("The electrode tensile strength (Ew) must be one of 430, 490 or 550 MPa.");
     case EbfNote::BraceSlendernessAbove200:
     case EbfNote::LinkSlendernessAbove200:
-        return filled(QString::fromUtf8("نسبت لاغری (KL/r = {}) بیش از 200 است. محاسبه مجاز نیست."), v);
+        return filled(QStringLiteral("The slenderness ratio (KL/r = {}) is above 200: the calculation is not allowed."), v);
     case EbfNote::FlangeShortLinkException:
-        return filled(QString::fromUtf8("استثنا: استفاده از λ_md = {} برای بال به دلیل e = {} m <= {} m"),
+        return filled(QStringLiteral("Exception: λ_md = {} is used for the flange because e = {} m <= {} m"),
                       {v[0], v4(1), v4(2)});
     case EbfNote::WebShortLinkException:
-        return filled(QString::fromUtf8("استثنا: استفاده از λ_md = {} برای دیواره به دلیل e = {} m <= {} m"),
+        return filled(QStringLiteral("Exception: λ_md = {} is used for the web because e = {} m <= {} m"),
                       {v[0], v4(1), v4(2)});
-    case EbfNote::InertiaRatio: return filled(QString::fromUtf8("نسبت اینرسی Iy/Ix = {} <= 0.67"), v);
-    case EbfNote::WebSlenderness: return filled(QString::fromUtf8("لاغری جان h/tw = {} > λ = {}"), v);
-    case EbfNote::FlangeSlenderness: return filled(QString::fromUtf8("لاغری فلنج b/tf = {} > λ = {}"), v);
-    case EbfNote::ShearDemand: return filled(QString::fromUtf8("تقاضای برشی Vu = {} kN > phiVn = {} kN"), v);
+    case EbfNote::InertiaRatio: return filled(QStringLiteral("Inertia ratio Iy/Ix = {} <= 0.67"), v);
+    case EbfNote::WebSlenderness: return filled(QStringLiteral("Web slenderness h/tw = {} > λ = {}"), v);
+    case EbfNote::FlangeSlenderness: return filled(QStringLiteral("Flange slenderness b/tf = {} > λ = {}"), v);
+    case EbfNote::ShearDemand: return filled(QStringLiteral("Shear demand Vu = {} kN > phiVn = {} kN"), v);
     case EbfNote::LinkLength:
-        return filled(QString::fromUtf8("طول رابط e = {} m > حد مجاز = {} m"), {v4(0), v4(1)});
+        return filled(QStringLiteral("Link length e = {} m > limit = {} m"), {v4(0), v4(1)});
     case EbfNote::LinkLengthUnboundedRho:
-        return QString::fromUtf8("برش Vu صفر است و نیروی محوری دارد: ρ′ بی\u200cکران است و حد طول رابط صفر است.");
+        return QStringLiteral("The shear Vu is zero under an axial force: ρ′ is unbounded and the link length limit is zero.");
     case EbfNote::DriftNotPositive:
-        return QString::fromUtf8("تغییرمکان الاستیک Δe صفر یا منفی است، بنابراین γp = 0 تنظیم شد.");
+        return QStringLiteral("The elastic drift Δe is zero or negative, so γp = 0 is taken.");
     case EbfNote::Rotation:
-        return filled(QString::fromUtf8("زاویه چرخش γp = {} rad > مجاز = {} rad"), {v4(0), v4(1)});
+        return filled(QStringLiteral("Rotation angle γp = {} rad > allowed = {} rad"), {v4(0), v4(1)});
     case EbfNote::IntermediateSpacingNotPositive:
-        return filled(QString::fromUtf8("فاصله سختی\u200cگیرهای میانی {} mm مثبت نیست؛ جان این رابط بیش از حد لاغر است."), v);
+        return filled(QStringLiteral("The intermediate stiffener spacing {} mm is not positive: the web of this link is too slender."), v);
     case EbfNote::WeldLengthNotPositive:
-        return filled(QString::fromUtf8(n.values.at(0) == 0 ? "طول جوش سختی\u200cگیر روی جان = {} mm صفر یا منفی است؛ اندازه جوش تعیین نمی\u200cشود."
-                                                            : "طول جوش سختی\u200cگیر روی بال = {} mm صفر یا منفی است؛ اندازه جوش تعیین نمی\u200cشود."),
+        return filled(QString::fromUtf8(n.values.at(0) == 0
+                                              ? "The stiffener weld length on the web = {} mm is zero or negative: no weld size is given."
+                                              : "The stiffener weld length on the flange = {} mm is zero or negative: no weld size is given."),
                       {v[1]});
     case EbfNote::BraceCompression:
-        return filled(QString::fromUtf8("تقاضای محوری Brace Pu = {} kN > phiPn = {} kN"), v);
+        return filled(QStringLiteral("Brace axial demand Pu = {} kN > phiPn = {} kN"), v);
     case EbfNote::LinkCompression:
-        return filled(QString::fromUtf8("تقاضای محوری Link Beam Pu = {} kN > phiPn = {} kN"), v);
+        return filled(QStringLiteral("Link Beam axial demand Pu = {} kN > phiPn = {} kN"), v);
     case EbfNote::LateralBracing:
-        return filled(QString::fromUtf8("طول رابط e = {} m > Lp = {} m، نیاز به مهاربندی جانبی است"), {v4(0), v4(1)});
+        return filled(QStringLiteral("Link length e = {} m > Lp = {} m: lateral bracing is needed"), {v4(0), v4(1)});
     case EbfNote::LinkFlexure:
-        return filled(QString::fromUtf8("تقاضای خمشی Link Beam Mu = {} kN-m > phiMn = {} kN-m"), v);
-    case EbfNote::LinkInteraction: return filled(QString::fromUtf8("بررسی اندرکنش Link Beam ناموفق: {} > 1.0"), v);
-    case EbfNote::BraceInteraction: return filled(QString::fromUtf8("بررسی اندرکنش Brace ناموفق: {} > 1.0"), v);
+        return filled(QStringLiteral("Link Beam flexural demand Mu = {} kN-m > phiMn = {} kN-m"), v);
+    case EbfNote::LinkInteraction: return filled(QStringLiteral("Link Beam interaction check fails: {} > 1.0"), v);
+    case EbfNote::BraceInteraction: return filled(QStringLiteral("Brace interaction check fails: {} > 1.0"), v);
     case EbfNote::LinkInteractionNoCapacity:
-        return filled(QString::fromUtf8("بررسی اندرکنش Link Beam ناموفق: ظرفیت صفر (phiPn = {} kN، phiMn = {} kN-m)"), v);
+        return filled(QStringLiteral("Link Beam interaction check fails: no capacity (phiPn = {} kN, phiMn = {} kN-m)"), v);
     case EbfNote::BraceInteractionNoCapacity:
-        return filled(QString::fromUtf8("بررسی اندرکنش Brace ناموفق: ظرفیت صفر (phiPn = {} kN، phiMn = {} kN-m)"), v);
+        return filled(QStringLiteral("Brace interaction check fails: no capacity (phiPn = {} kN, phiMn = {} kN-m)"), v);
     }
     return {};
 }
@@ -326,49 +327,49 @@ QStringList stiffener_texts(const EbfLinkInput& in, const EbfLinkResult& r)
     QStringList out;
     auto size = [](const std::optional<double>& a) { return a ? n2(*a) : QString("-"); };
     if (in.section.shape == EbfShape::IShape) {
-        out << filled(QString::fromUtf8("سختی\u200cگیرهای انتهایی: عرض = {} mm، ضخامت = {} mm (هر دو طرف)"),
+        out << filled(QStringLiteral("End stiffeners: width = {} mm, thickness = {} mm (both sides)"),
                       {n2(r.end_width), n2(r.end_thickness)});
         const QString spacing = r.intermediate_spacing ? n2(*r.intermediate_spacing) : QString("-");
         const QString end_distance = n2(1.5 * in.section.bf);
         switch (r.stiffening) {
         case IntermediateStiffening::Spacing:
-            out << filled(QString::fromUtf8("فاصله سختی\u200cگیرهای میانی: حداکثر {} mm برای زاویه دوران {} rad"),
+            out << filled(QStringLiteral("Intermediate stiffener spacing: at most {} mm for a rotation angle of {} rad"),
                           {spacing, n4(r.gamma_p)});
             break;
         case IntermediateStiffening::EndDistanceAndSpacing:
-            out << filled(QString::fromUtf8("سختی\u200cگیرهای میانی: 1.5*bf = {} mm در هر انتها، به علاوه حداکثر فاصله {} mm برای زاویه دوران {} rad"),
+            out << filled(QStringLiteral("Intermediate stiffeners: 1.5*bf = {} mm from each end, and at most {} mm apart for a rotation angle of {} rad"),
                           {end_distance, spacing, n4(r.gamma_p)});
             break;
         case IntermediateStiffening::EndDistance:
-            out << filled(QString::fromUtf8("سختی\u200cگیرهای میانی: 1.5*bf = {} mm در هر انتها"), {end_distance});
+            out << filled(QStringLiteral("Intermediate stiffeners: 1.5*bf = {} mm from each end"), {end_distance});
             break;
         case IntermediateStiffening::NotNeeded:
-            out << QString::fromUtf8("سختی\u200cگیر میانی مورد نیاز نیست");
+            out << QStringLiteral("No intermediate stiffener is needed");
             break;
         }
-        out << (r.stiffener_sides == 2 ? QString::fromUtf8("سختی\u200cگیرها در هر دو طرف جان مورد نیاز است")
-                                       : QString::fromUtf8("سختی\u200cگیرها در یک طرف جان مورد نیاز است"));
-        out << filled(QString::fromUtf8("مقاومت جوش: جان = {} kN، فلنج = {} kN (بر اساس Fy_Stif = {} MPa, Ew = {} MPa)"),
+        out << (r.stiffener_sides == 2 ? QStringLiteral("Stiffeners are needed on both sides of the web")
+                                       : QStringLiteral("Stiffeners are needed on one side of the web"));
+        out << filled(QStringLiteral("Weld strength: web = {} kN, flange = {} kN (for Fy_Stif = {} MPa, Ew = {} MPa)"),
                       {n2(r.weld_web_end.strength), n2(r.weld_flange_end->strength), n2(in.Fy_stif), n2(in.Ew)});
-        out << filled(QString::fromUtf8("اندازه جوش: جان = {} mm، فلنج = {} mm"),
+        out << filled(QStringLiteral("Weld size: web = {} mm, flange = {} mm"),
                       {size(r.weld_web_end.size), size(r.weld_flange_end->size)});
-        out << filled(QString::fromUtf8("اندازه جوش میانی: جان = {} mm، فلنج = {} mm"),
+        out << filled(QStringLiteral("Intermediate weld size: web = {} mm, flange = {} mm"),
                       {size(r.weld_web_intermediate->size), size(r.weld_flange_intermediate->size)});
-        out << filled(QString::fromUtf8("سختی\u200cگیرهای میانی: عرض = {} mm، ضخامت = {} mm"),
+        out << filled(QStringLiteral("Intermediate stiffeners: width = {} mm, thickness = {} mm"),
                       {n2(*r.intermediate_width), n2(*r.intermediate_thickness)});
     } else {
-        out << filled(QString::fromUtf8("سختی\u200cگیرهای انتهایی: طول = {} mm، عرض = {} mm، ضخامت = {} mm"),
+        out << filled(QStringLiteral("End stiffeners: length = {} mm, width = {} mm, thickness = {} mm"),
                       {n2(*r.end_length), n2(r.end_width), n2(r.end_thickness)});
         if (r.stiffening == IntermediateStiffening::Spacing) {
-            out << filled(QString::fromUtf8("فاصله سختی\u200cگیرهای میانی: حداکثر {} mm"),
+            out << filled(QStringLiteral("Intermediate stiffener spacing: at most {} mm"),
                           {r.intermediate_spacing ? n2(*r.intermediate_spacing) : QString("-")});
-            out << filled(QString::fromUtf8("اندازه جوش میانی: {} mm"), {size(r.box_intermediate_weld_size)});
+            out << filled(QStringLiteral("Intermediate weld size: {} mm"), {size(r.box_intermediate_weld_size)});
         } else {
-            out << QString::fromUtf8("سختی\u200cگیر میانی مورد نیاز نیست");
+            out << QStringLiteral("No intermediate stiffener is needed");
         }
-        out << filled(QString::fromUtf8("مقاومت جوش: {} kN (بر اساس Fy_Stif = {} MPa, Ew = {} MPa)"),
+        out << filled(QStringLiteral("Weld strength: {} kN (for Fy_Stif = {} MPa, Ew = {} MPa)"),
                       {n2(r.weld_web_end.strength), n2(in.Fy_stif), n2(in.Ew)});
-        out << filled(QString::fromUtf8("اندازه جوش انتهایی: {} mm"), {size(r.weld_web_end.size)});
+        out << filled(QStringLiteral("End weld size: {} mm"), {size(r.weld_web_end.size)});
     }
     return out;
 }

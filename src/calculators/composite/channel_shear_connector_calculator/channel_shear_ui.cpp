@@ -38,6 +38,10 @@ void add_texts(TextTable& t)
           "تصویر راهنما یافت نشد! لطفاً مطمئن شوید که فایل Shear-Composite.png در پوشه Guide-Pic در کنار فایل "
           "برنامه وجود دارد. مسیر جستجو: {path}");
     t.add("guide_title", "Guide Image", "تصویر راهنما");
+    t.add("image_not_shown",
+          "The guide image {path} cannot be shown: the file is not a picture, or it is larger than {side} × {side} "
+          "pixels.",
+          "تصویر راهنمای {path} نمایش داده نمی‌شود: فایل تصویر نیست یا بزرگ‌تر از {side} × {side} پیکسل است.");
     // The one refusal a checked input can still meet.
     t.add("error_web_height_not_positive", "The flange thicknesses leave no web: the beam depth d must exceed them.",
           "ضخامت بال\u200cها جایی برای جان نمی\u200cگذارد: عمق تیر d باید از مجموع آن\u200cها بیشتر باشد.");
@@ -116,7 +120,8 @@ void ChannelShearCalculator::show_guide_image()
         error_box(QString(t("image_not_found")).replace("{path}", path));
         return;
     }
-    open_picture_window(this, path, t("guide_title"));
+    if (!open_picture_window(this, path, t("guide_title")))
+        error_box(QString(t("image_not_shown")).replace("{path}", path).replace("{side}", QString::number(kMaxPictureSide)));
 }
 
 std::vector<ResultRow> ChannelShearCalculator::compute(const Inputs& in)

@@ -53,13 +53,13 @@ CompositeBeamGUI::CompositeBeamGUI() : CalculatorWindow(width_config())
               "فاصله لبه دال باید یک عدد غیرمنفی باشد!");
     beam_type = option("beam_type").label("Beam Type:", "نوع تیر:")
                     .items({"Internal Beam", "Edge Beam"}, {"تیر داخلی", "تیر لبه\u200cای"});
-    span = number("span").label("Span Length (mm):", "طول دهانه (mm):").positive("error_span");
-    spacing = number("beam_spacing_left").label("Beam Spacing (mm):", "فاصله تیر (mm):").positive("error_spacing_left");
+    span = number("span").label("Span Length (mm):", "طول دهانه (mm):").above_zero("error_span");
+    spacing = number("beam_spacing_left").label("Beam Spacing (mm):", "فاصله تیر (mm):").above_zero("error_spacing_left");
     unequal = check("unequal_spacing").label("Unequal Spacing on Both Sides?", "فاصله نامساوی در دو طرف؟")
                   .visible_when([this] { return internal(); });
     // An empty right spacing is the beam spacing; an empty edge distance 0.
     spacing_right = number("beam_spacing_right").label("Beam Spacing Right (mm):", "فاصله تیر سمت راست (mm):")
-                        .positive("error_spacing_right").empty_means(spacing)
+                        .above_zero("error_spacing_right").empty_means(spacing)
                         .visible_when([this] { return internal() && is_checked(unequal); });
     edge = number("slab_edge").label("Slab Edge Distance (mm):", "فاصله لبه دال (mm):")
                .non_negative("error_slab_edge").empty_means(0.0)

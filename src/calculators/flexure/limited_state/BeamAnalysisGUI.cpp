@@ -129,8 +129,7 @@ void BeamAnalysisGUI::calculate_button_pushed()
         for (int k = 0; k < 2; ++k) {
             const auto v = field_value(edit(loads[k]), 0.0);
             if (!v)
-                throw CalculationError(
-                    QString("could not convert '%1' to a number").arg(edit(loads[k])->text().left(40)));
+                throw CalculationError(unreadable_text(loads[k]));
             live[k] = *v;
         }
         const core::BeamServiceInput input = service_input(index(support_type), index(load_type), index(usage),

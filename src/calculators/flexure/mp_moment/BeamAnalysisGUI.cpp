@@ -102,7 +102,7 @@ void BeamAnalysisGUI::check_at_calculate(const Inputs& in) const
     // refuses what it must). A text that is no number fails the calculation
     // (box and row).
     const auto no_number = [this](NumberField f) {
-        return CalculationError(QString("could not convert '%1' to a number").arg(edit(f)->text().left(40)));
+        return CalculationError(unreadable_text(f));
     };
     for (const NumberField f : {E, I, L})
         if (!in.readable(f) || edit(f)->text().trimmed().isEmpty()) throw no_number(f);

@@ -292,7 +292,7 @@ double BFPConnectionGui::plate_value(TextField f) const
     const QString text = edit(f)->text();
     if (text.trimmed().isEmpty()) return 0.0;
     const auto v = read_number(text.toStdString());
-    if (!v) throw CalculationError(QString("could not convert '%1' to a number").arg(text.left(40)));
+    if (!v) throw CalculationError(unreadable_text(f));
     return *v;
 }
 

@@ -98,8 +98,6 @@ void add_texts(TextTable& t)
           "عمق برش پایین c_bot = {} mm بالی باقی نمی\u200cگذارد: باید کمتر از نصف عرض بال پایین، {} mm، باشد.");
     t.add("error_result_not_finite", "A result is too large to be shown; check the inputs.",
           "یک نتیجه بزرگ\u200cتر از آن است که نمایش داده شود؛ ورودی\u200cها را بررسی کنید.");
-    t.add("error_design_failed", "The design could not be computed ({}); check the inputs.",
-          "طراحی محاسبه نشد ({})؛ ورودی\u200cها را بررسی کنید.");
 }
 
 QString f2(double v) { return CalculatorWindow::num(v); }
@@ -159,7 +157,7 @@ std::vector<ResultRow> RBSCalculator::compute(const Inputs& in)
             for (double v : err.values())
                 if (std::isfinite(v)) failure = fill(failure, shortest(v));
         } else {
-            failure = fill(t("error_design_failed"), QString::fromStdString(err.code()));
+            failure = t("error_design_failed");
         }
     } catch (const NonFiniteValue&) {
         failure = t("error_result_not_finite");

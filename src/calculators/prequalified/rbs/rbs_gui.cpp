@@ -6,6 +6,7 @@
 
 #include "calculators/prequalified/rbs/rbs_texts.h"
 #include "calculators/prequalified/rbs/rbs_window.h"
+#include "core/common/rule_error.h"
 #include "framework/registry.h"
 
 namespace kelvaron::calc::rbs::split {
@@ -160,8 +161,11 @@ std::vector<ResultRow> RBSGui::compute(const Inputs& in)
         return rows;
     } catch (const RbsValueFailure& f) {
         failure = f.text == t("error_invalid_input") ? f.text : fill(t("error_calculation"), f.text);
-    } catch (const std::exception& f) {
-        failure = fill(t("error_calculation"), QString::fromStdString(f.what()));
+    } catch (const RuleError& f) {
+        const QString key = "error_" + QString::fromStdString(f.code());
+        failure = fill(t("error_calculation"), texts.has(language, key) ? t(key) : t("error_design_failed"));
+    } catch (const std::exception&) {  // a non-finite value, say
+        failure = fill(t("error_calculation"), t("error_design_failed"));
     }
     // The table, the held result and the buttons stay as they were.
     error_box(failure);

@@ -29,6 +29,12 @@ void add_rbs_input_texts(ui::TextTable& t)
     t.add("stiffener_label", "Has Transverse Stiffener", "دارای سخت\u200cکننده عرضی");
     t.add("language_combo", QStringList{"Persian", "English"}, QStringList{"فارسی", "English"});
     t.add("error_invalid_input", "Please enter positive values.", "لطفاً مقادیر مثبت وارد کنید.");
+    // A rule's refusal the window has no words of its own for.
+    t.add("error_strength_not_positive",
+          "A nominal strength of the section comes out as zero or less: check E, Fy and the section's dimensions.",
+          "یک مقاومت اسمی مقطع صفر یا کمتر به دست می\u200cآید: E، Fy و ابعاد مقطع را بررسی کنید.");
+    t.add("error_design_failed", "The design could not be computed from these inputs; check them.",
+          "طراحی با این ورودی\u200cها محاسبه نشد؛ ورودی\u200cها را بررسی کنید.");
 }
 
 }  // namespace kelvaron::calc::rbs

@@ -153,7 +153,7 @@ void ContinuityPlateApp::calculate()
     std::vector<Typed> typed;
     for (const auto& [field, name] : std::initializer_list<std::pair<FieldId, QString>>{
              {M_f, "M_f"}, {d_star, "d_star"}, {b, "b"}, {t_beam, "t_beam"}, {F_y, "F_y"}, {E, "E"}, {Ry, "Ry"}})
-        typed.push_back({field, name, calc::seismic::typed_number(edit(field)->text())});
+        typed.push_back({field, name, calc::seismic::typed_number(*this, field)});
     QStringList missing;
     for (std::size_t i = 0; i < 4; ++i)
         if (!typed[i].value || !(*typed[i].value > 0.0)) missing << t(typed[i].name + "_label");

@@ -150,7 +150,7 @@ void LoadCombination::check_at_calculate(const Inputs& in) const
     // refusal of negative gravity loads.
     for (NumberField f : {D, L, S, Ex, Ey, Ev}) {
         if (!in.readable(f))
-            throw CalculationError(QString("could not convert '%1' to a number").arg(edit(f)->text()));
+            throw CalculationError(unreadable_text(f));
     }
     CalculatorWindow::check_at_calculate(in);
 }

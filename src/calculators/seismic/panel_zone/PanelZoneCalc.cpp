@@ -137,7 +137,7 @@ void PanelZoneCalc::calculate()
     // The shown fields, blanks around them removed; an empty one is missing
     // (read as 0, which every re-check refuses), a text that is no number
     // fails the calculation. Hidden fields are not read.
-    auto value = [this](NumberField f) { return calc::seismic::typed_number(edit(f)->text()).value_or(0.0); };
+    auto value = [this](NumberField f) { return calc::seismic::typed_number(*this, f).value_or(0.0); };
     const bool inelastic_on = is_checked(inelastic);
     const bool smf = special();
 

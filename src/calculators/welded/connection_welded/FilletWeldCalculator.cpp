@@ -37,7 +37,6 @@ const char* const kParamNames[] = {
 
 enum Row { RowA1, RowA2, RowL, RowLtrans, RowLe, RowT, RowN, RowTe, RowFue, RowStrength };
 
-QString conversion_failure(const QString& text) { return QString("could not convert '%1' to a number").arg(text); }
 
 }  // namespace
 
@@ -120,9 +119,9 @@ bool FilletWeldCalculator::inputs_valid(const Inputs& in) const
 void FilletWeldCalculator::check_at_calculate(const Inputs& in) const
 {
     // A length the calculation reads must hold a number.
-    if (!in.has("weld_length")) throw CalculationError(conversion_failure(edit(L)->text()));
+    if (!in.has("weld_length")) throw CalculationError(unreadable_text(L));
     if (in[transverse] && !in.has("trans_weld_length"))
-        throw CalculationError(conversion_failure(edit(L_trans)->text()));
+        throw CalculationError(unreadable_text(L_trans));
     CalculatorWindow::check_at_calculate(in);
     // No negative length, and some line carries the load (L = 0 with a
     // transverse line is a transverse weld only).
