@@ -184,4 +184,13 @@ QByteArray png_claiming(quint32 width, quint32 height)
            be32(png_crc(idat)) + be32(0) + iend + be32(png_crc(iend));
 }
 
+void save_shot(QWidget* window, const QString& name)
+{
+    if (!qEnvironmentVariableIsSet("KELVARON_SHOTS")) return;
+    window->showNormal();
+    window->resize(1366, 740);
+    QTest::qWait(300);
+    window->grab().save(QString::fromLocal8Bit(qgetenv("KELVARON_SHOTS")) + "/" + name);
+}
+
 }  // namespace kelvaron::test

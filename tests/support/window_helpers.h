@@ -42,6 +42,9 @@ void type_all(QWidget& window, const Fields& fields)
 }
 // Selects the item `index` of the combo box with this objectName.
 void choose(QWidget* window, const QString& combo_name, int index);
+// With KELVARON_SHOTS set to a folder, saves a picture of the window there
+// (at 1366 x 740) to look at; otherwise does nothing.
+void save_shot(QWidget* window, const QString& name);
 // Clicks the push button with this objectName.
 void click(QWidget* window, const QString& button_name);
 bool enabled(QWidget* window, const QString& widget_name);

@@ -34,20 +34,11 @@ using kelvaron::test::read_workbook;
 using kelvaron::test::table_headers;
 using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
+using kelvaron::test::save_shot;
 using kelvaron::ui::BoxKind;
 namespace core = kelvaron::bolted;
 
 namespace {
-
-// With KELVARON_SHOTS set to a folder, saves a picture of the window there to look at.
-void save_shot(QWidget* w, const QString& name)
-{
-    if (!qEnvironmentVariableIsSet("KELVARON_SHOTS")) return;
-    w->showNormal();
-    w->resize(1366, 740);
-    QTest::qWait(300);
-    w->grab().save(QString::fromLocal8Bit(qgetenv("KELVARON_SHOTS")) + "/" + name);
-}
 
 // Whether the registry makes the window `name` of this folder.
 bool registered(const char* name)

@@ -34,22 +34,13 @@ using kelvaron::test::read_workbook;
 using kelvaron::test::table_headers;
 using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
+using kelvaron::test::save_shot;
 using kelvaron::ui::BoxKind;
 using kelvaron::ui::CanvasShape;
 
 namespace {
 
 void to_english(QWidget* w) { choose(w, "language_combo", 1); }
-
-// With KELVARON_SHOTS set to a folder, saves a picture of the window there to look at.
-void save_shot(QWidget* w, const QString& name)
-{
-    if (!qEnvironmentVariableIsSet("KELVARON_SHOTS")) return;
-    w->showNormal();
-    w->resize(1366, 740);
-    QTest::qWait(300);
-    w->grab().save(QString::fromLocal8Bit(qgetenv("KELVARON_SHOTS")) + "/" + name);
-}
 
 // The worked case of the block shear window: tw 10, a 100, b 50, Fy 240,
 // Fu 370, Tu 200, D 20, n 3, n' 1.

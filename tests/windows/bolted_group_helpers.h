@@ -1,6 +1,6 @@
 #pragma once
 // What the two bolt-group window tests do as a user: add a bolt at typed
-// coordinates, switch to English, and keep a picture of the window to look at.
+// coordinates, switch to English (and keep a picture of the window: save_shot).
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -18,14 +18,6 @@ inline void add_bolt(QWidget* w, const QString& x, const QString& y)
 
 inline void to_english(QWidget* w) { choose(w, "language_combo", 1); }
 
-// With KELVARON_SHOTS set to a folder, saves a picture of the window there to look at.
-inline void save_shot(QWidget* w, const QString& name)
-{
-    if (!qEnvironmentVariableIsSet("KELVARON_SHOTS")) return;
-    w->showNormal();
-    w->resize(1366, 740);
-    QTest::qWait(300);
-    w->grab().save(QString::fromLocal8Bit(qgetenv("KELVARON_SHOTS")) + "/" + name);
-}
+using kelvaron::test::save_shot;
 
 }  // namespace kelvaron::test::bolted

@@ -24,19 +24,10 @@ using namespace kelvaron;
 using kelvaron::calc::tension::steel_tension_path_analysis_ga::CriticalPathDialog;
 using kelvaron::calc::tension::steel_tension_path_analysis_ga::SteelTensionPathAnalysis_GA;
 using kelvaron::test::DialogRecorder;
+using kelvaron::test::save_shot;
 using kelvaron::ui::BoxKind;
 
 namespace {
-
-// With KELVARON_SHOTS set to a folder, saves a picture of the window there to look at.
-void save_shot(QWidget* w, const QString& name)
-{
-    if (!qEnvironmentVariableIsSet("KELVARON_SHOTS")) return;
-    w->showNormal();
-    w->resize(1366, 740);
-    QTest::qWait(300);
-    w->grab().save(QString::fromLocal8Bit(qgetenv("KELVARON_SHOTS")) + "/" + name);
-}
 
 using Rows = std::vector<QStringList>;
 

@@ -221,10 +221,10 @@ def solid_circle(s):
     diameter(s, cx, cy, r)
 
 
-def tee(s):
-    """Flange on top, the stem centred under it; d is the whole depth."""
-    cx, bf, tf, tw, d = 165, 190, 18, 14, 280
-    top = 95
+def tee(s, top=95, d=280, tw_above_tip=70):
+    """Flange on top, the stem centred under it; d is the whole depth, drawn
+    from `top`; tw is marked `tw_above_tip` above the stem's tip."""
+    cx, bf, tf, tw = 165, 190, 18, 14
     bottom = top + d
     yf = tee_outline(s, cx, top, bf, tf, tw, bottom)
     s.ext(cx - bf / 2, top - 2, cx - bf / 2, top - 34)
@@ -238,6 +238,6 @@ def tee(s):
     s.ext(cx - bf / 2 - 2, top, xl - 6, top)
     s.ext(cx - bf / 2 - 2, yf, xl - 6, yf)
     s.dim(xl, top, xl, yf, "tf", xl - 6, yf + 30, anchor="end", outside=True)
-    ym = bottom - 70
+    ym = bottom - tw_above_tip
     s.dim(cx - tw / 2, ym, cx + tw / 2, ym, "tw", cx + tw / 2 + 24, ym + 5, anchor="start",
           outside=True)

@@ -145,6 +145,19 @@ void CalculatorWindow::place_buttons()
     if (l.stretch_below_fields) left_grid->setRowStretch(left_grid->rowCount(), 1);
 }
 
+QString CalculatorWindow::held_back_text() const
+{
+    // The fields mark_refused_fields marked, by their labels.
+    QStringList names;
+    for (const FieldDecl& f : fields_) {
+        if (f.kind != FieldKind::Number) continue;
+        const QLineEdit* e = entries.value(f.name);
+        if (!e || !e->property("refused").toBool()) continue;
+        names << field_caption(f.name);
+    }
+    return names.isEmpty() ? QString() : fill(t("calculate_held_back"), names.join(tr2(", ", "، ")));
+}
+
 void CalculatorWindow::update_calculate_button()
 {
     if (config.flow == Flow::LookUp) {
@@ -163,6 +176,7 @@ void CalculatorWindow::update_calculate_button()
         valid = false;
     }
     calculate_button->setEnabled(valid);
+    calculate_button->setToolTip(valid ? QString() : held_back_text());
     if (save_button) save_button->setEnabled(save_enabled(valid));
     for (const QString& k : following_buttons_) buttons[k]->setEnabled(valid);
     validation_changed(valid);

@@ -357,6 +357,29 @@ QString shown_text(const QString& text) { return text.size() > 40 ? text.left(40
 
 }  // namespace
 
+QString CalculatorWindow::field_caption(const QString& field) const
+{
+    QString caption = texts.has(language, field + "_label") ? t(field + "_label") : field;
+    caption = caption.trimmed();
+    if (caption.endsWith(':')) caption.chop(1);
+    return caption;
+}
+
+QString CalculatorWindow::unreadable_text(FieldId field) const
+{
+    return unreadable_text(fields_[static_cast<std::size_t>(field.index)].name, edit(field)->text());
+}
+
+QString CalculatorWindow::unreadable_text(const QString& field, const QString& text) const
+{
+    const QString caption = field_caption(field);
+    if (text.trimmed().isEmpty())
+        return tr2(QStringLiteral("“%1” is empty: type a number.").arg(caption),
+                   QString::fromUtf8("«%1» خالی است: عددی وارد کنید.").arg(caption));
+    return tr2(QStringLiteral("“%1” holds no number (it reads “%2”).").arg(caption, shown_text(text)),
+               QString::fromUtf8("«%1» عدد نیست (نوشته شده: «%2»).").arg(caption, shown_text(text)));
+}
+
 Inputs CalculatorWindow::read_inputs(bool empty_as_zero, bool tolerant) const
 {
     Inputs in;
@@ -395,7 +418,7 @@ Inputs CalculatorWindow::read_inputs(bool empty_as_zero, bool tolerant) const
         }
         const auto v = read_number(text.toStdString());
         if (!v) {
-            const QString reason = QString("could not convert '%1' to a number").arg(shown_text(text));
+            const QString reason = unreadable_text(f.name, text);
             if (!tolerant) throw CalculationError(reason);
             in.unreadable_[i] = true;
             if (in.first_unreadable_.isEmpty()) in.first_unreadable_ = reason;
@@ -433,15 +456,19 @@ const FieldDecl* CalculatorWindow::first_refused_field(const Inputs& in) const
 void CalculatorWindow::mark_refused_fields(const Inputs& in)
 {
     // A refused text is marked where it stands: a red border and a tool tip
-    // saying why. An empty field is not marked before anything is typed.
+    // saying why. An empty field is not marked before anything is typed,
+    // except on field tabs, where the field that holds Calculate back may
+    // stand on a page out of sight.
+    const bool mark_empty = !config.layout.field_tabs.isEmpty();
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const FieldDecl& f = fields_[i];
         if (f.kind != FieldKind::Number) continue;
         QLineEdit* e = entries[f.name];
         QString why;
         const FieldId id{static_cast<int>(i)};
-        if (input_visible(f.name) && !e->text().trimmed().isEmpty()) {
-            if (!in.readable(id)) why = t("field_not_a_number");
+        const bool empty = e->text().trimmed().isEmpty();
+        if (input_visible(f.name) && field_needed(f) && (!empty || mark_empty)) {
+            if (!in.readable(id)) why = empty ? t("field_empty") : t("field_not_a_number");
             else if (f.accepts && !f.accepts(in.number_at(id.index)))
                 why = f.refusal_key.isEmpty() ? t("field_refused") : t(f.refusal_key);
         }

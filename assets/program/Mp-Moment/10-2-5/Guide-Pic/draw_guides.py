@@ -228,24 +228,9 @@ def draw_tee():
     stem is in tension or in compression by the window's choice; below, the
     unbraced length Lb."""
     s = Svg()
-    cx, bf, tf, tw, d = 165, 190, 18, 14, 215
-    top = 60
-    bottom = top + d
-    yf = svg_kit.tee_outline(s, cx, top, bf, tf, tw, bottom)
-    s.ext(cx - bf / 2, top - 2, cx - bf / 2, top - 34)
-    s.ext(cx + bf / 2, top - 2, cx + bf / 2, top - 34)
-    s.dim(cx - bf / 2, top - 28, cx + bf / 2, top - 28, "bf", cx + 30, top - 34)
-    xr = cx + bf / 2 + 30
-    s.ext(cx + bf / 2 + 2, top, xr + 4, top)
-    s.ext(cx + tw / 2 + 2, bottom, xr + 4, bottom)
-    s.dim(xr, top, xr, bottom, "d", xr + 7, (top + bottom) / 2, anchor="start")
-    xl = cx - bf / 2 - 16
-    s.ext(cx - bf / 2 - 2, top, xl - 6, top)
-    s.ext(cx - bf / 2 - 2, yf, xl - 6, yf)
-    s.dim(xl, top, xl, yf, "tf", xl - 6, yf + 30, anchor="end", outside=True)
-    ym = bottom - 60
-    s.dim(cx - tw / 2, ym, cx + tw / 2, ym, "tw", cx + tw / 2 + 24, ym + 5, anchor="start",
-          outside=True)
+    top, d = 60, 215
+    svg_kit.tee(s, top=top, d=d, tw_above_tip=60)
+    cx, bottom = 165, top + d
     s.text(cx, bottom + 22, "stem in tension or in compression", size=12)
     unbraced_length(s, 45, 305, 345, 16)
     s.write("Tee.png.svg")
