@@ -1,12 +1,20 @@
 // Every registered window fits a 1366 x 768 screen: opened from the launcher
 // under its bar it asks for no more than the screen, and every button it
-// shows can be reached (inside the window, or on a page that scrolls).
+// shows can be reached (inside the window, or on a page that scrolls). After
+// a Calculate with plausible values nothing scrolls sideways and the action
+// buttons (Calculate, Save/Export, Plot, Clear) are wholly in view.
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QApplication>
 #include <QMainWindow>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QTest>
+#include <QTableWidget>
+#include <QHeaderView>
 
 #include "framework/program_folder.h"
 #include "framework/registry.h"
@@ -32,6 +40,60 @@ bool reachable(const QWidget* w, const QMainWindow* window)
     }
     const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
     return window->rect().contains(r);
+}
+
+// What a maximised window keeps of a 1366 x 768 screen under a window
+// manager's title bar.
+constexpr int kMaximisedHeight = 749;
+
+// A plausible number for an empty field, by its name: strengths, moduli,
+// lengths, factors, thicknesses, depths and widths.
+QString plausible_value(QString name)
+{
+    name = name.remove("_edit").toLower();
+    if (name.startsWith("fy")) return "240";
+    if (name.startsWith("fu")) return "370";
+    if (name == "e" || name.startsWith("e_") || name.startsWith("modulus")) return "200000";
+    if (name.startsWith('l')) return "3000";
+    if (name.startsWith('k')) return "1";
+    if (name.startsWith('t')) return "10";
+    if (name.startsWith('d') || name.startsWith('h')) return "300";
+    if (name.startsWith('b') || name.startsWith('w')) return "200";
+    if (name.startsWith('r')) return "100";
+    return "10";
+}
+
+bool really_visible(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* p = w; p && p != window; p = p->parentWidget())
+        if (!p->isVisible()) return false;
+    return true;
+}
+
+// What keeps a window from fitting: a scroll bar sideways, an action button
+// not wholly in view.
+QStringList misfits(QMainWindow* window)
+{
+    QStringList out;
+    for (const QAbstractScrollArea* a : window->findChildren<QAbstractScrollArea*>()) {
+        const QScrollBar* h = a->horizontalScrollBar();
+        if (really_visible(a, window) && h && h->isVisible() && h->maximum() > 0)
+        { out << QString("%1 scrolls sideways by %2").arg(test::widget_name(a)).arg(h->maximum());
+            if (qEnvironmentVariableIsSet("DBG")) if (auto* sa = qobject_cast<const QScrollArea*>(a)) if (sa->widget()) out << QString(" PAGE min %1 hint %2 w %3 vp %4 win %5").arg(sa->widget()->minimumSizeHint().width()).arg(sa->widget()->sizeHint().width()).arg(sa->widget()->width()).arg(sa->viewport()->width()).arg(window->width());
+            if (qEnvironmentVariableIsSet("DBG")) if (auto* sa = qobject_cast<const QScrollArea*>(a)) if (sa->widget()) for (QWidget* c : sa->widget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) out << QString("  %1 min %2 hint %3").arg(c->objectName()).arg(c->minimumSizeHint().width()).arg(c->minimumWidth());
+            if (qEnvironmentVariableIsSet("DBG")) for (QTableWidget* t : window->findChildren<QTableWidget*>()) { QStringList cw; for (int i = 0; i < t->columnCount(); ++i) cw << QString::number(t->columnWidth(i)); out << QString("  T %1 min %2 vh %3 cols %4").arg(t->objectName()).arg(t->minimumWidth()).arg(t->verticalHeader()->width()).arg(cw.join(",")); } }
+    }
+    static const QRegularExpression action("calculate|save|plot|export|clear|excel",
+                                           QRegularExpression::CaseInsensitiveOption);
+    for (const QPushButton* b : window->findChildren<QPushButton*>()) {
+        if (!really_visible(b, window) || !action.match(b->objectName()).hasMatch()) continue;
+        if (b->parentWidget() && b->parentWidget()->objectName() == "TopBar") continue;
+        const QRect r(b->mapTo(window, QPoint(0, 0)), b->size());
+        const QRect seen = b->visibleRegion().boundingRect();
+        if (!window->rect().contains(r) || seen.width() * seen.height() < 0.9 * b->width() * b->height())
+            out << "button " + test::widget_name(b) + " is not wholly in view";
+    }
+    return out;
 }
 
 }  // namespace
@@ -63,6 +125,39 @@ private Q_SLOTS:
                     if (b->isVisibleTo(window) && !reachable(b, window))
                         out << "button " + test::widget_name(b) + " is out of reach";
                 }
+                return out;
+            });
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+    }
+
+    void every_window_fits_after_calculate_data() { test::add_registered_window_rows(QStringLiteral("\n")); }
+    void every_window_fits_after_calculate()
+    {
+        QFETCH(QString, folder_path);
+        QFETCH(QString, file_name);
+        QFETCH(QString, class_name);
+        test::DialogRecorder dialogs;
+        const QStringList problems = test::walk_hosted_window(
+            {folder_path, file_name, class_name}, dialogs, [](MainMenu&, QMainWindow* window) {
+                QApplication::processEvents();  // a window that maximises itself by a timer has done so
+                window->setWindowState(Qt::WindowNoState);
+                window->resize(kScreenWidth, kMaximisedHeight);
+                QApplication::processEvents();
+                for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+                    if (!really_visible(e, window) || e->isReadOnly() || !e->text().isEmpty() ||
+                        qobject_cast<QComboBox*>(e->parentWidget()))
+                        continue;
+                    test::type_as_user(e, plausible_value(e->objectName()));
+                }
+                if (auto* calculate = window->findChild<QPushButton*>("calculate_button");
+                    calculate && calculate->isEnabled() && really_visible(calculate, window))
+                    calculate->click();
+                // The layouts settle over a few rounds of events.
+                for (int i = 0; i < 3; ++i) QApplication::processEvents();
+                QStringList out = misfits(window);
+                const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+                if (least.width() > kScreenWidth || least.height() > kMaximisedHeight)
+                    out << QString("asks for at least %1 x %2").arg(least.width()).arg(least.height());
                 return out;
             });
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));

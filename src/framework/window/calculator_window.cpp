@@ -358,9 +358,11 @@ QGridLayout* CalculatorWindow::build_input_page()
     auto* panels = new QGridLayout(page);
     panels->setContentsMargins(compact ? 0 : 15, compact ? 0 : 15, compact ? 0 : 15, compact ? 0 : 15);
     panels->setSpacing(compact ? 10 : 12);
-    if (!compact)
-        for (int c = 0; c < l.panel_widths.size(); ++c) panels->setColumnMinimumWidth(c, l.panel_widths[c]);
-    for (int c = 0; c < l.panel_stretch.size(); ++c) panels->setColumnStretch(c, l.panel_stretch[c]);
+    // The panels take their widths where the screen has room and share it
+    // in the same proportions where it has not, down to what their contents
+    // need: the page never scrolls sideways on a screen that holds those.
+    const QVector<int>& share = l.panel_stretch.isEmpty() ? l.panel_widths : l.panel_stretch;
+    for (int c = 0; c < share.size(); ++c) panels->setColumnStretch(c, share[c]);
     auto* scroll = new QScrollArea;
     scroll->setObjectName("page_scroll");
     scroll->setWidgetResizable(true);
@@ -384,27 +386,68 @@ QGridLayout* CalculatorWindow::build_input_page()
     return panels;
 }
 
+namespace {
+// The scroll area of the fields: as high as all its fields where the panel
+// has room (a plain scroll area asks for no more than 24 lines), as narrow
+// as its fields allow, and at least a few rows high.
+class FieldScroll : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const QWidget* w = widget();
+        if (!w) return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return {w->sizeHint().width() + frame + verticalScrollBar()->sizeHint().width(), w->sizeHint().height() + frame};
+    }
+    QSize minimumSizeHint() const override
+    {
+        const QWidget* w = widget();
+        if (!w) return QScrollArea::minimumSizeHint();
+        return {w->minimumSizeHint().width() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width(),
+                std::min(w->sizeHint().height(), 120)};
+    }
+};
+}  // namespace
+
 void CalculatorWindow::build_left_panel(QGridLayout* panels)
 {
     const Layout& l = config.layout;
     const int margin = l.spacing == Spacing::Compact ? 10 : 20;
+    // The fields scroll vertically in their panel, never sideways (the
+    // panel is as wide as its fields); the action buttons stand below them,
+    // outside the scrolling, so they are always in view.
     // Every panel is made in the widget it stands in, before its content: a
     // filled panel moved there afterwards would be styled all over again.
-    if (l.scroll_left_panel) {
-        left_scroll_ = new QScrollArea(panels->parentWidget());
-        left_scroll_->setObjectName("leftScroll");
-        left_scroll_->setWidgetResizable(true);
-        left_scroll_->setFrameShape(QFrame::NoFrame);
-    }
-    left_panel = new QFrame(l.scroll_left_panel ? nullptr : panels->parentWidget());
+    left_column_ = new QWidget(panels->parentWidget());
+    left_column_->setObjectName("leftColumn");
+    auto* column = new QVBoxLayout(left_column_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(l.spacing == Spacing::Compact ? 6 : 10);
+    left_scroll_ = new FieldScroll(left_column_);
+    left_scroll_->setObjectName("leftScroll");
+    left_scroll_->setWidgetResizable(true);
+    left_scroll_->setFrameShape(QFrame::NoFrame);
+    left_scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    left_panel = new QFrame;
     left_panel->setObjectName("leftPanel");
-    if (left_scroll_) left_scroll_->setWidget(left_panel);
+    left_scroll_->setWidget(left_panel);
     left_grid = new QGridLayout(left_panel);
     left_grid->setContentsMargins(margin, margin, margin, margin);
     left_grid->setSpacing(l.spacing == Spacing::Compact ? 10 : 12);
     if (l.vertical_spacing >= 0) left_grid->setVerticalSpacing(l.vertical_spacing);
     left_grid->setColumnMinimumWidth(0, l.label_column_width);
     left_grid->setColumnMinimumWidth(1, l.field_column_width);
+    left_buttons_ = new QWidget(left_column_);
+    left_buttons_->setObjectName("leftButtons");
+    button_grid_ = new QGridLayout(left_buttons_);
+    button_grid_->setContentsMargins(margin, 0, margin, 0);
+    button_grid_->setSpacing(l.spacing == Spacing::Compact ? 6 : 8);
+    button_grid_->setColumnMinimumWidth(0, l.label_column_width);
+    button_grid_->setColumnMinimumWidth(1, l.field_column_width);
+    column->addWidget(left_scroll_);
+    column->addWidget(left_buttons_);
+    column->addStretch(1);
 
     calculate_button = new QPushButton(left_panel);
     calculate_button->setObjectName("calculate_button");
@@ -421,17 +464,8 @@ void CalculatorWindow::build_left_panel(QGridLayout* panels)
     for (const QString& k : button_keys_) buttons[k]->setParent(left_panel);
     build_fields();
 
-    if (left_scroll_) {
-        panels->addWidget(left_scroll_, 0, 0);
-        if (l.fit_left_panel_width) {
-            // The area scrolls vertically only: it is as wide as the panel
-            // needs, in either language.
-            left_scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            left_panel->installEventFilter(this);
-        }
-    } else {
-        panels->addWidget(left_panel, 0, 0);
-    }
+    panels->addWidget(left_column_, 0, 0);
+    left_panel->installEventFilter(this);
 }
 
 void CalculatorWindow::build_fields()
@@ -521,6 +555,8 @@ void CalculatorWindow::build_fields()
         }
         auto* label = new QLabel(host);
         label->setObjectName(f.name + "_label");
+        // A long label wraps where its column has no room for it.
+        label->setWordWrap(true);
         labels.insert(f.name, label);
         if (f.caption_on_box) {
             // The box carries its caption; the label stays hidden.
@@ -555,10 +591,13 @@ void CalculatorWindow::build_fields()
 void CalculatorWindow::place_buttons()
 {
     const Layout& l = config.layout;
-    int row = l.first_field_row;
-    if (field_tabs) ++row;  // the fields stand on the tabs
+    int fields_end = l.first_field_row;
+    if (field_tabs) ++fields_end;  // the fields stand on the tabs
     else
-        for (const FieldDecl& f : fields_) row += (l.labels == LabelPlacement::Above && !f.caption_on_box) ? 2 : 1;
+        for (const FieldDecl& f : fields_) fields_end += (l.labels == LabelPlacement::Above && !f.caption_on_box) ? 2 : 1;
+    // The buttons stand in a grid of their own under the scrolling fields.
+    QGridLayout* const grid = button_grid_;
+    int row = 0;
     // A look-up shows its table as the selectors change: no Calculate.
     const bool look_up = config.flow == Flow::LookUp;
     if (look_up) calculate_button->hide();
@@ -577,40 +616,39 @@ void CalculatorWindow::place_buttons()
     switch (l.buttons) {
     case ButtonPlacement::Column: {
         const int above = std::min<int>(l.further_buttons_above_calculate, button_keys_.size());
-        for (int i = 0; i < above; ++i) left_grid->addWidget(buttons[button_keys_[i]], row++, 1, Qt::AlignRight);
-        if (!look_up) left_grid->addWidget(calculate_button, row++, 1, Qt::AlignRight);
-        if (clear_button) left_grid->addWidget(clear_button, row++, 1, Qt::AlignRight);
+        for (int i = 0; i < above; ++i) grid->addWidget(buttons[button_keys_[i]], row++, 1, Qt::AlignRight);
+        if (!look_up) grid->addWidget(calculate_button, row++, 1, Qt::AlignRight);
+        if (clear_button) grid->addWidget(clear_button, row++, 1, Qt::AlignRight);
         if (above > 0) {
             for (int i = above; i < button_keys_.size(); ++i)
-                left_grid->addWidget(buttons[button_keys_[i]], row++, 1, Qt::AlignRight);
-            if (save) left_grid->addWidget(save, row++, 1, Qt::AlignRight);
+                grid->addWidget(buttons[button_keys_[i]], row++, 1, Qt::AlignRight);
+            if (save) grid->addWidget(save, row++, 1, Qt::AlignRight);
             break;
         }
-        if (save) left_grid->addWidget(save, row++, 1, Qt::AlignRight);
-        for (const QString& k : button_keys_) left_grid->addWidget(buttons[k], row++, 1, Qt::AlignRight);
+        if (save) grid->addWidget(save, row++, 1, Qt::AlignRight);
+        for (const QString& k : button_keys_) grid->addWidget(buttons[k], row++, 1, Qt::AlignRight);
         break;
     }
     case ButtonPlacement::BesideFirst: {
-        left_grid->addWidget(calculate_button, row, 0, Qt::AlignRight);
-        if (!button_keys_.isEmpty()) left_grid->addWidget(buttons[button_keys_.first()], row, 1, Qt::AlignRight);
+        grid->addWidget(calculate_button, row, 0, Qt::AlignRight);
+        if (!button_keys_.isEmpty()) grid->addWidget(buttons[button_keys_.first()], row, 1, Qt::AlignRight);
         ++row;
-        if (clear_button) left_grid->addWidget(clear_button, row++, 1, Qt::AlignRight);
-        if (save) left_grid->addWidget(save, row++, 1, Qt::AlignRight);
+        if (clear_button) grid->addWidget(clear_button, row++, 1, Qt::AlignRight);
+        if (save) grid->addWidget(save, row++, 1, Qt::AlignRight);
         for (int i = 1; i < button_keys_.size(); ++i)
-            left_grid->addWidget(buttons[button_keys_[i]], row++, 1, Qt::AlignRight);
+            grid->addWidget(buttons[button_keys_[i]], row++, 1, Qt::AlignRight);
         break;
     }
     case ButtonPlacement::GridRow: {
-        const int at = l.button_row >= 0 ? l.button_row : row;
         int column = 0;
-        for (QPushButton* b : in_row) left_grid->addWidget(b, at, column++);
-        row = std::max(row, at + 1);
+        for (QPushButton* b : in_row) grid->addWidget(b, row, column++);
+        ++row;
         break;
     }
     case ButtonPlacement::RowBelow: {
         auto* line = new QHBoxLayout;
         for (QPushButton* b : in_row) line->addWidget(b);
-        left_grid->addLayout(line, row++, 0, 1, 2);
+        grid->addLayout(line, row++, 0, 1, 2);
         break;
     }
     case ButtonPlacement::BelowTable: {
@@ -624,11 +662,11 @@ void CalculatorWindow::place_buttons()
         break;
     }
     case ButtonPlacement::ClearBesideCalculate: {
-        if (clear_button) left_grid->addWidget(clear_button, row, 0, Qt::AlignLeft);
-        if (!look_up) left_grid->addWidget(calculate_button, row, 1, Qt::AlignRight);
+        if (clear_button) grid->addWidget(clear_button, row, 0, Qt::AlignLeft);
+        if (!look_up) grid->addWidget(calculate_button, row, 1, Qt::AlignRight);
         ++row;
-        if (save) left_grid->addWidget(save, row, 0, Qt::AlignLeft);
-        for (const QString& k : button_keys_) left_grid->addWidget(buttons[k], row++, 1, Qt::AlignRight);
+        if (save) grid->addWidget(save, row, 0, Qt::AlignLeft);
+        for (const QString& k : button_keys_) grid->addWidget(buttons[k], row++, 1, Qt::AlignRight);
         if (save && button_keys_.isEmpty()) ++row;
         break;
     }
@@ -636,7 +674,7 @@ void CalculatorWindow::place_buttons()
         auto* line = new QHBoxLayout;
         for (QPushButton* b : in_row) line->addWidget(b);
         if (middle_layout) middle_layout->insertLayout(0, line);
-        else left_grid->addLayout(line, row++, 0, 1, 2);
+        else grid->addLayout(line, row++, 0, 1, 2);
         break;
     }
     case ButtonPlacement::BelowPicture: {
@@ -644,16 +682,20 @@ void CalculatorWindow::place_buttons()
         for (QPushButton* b : in_row) line->addWidget(b);
         // After the frames, before the stretch that ends the panel.
         if (middle_layout) middle_layout->insertLayout(int(guide_images.size()), line);
-        else left_grid->addLayout(line, row++, 0, 1, 2);
+        else grid->addLayout(line, row++, 0, 1, 2);
         break;
     }
     }
 
     if (l.button_max_width > 0)
         for (QPushButton* b : in_row) b->setMaximumWidth(l.button_max_width);
-    const int sized = l.sized_rows >= 0 ? l.sized_rows : std::max(left_grid->rowCount(), 10);
-    for (int r = 0; r < sized; ++r) left_grid->setRowMinimumHeight(r, l.row_height);
-    if (l.stretch_below_fields) left_grid->setRowStretch(left_grid->rowCount(), 1);
+    // The rows of the fields keep their heights; the fields stand at the top
+    // of their scrolling page.
+    QGridLayout* const fields = this->left_grid;
+    const int sized = l.sized_rows >= 0 ? std::min(l.sized_rows, fields_end) : fields_end;
+    for (int r = 0; r < sized; ++r) fields->setRowMinimumHeight(r, l.row_height);
+    fields->setRowStretch(std::max(fields->rowCount(), fields_end), 1);
+    left_buttons_->setVisible(button_grid_->count() > 0);
 }
 
 void CalculatorWindow::build_picture_panel(QGridLayout* panels)
@@ -714,13 +756,16 @@ void CalculatorWindow::build_results_panel(QGridLayout* panels)
     results_table->setHorizontalHeaderLabels(headers);
     for (int i = 0; i < l.column_widths.size() && i < headers.size(); ++i)
         results_table->setColumnWidth(i, l.column_widths[i]);
-    if (l.table_width > 0) results_table->setFixedWidth(l.table_width);
+    // The table takes its width where the panel has room and shares the
+    // panel's width where it has not (fit_columns keeps its least width).
+    if (l.table_width > 0) results_table->setMaximumWidth(l.table_width);
     // Result cells are read only; Ctrl+C copies the selected cells as
     // tab-separated text; a cell too long for its column wraps, never elides.
     results_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_table->setWordWrap(true);
     results_table->setTextElideMode(Qt::ElideNone);
     results_table->installEventFilter(this);
+    results_table->viewport()->installEventFilter(this);
     auto* copy = new QAction(results_table);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
@@ -731,8 +776,7 @@ void CalculatorWindow::build_results_panel(QGridLayout* panels)
     fill_panel(PanelPart::AboveResults, right_layout);
     right_layout->addWidget(results_label);
     // The table takes the height of the panel, so its rows show without scrolling.
-    results_table->setSizePolicy(l.table_width > 0 ? QSizePolicy::Fixed : QSizePolicy::Expanding,
-                                 QSizePolicy::Expanding);
+    results_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     right_layout->addWidget(results_table, 1);
     fill_panel(PanelPart::BelowResults, right_layout);
     if (l.space_below_table) right_layout->addStretch(0);
@@ -823,7 +867,7 @@ QString CalculatorWindow::window_style_sheet() const
                 sheet += names.join(" QAbstractItemView, ") + " QAbstractItemView { background-color: #FFFFFF; }\n";
         }
     }
-    if (l.scroll_left_panel && l.fit_left_panel_width) {
+    {
         sheet += "QScrollArea#leftScroll QScrollBar:vertical { background: #E2E8F0; width: 12px; border-radius: 6px; }\n"
                  "QScrollArea#leftScroll QScrollBar::handle:vertical { background: #6B7280; min-height: 20px; "
                  "border-radius: 6px; }\n"
@@ -858,7 +902,7 @@ void CalculatorWindow::apply_style()
         left_scroll_->verticalScrollBar()->setStyleSheet(bar);
         left_scroll_->horizontalScrollBar()->setStyleSheet(bar);
     }
-    if (l.fit_left_panel_width) fit_left_panel();
+    fit_left_panel();
 }
 
 void CalculatorWindow::run_ending()
@@ -878,13 +922,17 @@ void CalculatorWindow::run_ending()
 
 void CalculatorWindow::fit_left_panel()
 {
-    if (left_scroll_) left_scroll_->setMinimumWidth(left_panel->sizeHint().width() + 14);
+    // As wide as the fields need, in either language, with room for the bar.
+    if (left_scroll_) left_scroll_->setMinimumWidth(left_panel->minimumSizeHint().width() + 14);
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == left_panel && event->type() == QEvent::LayoutRequest) fit_left_panel();
-    if (watched == results_table && event->type() == QEvent::Resize) fit_columns();
+    // The viewport narrows when the vertical scroll bar appears.
+    if ((watched == results_table || (results_table && watched == results_table->viewport())) &&
+        event->type() == QEvent::Resize)
+        fit_columns();
     if (field_tabs && event->type() == QEvent::LayoutRequest) {
         auto* page = qobject_cast<QWidget*>(watched);
         auto* scroll = page ? qobject_cast<QScrollArea*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr)
@@ -1208,9 +1256,13 @@ void CalculatorWindow::show_rows(const std::vector<ResultRow>& rows)
 {
     static const QRegularExpression non_finite("\\b(inf|infinity|nan)\\b",
                                                QRegularExpression::CaseInsensitiveOption);
+    const auto may_be_non_finite = [](const QString& c) {
+        return c.contains(QLatin1String("inf"), Qt::CaseInsensitive) ||
+               c.contains(QLatin1String("nan"), Qt::CaseInsensitive);
+    };
     for (const auto& r : rows)
         for (const QString& c : r.cells)
-            if (non_finite.match(c).hasMatch())
+            if (may_be_non_finite(c) && non_finite.match(c).hasMatch())
                 throw NonFiniteValue("the result is not a finite number (overflow, division by zero "
                                      "or square root of a negative number)");
     results_table->setRowCount(static_cast<int>(rows.size()));
@@ -1226,68 +1278,19 @@ void CalculatorWindow::show_rows(const std::vector<ResultRow>& rows)
 
 void CalculatorWindow::fit_columns()
 {
-    // The set widths are the least widths. A column is at least as wide as
-    // the longest word of its cells, so no number is ever cut; where the
-    // table has room it widens towards its whole texts, and what still does
-    // not fit wraps at its blanks.
-    // The cells are measured once for each content and font; a resize that
-    // keeps the table's width changes nothing.
-    const QVector<int>& least = config.layout.column_widths;
-    const int columns = results_table->columnCount();
-    if (columns == 0) return;
-    ColumnFit& fit = column_fit_;
-    const int width = results_table->viewport()->width();
-    // What the cells hold, cheaply: measuring their words is what costs.
-    uint cells = qHash(qMakePair(results_table->rowCount(), columns));
-    for (int r = 0; r < results_table->rowCount(); ++r)
-        for (int c = 0; c < columns; ++c)
-            if (const QTableWidgetItem* item = results_table->item(r, c)) cells = qHash(item->text(), cells ^ uint(r * 31 + c));
-    const bool same_cells = fit.measured && fit.cells == cells && fit.font == results_table->font();
-    if (same_cells && fit.fitted_width == width) return;
-    if (!same_cells) {
-        const QFontMetrics metrics = results_table->fontMetrics();
-        const int padding = 24;  // the cell's inner spacing of the style
-        fit.need = QVector<int>(columns);
-        fit.full = QVector<int>(columns);
-        for (int c = 0; c < columns; ++c) {
-            int& need = fit.need[c];
-            int& full = fit.full[c];
-            need = c < least.size() ? least[c] : results_table->horizontalHeader()->defaultSectionSize();
-            full = need;
-            for (int r = 0; r < results_table->rowCount(); ++r) {
-                const QTableWidgetItem* item = results_table->item(r, c);
-                if (!item) continue;
-                for (const QString& word : item->text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
-                    need = std::max(need, metrics.horizontalAdvance(word) + padding);
-                full = std::max(full, metrics.horizontalAdvance(item->text()) + padding);
-            }
-            full = std::max(full, need);
-        }
-        fit.font = results_table->font();
-        fit.cells = cells;
-        fit.measured = true;
-    }
-    fit.fitted_width = width;
-    const QVector<int>& need = fit.need;
-    const QVector<int>& full = fit.full;
-    int need_sum = 0, grow = 0;
-    for (int c = 0; c < columns; ++c) {
-        need_sum += need[c];
-        grow += full[c] - need[c];
-    }
-    const int extra = std::max(0, width - need_sum);
-    for (int c = 0; c < columns; ++c) {
-        int w = full[c];
-        if (grow > extra) w = need[c] + int(double(full[c] - need[c]) * extra / grow);
-        results_table->setColumnWidth(c, w);
-    }
-    // Columns the window names are as wide as their whole texts.
-    for (int c : config.layout.fit_columns) {
-        if (c < 0 || c >= columns) continue;
-        results_table->resizeColumnToContents(c);
-        if (c < least.size() && results_table->columnWidth(c) < least[c]) results_table->setColumnWidth(c, least[c]);
-    }
-    results_table->resizeRowsToContents();
+    // The set widths are preferred: every column is at least as wide as its
+    // longest word, so no number is ever cut; where the table has room it
+    // widens towards its whole texts, where it has not the columns share
+    // what is there and the texts wrap at their blanks. Columns the window
+    // names take their whole texts where there is room.
+    column_fit_.fit(*results_table, config.layout.column_widths, config.layout.fit_columns);
+    // The table is never narrower than its columns' least widths, so its
+    // panel makes room for them instead of a sideways scroll bar.
+    const int frame = 2 * results_table->frameWidth() + results_table->verticalScrollBar()->sizeHint().width() +
+                      (results_table->verticalHeader()->isHidden() ? 0 : results_table->verticalHeader()->width());
+    int least = column_fit_.least_width() + frame + 4;
+    if (config.layout.table_width > 0) least = std::min(least, config.layout.table_width);
+    if (results_table->minimumWidth() != least) results_table->setMinimumWidth(least);
 }
 
 void CalculatorWindow::copy_selected_cells()
@@ -1537,12 +1540,14 @@ void CalculatorWindow::save_results()
         if (csv) error = write_csv(path, sheets.front().headers, sheets.front().rows);
         else error = write_workbook(path, sheets);
         if (error) {
-            save_error_box(fill(t(st.error_key), *error));
+            save_error_box(fill(t(st.error_key), embedded(language, *error)));
             return;
         }
-        if (st.success_title_en.isEmpty()) success_box(fill(t(st.success_key), path));
+        // The path keeps its left-to-right order inside a Persian text.
+        const QString written = fill(t(st.success_key), embedded(language, path));
+        if (st.success_title_en.isEmpty()) success_box(written);
         else message(0, st.success_title_en, st.success_title_fa.isEmpty() ? st.success_title_en : st.success_title_fa,
-                     fill(t(st.success_key), path));
+                     written);
         if (config.save_check_caption && save_button) {
             // The timer belongs to the window: closing it during the tick drops the restore.
             save_caption_marked_ = true;

@@ -70,6 +70,12 @@ QString fill(const QString& templ, const QString& arg)
     return out;
 }
 
+QString embedded(const QString& language, const QString& text)
+{
+    if (language != QLatin1String("fa") || text.isEmpty()) return text;
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
 QString pick(const QString& language, const QString& en, const QString& fa)
 {
     return language == "en" ? en : fa;
