@@ -231,7 +231,8 @@ private Q_SLOTS:
         QCOMPARE(sheets.size(), std::size_t(1));
         QCOMPARE(sheets[0].rows()[1][1], QString("7.00"));  // 3 + 4, not 30 + 4
         QCOMPARE(dialogs.last().title, QString("موفقیت"));
-        QCOMPARE(dialogs.last().text, QString("نتایج در فایل %1 ذخیره شد.").arg(path));
+        // The path keeps its left-to-right order inside the Persian text.
+        QCOMPARE(dialogs.last().text, QString("نتایج در فایل %1 ذخیره شد.").arg(QChar(0x2066) + path + QChar(0x2069)));
         QCOMPARE(dialogs.save_requests.back().title, QString("ذخیره نتایج"));
         QCOMPARE(dialogs.save_requests.back().filter, QString("Excel Files (*.xlsx)"));
         QCOMPARE(dialogs.save_requests.back().proposed_path, QDir(out_.path()).filePath("TestResults.xlsx"));

@@ -356,8 +356,8 @@ QGridLayout* CalculatorWindow::build_input_page()
     auto* page = new QWidget;
     page->setObjectName("input_page");
     auto* panels = new QGridLayout(page);
-    panels->setContentsMargins(compact ? 0 : 15, compact ? 0 : 15, compact ? 0 : 15, compact ? 0 : 15);
-    panels->setSpacing(compact ? 10 : 12);
+    panels->setContentsMargins(compact ? 0 : 10, compact ? 0 : 10, compact ? 0 : 10, compact ? 0 : 10);
+    panels->setSpacing(10);
     // The panels take their widths where the screen has room and share it
     // in the same proportions where it has not, down to what their contents
     // need: the page never scrolls sideways on a screen that holds those.
@@ -368,6 +368,8 @@ QGridLayout* CalculatorWindow::build_input_page()
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(page);
+    page_scroll_ = scroll;
+    scroll->viewport()->installEventFilter(this);
     if (l.tab_page) {
         tab_widget = new QTabWidget(central_widget);
         tab_widget->setObjectName("tab_widget");
@@ -387,6 +389,9 @@ QGridLayout* CalculatorWindow::build_input_page()
 }
 
 namespace {
+// The least widths of the fields' two columns.
+constexpr int kLeastLabelWidth = 140, kLeastFieldWidth = 120;
+
 // The scroll area of the fields: as high as all its fields where the panel
 // has room (a plain scroll area asks for no more than 24 lines), as narrow
 // as its fields allow, and at least a few rows high.
@@ -436,15 +441,19 @@ void CalculatorWindow::build_left_panel(QGridLayout* panels)
     left_grid->setContentsMargins(margin, margin, margin, margin);
     left_grid->setSpacing(l.spacing == Spacing::Compact ? 10 : 12);
     if (l.vertical_spacing >= 0) left_grid->setVerticalSpacing(l.vertical_spacing);
-    left_grid->setColumnMinimumWidth(0, l.label_column_width);
-    left_grid->setColumnMinimumWidth(1, l.field_column_width);
+    // The labels wrap and the fields narrow down to these widths where the
+    // screen has no room for the widths the window asks for.
+    const int label_least = std::min(l.label_column_width, kLeastLabelWidth);
+    const int field_least = std::min(l.field_column_width, kLeastFieldWidth);
+    left_grid->setColumnMinimumWidth(0, label_least);
+    left_grid->setColumnMinimumWidth(1, field_least);
     left_buttons_ = new QWidget(left_column_);
     left_buttons_->setObjectName("leftButtons");
     button_grid_ = new QGridLayout(left_buttons_);
     button_grid_->setContentsMargins(margin, 0, margin, 0);
     button_grid_->setSpacing(l.spacing == Spacing::Compact ? 6 : 8);
-    button_grid_->setColumnMinimumWidth(0, l.label_column_width);
-    button_grid_->setColumnMinimumWidth(1, l.field_column_width);
+    button_grid_->setColumnMinimumWidth(0, label_least);
+    button_grid_->setColumnMinimumWidth(1, field_least);
     column->addWidget(left_scroll_);
     column->addWidget(left_buttons_);
     column->addStretch(1);
@@ -464,7 +473,9 @@ void CalculatorWindow::build_left_panel(QGridLayout* panels)
     for (const QString& k : button_keys_) buttons[k]->setParent(left_panel);
     build_fields();
 
-    panels->addWidget(left_column_, 0, 0);
+    // Never taller than the page's view: the buttons under the fields stay
+    // in sight when a taller panel beside it makes the page scroll.
+    panels->addWidget(left_column_, 0, 0, Qt::AlignTop);
     left_panel->installEventFilter(this);
 }
 
@@ -491,8 +502,8 @@ void CalculatorWindow::build_fields()
             auto* grid = new QGridLayout(page);
             grid->setContentsMargins(10, 10, 10, 10);
             grid->setSpacing(l.spacing == Spacing::Compact ? 10 : 12);
-            grid->setColumnMinimumWidth(0, l.label_column_width);
-            grid->setColumnMinimumWidth(1, l.field_column_width);
+            grid->setColumnMinimumWidth(0, std::min(l.label_column_width, kLeastLabelWidth));
+            grid->setColumnMinimumWidth(1, std::min(l.field_column_width, kLeastFieldWidth));
             scroll->setWidget(page);
             field_tabs->addTab(scroll, QString());
             tab_grids.push_back(grid);
@@ -762,6 +773,8 @@ void CalculatorWindow::build_results_panel(QGridLayout* panels)
     // Result cells are read only; Ctrl+C copies the selected cells as
     // tab-separated text; a cell too long for its column wraps, never elides.
     results_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Row numbers say nothing the parameter column does not: their room goes to the columns.
+    results_table->verticalHeader()->hide();
     results_table->setWordWrap(true);
     results_table->setTextElideMode(Qt::ElideNone);
     results_table->installEventFilter(this);
@@ -929,6 +942,10 @@ void CalculatorWindow::fit_left_panel()
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == left_panel && event->type() == QEvent::LayoutRequest) fit_left_panel();
+    if (page_scroll_ && watched == page_scroll_->viewport() && event->type() == QEvent::Resize && left_column_) {
+        const QMargins m = page_scroll_->widget()->layout()->contentsMargins();
+        left_column_->setMaximumHeight(std::max(200, page_scroll_->viewport()->height() - m.top() - m.bottom()));
+    }
     // The viewport narrows when the vertical scroll bar appears.
     if ((watched == results_table || (results_table && watched == results_table->viewport())) &&
         event->type() == QEvent::Resize)

@@ -603,6 +603,7 @@ private:
     QWidget* left_column_ = nullptr;      // the fields' panel and the buttons under it
     QWidget* left_buttons_ = nullptr;
     QGridLayout* button_grid_ = nullptr;
+    QScrollArea* page_scroll_ = nullptr;   // the page of the panels
 };
 
 template <typename F>

@@ -3,7 +3,9 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStringView>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -340,6 +342,42 @@ void TableFit::set_row_heights(QTableWidget& table, const QVector<int>& widths) 
                                       header->minimumSectionSize(), header->maximumSectionSize());
         if (header->sectionSize(r) != height) header->resizeSection(r, height);
     }
+}
+
+FittedTable::FittedTable(QTableWidget* table, QVector<int> preferred, QVector<int> whole)
+    : QObject(table), table_(table), preferred_(std::move(preferred)), whole_(std::move(whole))
+{
+    setObjectName(QStringLiteral("fitted_table"));
+    table->installEventFilter(this);
+    table->viewport()->installEventFilter(this);
+}
+
+void FittedTable::attach(QTableWidget* table, const QVector<int>& preferred, const QVector<int>& whole)
+{
+    if (!table->findChild<FittedTable*>(QString(), Qt::FindDirectChildrenOnly)) new FittedTable(table, preferred, whole);
+}
+
+bool FittedTable::refit(QTableWidget* table)
+{
+    auto* f = table->findChild<FittedTable*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!f) return false;
+    f->fit();
+    return true;
+}
+
+void FittedTable::fit()
+{
+    fit_.fit(*table_, preferred_, whole_);
+    const int frame = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width() +
+                      (table_->verticalHeader()->isHidden() ? 0 : table_->verticalHeader()->width()) + 4;
+    const int least = fit_.least_width() + frame;
+    if (table_->minimumWidth() != least) table_->setMinimumWidth(least);
+}
+
+bool FittedTable::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == table_ || watched == table_->viewport()) && event->type() == QEvent::Resize) fit();
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace kelvaron::ui

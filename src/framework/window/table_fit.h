@@ -13,6 +13,7 @@
 // whole texts; where it has not, the columns share what is there and the
 // texts wrap at their blanks.
 #include <QFont>
+#include <QObject>
 #include <QString>
 #include <QVector>
 #include <vector>
@@ -58,6 +59,26 @@ private:
     std::vector<std::vector<int>> header_words_;  // the header titles' words, column by column
     int header_space_ = 0;
     int fitted_width_ = -1;
+};
+
+// Keeps a table of a window's own fitted as the results table is: its
+// columns refitted when it is resized, its least width what its columns need.
+class FittedTable : public QObject {
+public:
+    // Attaches the fitting to `table` (the object is the table's child).
+    static void attach(QTableWidget* table, const QVector<int>& preferred, const QVector<int>& whole = {});
+    // Fits the table again after its rows changed; false when none is attached.
+    static bool refit(QTableWidget* table);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    FittedTable(QTableWidget* table, QVector<int> preferred, QVector<int> whole);
+    void fit();
+    QTableWidget* table_;
+    QVector<int> preferred_, whole_;
+    TableFit fit_;
 };
 
 // Lines that words of these widths (a paragraph break -1, a piece joined
