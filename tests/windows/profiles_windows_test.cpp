@@ -109,6 +109,10 @@ private Q_SLOTS:
         QVERIFY(!w.findChild<QLabel*>("guide_image"));
         QVERIFY(w.findChild<QPushButton*>("save_excel_button")->isEnabled());
 
+        // On a laptop's screen, where its columns have their widths.
+        w.showNormal();
+        w.resize(1366, 718);
+        QApplication::processEvents();
         const QTableWidget* table = w.results_table;
         QCOMPARE(kelvaron::test::table_headers(table), (QStringList{"پارامتر", "مقدار", "واحد"}));
         QVERIFY(table->width() >= 400);

@@ -53,7 +53,7 @@ constexpr Colours light_colours{
     "#F8FAFC", "#1A202C",
     "#FFFFFF", "#CBD5E0", "#1A202C",
     "#E2E8F0", "#A0AEC0",
-    "#2B6CB0", "#FFFFFF", "#2C5282", "#FFFFFF",  // header and bar buttons: white on blue, not grey on grey
+    "#4A5568", "#FFFFFF", "#2D3748", "#FFFFFF",  // header and bar buttons: white on slate, not grey on grey
     "#FFFFFF", "#E2E8F0", "#4A5568", "#F7FAFC", "#1A202C",
     "#FFFFFF", "#E2E8F0",
     "#1A202C",

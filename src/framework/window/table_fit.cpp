@@ -327,7 +327,8 @@ void TableFit::set_row_heights(QTableWidget& table, const QVector<int>& widths) 
     QHeaderView* header = table.verticalHeader();
     const double line_height = QFontMetricsF(font_).height();
     const int beyond = cell_height_beyond_text(table, line_height) + (table.showGrid() ? 1 : 0);
-    const int header_least = header->isHidden() ? 0 : header->sectionSizeHint(0);
+    // The table's own fitting counts the row header's size even where it is hidden.
+    const int header_least = header->sectionSizeHint(0);
     QVector<int> rooms(columns_);
     for (int c = 0; c < columns_; ++c) rooms[c] = widths[c] - kTextMargins - kLineSlack;
     for (int r = 0; r < rows_; ++r) {
@@ -352,14 +353,22 @@ FittedTable::FittedTable(QTableWidget* table, QVector<int> preferred, QVector<in
     table->viewport()->installEventFilter(this);
 }
 
+namespace {
+// The fitting attached to a table (found by its name: it has no meta-object of its own).
+FittedTable* fitting_of(QTableWidget* table)
+{
+    return dynamic_cast<FittedTable*>(table->findChild<QObject*>(QStringLiteral("fitted_table"), Qt::FindDirectChildrenOnly));
+}
+}  // namespace
+
 void FittedTable::attach(QTableWidget* table, const QVector<int>& preferred, const QVector<int>& whole)
 {
-    if (!table->findChild<FittedTable*>(QString(), Qt::FindDirectChildrenOnly)) new FittedTable(table, preferred, whole);
+    if (!fitting_of(table)) new FittedTable(table, preferred, whole);
 }
 
 bool FittedTable::refit(QTableWidget* table)
 {
-    auto* f = table->findChild<FittedTable*>(QString(), Qt::FindDirectChildrenOnly);
+    FittedTable* f = fitting_of(table);
     if (!f) return false;
     f->fit();
     return true;

@@ -1,6 +1,7 @@
 #include "framework/window/text_table.h"
 
 #include <QDebug>
+#include <algorithm>
 
 namespace kelvaron::ui {
 
@@ -70,9 +71,10 @@ QString fill(const QString& templ, const QString& arg)
     return out;
 }
 
-QString embedded(const QString& language, const QString& text)
+QString embedded(const QString& around, const QString& text)
 {
-    if (language != QLatin1String("fa") || text.isEmpty()) return text;
+    const bool persian = std::any_of(around.begin(), around.end(), [](QChar c) { return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF; });
+    if (!persian || text.isEmpty()) return text;
     return QChar(0x2066) + text + QChar(0x2069);
 }
 
