@@ -11,7 +11,7 @@ PACKAGES=(
   libxlsxwriter-dev libfmt-dev libgsl-dev libqcustomplot-dev
   libgtest-dev libbenchmark-dev
   python3-scipy
-  xvfb xauth
+  xvfb xauth openbox
   locales
 )
 # node and npm may come from another packaging of Node.js; only ask Debian for

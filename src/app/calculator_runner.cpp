@@ -53,18 +53,28 @@ int run_console_command(const QStringList& args)
     return 2;
 }
 
-// Keeps a window that opens larger than the screen's free area inside it:
-// its least size is what it needs, the rest is the screen's.
+// What the window manager adds around a window: its title bar and borders
+// (the frame is known only once the window is on the screen).
+constexpr int kFrameWidth = 16, kFrameHeight = 40;
+
+// A window started by itself opens within the screen's free area: one that
+// opens maximised stays so, one of a size of its own keeps it where that fits
+// with its title bar (centred), and is maximised where it does not.
 void fit_to_screen(QMainWindow* window)
 {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect free = screen->availableGeometry();
-    const QSize wanted = window->sizeHint().expandedTo(window->size());
-    const QSize size = wanted.boundedTo(free.size()).expandedTo(window->minimumSize());
-    if (size != window->size()) window->resize(size);
-    QRect frame(window->pos(), size);
-    if (!free.contains(frame)) window->move(free.topLeft());
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const QSize wanted = window->size().expandedTo(window->minimumSize());
+    if (wanted.width() + kFrameWidth > free.width() || wanted.height() + kFrameHeight > free.height()) {
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+        window->showMaximized();
+        return;
+    }
+    if (wanted != window->size()) window->resize(wanted);
+    const QSize frame(wanted.width() + kFrameWidth, wanted.height() + kFrameHeight);
+    window->move(free.x() + (free.width() - frame.width()) / 2, free.y() + (free.height() - frame.height()) / 2);
 }
 
 }  // namespace

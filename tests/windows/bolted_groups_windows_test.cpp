@@ -276,7 +276,7 @@ private Q_SLOTS:
         dialogs.save_answers << path;
         click(&w, "export_excel_button");
         QCOMPARE(dialogs.save_requests.back().proposed_path, QString());
-        QCOMPARE(dialogs.last().text, QString("داده\u200cها با موفقیت به %1 ذخیره شدند!").arg(path));
+        QCOMPARE(dialogs.last().text, QString("داده\u200cها با موفقیت به %1 ذخیره شدند!").arg(QChar(0x2066) + path + QChar(0x2069)));
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.size(), std::size_t(2));
         QCOMPARE(sheets[1].name, QString("Bolt Resistances"));
@@ -529,7 +529,7 @@ private Q_SLOTS:
         const QString path = out_.filePath("to.xlsx");
         dialogs.save_answers << path;
         click(&w, "export_excel_button");
-        QCOMPARE(dialogs.last().text, QString("داده\u200cها با موفقیت به %1 ذخیره شدند!").arg(path));
+        QCOMPARE(dialogs.last().text, QString("داده\u200cها با موفقیت به %1 ذخیره شدند!").arg(QChar(0x2066) + path + QChar(0x2069)));
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.size(), std::size_t(2));
         const auto& cells = sheets[1].cells;

@@ -695,7 +695,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("variant");
         QTest::addColumn<QString>("success");
-        QTest::newRow("B, Persian messages") << int(GroupVariant::SlipCritical) << "داده\u200cها با موفقیت به %1 ذخیره شدند!";
+        QTest::newRow("B, Persian messages") << int(GroupVariant::SlipCritical) << "داده\u200cها با موفقیت به \u2066%1\u2069 ذخیره شدند!";  // the path kept left to right
         QTest::newRow("C, the window's language") << int(GroupVariant::Torsion) << "Data successfully saved to %1!";
     }
 

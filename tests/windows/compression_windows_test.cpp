@@ -554,6 +554,10 @@ private Q_SLOTS:
         QFETCH(QStringList, row);
         DialogRecorder dialogs;
         SectionSlendernessApp w;
+        // On a screen with room for its columns' widths (on a laptop's they share it).
+        QApplication::processEvents();
+        w.showNormal();
+        w.resize(1920, 1000);
         w.language_combo->setCurrentIndex(1);
         choose(&w, "section_type_combo", state - 1);
         if (state == 1) choose(&w, "subsection_combo", subsection);
@@ -569,8 +573,16 @@ private Q_SLOTS:
         const bool special = row.size() == 7;
         QCOMPARE(table_headers(w.results_table).size(), special ? 7 : 4);
         if (special) QCOMPARE(table_headers(w.results_table)[6], QString("Overall Status"));
-        QCOMPARE(w.results_table->columnWidth(0), 200);
-        QCOMPARE(w.results_table->columnWidth(1), 100);
+        // Four columns take the window's widths; seven share the panel down
+        // to what their texts need (none cut, no sideways scrolling).
+        if (!special) {
+            QCOMPARE(w.results_table->columnWidth(0), 200);
+            QCOMPARE(w.results_table->columnWidth(1), 100);
+        } else {
+            int sum = 0;
+            for (int c = 0; c < 7; ++c) sum += w.results_table->columnWidth(c);
+            QVERIFY(sum < w.results_table->viewport()->width());
+        }
     }
 
     void inputs_follow_the_state_and_subsection()

@@ -7,6 +7,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -169,6 +172,38 @@ private Q_SLOTS:
         QApplication::processEvents();
         problems << unreadable(chart->view->toolbar, "chart toolbar");
         chart->close();
+        app->setStyleSheet(QString());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+    }
+
+    // The save dialog (Qt's own, as the program shows it on Linux) is readable
+    // in both themes and with none: its buttons, its labels and the titles
+    // of its file list.
+    void the_save_dialog_is_readable_data()
+    {
+        QTest::addColumn<int>("theme");  // 0 none, 1 dark, 2 light
+        QTest::newRow("by itself") << 0;
+        QTest::newRow("dark") << 1;
+        QTest::newRow("light") << 2;
+    }
+    void the_save_dialog_is_readable()
+    {
+        QFETCH(int, theme);
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        if (theme == 0) app->setStyleSheet(QString());
+        else apply_theme(*app, theme == 1 ? Theme::Dark : Theme::Light);
+        QTemporaryDir dir;
+        QFile file(dir.filePath("results.xlsx"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QFileDialog dialog(nullptr, "Save Results", dir.path(), "Excel Files (*.xlsx)");
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.resize(800, 500);
+        dialog.show();
+        QTest::qWait(200);  // the file list is read in the background
+        const QStringList problems = unreadable(&dialog, "save dialog");
+        dialog.hide();
         app->setStyleSheet(QString());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
     }

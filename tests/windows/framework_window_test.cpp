@@ -11,7 +11,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -72,6 +74,20 @@ protected:
                 row("param_names", 2, {num(in["a"] / in["b"]), ""})};
     }
     QString picture_name() const override { return picture; }
+};
+
+// A table window whose result is the rows it is given.
+class RowsWindow : public TableWindow {
+public:
+    std::vector<QStringList> shown;
+
+protected:
+    std::vector<ResultRow> compute(const Inputs&) override
+    {
+        std::vector<ResultRow> out;
+        for (const QStringList& cells : shown) out.push_back(plain_row(cells));
+        return out;
+    }
 };
 
 WindowConfig values_config()
@@ -152,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(w.save_button->objectName(), QString("save_excel_button"));
         QCOMPARE(w.results_table->rowCount(), 3);
         QCOMPARE(w.results_table->columnCount(), 5);
-        QCOMPARE(w.results_table->width(), 650);
+        QCOMPARE(w.results_table->maximumWidth(), 650);  // the widest it takes; it shares a narrower panel
         QCOMPARE(w.windowTitle(), QString("پنجره آزمایشی"));
         QCOMPARE(w.language_combo->itemText(0), QString("فارسی"));
         QVERIFY(dialogs.messages.empty());
@@ -215,7 +231,8 @@ private Q_SLOTS:
         QCOMPARE(sheets.size(), std::size_t(1));
         QCOMPARE(sheets[0].rows()[1][1], QString("7.00"));  // 3 + 4, not 30 + 4
         QCOMPARE(dialogs.last().title, QString("موفقیت"));
-        QCOMPARE(dialogs.last().text, QString("نتایج در فایل %1 ذخیره شد.").arg(path));
+        // The path keeps its left-to-right order inside the Persian text.
+        QCOMPARE(dialogs.last().text, QString("نتایج در فایل %1 ذخیره شد.").arg(QChar(0x2066) + path + QChar(0x2069)));
         QCOMPARE(dialogs.save_requests.back().title, QString("ذخیره نتایج"));
         QCOMPARE(dialogs.save_requests.back().filter, QString("Excel Files (*.xlsx)"));
         QCOMPARE(dialogs.save_requests.back().proposed_path, QDir(out_.path()).filePath("TestResults.xlsx"));
@@ -445,6 +462,55 @@ private Q_SLOTS:
         QTest::keySequence(w.results_table, QKeySequence::Copy);
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QString("مجموع\t140212187137.00\tmm\nحاصلضرب\t140212187136.00\tmm²"));
+    }
+
+    // Each row is as high as the table's own layout makes its wrapped texts
+    // (never lower, so no line is cut; at most one line higher), and no
+    // column is narrower than its longest word, in a wide and a narrow window.
+    void result_rows_are_as_high_as_their_wrapped_texts_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1400;
+        QTest::newRow("laptop") << 1000;
+        QTest::newRow("narrow") << 760;
+    }
+    void result_rows_are_as_high_as_their_wrapped_texts()
+    {
+        QFETCH(int, width);
+        DialogRecorder dialogs;
+        RowsWindow w;
+        w.shown = {
+            {"Center-to-Center Distance (Bolt 12 to 57)", "Passed", "60.00", "≥ 60.00 (3db)",
+             "Minimum center-to-center distance: 3 times smaller bolt diameter (Clause 10-2-9-3)"},
+            {"حداقل فاصله خالص بین پیچ\u200cها: برابر قطر کوچک\u200cتر پیچ (بند 10-2-9-3)", "موفق", "1234567.89",
+             "kN·m", "محیط غیرخورنده: حداکثر 12t یا 150 mm (لبه)، 24t یا 300 mm (مرکز تا مرکز)"},
+            {"τx", "-12.24", "MPa", "",
+             "τx = -(1000.00 × (20.00 - 40.00)) × 1000 / 1633628.18 = 12.24 MPa\nτ = sqrt(12.24² + 18.36²) = 22.07 MPa"},
+            {"F = 12 / 3 , ( a ) ! b ; c : d", "a  b   c", "", "Ratio Fu/ΦRn: 0.31", "x\n\ny"},
+            {"", "", "", "", ""},
+        };
+        w.resize(width, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        kelvaron::test::type_into(&w, "a_edit", "1");
+        kelvaron::test::type_into(&w, "b_edit", "1");
+        w.calculate_button->click();
+        QApplication::processEvents();
+        QTableWidget* t = w.results_table;
+        QCOMPARE(t->rowCount(), 5);
+        const int line = t->fontMetrics().height();
+        QVector<int> ours;
+        for (int r = 0; r < t->rowCount(); ++r) ours << t->rowHeight(r);
+        t->resizeRowsToContents();
+        for (int r = 0; r < t->rowCount(); ++r) {
+            const int qt = t->rowHeight(r);
+            QVERIFY2(ours[r] >= qt && ours[r] <= qt + line,
+                     qPrintable(QString("row %1: %2, the table's layout %3").arg(r).arg(ours[r]).arg(qt)));
+        }
+        for (int c = 0; c < t->columnCount(); ++c)
+            for (int r = 0; r < t->rowCount(); ++r)
+                for (const QString& word : t->item(r, c)->text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+                    QVERIFY2(t->fontMetrics().horizontalAdvance(word) + 20 <= t->columnWidth(c), qPrintable(word));
     }
 
     // The saved name takes the suffix of the format written.

@@ -818,7 +818,7 @@ private slots:
         QTest::newRow("calculator in the light style")
             << "Box Section Calculator" << "#f0f4f8" << false << "#2d3748" << "#a0aec0";
         QTest::newRow("calculator, light theme")
-            << "Box Section Calculator" << "#f0f4f8" << true << "#e2e8f0" << "#4a5568";
+            << "Box Section Calculator" << "#f0f4f8" << true << "#4a5568" << "#ffffff";
     }
 
     void the_bar_takes_the_windows_own_background()

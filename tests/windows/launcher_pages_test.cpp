@@ -280,7 +280,7 @@ private slots:
         QTest::addColumn<QString>("header_button");
         QTest::addColumn<QString>("nav_button");
         QTest::newRow("dark") << int(Theme::Dark) << "#1a202c" << "#2d3748" << "#2d3748" << "#2d3748" << "#2d3748";
-        QTest::newRow("light") << int(Theme::Light) << "#f8fafc" << "#ffffff" << "#ffffff" << "#e2e8f0" << "#ffffff";
+        QTest::newRow("light") << int(Theme::Light) << "#f8fafc" << "#ffffff" << "#ffffff" << "#4a5568" << "#ffffff";
     }
 
     void themes_paint_the_table_colours()

@@ -109,6 +109,10 @@ private Q_SLOTS:
         QVERIFY(!w.findChild<QLabel*>("guide_image"));
         QVERIFY(w.findChild<QPushButton*>("save_excel_button")->isEnabled());
 
+        // On a laptop's screen, where its columns have their widths.
+        w.showNormal();
+        w.resize(1366, 718);
+        QApplication::processEvents();
         const QTableWidget* table = w.results_table;
         QCOMPARE(kelvaron::test::table_headers(table), (QStringList{"پارامتر", "مقدار", "واحد"}));
         QVERIFY(table->width() >= 400);
@@ -132,7 +136,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.save_requests[0].proposed_path, QDir(out_.path()).filePath("ChannelResults.xlsx"));
         QCOMPARE(dialogs.save_requests[0].filter, QString("Excel Files (*.xlsx)"));
         QCOMPARE(dialogs.last().title, QString("موفقیت"));
-        QCOMPARE(dialogs.last().text, QString("نتایج در فایل %1 ذخیره شد.").arg(path));
+        QCOMPARE(dialogs.last().text, QString("نتایج در فایل %1 ذخیره شد.").arg(QChar(0x2066) + path + QChar(0x2069)));
 
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.size(), std::size_t(1));

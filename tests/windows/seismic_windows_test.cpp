@@ -1154,13 +1154,15 @@ private Q_SLOTS:
         QVERIFY2(w->minimumSizeHint().height() <= 718, qPrintable(QString::number(w->minimumSizeHint().height())));
         QCOMPARE(w->size(), QSize(1366, 718));
         QVERIFY(w->results_table->rowCount() > 1);
-        // No value is cut off: the columns of numbers are as wide as their texts.
+        // No value is cut off: the columns of numbers are as wide as each of
+        // their words (a long formula wraps at its blanks).
         const QFontMetrics metrics(w->results_table->font());
         const QVector<QVector<int>> value_columns{{0, 1, 3}, {1, 4}, {0, 1, 2, 6}};
         for (int r = 0; r < w->results_table->rowCount(); ++r)
             for (int c : value_columns[which]) {
                 const QString text = w->results_table->item(r, c) ? w->results_table->item(r, c)->text() : QString();
-                QVERIFY2(metrics.horizontalAdvance(text) < w->results_table->columnWidth(c), qPrintable(text));
+                for (const QString& word : text.split(' ', Qt::SkipEmptyParts))
+                    QVERIFY2(metrics.horizontalAdvance(word) < w->results_table->columnWidth(c), qPrintable(text));
             }
         for (QWidget* b : {static_cast<QWidget*>(w->calculate_button), static_cast<QWidget*>(w->save_button)}) {
             // On screen, or inside a scroll area that is.

@@ -1,6 +1,8 @@
 #include "framework/chart/chart_view.h"
 
 #include <QAction>
+#include <QScreen>
+#include <QShowEvent>
 #include <QBuffer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -394,6 +396,36 @@ ChartWindow::ChartWindow(const QString& title, QWidget* parent) : QMainWindow(pa
     // 6 x 4 inches of plot at the screen's logical resolution.
     const int dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
     resize(6 * dpi, 4 * dpi + 40);
+}
+
+QRect centred_within(const QSize& wanted, const QRect& over, const QRect& free)
+{
+    const QSize size = wanted.boundedTo(free.size());
+    QRect r(QPoint(0, 0), size);
+    r.moveCenter(over.isValid() ? over.center() : free.center());
+    // Wholly inside the free area.
+    r.moveLeft(std::clamp(r.left(), free.left(), free.right() - size.width() + 1));
+    r.moveTop(std::clamp(r.top(), free.top(), free.bottom() - size.height() + 1));
+    return r;
+}
+
+void ChartWindow::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        const QScreen* screen = owner && owner->screen() ? owner->screen() : this->screen();
+        if (screen) {
+            // Room for the title bar and the frame the window manager adds.
+            const QRect free = screen->availableGeometry().adjusted(0, 0, -16, -40);
+            QSize wanted = size();
+            if (owner && owner->isVisible()) wanted = wanted.expandedTo(owner->size() * 2 / 3);
+            const QRect at = centred_within(wanted, owner && owner->isVisible() ? owner->frameGeometry() : QRect(), free);
+            resize(at.size());
+            move(at.topLeft());
+        }
+    }
+    QMainWindow::showEvent(event);
 }
 
 }  // namespace kelvaron::ui

@@ -106,9 +106,22 @@ private:
 class ChartWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // A window of its own (deleted when closed) at 6 x 4 inches of plot.
+    // A window of its own (deleted when closed) at 6 x 4 inches of plot, or
+    // when it is first shown over a window, two thirds of that window's size
+    // (within the screen), centred over it.
     explicit ChartWindow(const QString& title, QWidget* parent = nullptr);
     ChartView* view = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool placed_ = false;
 };
+
+// Where a window of `wanted` size opens over `over` (its frame on the screen)
+// inside the screen's free area `free`: centred over it, no larger than the
+// free area and wholly inside it.
+QRect centred_within(const QSize& wanted, const QRect& over, const QRect& free);
 
 }  // namespace kelvaron::ui

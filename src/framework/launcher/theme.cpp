@@ -53,7 +53,7 @@ constexpr Colours light_colours{
     "#F8FAFC", "#1A202C",
     "#FFFFFF", "#CBD5E0", "#1A202C",
     "#E2E8F0", "#A0AEC0",
-    "#E2E8F0", "#4A5568", "#CBD5E0", "#1A202C",
+    "#4A5568", "#FFFFFF", "#2D3748", "#FFFFFF",  // header and bar buttons: white on slate, not grey on grey
     "#FFFFFF", "#E2E8F0", "#4A5568", "#F7FAFC", "#1A202C",
     "#FFFFFF", "#E2E8F0",
     "#1A202C",
@@ -193,6 +193,32 @@ QLabel#menuTitle {
     font-size: 28px;
     font-weight: bold;
     color: %{page_title};
+}
+QDialog QPushButton {
+    background-color: %{field_bg};
+    color: %{field_text};
+    border: 1px solid %{field_border};
+    border-radius: 6px;
+    padding: 6px 14px;
+    min-width: 70px;
+}
+QDialog QPushButton:hover {
+    border: 1px solid #3182CE;
+}
+QDialog QPushButton:disabled {
+    color: #718096;
+}
+QDialog QAbstractItemView, QDialog QComboBox, QDialog QToolButton {
+    background-color: %{field_bg};
+    color: %{field_text};
+    selection-background-color: #2B6CB0;
+    selection-color: #FFFFFF;
+}
+QDialog QHeaderView::section {
+    background-color: %{scroll_track};
+    color: %{window_text};
+    border: none;
+    padding: 4px;
 }
 QMessageBox {
     background-color: %{box_bg};

@@ -44,10 +44,13 @@ QPushButton* CalculatorWindow::add_button(const QString& key, bool follows_calcu
 void CalculatorWindow::place_buttons()
 {
     const Layout& l = config.layout;
-    int row = l.first_field_row;
-    if (field_tabs) ++row;  // the fields stand on the tabs
+    int fields_end = l.first_field_row;
+    if (field_tabs) ++fields_end;  // the fields stand on the tabs
     else
-        for (const FieldDecl& f : fields_) row += (l.labels == LabelPlacement::Above && !f.caption_on_box) ? 2 : 1;
+        for (const FieldDecl& f : fields_) fields_end += (l.labels == LabelPlacement::Above && !f.caption_on_box) ? 2 : 1;
+    // The buttons stand in a grid of their own under the scrolling fields.
+    QGridLayout* const grid = button_grid_;
+    int row = 0;
     // A look-up shows its table as the selectors change: no Calculate.
     const bool look_up = config.flow == Flow::LookUp;
     if (look_up) calculate_button->hide();
@@ -66,40 +69,39 @@ void CalculatorWindow::place_buttons()
     switch (l.buttons) {
     case ButtonPlacement::Column: {
         const int above = std::min<int>(l.further_buttons_above_calculate, button_keys_.size());
-        for (int i = 0; i < above; ++i) left_grid->addWidget(buttons[button_keys_[i]], row++, 1, Qt::AlignRight);
-        if (!look_up) left_grid->addWidget(calculate_button, row++, 1, Qt::AlignRight);
-        if (clear_button) left_grid->addWidget(clear_button, row++, 1, Qt::AlignRight);
+        for (int i = 0; i < above; ++i) grid->addWidget(buttons[button_keys_[i]], row++, 1, Qt::AlignRight);
+        if (!look_up) grid->addWidget(calculate_button, row++, 1, Qt::AlignRight);
+        if (clear_button) grid->addWidget(clear_button, row++, 1, Qt::AlignRight);
         if (above > 0) {
             for (int i = above; i < button_keys_.size(); ++i)
-                left_grid->addWidget(buttons[button_keys_[i]], row++, 1, Qt::AlignRight);
-            if (save) left_grid->addWidget(save, row++, 1, Qt::AlignRight);
+                grid->addWidget(buttons[button_keys_[i]], row++, 1, Qt::AlignRight);
+            if (save) grid->addWidget(save, row++, 1, Qt::AlignRight);
             break;
         }
-        if (save) left_grid->addWidget(save, row++, 1, Qt::AlignRight);
-        for (const QString& k : button_keys_) left_grid->addWidget(buttons[k], row++, 1, Qt::AlignRight);
+        if (save) grid->addWidget(save, row++, 1, Qt::AlignRight);
+        for (const QString& k : button_keys_) grid->addWidget(buttons[k], row++, 1, Qt::AlignRight);
         break;
     }
     case ButtonPlacement::BesideFirst: {
-        left_grid->addWidget(calculate_button, row, 0, Qt::AlignRight);
-        if (!button_keys_.isEmpty()) left_grid->addWidget(buttons[button_keys_.first()], row, 1, Qt::AlignRight);
+        grid->addWidget(calculate_button, row, 0, Qt::AlignRight);
+        if (!button_keys_.isEmpty()) grid->addWidget(buttons[button_keys_.first()], row, 1, Qt::AlignRight);
         ++row;
-        if (clear_button) left_grid->addWidget(clear_button, row++, 1, Qt::AlignRight);
-        if (save) left_grid->addWidget(save, row++, 1, Qt::AlignRight);
+        if (clear_button) grid->addWidget(clear_button, row++, 1, Qt::AlignRight);
+        if (save) grid->addWidget(save, row++, 1, Qt::AlignRight);
         for (int i = 1; i < button_keys_.size(); ++i)
-            left_grid->addWidget(buttons[button_keys_[i]], row++, 1, Qt::AlignRight);
+            grid->addWidget(buttons[button_keys_[i]], row++, 1, Qt::AlignRight);
         break;
     }
     case ButtonPlacement::GridRow: {
-        const int at = l.button_row >= 0 ? l.button_row : row;
         int column = 0;
-        for (QPushButton* b : in_row) left_grid->addWidget(b, at, column++);
-        row = std::max(row, at + 1);
+        for (QPushButton* b : in_row) grid->addWidget(b, row, column++);
+        ++row;
         break;
     }
     case ButtonPlacement::RowBelow: {
         auto* line = new QHBoxLayout;
         for (QPushButton* b : in_row) line->addWidget(b);
-        left_grid->addLayout(line, row++, 0, 1, 2);
+        grid->addLayout(line, row++, 0, 1, 2);
         break;
     }
     case ButtonPlacement::BelowTable: {
@@ -113,11 +115,11 @@ void CalculatorWindow::place_buttons()
         break;
     }
     case ButtonPlacement::ClearBesideCalculate: {
-        if (clear_button) left_grid->addWidget(clear_button, row, 0, Qt::AlignLeft);
-        if (!look_up) left_grid->addWidget(calculate_button, row, 1, Qt::AlignRight);
+        if (clear_button) grid->addWidget(clear_button, row, 0, Qt::AlignLeft);
+        if (!look_up) grid->addWidget(calculate_button, row, 1, Qt::AlignRight);
         ++row;
-        if (save) left_grid->addWidget(save, row, 0, Qt::AlignLeft);
-        for (const QString& k : button_keys_) left_grid->addWidget(buttons[k], row++, 1, Qt::AlignRight);
+        if (save) grid->addWidget(save, row, 0, Qt::AlignLeft);
+        for (const QString& k : button_keys_) grid->addWidget(buttons[k], row++, 1, Qt::AlignRight);
         if (save && button_keys_.isEmpty()) ++row;
         break;
     }
@@ -125,7 +127,7 @@ void CalculatorWindow::place_buttons()
         auto* line = new QHBoxLayout;
         for (QPushButton* b : in_row) line->addWidget(b);
         if (middle_layout) middle_layout->insertLayout(0, line);
-        else left_grid->addLayout(line, row++, 0, 1, 2);
+        else grid->addLayout(line, row++, 0, 1, 2);
         break;
     }
     case ButtonPlacement::BelowPicture: {
@@ -133,16 +135,20 @@ void CalculatorWindow::place_buttons()
         for (QPushButton* b : in_row) line->addWidget(b);
         // After the frames, before the stretch that ends the panel.
         if (middle_layout) middle_layout->insertLayout(int(guide_images.size()), line);
-        else left_grid->addLayout(line, row++, 0, 1, 2);
+        else grid->addLayout(line, row++, 0, 1, 2);
         break;
     }
     }
 
     if (l.button_max_width > 0)
         for (QPushButton* b : in_row) b->setMaximumWidth(l.button_max_width);
-    const int sized = l.sized_rows >= 0 ? l.sized_rows : std::max(left_grid->rowCount(), 10);
-    for (int r = 0; r < sized; ++r) left_grid->setRowMinimumHeight(r, l.row_height);
-    if (l.stretch_below_fields) left_grid->setRowStretch(left_grid->rowCount(), 1);
+    // The rows of the fields keep their heights; the fields stand at the top
+    // of their scrolling page.
+    QGridLayout* const fields = this->left_grid;
+    const int sized = l.sized_rows >= 0 ? std::min(l.sized_rows, fields_end) : fields_end;
+    for (int r = 0; r < sized; ++r) fields->setRowMinimumHeight(r, l.row_height);
+    fields->setRowStretch(std::max(fields->rowCount(), fields_end), 1);
+    left_buttons_->setVisible(button_grid_->count() > 0);
 }
 
 QString CalculatorWindow::held_back_text() const

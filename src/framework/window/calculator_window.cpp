@@ -260,16 +260,20 @@ QGridLayout* CalculatorWindow::build_input_page()
     auto* page = new QWidget;
     page->setObjectName("input_page");
     auto* panels = new QGridLayout(page);
-    panels->setContentsMargins(compact ? 0 : 15, compact ? 0 : 15, compact ? 0 : 15, compact ? 0 : 15);
-    panels->setSpacing(compact ? 10 : 12);
-    if (!compact)
-        for (int c = 0; c < l.panel_widths.size(); ++c) panels->setColumnMinimumWidth(c, l.panel_widths[c]);
-    for (int c = 0; c < l.panel_stretch.size(); ++c) panels->setColumnStretch(c, l.panel_stretch[c]);
+    panels->setContentsMargins(compact ? 0 : 10, compact ? 0 : 10, compact ? 0 : 10, compact ? 0 : 10);
+    panels->setSpacing(10);
+    // The panels take their widths where the screen has room and share it
+    // in the same proportions where it has not, down to what their contents
+    // need: the page never scrolls sideways on a screen that holds those.
+    const QVector<int>& share = l.panel_stretch.isEmpty() ? l.panel_widths : l.panel_stretch;
+    for (int c = 0; c < share.size(); ++c) panels->setColumnStretch(c, share[c]);
     auto* scroll = new QScrollArea;
     scroll->setObjectName("page_scroll");
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(page);
+    page_scroll_ = scroll;
+    scroll->viewport()->installEventFilter(this);
     if (l.tab_page) {
         tab_widget = new QTabWidget(central_widget);
         tab_widget->setObjectName("tab_widget");
@@ -338,7 +342,7 @@ QString CalculatorWindow::window_style_sheet() const
                 sheet += names.join(" QAbstractItemView, ") + " QAbstractItemView { background-color: #FFFFFF; }\n";
         }
     }
-    if (l.scroll_left_panel && l.fit_left_panel_width) {
+    {
         sheet += "QScrollArea#leftScroll QScrollBar:vertical { background: #E2E8F0; width: 12px; border-radius: 6px; }\n"
                  "QScrollArea#leftScroll QScrollBar::handle:vertical { background: #6B7280; min-height: 20px; "
                  "border-radius: 6px; }\n"
@@ -373,7 +377,7 @@ void CalculatorWindow::apply_style()
         left_scroll_->verticalScrollBar()->setStyleSheet(bar);
         left_scroll_->horizontalScrollBar()->setStyleSheet(bar);
     }
-    if (l.fit_left_panel_width) fit_left_panel();
+    fit_left_panel();
 }
 
 void CalculatorWindow::run_ending()
@@ -394,7 +398,14 @@ void CalculatorWindow::run_ending()
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == left_panel && event->type() == QEvent::LayoutRequest) fit_left_panel();
-    if (watched == results_table && event->type() == QEvent::Resize) fit_columns();
+    if (page_scroll_ && watched == page_scroll_->viewport() && event->type() == QEvent::Resize && left_column_) {
+        const QMargins m = page_scroll_->widget()->layout()->contentsMargins();
+        left_column_->setMaximumHeight(std::max(200, page_scroll_->viewport()->height() - m.top() - m.bottom()));
+    }
+    // The viewport narrows when the vertical scroll bar appears.
+    if ((watched == results_table || (results_table && watched == results_table->viewport())) &&
+        event->type() == QEvent::Resize)
+        fit_columns();
     if (field_tabs && event->type() == QEvent::LayoutRequest) {
         auto* page = qobject_cast<QWidget*>(watched);
         auto* scroll = page ? qobject_cast<QScrollArea*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr)

@@ -35,6 +35,7 @@
 
 #include "core/common/numbers.h"
 #include "framework/window/fields.h"
+#include "framework/window/table_fit.h"
 #include "framework/window/text_table.h"
 #include "framework/window/workbook.h"
 
@@ -680,22 +681,18 @@ private:
     void compact_hidden_rows();
     void fit_left_panel();
     void fit_columns();
-    // What fit_columns measured: each column's longest word and whole text.
-    struct ColumnFit {
-        bool measured = false;
-        uint cells = 0;  // a hash of the cells' texts and the table's size
-        QFont font;
-        QVector<int> need, full;
-        int fitted_width = -1;  // the viewport width the columns were last fitted to
-    };
-    ColumnFit column_fit_;
+    TableFit column_fit_;  // the results table's widths and heights, measured once per content
     void copy_selected_cells();
     void change_language_refilling(int index);
     void restore_save_caption();
     bool save_caption_marked_ = false;
     bool calculating_ = false;  // read_inputs() runs for Calculate
     bool save_enabled(bool valid) const;
-    QScrollArea* left_scroll_ = nullptr;
+    QScrollArea* left_scroll_ = nullptr;  // the fields' vertical scrolling
+    QWidget* left_column_ = nullptr;      // the fields' panel and the buttons under it
+    QWidget* left_buttons_ = nullptr;
+    QGridLayout* button_grid_ = nullptr;
+    QScrollArea* page_scroll_ = nullptr;   // the page of the panels
 };
 
 template <typename F>

@@ -34,27 +34,75 @@
 
 namespace kelvaron::ui {
 
+namespace {
+// The least widths of the fields' two columns.
+constexpr int kLeastLabelWidth = 140, kLeastFieldWidth = 120;
+
+// The scroll area of the fields: as high as all its fields where the panel
+// has room (a plain scroll area asks for no more than 24 lines), as narrow
+// as its fields allow, and at least a few rows high.
+class FieldScroll : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const QWidget* w = widget();
+        if (!w) return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return {w->sizeHint().width() + frame + verticalScrollBar()->sizeHint().width(), w->sizeHint().height() + frame};
+    }
+    QSize minimumSizeHint() const override
+    {
+        const QWidget* w = widget();
+        if (!w) return QScrollArea::minimumSizeHint();
+        return {w->minimumSizeHint().width() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width(),
+                std::min(w->sizeHint().height(), 120)};
+    }
+};
+}  // namespace
+
 void CalculatorWindow::build_left_panel(QGridLayout* panels)
 {
     const Layout& l = config.layout;
     const int margin = l.spacing == Spacing::Compact ? 10 : 20;
+    // The fields scroll vertically in their panel, never sideways (the
+    // panel is as wide as its fields); the action buttons stand below them,
+    // outside the scrolling, so they are always in view.
     // Every panel is made in the widget it stands in, before its content: a
     // filled panel moved there afterwards would be styled all over again.
-    if (l.scroll_left_panel) {
-        left_scroll_ = new QScrollArea(panels->parentWidget());
-        left_scroll_->setObjectName("leftScroll");
-        left_scroll_->setWidgetResizable(true);
-        left_scroll_->setFrameShape(QFrame::NoFrame);
-    }
-    left_panel = new QFrame(l.scroll_left_panel ? nullptr : panels->parentWidget());
+    left_column_ = new QWidget(panels->parentWidget());
+    left_column_->setObjectName("leftColumn");
+    auto* column = new QVBoxLayout(left_column_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(l.spacing == Spacing::Compact ? 6 : 10);
+    left_scroll_ = new FieldScroll(left_column_);
+    left_scroll_->setObjectName("leftScroll");
+    left_scroll_->setWidgetResizable(true);
+    left_scroll_->setFrameShape(QFrame::NoFrame);
+    left_scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    left_panel = new QFrame;
     left_panel->setObjectName("leftPanel");
-    if (left_scroll_) left_scroll_->setWidget(left_panel);
+    left_scroll_->setWidget(left_panel);
     left_grid = new QGridLayout(left_panel);
     left_grid->setContentsMargins(margin, margin, margin, margin);
     left_grid->setSpacing(l.spacing == Spacing::Compact ? 10 : 12);
     if (l.vertical_spacing >= 0) left_grid->setVerticalSpacing(l.vertical_spacing);
-    left_grid->setColumnMinimumWidth(0, l.label_column_width);
-    left_grid->setColumnMinimumWidth(1, l.field_column_width);
+    // The labels wrap and the fields narrow down to these widths where the
+    // screen has no room for the widths the window asks for.
+    const int label_least = std::min(l.label_column_width, kLeastLabelWidth);
+    const int field_least = std::min(l.field_column_width, kLeastFieldWidth);
+    left_grid->setColumnMinimumWidth(0, label_least);
+    left_grid->setColumnMinimumWidth(1, field_least);
+    left_buttons_ = new QWidget(left_column_);
+    left_buttons_->setObjectName("leftButtons");
+    button_grid_ = new QGridLayout(left_buttons_);
+    button_grid_->setContentsMargins(margin, 0, margin, 0);
+    button_grid_->setSpacing(l.spacing == Spacing::Compact ? 6 : 8);
+    button_grid_->setColumnMinimumWidth(0, label_least);
+    button_grid_->setColumnMinimumWidth(1, field_least);
+    column->addWidget(left_scroll_);
+    column->addWidget(left_buttons_);
+    column->addStretch(1);
 
     calculate_button = new QPushButton(left_panel);
     calculate_button->setObjectName("calculate_button");
@@ -71,17 +119,10 @@ void CalculatorWindow::build_left_panel(QGridLayout* panels)
     for (const QString& k : button_keys_) buttons[k]->setParent(left_panel);
     build_fields();
 
-    if (left_scroll_) {
-        panels->addWidget(left_scroll_, 0, 0);
-        if (l.fit_left_panel_width) {
-            // The area scrolls vertically only: it is as wide as the panel
-            // needs, in either language.
-            left_scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            left_panel->installEventFilter(this);
-        }
-    } else {
-        panels->addWidget(left_panel, 0, 0);
-    }
+    // Never taller than the page's view: the buttons under the fields stay
+    // in sight when a taller panel beside it makes the page scroll.
+    panels->addWidget(left_column_, 0, 0, Qt::AlignTop);
+    left_panel->installEventFilter(this);
 }
 
 void CalculatorWindow::build_fields()
@@ -107,8 +148,8 @@ void CalculatorWindow::build_fields()
             auto* grid = new QGridLayout(page);
             grid->setContentsMargins(10, 10, 10, 10);
             grid->setSpacing(l.spacing == Spacing::Compact ? 10 : 12);
-            grid->setColumnMinimumWidth(0, l.label_column_width);
-            grid->setColumnMinimumWidth(1, l.field_column_width);
+            grid->setColumnMinimumWidth(0, std::min(l.label_column_width, kLeastLabelWidth));
+            grid->setColumnMinimumWidth(1, std::min(l.field_column_width, kLeastFieldWidth));
             scroll->setWidget(page);
             field_tabs->addTab(scroll, QString());
             tab_grids.push_back(grid);
@@ -171,6 +212,8 @@ void CalculatorWindow::build_fields()
         }
         auto* label = new QLabel(host);
         label->setObjectName(f.name + "_label");
+        // A long label wraps where its column has no room for it.
+        label->setWordWrap(true);
         labels.insert(f.name, label);
         if (f.caption_on_box) {
             // The box carries its caption; the label stays hidden.
@@ -266,7 +309,8 @@ void CalculatorWindow::clear_fields()
 
 void CalculatorWindow::fit_left_panel()
 {
-    if (left_scroll_) left_scroll_->setMinimumWidth(left_panel->sizeHint().width() + 14);
+    // As wide as the fields need, in either language, with room for the bar.
+    if (left_scroll_) left_scroll_->setMinimumWidth(left_panel->minimumSizeHint().width() + 14);
 }
 
 namespace {

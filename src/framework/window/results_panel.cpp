@@ -110,13 +110,18 @@ void CalculatorWindow::build_results_panel(QGridLayout* panels)
     results_table->setHorizontalHeaderLabels(headers);
     for (int i = 0; i < l.column_widths.size() && i < headers.size(); ++i)
         results_table->setColumnWidth(i, l.column_widths[i]);
-    if (l.table_width > 0) results_table->setFixedWidth(l.table_width);
+    // The table takes its width where the panel has room and shares the
+    // panel's width where it has not (fit_columns keeps its least width).
+    if (l.table_width > 0) results_table->setMaximumWidth(l.table_width);
     // Result cells are read only; Ctrl+C copies the selected cells as
     // tab-separated text; a cell too long for its column wraps, never elides.
     results_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Row numbers say nothing the parameter column does not: their room goes to the columns.
+    results_table->verticalHeader()->hide();
     results_table->setWordWrap(true);
     results_table->setTextElideMode(Qt::ElideNone);
     results_table->installEventFilter(this);
+    results_table->viewport()->installEventFilter(this);
     auto* copy = new QAction(results_table);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
@@ -126,8 +131,7 @@ void CalculatorWindow::build_results_panel(QGridLayout* panels)
     fill_panel(PanelPart::AboveResults, right_layout);
     right_layout->addWidget(results_label);
     // The table takes the height of the panel, so its rows show without scrolling.
-    results_table->setSizePolicy(l.table_width > 0 ? QSizePolicy::Fixed : QSizePolicy::Expanding,
-                                 QSizePolicy::Expanding);
+    results_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     right_layout->addWidget(results_table, 1);
     fill_panel(PanelPart::BelowResults, right_layout);
     if (l.space_below_table) right_layout->addStretch(0);
@@ -159,9 +163,13 @@ void CalculatorWindow::show_rows(const std::vector<ResultRow>& rows)
 {
     static const QRegularExpression non_finite("\\b(inf|infinity|nan)\\b",
                                                QRegularExpression::CaseInsensitiveOption);
+    const auto may_be_non_finite = [](const QString& c) {
+        return c.contains(QLatin1String("inf"), Qt::CaseInsensitive) ||
+               c.contains(QLatin1String("nan"), Qt::CaseInsensitive);
+    };
     for (const auto& r : rows)
         for (const QString& c : r.cells)
-            if (non_finite.match(c).hasMatch())
+            if (may_be_non_finite(c) && non_finite.match(c).hasMatch())
                 throw NonFiniteValue("the result is not a finite number (overflow, division by zero "
                                      "or square root of a negative number)");
     results_table->setRowCount(static_cast<int>(rows.size()));
@@ -177,68 +185,19 @@ void CalculatorWindow::show_rows(const std::vector<ResultRow>& rows)
 
 void CalculatorWindow::fit_columns()
 {
-    // The set widths are the least widths. A column is at least as wide as
-    // the longest word of its cells, so no number is ever cut; where the
-    // table has room it widens towards its whole texts, and what still does
-    // not fit wraps at its blanks.
-    // The cells are measured once for each content and font; a resize that
-    // keeps the table's width changes nothing.
-    const QVector<int>& least = config.layout.column_widths;
-    const int columns = results_table->columnCount();
-    if (columns == 0) return;
-    ColumnFit& fit = column_fit_;
-    const int width = results_table->viewport()->width();
-    // What the cells hold, cheaply: measuring their words is what costs.
-    uint cells = qHash(qMakePair(results_table->rowCount(), columns));
-    for (int r = 0; r < results_table->rowCount(); ++r)
-        for (int c = 0; c < columns; ++c)
-            if (const QTableWidgetItem* item = results_table->item(r, c)) cells = qHash(item->text(), cells ^ uint(r * 31 + c));
-    const bool same_cells = fit.measured && fit.cells == cells && fit.font == results_table->font();
-    if (same_cells && fit.fitted_width == width) return;
-    if (!same_cells) {
-        const QFontMetrics metrics = results_table->fontMetrics();
-        const int padding = 24;  // the cell's inner spacing of the style
-        fit.need = QVector<int>(columns);
-        fit.full = QVector<int>(columns);
-        for (int c = 0; c < columns; ++c) {
-            int& need = fit.need[c];
-            int& full = fit.full[c];
-            need = c < least.size() ? least[c] : results_table->horizontalHeader()->defaultSectionSize();
-            full = need;
-            for (int r = 0; r < results_table->rowCount(); ++r) {
-                const QTableWidgetItem* item = results_table->item(r, c);
-                if (!item) continue;
-                for (const QString& word : item->text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
-                    need = std::max(need, metrics.horizontalAdvance(word) + padding);
-                full = std::max(full, metrics.horizontalAdvance(item->text()) + padding);
-            }
-            full = std::max(full, need);
-        }
-        fit.font = results_table->font();
-        fit.cells = cells;
-        fit.measured = true;
-    }
-    fit.fitted_width = width;
-    const QVector<int>& need = fit.need;
-    const QVector<int>& full = fit.full;
-    int need_sum = 0, grow = 0;
-    for (int c = 0; c < columns; ++c) {
-        need_sum += need[c];
-        grow += full[c] - need[c];
-    }
-    const int extra = std::max(0, width - need_sum);
-    for (int c = 0; c < columns; ++c) {
-        int w = full[c];
-        if (grow > extra) w = need[c] + int(double(full[c] - need[c]) * extra / grow);
-        results_table->setColumnWidth(c, w);
-    }
-    // Columns the window names are as wide as their whole texts.
-    for (int c : config.layout.fit_columns) {
-        if (c < 0 || c >= columns) continue;
-        results_table->resizeColumnToContents(c);
-        if (c < least.size() && results_table->columnWidth(c) < least[c]) results_table->setColumnWidth(c, least[c]);
-    }
-    results_table->resizeRowsToContents();
+    // The set widths are preferred: every column is at least as wide as its
+    // longest word, so no number is ever cut; where the table has room it
+    // widens towards its whole texts, where it has not the columns share
+    // what is there and the texts wrap at their blanks. Columns the window
+    // names take their whole texts where there is room.
+    column_fit_.fit(*results_table, config.layout.column_widths, config.layout.fit_columns);
+    // The table is never narrower than its columns' least widths, so its
+    // panel makes room for them instead of a sideways scroll bar.
+    const int frame = 2 * results_table->frameWidth() + results_table->verticalScrollBar()->sizeHint().width() +
+                      (results_table->verticalHeader()->isHidden() ? 0 : results_table->verticalHeader()->width());
+    int least = column_fit_.least_width() + frame + 4;
+    if (config.layout.table_width > 0) least = std::min(least, config.layout.table_width);
+    if (results_table->minimumWidth() != least) results_table->setMinimumWidth(least);
 }
 
 void CalculatorWindow::copy_selected_cells()

@@ -244,12 +244,14 @@ void CalculatorWindow::save_results()
         if (csv) error = write_csv(path, sheets.front().headers, sheets.front().rows);
         else error = write_workbook(path, sheets);
         if (error) {
-            save_error_box(fill(t(st.error_key), *error));
+            save_error_box(fill(t(st.error_key), embedded(t(st.error_key), *error)));
             return;
         }
-        if (st.success_title_en.isEmpty()) success_box(fill(t(st.success_key), path));
+        // The path keeps its left-to-right order inside a Persian text.
+        const QString written = fill(t(st.success_key), embedded(t(st.success_key), path));
+        if (st.success_title_en.isEmpty()) success_box(written);
         else message(0, st.success_title_en, st.success_title_fa.isEmpty() ? st.success_title_en : st.success_title_fa,
-                     fill(t(st.success_key), path));
+                     written);
         if (config.save_check_caption && save_button) {
             // The timer belongs to the window: closing it during the tick drops the restore.
             save_caption_marked_ = true;

@@ -1,6 +1,7 @@
 #include "framework/window/text_table.h"
 
 #include <QDebug>
+#include <algorithm>
 
 namespace kelvaron::ui {
 
@@ -68,6 +69,13 @@ QString fill(const QString& templ, const QString& arg)
     QString out = templ;
     out.replace(at, 2, arg);
     return out;
+}
+
+QString embedded(const QString& around, const QString& text)
+{
+    const bool persian = std::any_of(around.begin(), around.end(), [](QChar c) { return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF; });
+    if (!persian || text.isEmpty()) return text;
+    return QChar(0x2066) + text + QChar(0x2069);
 }
 
 QString pick(const QString& language, const QString& en, const QString& fa)

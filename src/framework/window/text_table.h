@@ -35,6 +35,12 @@ private:
 // `arg`; a template without either stays as it is.
 QString fill(const QString& templ, const QString& arg);
 
+// A path, a number with its unit or a Latin name as it stands inside the
+// text `around`: inside a Persian text it keeps its own left-to-right order
+// (a left-to-right isolate, U+2066 ... U+2069: a path's slashes stay where
+// they are); inside an English text it is unchanged.
+QString embedded(const QString& around, const QString& text);
+
 // Texts chosen by language outside any table ("en" the first, "fa" the second).
 QString pick(const QString& language, const QString& en, const QString& fa);
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "framework/window/calculator_window.h"
+#include "framework/window/table_fit.h"
 
 namespace kelvaron::calc::bolted::bolt_group {
 
@@ -28,11 +29,14 @@ GroupResultWidgets add_group_results(QVBoxLayout* layout, QTableWidget* spacing_
     w.pn_table->setColumnCount(headers.size());
     w.pn_table->setHorizontalHeaderLabels(headers);
     const QFontMetrics metrics(bold);
+    QVector<int> widths;
     for (int c = 0; c < headers.size(); ++c) {
         const int least = c + 1 < headers.size() ? narrow : kDetailsWidth;
-        w.pn_table->setColumnWidth(c, std::max(least, metrics.horizontalAdvance(headers[c]) + kTitleRoom));
+        widths << std::max(least, metrics.horizontalAdvance(headers[c]) + kTitleRoom);
+        w.pn_table->setColumnWidth(c, widths.back());
     }
-    w.pn_table->horizontalHeader()->setStretchLastSection(true);
+    // The columns share the panel's width as the results table's do.
+    ui::FittedTable::attach(w.pn_table, widths);
     w.pn_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w.pn_table->setWordWrap(true);
     w.pn_table->setTextElideMode(Qt::ElideNone);
@@ -68,7 +72,7 @@ void fill_group_table(QTableWidget* table, const std::vector<QStringList>& rows)
             table->setItem(r, c, item);
         }
     }
-    table->resizeRowsToContents();
+    if (!ui::FittedTable::refit(table)) table->resizeRowsToContents();
 }
 
 }  // namespace kelvaron::calc::bolted::bolt_group

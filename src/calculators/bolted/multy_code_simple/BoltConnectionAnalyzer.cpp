@@ -641,7 +641,7 @@ void BoltConnectionAnalyzer::export_to_excel_button_pushed()
         error_box(fill(t("save_error"), *failure));
         return;
     }
-    success_box(fill(t("save_success"), path));
+    success_box(fill(t("save_success"), embedded(t("save_success"), path)));
 }
 
 // ------------------------------------------------------------ plate strength

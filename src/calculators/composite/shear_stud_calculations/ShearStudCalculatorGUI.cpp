@@ -154,9 +154,9 @@ ShearStudCalculatorGUI::ShearStudCalculatorGUI() : SlabWidthWindow(stud_config()
     build();
 
     clear_button->setStyleSheet(
-        "QPushButton { background-color: #EF4444; color: white; }"
-        "QPushButton:hover { background-color: #DC2626; }"
-        "QPushButton:pressed { background-color: #B91C1C; }");
+        "QPushButton { background-color: #DC2626; color: white; }"  // white on red at 4.8 : 1
+        "QPushButton:hover { background-color: #B91C1C; }"
+        "QPushButton:pressed { background-color: #991B1B; }");
     // A light table header of its own.
     results_table->horizontalHeader()->setStyleSheet(
         "QHeaderView::section { background-color: #F8FAFC; color: #111827; font-weight: bold;"

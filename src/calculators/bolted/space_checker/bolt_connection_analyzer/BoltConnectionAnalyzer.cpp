@@ -144,7 +144,7 @@ BoltConnectionAnalyzer::BoltConnectionAnalyzer() : HolePlateWindow(analyzer_conf
     spacing_table = results_table;
     combo(thread_status)->setCurrentIndex(1);
     connect(export_excel_button, &QPushButton::clicked, this, &BoltConnectionAnalyzer::export_to_excel);
-    export_excel_button->setStyleSheet("QPushButton { background-color: #FF0000; color: white; font-weight: bold; }");
+    export_excel_button->setStyleSheet("QPushButton { background-color: #C81E1E; color: white; font-weight: bold; }");
     finish_editor();
 }
 
@@ -272,7 +272,7 @@ void BoltConnectionAnalyzer::export_to_excel()
         kelvaron::ui::show_message(this, BoxKind::Critical, "Export Status", fill(t("export_failed"), *failure));
         return;
     }
-    kelvaron::ui::show_message(this, BoxKind::Information, "Export Status", fill(t("export_success"), path));
+    kelvaron::ui::show_message(this, BoxKind::Information, "Export Status", fill(t("export_success"), kelvaron::ui::embedded(t("export_success"), path)));
 }
 
 void BoltConnectionAnalyzer::draw_hole(const core::HoleRecord& h, int number)
