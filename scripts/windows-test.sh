@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Makes the Windows package (scripts/windows.sh) and runs its tests under Wine:
+# the core tests and the window tests built for Windows (offscreen platform),
+# then one start of the packaged kelvaron.exe on Xvfb that opens the
+# box-section calculator from its card, calculates and saves a workbook under
+# a path with Persian letters and spaces; the workbook is read back here.
+# Screenshots of the launcher and of the calculator: build/win/screens/.
+# Environment: JOBS (parallel jobs, default: all cores).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+jobs=${JOBS:-$(nproc)}
+log() { printf '[windows-test] %s\n' "$*" >&2; }
+
+bash scripts/windows.sh
+source build/win/wine-env.sh
+
+command -v xwdtopnm > /dev/null 2>&1 || {
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends netpbm
+}
+
+# One Wine server for every test program of the run.
+wineserver -p
+trap 'wineserver -k 2> /dev/null || true' EXIT
+
+# --- The core and window tests, built for Windows ----------------------------------
+# Left out under Wine: the tests of POSIX file semantics (owners, modes,
+# symbolic links, FIFOs) and of a POSIX locale, which the Linux suite runs.
+excluded='^(export_faults_test)$'
+log "core and window tests under Wine"
+(cd build/win/build && QT_QPA_PLATFORM=offscreen ctest -j "$jobs" --output-on-failure -E "$excluded")
+
+# --- One start of kelvaron.exe on Xvfb -------------------------------------------
+log "kelvaron.exe on Xvfb"
+run=$root/build/win/wine-run
+screens=$root/build/win/screens
+rm -rf "$run" "$screens"
+mkdir -p "$run" "$screens"
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
+drive() {
+  export QT_PLUGIN_PATH="$(winpath "$root/build/win/build/tests/wine-plugins")"
+  export QT_QPA_GENERIC_PLUGINS="kelvaron-drive:$(winpath "$run")"
+  wine "$root/build/win/Kelvaron/kelvaron.exe" > "$run/kelvaron.log" 2>&1 &
+  local pid=$! stage
+  for stage in launcher calculator; do
+    local waited=0
+    until [ -f "$run/$stage.ready" ]; do
+      kill -0 $pid 2> /dev/null || { log "kelvaron.exe ended before the $stage"; cat "$run"/*.txt "$run/kelvaron.log" >&2; return 1; }
+      [ $waited -lt 1800 ] || { log "no $stage after 180 s"; kill $pid; return 1; }
+      sleep 0.1; waited=$((waited + 1))
+    done
+    sleep 1  # the paint that follows
+    xwd -root -silent | xwdtopnm 2> /dev/null | pnmtopng > "$screens/$stage.png"
+    touch "$run/$stage.done"
+  done
+  wait $pid
+}
+export -f drive winpath log
+export root run screens
+xvfb-run -a -s "-screen 0 1600x1000x24" bash -c drive
+cat "$run/drive.txt"
+grep -qx done "$run/drive.txt"
+
+# The workbook, read back on this side. Box 200 x 10 mm:
+#   A  = 200² - 180²         = 7600.00 mm²
+#   Ix = (200⁴ - 180⁴) / 12  = 45853333.33 mm⁴
+book="$run/علی/نتایج محاسبه.xlsx"
+[ -f "$book" ] || { log "no workbook at $book"; exit 1; }
+python3 tests/support/read_xlsx.py "$book" > "$run/book.txt"
+grep -q "	7600.00$" "$run/book.txt" || { log "the workbook lacks A = 7600.00"; cat "$run/book.txt" >&2; exit 1; }
+grep -q "	45853333.33$" "$run/book.txt" || { log "the workbook lacks Ix = 45853333.33"; cat "$run/book.txt" >&2; exit 1; }
+log "passed: workbook $(basename "$book") read back; screenshots in $screens"
