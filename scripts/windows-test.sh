@@ -21,16 +21,21 @@ command -v xwdtopnm > /dev/null 2>&1 || {
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends netpbm
 }
 
-# One Wine server for every test program of the run.
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
+# One Wine server for every test program of the run, and the workbook reader
+# for the window tests (tests/wine/xlsx_service.py).
+service=$root/build/win/xlsx-service
+rm -rf "$service" && mkdir -p "$service"
+python3 tests/wine/xlsx_service.py "$service" &
+service_pid=$!
 wineserver -p
-trap 'wineserver -k 2> /dev/null || true' EXIT
+trap 'kill $service_pid 2> /dev/null || true; wineserver -k 2> /dev/null || true' EXIT
+export KELVARON_XLSX_SERVICE=$(winpath "$service")
 
 # --- The core and window tests, built for Windows ----------------------------------
-# Left out under Wine: the tests of POSIX file semantics (owners, modes,
-# symbolic links, FIFOs) and of a POSIX locale, which the Linux suite runs.
-excluded='^(export_faults_test)$'
 log "core and window tests under Wine"
-(cd build/win/build && QT_QPA_PLATFORM=offscreen ctest -j "$jobs" --output-on-failure -E "$excluded")
+(cd build/win/build && QT_QPA_PLATFORM=offscreen ctest -j "$jobs" --output-on-failure)
 
 # --- One start of kelvaron.exe on Xvfb -------------------------------------------
 log "kelvaron.exe on Xvfb"
@@ -38,7 +43,6 @@ run=$root/build/win/wine-run
 screens=$root/build/win/screens
 rm -rf "$run" "$screens"
 mkdir -p "$run" "$screens"
-winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
 drive() {
   export QT_PLUGIN_PATH="$(winpath "$root/build/win/build/tests/wine-plugins")"

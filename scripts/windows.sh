@@ -16,7 +16,7 @@ cache=${KELVARON_WIN_CACHE:-/var/cache/kelvaron-win}
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 
-log() { printf '[windows] %s\n' "$*" >&2; }
+log() { printf '[windows %s] %s\n' "$(date +%T)" "$*" >&2; }
 
 # --- Debian packages ---------------------------------------------------------
 # The Linux set-up first: the fonts and icons compiled into the program, and
@@ -51,7 +51,7 @@ SOURCES=(
   "googletest gtest 1.12.1"
 )
 # Raise RECIPE when the way they are built below changes.
-RECIPE=1
+RECIPE=2
 key=""
 for s in "${SOURCES[@]}"; do set -- $s; key+="$2$3_"; done
 key+="r$RECIPE"
@@ -149,7 +149,8 @@ build_qtbase() {
     -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32- \
     -release -shared -opensource -confirm-license -nomake examples -nomake tests \
     -no-opengl -no-dbus -no-icu -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype \
-    -no-feature-sql -no-feature-network -no-feature-tabletevent
+    -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-xml -no-direct2d \
+    -no-feature-tabletevent
   logged "$work/qtbase-build" make make -j "$jobs"
   logged "$work/qtbase-build" install make install
 }

@@ -56,7 +56,15 @@ struct Existing {
 };
 
 #ifdef _WIN32
-std::wstring wide(const QString& path) { return QDir::toNativeSeparators(path).toStdWString(); }
+// The path as the wide calls of Windows take it; a long one (a name at the
+// length limit in a deep folder) with the prefix that lifts MAX_PATH.
+std::wstring wide(const QString& path)
+{
+    QString p = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (p.size() >= MAX_PATH - 12 && !p.startsWith("\\\\?\\"))
+        p = p.startsWith("\\\\") ? "\\\\?\\UNC\\" + p.mid(2) : "\\\\?\\" + p;
+    return p.toStdWString();
+}
 
 QString last_error() { return qt_error_string(static_cast<int>(::GetLastError())); }
 
