@@ -24,7 +24,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # pkg-config looks only at the Windows libraries.
-set(ENV{PKG_CONFIG_LIBDIR} "${KELVARON_WIN_PREFIX}/lib/pkgconfig")
+set(ENV{PKG_CONFIG_LIBDIR} "${KELVARON_WIN_PREFIX}/lib/pkgconfig:/usr/${_triple}/lib/pkgconfig")
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 
 # Programs built here run under Wine (tests, the build's own steps).

@@ -23,7 +23,7 @@ ui::Sheet sheet(const QString& value)
 {
     ui::Sheet s;
     s.name = QStringLiteral("نتایج");
-    s.headers = {QStringLiteral("پارامتر"), QStringLiteral("مقدار")};
+    s.headers = QStringList{QStringLiteral("پارامتر"), QStringLiteral("مقدار")};
     s.rows = {{QStringLiteral("مساحت مقطع"), value}};
     s.number_columns = {1};
     return s;
@@ -58,7 +58,7 @@ private Q_SLOTS:
         const QString dir = fresh_folder(QStringLiteral("علی رضایی"));
         QVERIFY(!dir.isEmpty());
         const QString path = dir + QStringLiteral("/نتایج محاسبه.xlsx");
-        for (const QString value : {QStringLiteral("7600.00"), QStringLiteral("7601.50")}) {
+        for (const QString& value : QStringList{"7600.5", "7601.25"}) {
             const auto failure = ui::write_workbook(path, {sheet(value)});
             QVERIFY2(!failure, qPrintable(failure.value_or("")));
             const auto sheets = test::read_workbook(path);
