@@ -23,13 +23,11 @@ command -v xwdtopnm > /dev/null 2>&1 || {
 
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
-# One Wine server for every test program of the run, and the workbook reader
-# for the window tests (tests/wine/xlsx_service.py).
+# The workbook reader for the window tests (tests/wine/xlsx_service.py).
 service=$root/build/win/xlsx-service
 rm -rf "$service" && mkdir -p "$service"
 python3 tests/wine/xlsx_service.py "$service" &
 service_pid=$!
-wineserver -p
 trap 'kill $service_pid 2> /dev/null || true; wineserver -k 2> /dev/null || true' EXIT
 export KELVARON_XLSX_SERVICE=$(winpath "$service")
 

@@ -47,7 +47,7 @@ TEST(ReadNumber, RefusesEverythingElse)
 TEST(ReadNumber, FollowsNoLocale)
 {
 #ifdef _WIN32
-    const char* locales[] = {"fa-IR", "de-DE"};
+    const char* locales[] = {"Persian_Iran.1256", "German_Germany.1252"};
 #else
     const char* locales[] = {"fa_IR.UTF-8", "de_DE.UTF-8"};
 #endif

@@ -88,8 +88,8 @@ std::optional<QString> give_permissions(const QString&, const Existing&) { retur
 bool sync_to_disk(const QString& path, bool folder)
 {
     if (folder) return true;  // the move itself is written through
-    const HANDLE h = ::CreateFileW(wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE h = ::CreateFileW(wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
     const bool ok = ::FlushFileBuffers(h) != 0;
     ::CloseHandle(h);
@@ -331,11 +331,15 @@ std::optional<QString> save_file(const QString& path,
     if (existing.exists && !may_write(target_path))
         return QString("cannot replace %1: %2").arg(native(target_path), system_error(EACCES));
 
-    QTemporaryFile tmp(dir + kTemporaryName);
-    tmp.setAutoRemove(false);
-    if (!tmp.open()) return QString("cannot write in %1: %2").arg(native(dir), tmp.errorString());
-    const QString tmp_path = tmp.fileName();
-    tmp.close();
+    // Made, named and let go: no handle of it stays open while it is written,
+    // flushed and moved (Windows refuses those on a file still open).
+    QString tmp_path;
+    {
+        QTemporaryFile tmp(dir + kTemporaryName);
+        tmp.setAutoRemove(false);
+        if (!tmp.open()) return QString("cannot write in %1: %2").arg(native(dir), tmp.errorString());
+        tmp_path = tmp.fileName();
+    }
 
     std::optional<QString> failure = write(tmp_path);
     if (!failure) failure = give_permissions(tmp_path, existing);
