@@ -33,7 +33,10 @@ export KELVARON_XLSX_SERVICE=$(winpath "$service")
 
 # --- The core and window tests, built for Windows ----------------------------------
 log "core and window tests under Wine"
-(cd build/win/build && QT_QPA_PLATFORM=offscreen ctest -j "$jobs" --output-on-failure)
+# Wine's windows need a display even for the offscreen platform (the event
+# loop's own message window): one Xvfb for the whole run.
+(cd build/win/build &&
+ xvfb-run -a -s "-screen 0 1920x1200x24" env QT_QPA_PLATFORM=offscreen ctest -j "$jobs" --output-on-failure)
 
 # --- One start of kelvaron.exe on Xvfb -------------------------------------------
 log "kelvaron.exe on Xvfb"
