@@ -46,8 +46,9 @@ rm -rf "$run" "$screens"
 mkdir -p "$run" "$screens"
 
 drive() {
-  export QT_PLUGIN_PATH="$(winpath "$root/build/win/build/tests/wine-plugins")"
-  export QT_QPA_GENERIC_PLUGINS="kelvaron-drive:$(winpath "$run")"
+  # (Wine passes these on as QT_PLUGIN_PATH and QT_QPA_GENERIC_PLUGINS.)
+  export WINEQT_PLUGIN_PATH="$(winpath "$root/build/win/build/tests/wine-plugins")"
+  export WINEQT_QPA_GENERIC_PLUGINS="kelvaron-drive:$(winpath "$run")"
   wine "$root/build/win/Kelvaron/kelvaron.exe" > "$run/kelvaron.log" 2>&1 &
   local pid=$! stage
   for stage in launcher calculator; do

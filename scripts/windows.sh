@@ -231,6 +231,7 @@ out=build/win
 mkdir -p "$out"
 # Programs of the build run under Wine (laying out the program folder, the
 # tests): the libraries' folders on WINEPATH, a Wine prefix of this build.
+# (Wine passes WINEQT_X to Windows programs as QT_X, and no QT_ variable.)
 # scripts/windows-test.sh reads the same settings from here.
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
 gcc_dll_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
@@ -240,7 +241,7 @@ export WINEPREFIX='$root/$out/wine'
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES='mscoree,mshtml='
 export WINEPATH='$(winpath "$prefix/qt/bin");$(winpath "$prefix/bin");$(winpath /usr/x86_64-w64-mingw32/lib);$(winpath "$gcc_dll_dir")'
-export QT_PLUGIN_PATH='$(winpath "$prefix/qt/plugins")'
+export WINEQT_PLUGIN_PATH='$(winpath "$prefix/qt/plugins")'
 EOF
 source "$out/wine-env.sh"
 [ -f "$WINEPREFIX/system.reg" ] || { log "making the Wine prefix"; wineboot -i > /dev/null 2>&1 || true; }
