@@ -45,30 +45,10 @@ screens=$root/build/win/screens
 rm -rf "$run" "$screens"
 mkdir -p "$run" "$screens"
 
-drive() {
-  # (Wine passes these on as QT_PLUGIN_PATH and QT_QPA_GENERIC_PLUGINS.)
-  export WINEQT_PLUGIN_PATH="$(winpath "$root/build/win/build/tests/wine-plugins")"
-  export WINEQT_QPA_GENERIC_PLUGINS="kelvaron-drive:$(winpath "$run")"
-  wine "$root/build/win/Kelvaron/kelvaron.exe" > "$run/kelvaron.log" 2>&1 &
-  local pid=$! stage
-  for stage in launcher calculator; do
-    local waited=0
-    until [ -f "$run/$stage.ready" ]; do
-      kill -0 $pid 2> /dev/null || { log "kelvaron.exe ended before the $stage"; cat "$run"/*.txt "$run/kelvaron.log" >&2; return 1; }
-      [ $waited -lt 1800 ] || { log "no $stage after 180 s"; kill $pid; return 1; }
-      sleep 0.1; waited=$((waited + 1))
-    done
-    sleep 1  # the paint that follows
-    xwd -root -silent | xwdtopnm 2> /dev/null | pnmtopng > "$screens/$stage.png"
-    touch "$run/$stage.done"
-  done
-  wait $pid
-}
-export -f drive winpath log
-export root run screens
-xvfb-run -a -s "-screen 0 1600x1000x24" bash -c drive
+xvfb-run -a -s "-screen 0 1600x1000x24" bash tests/wine/drive_launcher.sh "$root" "$run" "$screens" || true
 cat "$run/drive.txt"
 grep -qx done "$run/drive.txt"
+[ "$(cat "$run/exit-code")" = 0 ] || { log "kelvaron.exe ended with $(cat "$run/exit-code")"; exit 1; }
 
 # The workbook, read back on this side. Box 200 x 10 mm:
 #   A  = 200² - 180²         = 7600.00 mm²
