@@ -26,7 +26,7 @@ namespace core = kelvaron::bolted;
 
 namespace {
 
-const std::string kTransverse = "Standard/Oversized/Short Slotted/Long Slotted (transverse)";
+const std::string kFullFactors = "Standard/Oversized/Short Slotted, or Long Slotted along force";
 const std::string kNonCorrosiveFull =
     "Non-corrosive: max 12t or 150 mm (edge), 24t or 300 mm (center-to-center)";
 const std::string kNonCorrosiveShort =
@@ -185,21 +185,22 @@ TEST(BoltStrengthRows, WorkedExampleInTheComprehensiveWording)
     ASSERT_EQ(rows.size(), 16u);  // 2 x (shear, tension, bearing, edge, hole, min) + 4 totals
     const std::string pass = "Pass (F_h/n = 50.00 kN)";
     const std::vector<StrengthRow> hole1{
-        {"Shear Strength (Bolt 1)", "N/A", "188.50", "141.37", "Rn = 0.6 * 1000 * 314.16",
+        // 0.55 x 1000 x 314.16 / 1000 = 172.79 (threads excluded), x 0.75 = 129.59.
+        {"Shear Strength (Bolt 1)", "N/A", "172.79", "129.59", "Rn = 0.55 * 1000 * 314.16",
          "\u03a6 = 0.75, High-strength bolt, threads excluded from shear plane, db = 20.00 mm "
          "(Clause 10-2-9-3-5)",
          ""},
         {"Tensile Strength (Bolt 1)", "N/A", "235.62", "176.71", "Rn = 0.75 * 1000 * 314.16",
          "\u03a6 = 0.75, db = 20.00 mm (Clause 10-2-9-3-3)", ""},
         {"Bearing Strength (Hole 1)", pass, "192.00", "144.00", "Rn = 2.4 * 20.00 * 10.00 * 400",
-         "\u03a6 = 0.75, " + kTransverse + ", db = 20.00 mm (Clause 10-2-9-3-7)", ""},
+         "\u03a6 = 0.75, " + kFullFactors + ", db = 20.00 mm (Clause 10-2-9-3-7)", ""},
         {"Block Shear - Edge (Hole 1)", pass, "139.20", "104.40",
          "Rn = 1.2 * 29.00 * 10.00 * 400",
-         "\u03a6 = 0.75, " + kTransverse + ", dh = 22.00 mm, lc_edge = 29.00 mm (Clause 10-2-9-3-8)",
+         "\u03a6 = 0.75, " + kFullFactors + ", dh = 22.00 mm, lc_edge = 29.00 mm (Clause 10-2-9-3-8)",
          ""},
         {"Block Shear - Hole (Hole 1)", pass, "278.40", "208.80",
          "Rn = 1.2 * 58.00 * 10.00 * 400",
-         "\u03a6 = 0.75, " + kTransverse + ", dh = 22.00 mm, lc_hole = 58.00 mm (Clause 10-2-9-3-8)",
+         "\u03a6 = 0.75, " + kFullFactors + ", dh = 22.00 mm, lc_hole = 58.00 mm (Clause 10-2-9-3-8)",
          ""},
         {"Min Strength (Hole 1)", pass, "", "104.40", "",
          "Minimum of Bearing, Block Shear - Edge, Block Shear - Hole for Hole 1",
@@ -211,7 +212,7 @@ TEST(BoltStrengthRows, WorkedExampleInTheComprehensiveWording)
                                      "for Hole 2",
                                      "Bearing"}));
     const std::vector<StrengthRow> totals{
-        {"Total Shear Strength", "Pass (F_h = 100.00 kN)", "376.99", "282.74",
+        {"Total Shear Strength", "Pass (F_h = 100.00 kN)", "345.58", "259.18",
          "Sum of individual shear strengths", "Sum of shear strengths, F_h = 100.00 kN", ""},
         {"Total Bearing Strength", pass, "384.00", "288.00", "Sum of individual bearing strengths",
          "Sum of bearing strengths, F_h/n = 50.00 kN", ""},
@@ -262,36 +263,58 @@ TEST(BoltStrengthRows, SlipCriticalRowsAndTheFailingTotal)
 
 TEST(BoltStrengthRows, BearingTypeConditionsLongSlotsAndTheTensionTotal)
 {
+    // One table: 0.45 Fub with threads in the shear plane, 0.45 Fub for an
+    // ordinary bolt either way (0.45 x 830 x 314.16 / 1000 = 117.34).
     core::StrengthInput in = strength_plate({m(40, 50)});
     in.threads = core::ThreadStatus::InShearPlane;
-    EXPECT_EQ(comprehensive_rows(in)[0].formula, "Rn = 0.55 * 1000 * 314.16");
+    EXPECT_EQ(comprehensive_rows(in)[0].formula, "Rn = 0.45 * 1000 * 314.16");
+    EXPECT_EQ(comprehensive_rows(in)[0].nominal, "141.37");
     EXPECT_EQ(comprehensive_rows(in)[0].requirement,
               "\u03a6 = 0.75, High-strength bolt, threads in shear plane, db = 20.00 mm (Clause "
               "10-2-9-3-5)");
     in.bolt_type = core::BoltType::Ordinary;
     in.bolt_fu = 830;
-    EXPECT_EQ(comprehensive_rows(in)[0].formula, "Rn = 0.45 * 830 * 314.16");
-    EXPECT_EQ(comprehensive_rows(in)[0].requirement,
-              "\u03a6 = 0.75, Ordinary bolt, db = 20.00 mm (Clause 10-2-9-3-5)");
+    for (const auto threads : {core::ThreadStatus::InShearPlane, core::ThreadStatus::ExcludedFromShearPlane}) {
+        in.threads = threads;
+        EXPECT_EQ(comprehensive_rows(in)[0].formula, "Rn = 0.45 * 830 * 314.16");
+        EXPECT_EQ(comprehensive_rows(in)[0].nominal, "117.34");
+        EXPECT_EQ(comprehensive_rows(in)[0].requirement,
+                  "\u03a6 = 0.75, Ordinary bolt, db = 20.00 mm (Clause 10-2-9-3-5)");
+    }
 
-    // A long slot along Y at (50, 40) in 100 x 200: 2.0 x 20 x 10 x 400 = 160
-    // -> 120; tear-out 1.0 x 29 x 10 x 400 = 116 -> 87.
+    // A long slot across a force along Y (horizontal) at (50, 40) in 100 x
+    // 200: 2.0 x 20 x 10 x 400 = 160 -> 120; tear-out from the slot's side,
+    // 1.0 x (40 - 11) x 10 x 400 = 116 -> 87.
     core::StrengthInput slot = strength_plate(
-        {m(50, 40, 20, core::HoleType::LongSlotted, core::SlotOrientation::Vertical)});
+        {m(50, 40, 20, core::HoleType::LongSlotted, core::SlotOrientation::Horizontal)});
     slot.width = 100;
     slot.height = 200;
     slot.force_dir = core::ForceDirection::Y;
-    const auto rows = comprehensive_rows(slot);
+    auto rows = comprehensive_rows(slot);
+    const std::string across = "Long Slotted hole (slot perpendicular to force)";
     EXPECT_EQ(rows[2], (StrengthRow{"Bearing Strength (Hole 1)", "Pass (F_h/n = 100.00 kN)",
                                     "160.00", "120.00", "Rn = 2.0 * 20.00 * 10.00 * 400",
-                                    "\u03a6 = 0.75, Long Slotted hole (force along length), db = "
-                                    "20.00 mm (Clause 10-2-9-3-7)",
+                                    "\u03a6 = 0.75, " + across + ", db = 20.00 mm (Clause 10-2-9-3-7)",
                                     ""}));
-    EXPECT_EQ(rows[3].formula, "Rn = 1.0 * 29.00 * 10.00 * 400");
-    EXPECT_EQ(rows[3].status, "Fail (F_h/n = 100.00 kN)");
+    EXPECT_EQ(rows[3], (StrengthRow{"Block Shear - Edge (Hole 1)", "Fail (F_h/n = 100.00 kN)", "116.00", "87.00",
+                                    "Rn = 1.0 * 29.00 * 10.00 * 400",
+                                    "\u03a6 = 0.75, " + across +
+                                        ", dh = 22.00 mm, lc_edge = 29.00 mm (Clause 10-2-9-3-8)",
+                                    ""}));
     const auto lean = strength_rows(slot, core::calculate_strength(slot), RowWording::FunctionalLean);
-    EXPECT_EQ(lean[1].requirement, "\u03a6 = 0.75, Long slotted hole (force along slot), db = "
+    EXPECT_EQ(lean[1].requirement, "\u03a6 = 0.75, Long slotted hole (slot perpendicular to force), db = "
                                    "20.00 mm (Clause 10-2-9-3-7)");
+    // The same slot along the force (vertical): 2.4 x 20 x 10 x 400 = 192 ->
+    // 144; lc from the slot's end, 40 - 50/2 = 15: 1.2 x 15 x 10 x 400 = 72 -> 54.
+    slot.holes[0].orientation = core::SlotOrientation::Vertical;
+    rows = comprehensive_rows(slot);
+    EXPECT_EQ(rows[2].formula, "Rn = 2.4 * 20.00 * 10.00 * 400");
+    EXPECT_EQ(rows[2].design, "144.00");
+    EXPECT_EQ(rows[3], (StrengthRow{"Block Shear - Edge (Hole 1)", "Fail (F_h/n = 100.00 kN)", "72.00", "54.00",
+                                    "Rn = 1.2 * 15.00 * 10.00 * 400",
+                                    "\u03a6 = 0.75, " + kFullFactors +
+                                        ", slot length = 50.00 mm, lc_edge = 15.00 mm (Clause 10-2-9-3-8)",
+                                    ""}));
 
     // Along Z: the tension total, 2 x 235.62 = 471.24 nominal, 353.43 design.
     core::StrengthInput z = strength_plate();
@@ -345,8 +368,8 @@ TEST(FunctionalCheckRows, WorkedPlateInBothForms)
         // governing type in its own row.
         const auto& d = r.calc_data;
         ASSERT_EQ(d.size(), full ? 14u : 12u);
-        EXPECT_EQ(d[0], (StrengthRow{"Shear Strength (Bolt 1)", "N/A", "188.50", "141.37",
-                                     "Rn = 0.6 * 1000 * 314.16",
+        EXPECT_EQ(d[0], (StrengthRow{"Shear Strength (Bolt 1)", "N/A", "172.79", "129.59",
+                                     "Rn = 0.55 * 1000 * 314.16",
                                      "\u03a6 = 0.75, High strength bolt, threads excluded from "
                                      "shear plane, db = 20.00 mm (Clause 10-2-9-3-3)",
                                      ""}));
@@ -354,7 +377,7 @@ TEST(FunctionalCheckRows, WorkedPlateInBothForms)
         EXPECT_EQ(d[1].governing, "");
         EXPECT_EQ(d[2], (StrengthRow{"Block Shear - Edge (Hole 1)", pass, "139.20", "104.40",
                                      "Rn = 1.2 * 29.00 * 10.00 * 400",
-                                     "\u03a6 = 0.75, " + kTransverse +
+                                     "\u03a6 = 0.75, " + kFullFactors +
                                          ", dh = 22.00 mm, lc_edge = 29.00 mm (Clause 10-2-9-3-8)",
                                      "Block Shear - Edge"}));
         EXPECT_EQ(d[3].governing, "");
@@ -366,8 +389,8 @@ TEST(FunctionalCheckRows, WorkedPlateInBothForms)
             EXPECT_EQ(d[4].governing, "Block Shear - Edge");
         }
         const std::size_t t = full ? 10 : 8;
-        EXPECT_EQ(d[t], (StrengthRow{"Total Shear Strength", "Pass (F_h = 100.00 kN)", "376.99",
-                                     "282.74", "Sum of individual shear strengths",
+        EXPECT_EQ(d[t], (StrengthRow{"Total Shear Strength", "Pass (F_h = 100.00 kN)", "345.58",
+                                     "259.18", "Sum of individual shear strengths",
                                      "Total shear strength, F_h = 100.00 kN", ""}));
         EXPECT_EQ(d[t + 1], (StrengthRow{"Total Bearing Strength", pass, "384.00", "288.00",
                                          "Sum of individual bearing strengths",
@@ -484,7 +507,7 @@ TEST(FunctionalCheckRows, GoverningRowEdgeCasesAndTheEnvironmentWord)
     EXPECT_EQ(r.calc_data[2], (StrengthRow{"Block Shear - Edge (Hole 1)",
                                            "Fail (F_h/n = 100.00 kN)", "-28.80", "-21.60",
                                            "Rn = 1.2 * -6.00 * 10.00 * 400",
-                                           "\u03a6 = 0.75, " + kTransverse +
+                                           "\u03a6 = 0.75, " + kFullFactors +
                                                ", dh = 22.00 mm, lc_edge = -6.00 mm (Clause "
                                                "10-2-9-3-8)",
                                            "Block Shear - Edge"}));
@@ -513,15 +536,15 @@ TEST(FunctionalCheckRows, GoverningRowEdgeCasesAndTheEnvironmentWord)
 
 TEST(NetSectionLabel, GrossCriticalAndDirectColumn)
 {
-    core::NetAreaInput in;
+    kelvaron::tension::NetAreaInput in;
     in.thickness = 10;
     in.width = 200;
     in.height = 100;
-    EXPECT_EQ(net_section_label(core::calculate_net_area(in)), "Gross Area");
+    EXPECT_EQ(net_section_label(kelvaron::tension::calculate_net_area(in)), "Gross Area");
     in.holes = {m(50, 30), m(50, 70)};  // critical equal to the column: critical
-    EXPECT_EQ(net_section_label(core::calculate_net_area(in)), "Critical Path (GA)");
-    core::NetAreaResult column;
-    column.least_kind = core::NetSectionKind::DirectColumn;
+    EXPECT_EQ(net_section_label(kelvaron::tension::calculate_net_area(in)), "Critical Path (GA)");
+    kelvaron::tension::NetAreaResult column;
+    column.least_kind = kelvaron::tension::NetSectionKind::DirectColumn;
     column.least_column = 2;
     EXPECT_EQ(net_section_label(column), "Direct Column 2");
 }

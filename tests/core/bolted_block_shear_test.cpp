@@ -166,17 +166,17 @@ TEST(BoltedBlockShear, Refusals)
         {"diameter 0", [](BlockShearInput& i) { i.diameters = {20, 0}; }, "bolt_diameter_not_positive"},
         {"diameter NaN", [](BlockShearInput& i) { i.diameters = {std::nan("")}; }, "bolt_diameter_not_positive"},
         // a = (n - 0.5) D = 50 exactly: no net shear area.
-        {"holes fill the shear plane", [](BlockShearInput& i) { i.a = 50; }, "net_area_not_positive"},
+        {"holes fill the shear plane", [](BlockShearInput& i) { i.a = 50; }, "holes_exceed_shear_plane"},
         // a below 50: a negative net shear area.
-        {"holes longer than the shear plane", [](BlockShearInput& i) { i.a = 40; }, "net_area_not_positive"},
+        {"holes longer than the shear plane", [](BlockShearInput& i) { i.a = 40; }, "holes_exceed_shear_plane"},
         // b = (n' - 0.5) D = 10 exactly.
-        {"holes fill the tension plane", [](BlockShearInput& i) { i.b = 10; }, "net_area_not_positive"},
+        {"holes fill the tension plane", [](BlockShearInput& i) { i.b = 10; }, "holes_exceed_tension_plane"},
         {"two planes, holes across longer than b",
          [](BlockShearInput& i) {
              i.planes = BlockShearPlanes::Two;
              i.n_across = 4;  // 3*20 = 60 > 50
          },
-         "net_area_not_positive"},
+         "holes_exceed_tension_plane"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -21,7 +21,7 @@ TorsionBolt m(double x, double y, double d = 20, double fu = 830) { return {x, y
 std::vector<TorsionBolt> four() { return {m(20, 20), m(80, 20), m(20, 60), m(80, 60)}; }
 
 GroupTorsionInput load(std::vector<TorsionBolt> bolts, double t, double px = 0, double py = 0,
-                       double fn = kFnvTorsionShear)
+                       double fn = kFnvThreadsIncluded)
 {
     return {std::move(bolts), t, px, py, fn};
 }
@@ -33,10 +33,11 @@ TEST(GroupTorsion, FourBoltsUnderTorqueAlone)
     // SA = 4 x 314.16 = 1256.64, centroid (50, 40), J = SA (30^2 + 20^2) =
     // 1633628; |f_utx| = 1e6 x 20 / J = 12.24, |f_uty| = 1e6 x 30 / J = 18.36,
     // f_ut = 22.07, F_u = 22.07 x 314.16 / 1000 = 6.93 for every bolt.
-    // phi Rn = 0.75 x 0.45 x 830 x 314.16 / 1000 = 88.00 (0.4: 78.23).
+    // phi Rn = 0.75 x 0.45 x 830 x 314.16 / 1000 = 88.00 (threads excluded,
+    // 0.55: 107.56).
     // Anticlockwise T: bolt 1 (below and left of the centroid) is pushed to
     // +x and -y.
-    for (double fn : {kFnvTorsionShear, kFnvTorsion}) {
+    for (double fn : {kFnvThreadsIncluded, kFnvThreadsExcluded}) {
         SCOPED_TRACE(fn);
         const GroupTorsionResult r = check_group_torsion(load(four(), 1000, 0, 0, fn));
         EXPECT_EQ(f2(r.area), "1256.64");
@@ -52,7 +53,7 @@ TEST(GroupTorsion, FourBoltsUnderTorqueAlone)
             EXPECT_EQ(f2(b.futy), futy[k]);
             EXPECT_EQ(f2(b.fut), "22.07");
             EXPECT_EQ(f2(b.force), "6.93");
-            EXPECT_EQ(f2(b.phi_rn), fn == kFnvTorsion ? "78.23" : "88.00");
+            EXPECT_EQ(f2(b.phi_rn), fn == kFnvThreadsExcluded ? "107.56" : "88.00");
             EXPECT_TRUE(b.safe);
         }
         EXPECT_EQ(r.critical, 0);
@@ -110,17 +111,17 @@ TEST(GroupTorsion, TheCriticalBoltIsChosenByStressInEitherOrder)
     // M16 at (20, 40) and M24 at (80, 40): SA = 201.06 + 452.39 = 653.45,
     // xc = (201.06 x 20 + 452.39 x 80) / 653.45 = 61.54; J = 501108. The M16:
     // 1e6 x 41.54 / J = 82.89 MPa, 16.67 kN; the M24: 36.84 MPa, 16.67 kN.
-    // Custom Fu 500 for the M24: phi Rn = 0.75 x 0.4 x 500 x 452.39 / 1000 = 67.86.
+    // Custom Fu 500 for the M24: phi Rn = 0.75 x 0.45 x 500 x 452.39 / 1000 = 76.34.
     for (bool m16_first : {true, false}) {
         SCOPED_TRACE(m16_first);
         std::vector<TorsionBolt> bolts{m(20, 40, 16), m(80, 40, 24, 500)};
         if (!m16_first) std::swap(bolts[0], bolts[1]);
-        const GroupTorsionResult r = check_group_torsion(load(bolts, 1000, 0, 0, kFnvTorsion));
+        const GroupTorsionResult r = check_group_torsion(load(bolts, 1000));
         const std::size_t m16 = m16_first ? 0 : 1;
         EXPECT_EQ(r.critical, static_cast<int>(m16));
         EXPECT_EQ(f2(r.bolts[m16].fut), "82.89");
         EXPECT_EQ(f2(r.bolts[1 - m16].fut), "36.84");
-        EXPECT_EQ(f2(r.bolts[1 - m16].phi_rn), "67.86");
+        EXPECT_EQ(f2(r.bolts[1 - m16].phi_rn), "76.34");
         EXPECT_EQ(f2(r.bolts[m16].force), "16.67");
     }
 }

@@ -1,4 +1,4 @@
-#include "core/bolted/net_area.h"
+#include "core/tension/net_area.h"
 
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
@@ -8,6 +8,7 @@
 #include <limits>
 
 using namespace kelvaron::bolted;
+using namespace kelvaron::tension;
 using kelvaron::format_fixed;
 
 namespace {
@@ -58,17 +59,18 @@ TEST(NetArea, StaggeredChainAgainstStraightColumns)
         std::vector<const char*> direct;
     };
     const Case cases[] = {
-        // One column at x = 50 (y 30 and 70): 100 - 2 x 22 = 56 -> 560; the
+        // Each M20 standard hole deducts its 22 mm plus 2: 24 mm.
+        // One column at x = 50 (y 30 and 70): 100 - 2 x 24 = 52 -> 520; the
         // critical section is that column (s = 0), the label stays critical.
-        {"one column", {m(50, 30), m(50, 70)}, "560.00", "0.00", {1, 2}, {"560.00"}},
-        // Stagger s = 50, g = 50: 100 - 44 + 2500/200 = 68.5 -> 685, less
-        // than each column 100 - 22 = 78 -> 780.
-        {"stagger 50", {m(50, 25), m(100, 75)}, "685.00", "12.50", {1, 2}, {"780.00", "780.00"}},
-        // Stagger s = 150: 56 + 22500/200 = 168.5 > 78: the section through
-        // one hole is critical (780), holes off the section are not deducted.
-        {"stagger 150", {m(50, 25), m(200, 75)}, "780.00", "0.00", {1}, {"780.00", "780.00"}},
+        {"one column", {m(50, 30), m(50, 70)}, "520.00", "0.00", {1, 2}, {"520.00"}},
+        // Stagger s = 50, g = 50: 100 - 48 + 2500/200 = 64.5 -> 645, less
+        // than each column 100 - 24 = 76 -> 760.
+        {"stagger 50", {m(50, 25), m(100, 75)}, "645.00", "12.50", {1, 2}, {"760.00", "760.00"}},
+        // Stagger s = 150: 52 + 22500/200 = 164.5 > 76: the section through
+        // one hole is critical (760), holes off the section are not deducted.
+        {"stagger 150", {m(50, 25), m(200, 75)}, "760.00", "0.00", {1}, {"760.00", "760.00"}},
         // Listed in reverse order across the plate: the chain runs bottom to top.
-        {"reverse order", {m(100, 75), m(50, 25)}, "685.00", "12.50", {2, 1}, {"780.00", "780.00"}},
+        {"reverse order", {m(100, 75), m(50, 25)}, "645.00", "12.50", {2, 1}, {"760.00", "760.00"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,6 +86,20 @@ TEST(NetArea, StaggeredChainAgainstStraightColumns)
         EXPECT_EQ(r.least_kind, NetSectionKind::CriticalPath);
         EXPECT_EQ(f2(r.least_area), c.critical);
     }
+    // A staggered plate of four M20 holes (150 x 300 x 10, force along X):
+    // the zig-zag through all four, 10 (300 - 4 x (22 + 2) + 3 x 30^2 /
+    // (4 x 60)) = 10 (300 - 96 + 11.25) = 2152.50 (with the nominal 22 it
+    // would be 2232.50); the column x = 50: 10 (300 - 48) = 2520.00.
+    const NetAreaResult zig =
+        calculate_net_area(plate({m(50, 240), m(80, 180), m(50, 120), m(80, 60)}, ForceDirection::X, 150, 300));
+    ASSERT_TRUE(zig.critical);
+    EXPECT_EQ(f2(zig.critical->deducted), "96.00");
+    EXPECT_EQ(f2(zig.critical->stagger_term), "11.25");
+    EXPECT_EQ(f2(zig.least_area), "2152.50");
+    EXPECT_EQ(zig.least_kind, NetSectionKind::CriticalPath);
+    EXPECT_EQ(zig.critical->holes, (std::vector<int>{4, 3, 2, 1}));
+    EXPECT_EQ(f2(zig.direct[0].area), "2520.00");
+
     // The path of the staggered chain runs from edge to edge through the holes.
     const NetAreaResult s = calculate_net_area(plate({m(50, 25), m(100, 75)}));
     ASSERT_EQ(s.critical->path.size(), 4u);
@@ -97,27 +113,32 @@ TEST(NetArea, StaggeredChainAgainstStraightColumns)
 TEST(NetArea, HoleWidthAlongTheSectionByHoleType)
 {
     // Force along X, section along Y: M20 standard 22, oversized 24, short
-    // slot 22 wide / 26 long, long slot 22 wide / 50 long.
+    // slot 22 wide / 26 long, long slot 22 wide / 50 long; each deducted
+    // 2 mm wider.
     using T = HoleType;
     const auto H = SlotOrientation::Horizontal, V = SlotOrientation::Vertical;
     const struct {
         HoleRecord hole;
         ForceDirection force;
+        const char* nominal;  // mm
         const char* net;
     } cases[] = {
-        {m(50, 50), ForceDirection::X, "780.00"},                      // 100 - 22
-        {m(50, 50, 20, T::Oversized), ForceDirection::X, "760.00"},    // 100 - 24
-        {m(50, 50, 20, T::ShortSlotted, H), ForceDirection::X, "780.00"},  // along: width
-        {m(50, 50, 20, T::ShortSlotted, V), ForceDirection::X, "740.00"},  // across: length
-        {m(50, 50, 20, T::LongSlotted, V), ForceDirection::X, "500.00"},   // 100 - 50
-        {m(50, 50, 20, T::LongSlotted, V), ForceDirection::Y, "1780.00"},  // 200 - 22
-        {m(50, 50, 20, T::LongSlotted, H), ForceDirection::Y, "1500.00"},  // 200 - 50
+        {m(50, 50), ForceDirection::X, "22.00", "760.00"},                      // 100 - 24
+        {m(50, 50, 20, T::Oversized), ForceDirection::X, "24.00", "740.00"},    // 100 - 26
+        {m(50, 50, 20, T::ShortSlotted, H), ForceDirection::X, "22.00", "760.00"},  // along: width
+        {m(50, 50, 20, T::ShortSlotted, V), ForceDirection::X, "26.00", "720.00"},  // across: length
+        {m(50, 50, 20, T::LongSlotted, V), ForceDirection::X, "50.00", "480.00"},   // 100 - 52
+        {m(50, 50, 20, T::LongSlotted, V), ForceDirection::Y, "22.00", "1760.00"},  // 200 - 24
+        {m(50, 50, 20, T::LongSlotted, H), ForceDirection::Y, "50.00", "1480.00"},  // 200 - 52
     };
     for (const auto& c : cases) {
         const NetAreaResult r = calculate_net_area(plate({c.hole}, c.force));
+        EXPECT_EQ(f2(hole_width_across_force(c.hole, c.force)), c.nominal);
+        EXPECT_EQ(f2(net_hole_width(c.hole, c.force) - hole_width_across_force(c.hole, c.force)), "2.00");
         EXPECT_EQ(f2(r.least_area), c.net);
     }
-    // Holes wider than the plate: the net width is held at 0.
+    // Holes wider than the plate (2 x (63 + 2) = 130 of 100): the net width
+    // is held at 0.
     const NetAreaResult over = calculate_net_area(plate({m(50, 20, 60), m(50, 80, 60)}));
     EXPECT_EQ(f2(over.least_area), "0.00");
 }

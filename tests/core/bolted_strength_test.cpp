@@ -45,7 +45,7 @@ std::string f2(double v) { return format_fixed(v); }
 
 TEST(BoltStrength, WorkedExample)
 {
-    // Ab = 314.16. Shear 0.6 x 1000 x 314.16 / 1000 = 188.50, x 0.75 = 141.37.
+    // Ab = 314.16. Shear 0.55 x 1000 x 314.16 / 1000 = 172.79, x 0.75 = 129.59.
     // Tension 0.75 x 1000 x 314.16 / 1000 = 235.62, x 0.75 = 176.71.
     // Bearing 2.4 x 20 x 10 x 400 / 1000 = 192, x 0.75 = 144.00.
     // Hole 1: lc_edge = 40 - 11 = 29: 1.2 x 29 x 4 = 139.20 -> 104.40;
@@ -58,8 +58,9 @@ TEST(BoltStrength, WorkedExample)
     EXPECT_EQ(f2(h1.ab), "314.16");
     EXPECT_EQ(f2(h1.dh), "22.00");
     EXPECT_EQ(h1.shear.kind, ShearCase::HighStrengthThreadsExcluded);
-    EXPECT_EQ(f2(h1.shear.rn), "188.50");
-    EXPECT_EQ(f2(h1.shear.design), "141.37");
+    EXPECT_EQ(f2(h1.shear.fnv_factor), "0.55");
+    EXPECT_EQ(f2(h1.shear.rn), "172.79");
+    EXPECT_EQ(f2(h1.shear.design), "129.59");
     EXPECT_EQ(f2(h1.tension.rn), "235.62");
     EXPECT_EQ(f2(h1.tension.design), "176.71");
     EXPECT_EQ(f2(h1.bearing.rn), "192.00");
@@ -81,8 +82,8 @@ TEST(BoltStrength, WorkedExample)
     EXPECT_EQ(r.minimum->hole, 1);
     EXPECT_EQ(r.minimum->part, GoverningPart::EdgeTearOut);
     ASSERT_TRUE(r.shear);
-    EXPECT_EQ(f2(r.shear->nominal), "376.99");
-    EXPECT_EQ(f2(r.shear->design), "282.74");
+    EXPECT_EQ(f2(r.shear->nominal), "345.58");  // 2 x 172.79
+    EXPECT_EQ(f2(r.shear->design), "259.18");
     EXPECT_TRUE(r.shear->passes);
     EXPECT_FALSE(r.tension);  // only along Z
     EXPECT_EQ(f2(r.bearing->design), "288.00");
@@ -93,8 +94,9 @@ TEST(BoltStrength, WorkedExample)
 
 TEST(BoltStrength, ShearByBoltTypeThreadsAndSlip)
 {
-    // Bearing-type: 0.55 Fub (threads in the plane) 172.79 -> 129.59;
-    // 0.45 Fub (ordinary) 141.37 -> 106.03.
+    // Bearing-type, one table: high-strength 0.55 Fub with threads excluded
+    // 172.79 -> 129.59; 0.45 Fub with threads in the plane 141.37 -> 106.03;
+    // ordinary bolts 0.45 Fub either way, 141.37 -> 106.03.
     // Slip: Rn = mu 1.13 hf Tb ns with Tb(M20, A325) = 142:
     //   class A, hf 1, ns 1: 0.3 x 1.13 x 142 = 48.14; phi 1.0 / 0.85 / 0.7.
     //   class B, two fillers, ns 2: 0.5 x 1.13 x 0.85 x 142 x 2 = 136.39.
@@ -119,13 +121,15 @@ TEST(BoltStrength, ShearByBoltTypeThreadsAndSlip)
     const SlipInput b{BoltGrade::A325, SurfaceClass::B, FillerPlates::TwoOrMore, 2};
     const Case cases[] = {
         {"HS excluded", HS, EX, B, m(40, 50), ForceDirection::X, a,
-         ShearCase::HighStrengthThreadsExcluded, "188.50", "0.75", "141.37"},
+         ShearCase::HighStrengthThreadsExcluded, "172.79", "0.75", "129.59"},
         {"HS in plane", HS, IN, B, m(40, 50), ForceDirection::X, a,
-         ShearCase::HighStrengthThreadsIncluded, "172.79", "0.75", "129.59"},
+         ShearCase::HighStrengthThreadsIncluded, "141.37", "0.75", "106.03"},
         {"ordinary excluded", ORD, EX, B, m(40, 50), ForceDirection::X, a, ShearCase::Ordinary,
          "141.37", "0.75", "106.03"},
+        {"ordinary in plane", ORD, IN, B, m(40, 50), ForceDirection::X, a, ShearCase::Ordinary,
+         "141.37", "0.75", "106.03"},
         {"pretensioned as bearing", HS, EX, P, m(40, 50), ForceDirection::X, a,
-         ShearCase::HighStrengthThreadsExcluded, "188.50", "0.75", "141.37"},
+         ShearCase::HighStrengthThreadsExcluded, "172.79", "0.75", "129.59"},
         {"slip standard", HS, EX, SC, m(40, 50), ForceDirection::X, a, ShearCase::Slip, "48.14",
          "1.00", "48.14"},
         {"slip oversized", HS, EX, SC, m(40, 50, 20, HoleType::Oversized), ForceDirection::X, a,
@@ -175,26 +179,94 @@ TEST(BoltStrength, SlipCriticalWorkedVariantFailsTheTotal)
     EXPECT_TRUE(calculate_strength(in).shear->passes);
 }
 
-TEST(BoltStrength, LongSlotAlongTheForceAndClearDistancesAlongY)
+TEST(BoltStrength, SlotsAndOversizedHolesAcrossAndAlongTheForce)
 {
-    // Long slot along Y in a 100 x 200 plate at (50, 40): bearing 2.0 x 20 x
-    // 10 x 400 = 160 -> 120; tear-out 1.0 x (40 - 11) x 4 = 116 -> 87.
-    // Under X the same hole takes 2.4 and 1.2: lc = 50 - 11 = 39,
-    // 1.2 x 39 x 4 = 187.2 -> 140.40.
-    const HoleRecord slot = m(50, 40, 20, HoleType::LongSlotted, SlotOrientation::Vertical);
-    StrengthInput in = worked({slot});
-    in.width = 100;
-    in.height = 200;
-    in.force_dir = ForceDirection::Y;
-    StrengthResult r = calculate_strength(in);
-    EXPECT_TRUE(r.holes[0].bearing.long_slot_along);
-    EXPECT_EQ(f2(r.holes[0].bearing.design), "120.00");
-    EXPECT_EQ(f2(r.holes[0].edge_tear_out.design), "87.00");
-    in.force_dir = ForceDirection::X;
-    r = calculate_strength(in);
-    EXPECT_FALSE(r.holes[0].bearing.long_slot_along);
-    EXPECT_EQ(f2(r.holes[0].bearing.design), "144.00");
-    EXPECT_EQ(f2(r.holes[0].edge_tear_out.design), "140.40");
+    // Plate 100 (X) x 200 (Y) x 10, Fu 400 (t Fu = 4 kN/mm), M20: standard
+    // 22, oversized 24, short slot [22, 26], long slot [22, 50].
+    // A long slot across the force: bearing 2.0 x 20 x 4 = 160 -> 120.00,
+    // tear-out 1.0 lc 4, lc from the slot's side (half its width, 11).
+    // Any other hole: bearing 2.4 x 20 x 4 = 192 -> 144.00, tear-out
+    // 1.2 lc 4, lc from the hole's edge along the force (a long slot along it:
+    // half its length, 25; short slot 13; oversized 12).
+    using T = HoleType;
+    const auto H = SlotOrientation::Horizontal, V = SlotOrientation::Vertical,
+               NA = SlotOrientation::NotApplicable;
+    const auto X = ForceDirection::X, Y = ForceDirection::Y, Z = ForceDirection::Z;
+    const auto BRG = GoverningPart::Bearing, EDGE = GoverningPart::EdgeTearOut,
+               HOLE = GoverningPart::HoleTearOut;
+    struct Case {
+        const char* name;
+        std::vector<HoleRecord> holes;
+        ForceDirection force;
+        bool reduced;
+        const char *bearing, *lc_edge, *edge, *lc_hole, *hole;  // of the last hole; "" for no hole tear-out
+        GoverningPart governs;
+    };
+    const Case cases[] = {
+        // lc = 40 - 11 = 29: 1.0 x 29 x 4 = 116 -> 87.00 below 120.
+        {"long across Y, edge", {m(50, 40, 20, T::LongSlotted, H)}, Y, true, "120.00", "29.00", "87.00", "", "",
+         EDGE},
+        // Either side of lc = 2 db = 40: lc 39 -> 117.00 (edge); lc 41 -> 123.00 (bearing).
+        {"long across Y, lc 39", {m(50, 50, 20, T::LongSlotted, H)}, Y, true, "120.00", "39.00", "117.00", "", "",
+         EDGE},
+        {"long across Y, lc 41", {m(50, 52, 20, T::LongSlotted, H)}, Y, true, "120.00", "41.00", "123.00", "", "",
+         BRG},
+        // lc = 40 - 25 = 15: 1.2 x 15 x 4 = 72 -> 54.00.
+        {"long along Y, edge from the slot's end", {m(50, 40, 20, T::LongSlotted, V)}, Y, false, "144.00", "15.00",
+         "54.00", "", "", EDGE},
+        // Either side of lc = 2 db = 40: lc 39 -> 140.40 (edge); lc 41 -> 147.60 (bearing).
+        {"long along Y, lc 39", {m(50, 64, 20, T::LongSlotted, V)}, Y, false, "144.00", "39.00", "140.40", "", "",
+         EDGE},
+        {"long along Y, lc 41", {m(50, 66, 20, T::LongSlotted, V)}, Y, false, "144.00", "41.00", "147.60", "", "",
+         BRG},
+        // The other orientation under X: lc = 40 - 11 = 29 and 40 - 25 = 15.
+        {"long across X", {m(40, 100, 20, T::LongSlotted, V)}, X, true, "120.00", "29.00", "87.00", "", "", EDGE},
+        {"long along X", {m(40, 100, 20, T::LongSlotted, H)}, X, false, "144.00", "15.00", "54.00", "", "", EDGE},
+        // Along Z the distances run along Y: a horizontal slot lies across.
+        {"long under Z", {m(50, 40, 20, T::LongSlotted, H)}, Z, true, "120.00", "29.00", "87.00", "", "", EDGE},
+        // A long slot of no orientation counts as across (reduced).
+        {"long, no orientation", {m(50, 40, 20, T::LongSlotted, NA)}, Y, true, "120.00", "29.00", "87.00", "", "",
+         EDGE},
+        // lc = 40 - 12 = 28: 134.4 -> 100.80; 40 - 13 = 27: 129.6 -> 97.20;
+        // across: 40 - 11 = 29: 139.2 -> 104.40.
+        {"oversized", {m(50, 40, 20, T::Oversized)}, Y, false, "144.00", "28.00", "100.80", "", "", EDGE},
+        {"short along Y", {m(50, 40, 20, T::ShortSlotted, V)}, Y, false, "144.00", "27.00", "97.20", "", "", EDGE},
+        {"short across Y", {m(50, 40, 20, T::ShortSlotted, H)}, Y, false, "144.00", "29.00", "104.40", "", "", EDGE},
+        // Spacing governs hole 2. Along: lc_hole = 80 - (25 + 25) = 30:
+        // 1.2 x 30 x 4 = 144 -> 108.00; its edge min(120, 80) - 25 = 55 ->
+        // 198.00. Across: lc_hole = 60 - 22 = 38: 1.0 x 38 x 4 = 152 -> 114.00
+        // below 120; edge min(100, 100) - 11 = 89 -> 267.00.
+        {"two long slots along Y",
+         {m(50, 40, 20, T::LongSlotted, V), m(50, 120, 20, T::LongSlotted, V)}, Y, false, "144.00", "55.00",
+         "198.00", "30.00", "108.00", HOLE},
+        {"two long slots across Y",
+         {m(50, 40, 20, T::LongSlotted, H), m(50, 100, 20, T::LongSlotted, H)}, Y, true, "120.00", "89.00",
+         "267.00", "38.00", "114.00", HOLE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StrengthInput in = worked(c.holes);
+        in.width = 100;
+        in.height = 200;
+        in.force_dir = c.force;
+        const StrengthResult r = calculate_strength(in);
+        const HoleStrength& h = r.holes.back();
+        EXPECT_EQ(h.bearing.long_slot_across, c.reduced);
+        EXPECT_EQ(h.edge_tear_out.long_slot_across, c.reduced);
+        EXPECT_EQ(f2(h.bearing.factor), c.reduced ? "2.00" : "2.40");
+        EXPECT_EQ(f2(h.edge_tear_out.factor), c.reduced ? "1.00" : "1.20");
+        EXPECT_EQ(f2(h.bearing.design), c.bearing);
+        EXPECT_EQ(f2(h.edge_tear_out.length), c.lc_edge);
+        EXPECT_EQ(f2(h.edge_tear_out.design), c.edge);
+        if (*c.lc_hole) {
+            ASSERT_TRUE(h.hole_tear_out);
+            EXPECT_EQ(f2(h.hole_tear_out->length), c.lc_hole);
+            EXPECT_EQ(f2(h.hole_tear_out->design), c.hole);
+        } else {
+            EXPECT_FALSE(h.hole_tear_out);
+        }
+        EXPECT_EQ(h.governing, c.governs);
+    }
 }
 
 TEST(BoltStrength, NeighboursInTheRowOfTheForce)

@@ -140,6 +140,36 @@ TEST(BracedBeamForces, SpecialFrameTakesTheWorseOfBothCases)
     EXPECT_EQ(format_fixed(f.case_a.Nu), "3765.77");
     EXPECT_EQ(format_fixed(f.case_b->Nu), "2746.20");
     expect_forces(f, "2096.96", "4105.47", "1141.10", "3765.77", "1141.10");
+    EXPECT_EQ(f.Nu_case, BraceForceCase::ExpectedCompression);
+    // The forces carry the values they came from.
+    EXPECT_DOUBLE_EQ(f.own->Ry, 1.15);
+    EXPECT_DOUBLE_EQ(f.own->Ag, 8375);
+    EXPECT_EQ(format_fixed(f.own->Fcre), "229.06");
+}
+
+// Where the pair's two sets of braces nearly balance, the post-buckling case
+// gives the larger Nu. SCBF "Modify Brace" pair, both storeys 4200 high
+// (x = 3750/5630.50 = 0.666016 on both sides); the upper brace Ry 1.0 and
+// ry 80: KL/r = 70.38, Fe = π²·200000/70.38² = 398.49,
+// Fcre = 0.658^(360/398.49)·360 = 246.65; T_a = 360·8.375 = 3015.00,
+// C_a = 1.14·246.65·8.375 = 2354.91, 0.3·C_a = 706.47.
+// A: |(3467.25 + 2186.93) − (3015.00 + 2354.91)|·0.666016 = 284.26·0.666016 = 189.32;
+// B: |(3467.25 + 656.08) − (3015.00 + 706.47)|·0.666016 = 401.86·0.666016 = 267.64.
+TEST(BracedBeamForces, PostBucklingCaseCanGovernTheBeamAxialForce)
+{
+    FloorRecord upper = storey(BraceType::ModifyBrace, SystemType::SCBF, 4200, ModifyRole::Upper);
+    upper.brace.Ry = 1.0;
+    upper.brace.ry = 80.0;
+    const auto f = forces(frame({storey(BraceType::ModifyBrace, SystemType::SCBF, 4200, ModifyRole::Lower), upper}));
+    ASSERT_TRUE(f[0].computed);
+    ASSERT_TRUE(f[0].case_b);
+    EXPECT_EQ(format_fixed(f[0].above->C), "2354.91");
+    EXPECT_EQ(format_fixed(f[0].above->C_reduced), "706.47");
+    EXPECT_EQ(format_fixed(f[0].case_a.Nu), "189.32");
+    EXPECT_EQ(format_fixed(f[0].case_b->Nu), "267.64");
+    EXPECT_EQ(shown(f[0].Nu), "267.64");
+    EXPECT_EQ(f[0].Nu_case, BraceForceCase::PostBuckling);
+    EXPECT_DOUBLE_EQ(f[0].above->Ry, 1.0);
 }
 
 // SCBF "Modify Brace" pair on the two lowest storeys, the upper one 3000 high:
@@ -167,6 +197,7 @@ TEST(BracedBeamForces, ModifyPairMeetsAtTheBeamBetweenThem)
     EXPECT_EQ(shown(f[0].Mb_req), "947.26");
     EXPECT_EQ(shown(f[0].Vu), "298.91");
     EXPECT_EQ(shown(f[0].Nu), "948.33");
+    EXPECT_EQ(f[0].Nu_case, BraceForceCase::ExpectedCompression);
     ASSERT_TRUE(f[1].computed);
     EXPECT_FALSE(f[1].own);
     EXPECT_EQ(shown(f[1].F), "0.00");

@@ -655,6 +655,43 @@ TEST(EbfLink, BoxLink)
     EXPECT_TRUE(r.lateral_ok);
     EXPECT_TRUE(r.flexural_ok);
 
+    // The wall limit of a box link: λhd = 0.55·21.979 = 12.089, and for a short
+    // link (e_m <= 1.6 Mp/Vp) λmd = 0.64·21.979 = 14.067; a row on each side of
+    // each limit where it judges, and of the short-link bound where it picks
+    // the limit. Zx = (B³ − (B − 2t)³)/4, Mp = 360·Zx/10⁶, Vp = 0.6·360·2(B − 2t)t/1000.
+    struct WallCase {
+        double B, t, e;
+        double walls, bound;  // (B − 2t)/t, 1.6 Mp/Vp in m
+        bool short_link, web_ok;
+    };
+    const WallCase walls[] = {
+        // 150/10: Zx = (3375000 − 2197000)/4 = 294500, Mp = 106.02, Vp = 561.6,
+        // bound = 1.6·106.02/561.6 = 0.302051; walls 13 between the limits.
+        {150, 10, 300, 13.0, 0.302051, true, true},    // short: 13 <= 14.067
+        {150, 10, 303, 13.0, 0.302051, false, false},  // not short: 13 > 12.089
+        // 160/10: Zx = (4096000 − 2744000)/4 = 338000, Mp = 121.68, Vp = 604.8, bound 0.321905.
+        {160, 10, 300, 14.0, 0.321905, true, true},    // 14.0 <= 14.067
+        // 161/10: Zx = (4173281 − 2803221)/4 = 342515, Mp = 123.3054, Vp = 609.12, bound 0.323891.
+        {161, 10, 300, 14.1, 0.323891, true, false},   // 14.1 > 14.067
+        // 140/10: Zx = (2744000 − 1728000)/4 = 254000, Mp = 91.44, Vp = 518.4, bound 0.282222.
+        {140, 10, 300, 12.0, 0.282222, false, true},   // 12.0 <= 12.089
+        // 142/10: Zx = (2863288 − 1815848)/4 = 261860, Mp = 94.2696, Vp = 527.04, bound 0.286186.
+        {142, 10, 300, 12.2, 0.286186, false, false},  // 12.2 > 12.089
+    };
+    for (const WallCase& c : walls) {
+        SCOPED_TRACE(testing::Message() << "box " << c.B << "/" << c.t << ", e " << c.e);
+        EbfLinkInput w = base_link(c.e, 0, 100, 20);
+        w.section = box_section(c.B, c.t);
+        const EbfLinkResult x = check_ebf_link(w);
+        EXPECT_NEAR(x.web_slenderness, c.walls, 1e-12);
+        EXPECT_NEAR(x.short_link_bound, c.bound, 1e-6);
+        EXPECT_EQ(x.short_link, c.short_link);
+        EXPECT_EQ(x.web_ok, c.web_ok);
+        const EbfNoteEntry* n = find_note(x.notes, EbfNote::WebSlenderness);
+        ASSERT_EQ(n != nullptr, !c.web_ok);
+        if (n) EXPECT_NEAR(n->values[1], (c.short_link ? 0.64 : 0.55) * kRoot, 1e-9);
+    }
+
     // A slender short box (300/8): walls 284/8 = 35.5 > 0.67·21.98 = 14.73, e 300 mm short:
     // intermediate stiffeners at 20·8 − 284/8 = 124.5 mm.
     EbfLinkInput slender = base_link(300, 0, 100, 20);

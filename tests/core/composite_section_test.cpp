@@ -151,10 +151,9 @@ TEST(CompositeSectionMoment, ElasticTransformedSection)
     struct Case {
         const char* what;
         ISectionPlates plates;
-        double be, ts;
+        double be, ts, fc, Fy;
         ElasticAxis axis;
-        const char *ybar, *Itr_e9, *Mn;
-        bool concrete_limit;
+        const char *ybar, *Itr_e9, *Mn1, *Mn2, *Mn;
     };
     const Case cases[] = {
         // bf 200, tf 10, d 1000, tw 6, be 2000, ts 100, f'c 25, Fy 240:
@@ -162,31 +161,50 @@ TEST(CompositeSectionMoment, ElasticTransformedSection)
         // Cracked root 236.0 > ts, so the whole slab: ybar = (235·5000 +
         // 9880·600)/(23500 + 9880) = 212.79; Is = 1.4507e9;
         // Itr = Is + 9880·387.21² + 235·1e6/12 + 23500·112.79² = 3.574e9;
-        // Mn = 3.574e9/887.21·240/1e6 = 966.92.
-        {"axis in steel", symmetric(200, 10, 1000, 6), 2000, 100, ElasticAxis::InSteel, "212.79", "3.574", "966.92",
-         true},
+        // Mn1 = 3.574e9/887.21·240/1e6 = 966.92; Mn2 = 3.574e9/212.79·0.7·25·8.511/1e6 = 2501.77.
+        {"axis in steel", symmetric(200, 10, 1000, 6), 2000, 100, 25, 240, ElasticAxis::InSteel, "212.79", "3.574",
+         "966.92", "2501.77", "966.92"},
         // No slab: ybar = ys = 600, Itr = Is, Mn = 1.4507e9/500·240/1e6.
-        {"be = 0", symmetric(200, 10, 1000, 6), 0, 100, ElasticAxis::InSteel, "600.00", "1.451", "696.35", false},
+        {"be = 0", symmetric(200, 10, 1000, 6), 0, 100, 25, 240, ElasticAxis::InSteel, "600.00", "1.451", "696.35",
+         "-", "696.35"},
         // bf 100, tf 5, d 600, tw 4: As 3360, ys 450, be' = 352.5:
         // y = (-3360 + sqrt(3360² + 2·352.5·3360·450))/352.5 = 83.58 <= 150;
         // Itr = 1.5697e8 + 3360·366.42² + 352.5·83.58³/3 = 6.767e8.
-        {"axis in slab", symmetric(100, 5, 600, 4), 3000, 150, ElasticAxis::InSlab, "83.58", "0.677", "243.70", true},
+        {"axis in slab", symmetric(100, 5, 600, 4), 3000, 150, 25, 240, ElasticAxis::InSlab, "83.58", "0.677",
+         "243.70", "1205.87", "243.70"},
         // Unequal flanges with their real centroid: ys = 100 + 688.45.
-        {"unequal, big bottom", unequal(100, 10, 300, 20, 1000, 6), 2000, 100, ElasticAxis::InSteel, "310.65",
-         "6.230", "1894.18", true},
-        {"unequal, big top", unequal(300, 20, 100, 10, 1000, 6), 2000, 100, ElasticAxis::InSteel, "177.62", "2.791",
-         "726.19", true},
+        {"unequal, big bottom", unequal(100, 10, 300, 20, 1000, 6), 2000, 100, 25, 240, ElasticAxis::InSteel,
+         "310.65", "6.230", "1894.18", "2986.79", "1894.18"},
+        {"unequal, big top", unequal(300, 20, 100, 10, 1000, 6), 2000, 100, 25, 240, ElasticAxis::InSteel, "177.62",
+         "2.791", "726.19", "2340.25", "726.19"},
+        // The concrete at 0.7 f'c governs. I 1000/200/10/6, be 1000 (span 4000,
+        // spacing 1500), ts 80, f'c 20: Ec = 4700·√20 = 21019.04, n = 9.5152,
+        // be' = 105.10; cracked root 249.3 > 80, so ybar = (105.10·3200 +
+        // 9880·580)/(105.10·80 + 9880) = 331.74, ct = 1080 - 331.74 = 748.26,
+        // Itr = 1.4507e9 + 9880·248.26² + 105.10·80³/12 + 8407.6·291.74² = 2.780e9.
+        // Mn1 = Itr/ct·Fy and Mn2 = Itr/ybar·0.7·20·9.5152 = 1116.23 meet at
+        // Fy = 0.7·20·9.5152·748.26/331.74 = 300.47.
+        // Fy 355: Mn1 = 3.7149e6·355/1e6 = 1318.80 > Mn2, the concrete governs.
+        {"concrete limit, Fy 355", symmetric(200, 10, 1000, 6), 1000, 80, 20, 355, ElasticAxis::InSteel, "331.74",
+         "2.780", "1318.80", "1116.23", "1116.23"},
+        // Fy 301, just above where they meet: Mn1 = 1118.19 > 1116.23.
+        {"concrete limit, Fy 301", symmetric(200, 10, 1000, 6), 1000, 80, 20, 301, ElasticAxis::InSteel, "331.74",
+         "2.780", "1118.19", "1116.23", "1116.23"},
+        // Fy 300, just below: Mn1 = 3.7149e6·300/1e6 = 1114.48 < 1116.23, the steel governs.
+        {"steel limit, Fy 300", symmetric(200, 10, 1000, 6), 1000, 80, 20, 300, ElasticAxis::InSteel, "331.74",
+         "2.780", "1114.48", "1116.23", "1114.48"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const SectionMoment m = composite_section_moment({c.plates, c.be, 25, 240, c.ts});
+        const SectionMoment m = composite_section_moment({c.plates, c.be, c.fc, c.Fy, c.ts});
         ASSERT_FALSE(m.compact);
         ASSERT_TRUE(m.elastic.has_value());
         EXPECT_EQ(m.elastic->axis, c.axis);
         EXPECT_EQ(f2(m.elastic->ybar), c.ybar);
         EXPECT_EQ(format_fixed(m.elastic->Itr / 1e9, 3), c.Itr_e9);
+        EXPECT_EQ(f2(m.elastic->Mn1), c.Mn1);
+        EXPECT_EQ(m.elastic->Mn2 ? f2(*m.elastic->Mn2) : "-", c.Mn2);
         EXPECT_EQ(f2(m.Mn), c.Mn);
-        EXPECT_EQ(m.elastic->Mn2.has_value(), c.concrete_limit);
     }
 }
 

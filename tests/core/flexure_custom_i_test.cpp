@@ -126,3 +126,23 @@ TEST(CustomI, ChartEvery100mmUpToTwiceLr)
     for (const CustomICurvePoint& p : points) EXPECT_EQ(p.Mn_LB, r.Mn_LB);
     EXPECT_EQ(points.front().Mn_LT, r.ltb.Mp);
 }
+
+// The same plates in the plastic moment window (calculate_ltb of built_up_i_section)
+// and in the I-with-plates window give the same section and the same strength.
+// bf 200, tf 10, h 300, tw 6, Fy 235, Lb 6000 (see LateralTorsionalBuckling.BuiltUpISection):
+//   Cw = Iy*h0^2/4 = 13338733.3*310^2/4 = 3.20463e11, Lr 7119.73, Mn = 128.274 in both
+//   (the web height in place of h0 gave 127.01 in the one and 128.27 in the other).
+TEST(CustomI, TheSamePlatesAsThePlasticMomentWindow)
+{
+    const PlateI plates{200, 10, 300, 6};
+    const CustomIResult custom = calculate_custom_i(input(plates, 6000));
+    LtbInput li;
+    li.section = built_up_i_section(plates);
+    li.E = 200000.0, li.Fy = 235.0, li.Cb = 1.0, li.Lb = 6000;
+    const LtbResult plastic = calculate_ltb(li);
+    EXPECT_NEAR(custom.ltb.input.section.Cw, 320463068333.33, 1.0);
+    EXPECT_EQ(custom.ltb.input.section.Cw, plastic.input.section.Cw);
+    EXPECT_NEAR(custom.Mn_LT, 128.27367, 1e-5);
+    EXPECT_EQ(custom.Mn_LT, plastic.Mn);
+    EXPECT_EQ(format_fixed(custom.Mn), "128.27");
+}

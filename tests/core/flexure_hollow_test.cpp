@@ -21,7 +21,7 @@ BoxFlexureInput box(double B, double H, double t, BendingAxis axis = BendingAxis
 struct BoxCase {
     const char* name;
     BoxFlexureInput in;
-    double S, Z, Mp, lambda, kc, Fcr, Mn;
+    double S, Z, Mp, lambda, be, Se, Mn;
     ElementStatus flange;
 };
 
@@ -35,21 +35,30 @@ struct BoxCase {
 //  300x200x8 strong: lambda 284/8 = 35.5 non-compact; S = (300*8e6 - 284*184^3)/1200
 //    = 525684.05, Z = (300*40000 - 284*33856)/4 = 596224, Mp = 143.0938;
 //    Mn = 143.0938 - (143.0938 - 126.1642)(35.5 - 32.3316)/8.0829 = 136.4576.
-//  400x200x5 strong: lambda 78 slender, kc = 4/sqrt(40) = 0.63246,
-//    Fcr = 0.9*200000*0.63246/78^2 = 18.7117, S 437491.67, Mn = 18.7117*437491.67/1e6 = 8.1862.
-//  400x100x5: H/t 20, 4/sqrt(20) = 0.894 held at 0.76: Fcr = 0.9*2e5*0.76/6084 = 22.4852,
-//    S 192816.67, Mn 4.3355.
-//  700x700x5: H/t 140, 4/sqrt(140) = 0.338 held at 0.35: Fcr = 0.9*2e5*0.35/138^2 = 3.30813,
-//    S 3197330.95, Mn 10.5772.
+//  400x200x5 strong: lambda 78 slender: be = 1.92*5*28.8675*(1 - 0.38*28.8675/78)
+//    = 238.1538 of bf 390; the lost strip (390 - 238.1538)*5 = 759.231 at (200 - 5)/2 = 97.5;
+//    A = 80000 - 390*190 = 5900, Ae = 5140.769, delta = 759.231*97.5/5140.769 = 14.3996;
+//    I = S*100 = 43749166.67, Ie = I - 151.846*125/12 - 759.231*97.5^2 - 5140.769*14.3996^2
+//    = 35464212.59, Se = Ie/(100 + 14.3996) = 310002.93, Mn = 240*Se/1e6 = 74.4007
+//    (the plate-buckling formula gave 8.19).
+//  400x100x5: be 238.1538, lost 759.231 at 47.5, Ae 4140.769, delta 8.70937,
+//    Ie = 9640833.33 - 1581.73 - 1712997.9 - 314089.8 = 7612146.21, Se = Ie/58.70937 = 129658.12,
+//    Mn 31.1179.
+//  700x700x5: lambda 138, be = 277.1281*(1 - 0.38*28.8675/138) = 255.0991, lost
+//    (690 - 255.0991)*5 = 2174.504 at 347.5, Ae = 13900 - 2174.504 = 11725.496,
+//    delta = 2174.504*347.5/11725.496 = 64.4442, Ie = 807779686.86,
+//    Se = Ie/(350 + 64.4442) = 1949067.40, Mn 467.7762.
 //  Limits with Fy = 80 (r = 50, lambda_p = 56, lambda_r = 70), square boxes t 5:
 //    290: lambda 56 = lambda_p, compact: Z = (290^3 - 280^3)/4 = 609250, Mn = Mp = 48.74;
 //    300: lambda 58: S 570661.11, Z 652750, Mp 52.22,
 //         Mn = 52.22 - (52.22 - 45.6529)(2/14) = 51.2818;
 //    360: lambda 70 = lambda_r, non-compact: Mn = Fy S = 80*S/1e6 with
 //         S = (360^4 - 350^4)/(6*360) = 828662.04 -> 66.2930;
-//    362: lambda 70.4 slender, kc = 4/sqrt(72.4) = 0.47010,
-//         Fcr = 0.9*2e5*0.47010/70.4^2 = 17.0733, S = (362^4 - 352^4)/2172 = 838088.73,
-//         Mn = 14.3090.
+//    362: lambda 70.4 slender, be = 1.92*5*50*(1 - 0.38*50/70.4) = 350.4545 of 352:
+//         lost 7.2727 at 178.5, Ae 7132.273, delta 0.193391, S = (362^4 - 352^4)/2172
+//         = 838088.73, Ie = 151694058.0 - 15.15 - 231722.2 - 266.7 = 151447568.86,
+//         Se = Ie/181.193391 = 835833.85, Mn = 80*Se/1e6 = 66.8667 (continuous with 66.29 at
+//         lambda_r; the plate-buckling formula gave 14.31).
 TEST(BoxFlexure, CaseTable)
 {
     const std::vector<BoxCase> cases = {
@@ -58,11 +67,11 @@ TEST(BoxFlexure, CaseTable)
          ElementStatus::Compact},
         {"non-compact", box(300, 200, 8), 525684.05, 596224, 143.0938, 35.5, 0, 0, 136.4576,
          ElementStatus::NonCompact},
-        {"slender", box(400, 200, 5), 437491.67, 480250, 115.26, 78, 0.632456, 18.7117, 8.1862,
+        {"slender", box(400, 200, 5), 437491.67, 480250, 115.26, 78, 238.15377, 310002.93, 74.4007,
          ElementStatus::Slender},
-        {"kc held at 0.76", box(400, 100, 5), 192816.67, 210250, 50.46, 78, 0.76, 22.4852, 4.3355,
+        {"slender, shallow", box(400, 100, 5), 192816.67, 210250, 50.46, 78, 238.15377, 129658.12, 31.1179,
          ElementStatus::Slender},
-        {"kc held at 0.35", box(700, 700, 5), 3197330.95, 3622750, 869.46, 138, 0.35, 3.30813, 10.5772,
+        {"slender, square", box(700, 700, 5), 3197330.95, 3622750, 869.46, 138, 255.09914, 1949067.40, 467.7762,
          ElementStatus::Slender},
         {"at lambda_p", box(290, 290, 5, BendingAxis::Strong, 80), 532327.59, 609250, 48.74, 56, 0, 0, 48.74,
          ElementStatus::Compact},
@@ -70,8 +79,8 @@ TEST(BoxFlexure, CaseTable)
          51.2818, ElementStatus::NonCompact},
         {"at lambda_r", box(360, 360, 5, BendingAxis::Strong, 80), 828662.04, 945250, 75.62, 70, 0, 0, 66.2930,
          ElementStatus::NonCompact},
-        {"above lambda_r", box(362, 362, 5, BendingAxis::Strong, 80), 838088.73, 955930, 76.4744, 70.4, 0.470100, 17.0733,
-         14.3090, ElementStatus::Slender},
+        {"above lambda_r", box(362, 362, 5, BendingAxis::Strong, 80), 838088.73, 955930, 76.4744, 70.4, 350.45455,
+         835833.85, 66.8667, ElementStatus::Slender},
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,8 +89,8 @@ TEST(BoxFlexure, CaseTable)
         EXPECT_NEAR(r.Z, c.Z, 0.01);
         EXPECT_NEAR(r.Mp, c.Mp, 1e-4);
         EXPECT_NEAR(r.lambda, c.lambda, 1e-9);
-        EXPECT_NEAR(r.kc, c.kc, 1e-5);
-        EXPECT_NEAR(r.Fcr, c.Fcr, 1e-4);
+        EXPECT_NEAR(r.be, c.be, 1e-5);
+        EXPECT_NEAR(r.Se, c.Se, 0.01);
         EXPECT_NEAR(r.Mn, c.Mn, 1e-4);
         EXPECT_EQ(r.flange, c.flange);
     }

@@ -219,10 +219,11 @@ TEST(LateralTorsionalBuckling, ChannelFamilies)
 //   Ix = 200*1000/6 + 6*300^3/12 + 2*200*10*155^2 = 33333.3 + 13500000 + 96100000 = 109633333.3
 //   Sx = Ix/160 = 685208.3; Zx = 200*10*310 + 6*300^2/4 = 755000
 //   Iy = (2*10*200^3 + 300*6^3)/12 = 13338733.3; J = (2*200*1000 + 300*216)/3 = 154933.3
-//   Cw = 10*200^3*300^2/24 = 3.0e11
+//   h0 = d - tf = 310 (between the flange centroids), Cw = Iy*h0^2/4 = 13338733.3*24025
+//   = 3.20463e11 (the web height h = 300 in place of h0 gave 3.0e11)
 //   Fy 235: Mp = 177.425 -> "177.43" (held as 177.42500000000001); ry = sqrt(Iy/A) = 47.956,
-//   Lp = 2462.28, rts = 54.0316, Lr = 7003.24, Mr = 112.717,
-//   Lb 6000: 177.425 - 64.708*(6000 - 2462.28)/(7003.24 - 2462.28) = 127.013
+//   Lp = 2462.28, rts = sqrt(sqrt(Iy Cw)/Sx) = 54.9303, Lr = 7119.73, Mr = 112.717,
+//   Lb 6000: 177.425 - 64.708*(6000 - 2462.28)/(7119.73 - 2462.28) = 128.274
 TEST(LateralTorsionalBuckling, BuiltUpISection)
 {
     const LtbSection s = built_up_i_section({200, 10, 300, 6});
@@ -234,13 +235,13 @@ TEST(LateralTorsionalBuckling, BuiltUpISection)
     EXPECT_EQ(s.Zx, 755000.0);
     EXPECT_NEAR(s.Iy, 13338733.333, 1e-3);
     EXPECT_NEAR(s.J, 154933.333, 1e-3);
-    EXPECT_EQ(s.Cw, 3.0e11);
+    EXPECT_NEAR(s.Cw, 320463068333.33, 1.0);
 
     const LtbResult r = calculate_ltb(built_up({200, 10, 300, 6}, 235, 1.0, 6000));
     EXPECT_EQ(format_fixed(r.Mp), "177.43");
     EXPECT_EQ(format_fixed(r.Lp), "2462.28");
-    EXPECT_EQ(format_fixed(r.Lr), "7003.24");
-    EXPECT_EQ(format_fixed(r.Mn), "127.01");
+    EXPECT_EQ(format_fixed(r.Lr), "7119.73");
+    EXPECT_EQ(format_fixed(r.Mn), "128.27");
     EXPECT_EQ(r.state, LimitState::InelasticBuckling);
 
     for (PlateI bad : {PlateI{0, 10, 300, 6}, PlateI{200, -1, 300, 6}, PlateI{200, 10, 0, 6},

@@ -146,6 +146,19 @@ TEST(ProfileTables, RowsHoldTheirValues)
         }
         EXPECT_GT(r.rts, 0.0);
     }
+    // UNP 40 (no catalogue row) keeps its own plates and major-axis values; its
+    // torsion constant comes from its dimensions 40 x 35 x 5 x 7, root radius 7, by the
+    // plate model of the generator: (2*35*7^3 + 26*5^3)/3 = 9086.67 plus the two
+    // fillet terms 2*0.07*(5/7)*D^4, D = 2*(33 - sqrt(2*19*21)) = 9.5022: 815.26, so
+    // J = 9902. The model puts Iy and Cw of the tapered UNP flanges 8-17 % too high,
+    // so Iy, ry, Cw and rts are absent, never another profile's values (UNP 60's).
+    const ChannelRow unp40 = channel_row(channel_data(), "UNP", 40);
+    const double own[] = {unp40.d, unp40.bf, unp40.tw, unp40.tf, unp40.A, unp40.Ix, unp40.Sx, unp40.Zx, unp40.J};
+    const double want40[] = {40, 35, 5, 7, 614, 168000, 8400, 13400, 9902};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(own[i], want40[i]) << "UNP 40 column " << i;
+    for (double absent : {unp40.Iy, unp40.ry, unp40.Cw, unp40.rts}) EXPECT_TRUE(is_absent(absent));
+    EXPECT_FALSE(has_lateral_torsional_values(channel_section(unp40)));
+    EXPECT_TRUE(has_lateral_torsional_values(channel_section(channel_row(channel_data(), "UNP", 60))));
     // The I families other than IPB, IPBL and IPBV take h from the straight web:
     // IPE 300: 300 - 2*10.7 - 2*15 = 248.6.
     EXPECT_DOUBLE_EQ(profile_row(profile_data(), "IPE", 300).h, 248.6);
@@ -208,6 +221,11 @@ TEST(ProfileTables, CheckStopsAtTheFirstFaultInTableOrder)
          {"non_positive_value", "IPBV", "Cw"}},
         {"negative d in UNP", TableKind::Channel,
          [](ProfileTable& t) { column_of(t, "UNP", "d")[0] = -30.0; }, {"non_positive_value", "UNP", "d"}},
+        // Only Iy, ry, Cw and rts of a channel may be absent.
+        {"absent J in UNP", TableKind::Channel,
+         [](ProfileTable& t) { column_of(t, "UNP", "J")[0] = kAbsent; }, {"non_positive_value", "UNP", "J"}},
+        {"absent Iy in IPE", TableKind::Profile,
+         [](ProfileTable& t) { column_of(t, "IPE", "Iy")[0] = kAbsent; }, {"non_positive_value", "IPE", "Iy"}},
         // Length before values, earlier column before later, earlier family first.
         {"short J and zero d in IPE", TableKind::Profile,
          [](ProfileTable& t) {
@@ -251,7 +269,8 @@ TEST(ProfileTables, EveryRowIsACompactSectionWithAFiniteStrength)
 {
     // Every row of both tables goes through the rule at Fy 235 (the default of
     // the calculator), including IPB 800 to 1000 with their 300 mm flanges, and
-    // its strength never rises with the unbraced length.
+    // its strength never rises with the unbraced length. A row without its
+    // minor-axis values (UNP 40) is refused by the rule, not given a number.
     for (bool channel : {false, true}) {
         for (const ProfileFamily& f : channel ? channel_data() : profile_data()) {
             for (double size : f.sizes()) {
@@ -263,6 +282,11 @@ TEST(ProfileTables, EveryRowIsACompactSectionWithAFiniteStrength)
                 in.Fy = 235.0;
                 in.Cb = 1.0;
                 in.Lb = 6000.0;
+                if (!has_lateral_torsional_values(in.section)) {
+                    EXPECT_EQ(f.name + " " + std::to_string(static_cast<int>(size)), "UNP 40");
+                    EXPECT_THROW(calculate_ltb(in), RuleError);
+                    continue;
+                }
                 const LtbResult r = calculate_ltb(in);
                 EXPECT_GT(r.Lr, r.Lp);
                 EXPECT_LE(r.Mn, r.Mp);

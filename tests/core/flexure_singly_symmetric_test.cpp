@@ -78,6 +78,16 @@ void expect_limit_states(const SinglySymmetricResult& r, const LimitStates& e)
 //     0.76455 + 0.23545*0.1451 = 0.7987, held at q: TY = Mp = 770.26.
 //  D: top 400x8, bottom 200x10, web 400x8: flange 25 > lambda_rf 24.65, slender:
 //     LB = 0.9*200000*0.5657*1412117.5/625/1e6 = 230.06 governs.
+//  E, F: bottom 250x15, web 400x8 (compact, 50), Lb 1000, top 180x12 and 181x12 on each
+//     side of Iyc/Iy = 0.23 for Rpc (Iyt = 15*250^3/12 = 19531250, web 17066.67):
+//     E: Iyc = 12*180^3/12 = 5832000, Iyc/Iy = 5832000/25380316.67 = 0.22978, Rpc = 1:
+//        yc 178.4286, Ix 283701302.8, Sxc = Ix/248.5714 = 1141327.44, Myc = 273.92 = CY;
+//        plastic axis in the web at 15 + (5853 - 3750)/8 = 115.625, Zx 1464081.875,
+//        Mp 351.38; Iyt/Iy 0.77: Rpt = Mp/Myt = 351.38/381.60 = 0.92, TY = Mp; flange
+//        7.5 compact: LB = Mp; rts = 180/sqrt(12*(413.5/427 + 1.75238*473.143^2/
+//        (6*413.5*427))) = 44.91, Lp = 1.1*44.91*28.8675 = 1426 > Lb: LT = Mp. CY governs.
+//     F: Iyc = 5929741, Iyc/Iy = 0.23274 > 0.23: Rpc = Mp/Myc = 352.26/274.95 = 1.28,
+//        CY = Mp = 352.26 (yp 116.375, Zx 1467741.875); all four 352.26, the tie to CY.
 TEST(SinglySymmetricI, FourLimitStates)
 {
     struct Case {
@@ -105,6 +115,12 @@ TEST(SinglySymmetricI, FourLimitStates)
         {"D", input({400, 8, 200, 10, 400, 8}, 1000), "0.95", "1.00", {"321.07", "230.06", "321.07",
          "254.06", "230.06", ElementStatus::Slender, LimitState::Yielding,
          MomentLimitState::FlangeLocalBuckling}},
+        {"E Iyc/Iy just below 0.23", input({180, 12, 250, 15, 400, 8}, 1000), "1.00", "0.92", {"273.92",
+         "351.38", "351.38", "351.38", "273.92", ElementStatus::Compact, LimitState::Yielding,
+         MomentLimitState::CompressionFlangeYielding}},
+        {"F Iyc/Iy just above 0.23", input({181, 12, 250, 15, 400, 8}, 1000), "1.28", "0.92", {"352.26",
+         "352.26", "352.26", "352.26", "352.26", ElementStatus::Compact, LimitState::Yielding,
+         MomentLimitState::CompressionFlangeYielding}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

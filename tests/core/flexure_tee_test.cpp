@@ -50,8 +50,11 @@ struct Case {
 //    buckling): Mn = 41.7344, the cap.
 //  Tee 100x10, d 300, tw 10: Af 1000 <= Aw 2900, e = 145 - 1000/20 = 95,
 //    Zx = 10*195^2/2 + 10*95^2/2 + 1000*(5 + 95) = 335250, Mp 80.46; y_bar 183.4615,
-//    Ix 37063269.2, Sxt 202022.0, 1.6 My = 1.6*240*202022.0/1e6 = 77.5765 = Mn
-//    (compact: Fy Sxc = 76.33 does not limit).
+//    Ix 37063269.2, Sxt 202022.0, 1.6 My = 1.6*240*202022.0/1e6 = 77.5765
+//    (compact: Fy Sxc = 76.33 does not limit); at Lb 1000 lateral-torsional
+//    buckling: ry = sqrt(858333.33/3900) = 14.8353, Lp = 1.76*14.8353*28.8675 = 753.73,
+//    J = (100*1000 + 290*1000)/3 = 130000, Lr = 4089.84 (see LateralTorsionalBuckling),
+//    Mn = 77.5765 - (77.5765 - 48.4853)(1000 - 753.73)/(4089.84 - 753.73) = 75.4290.
 //  Tee 200x5, d 150, tw 6: lambda 20 non-compact, Fcr = 240 - 72*(20 - 15.5885)/11.8357
 //    = 213.1633, Sxc 110806.0, Mn_lfb 23.6198; Zx 65553.9, Mp 15.7329; Sxt 36795.0,
 //    1.6 My 14.1293 = Mn.
@@ -59,6 +62,14 @@ struct Case {
 //    e = 147.5 - 2000/24 = 64.1667, Zx 477741.7, Mp 114.658; y_bar 201.6516,
 //    Ix 54431054.3, Sxc = Ix/98.3484 = 553451.5, Sxt 269926.2, 1.6 My 103.6517;
 //    Mn_lfb = 87.5*553451.5/1e6 = 48.4270 governs.
+//  Tee 272x5, d 300, tw 12 (Lb 1000 < Lp = 1.76*41.4730*28.8675 = 2107.11): lambda 27.2
+//    non-compact, Fcr = 240 - 72*(27.2 - 15.5885)/11.8357 = 169.3635, y_bar 189.1327,
+//    Ix 47782147.11, Sxc = Ix/110.8673 = 430984.85, Mn_lfb = 72.9931 below
+//    1.6 My = 1.6*240*252638.27/1e6 = 97.0131: flange local buckling governs.
+//  Tee 150x5, d 300, tw 12: lambda 15 compact, so Fy Sxc = 75.2612 does not limit;
+//    ry 18.3812, Lp 933.89 < Lb 1000, J = (150*125 + 295*1728)/3 = 176170, Lr 5215.66,
+//    Mp = 240*361856.25/1e6 = 86.8455 (below 1.6 My = 87.5293),
+//    Mn = 86.8455 - (86.8455 - 54.7058)(1000 - 933.89)/(5215.66 - 933.89) = 86.3493.
 //  Tee 100x10, d 10 (no stem): Zx = 100*10^2/4 = 2500, Sxt = Sxc = (100*1000/12)/5 = 1666.67,
 //    Mp = 0.6 < 1.6 My = 0.64: yielding, Mn = Mp.
 //  Tee 100x10, d 110, tw 10: Af = Aw = 1000, e = 50 - 50 = 0, Zx = 10*100^2/2 + 1000*5 = 55000
@@ -85,7 +96,13 @@ TEST(TeeFlexure, CaseTable)
         {"tee, axis in flange", tee(200, 15, 200, 10), 4850, 100, 154.3557, 16775903.14, 10016666.67, 367535.31,
          108683.43, 12.125, 191971.875, 26.0840, 6.6667, 240, 88.2085, 41.7344, E::Compact, G::YieldingCapped},
         {"tee, axis in stem", tee(100, 10, 300, 10), 3900, 50, 183.4615, 37063269.23, 858333.33, 318034.65,
-         202022.01, 95, 335250, 48.4853, 5, 240, 76.3283, 77.5765, E::Compact, G::YieldingCapped},
+         202022.01, 95, 335250, 48.4853, 5, 240, 76.3283, 75.4290, E::Compact, G::LateralTorsionalBuckling},
+        {"non-compact flange governs", tee(272, 5, 300, 12), 4900, 136, 189.1327, 47782147.11, 8428053.33,
+         430984.85, 252638.27, 90.8333, 426541.667, 60.6332, 27.2, 169.3635, 72.9931, 72.9931,
+         E::NonCompact, G::FlangeLocalBuckling},
+        {"compact flange does not limit", tee(150, 5, 300, 12), 4290, 75, 173.7238, 39598762.67, 1449450,
+         313588.43, 227940.95, 116.25, 361856.25, 54.7058, 15, 240, 75.2612, 86.3493, E::Compact,
+         G::LateralTorsionalBuckling},
         {"tee non-compact", tee(200, 5, 150, 6), 1870, 100, 112.6070, 4143374.44, 3336033.33, 110806.01, 36795.01,
          4.675, 65553.875, 8.8308, 20, 213.1633, 23.6198, 14.1293, E::NonCompact, G::YieldingCapped},
         {"tee slender, buckling governs", tee(400, 5, 300, 12), 5540, 200, 201.6516, 54431054.30, 26709866.67,
@@ -140,13 +157,9 @@ TEST(TeeFlexure, FlangeLimits)
     }
 }
 
-// Lb enters no formula; a depth below tf is no section, d = tf is a plate.
-TEST(TeeFlexure, RefusalsAndLb)
+// A depth below tf is no section, d = tf is a plate.
+TEST(TeeFlexure, Refusals)
 {
-    TeeInput a = tee(200, 15, 200, 10);
-    TeeInput b = a;
-    b.Lb = 25000;
-    EXPECT_DOUBLE_EQ(calculate_tee_flexure(a).Mn, calculate_tee_flexure(b).Mn);
     EXPECT_EQ(refusal([] { calculate_tee_flexure(tee(6, 10, 5, 10)); }), "invalid_geometry");
     EXPECT_EQ(refusal([] { calculate_tee_flexure(tee(6, 10, 10, 10)); }), "none");
     EXPECT_EQ(refusal([] { calculate_tee_flexure(double_angle(100, 10, 9.9, 0)); }), "invalid_geometry");
@@ -158,4 +171,151 @@ TEST(TeeFlexure, RefusalsAndLb)
     EXPECT_EQ(refusal([&] { calculate_tee_flexure(c); }), "none");
     c.Lb = -1;
     EXPECT_EQ(refusal([&] { calculate_tee_flexure(c); }), "Lb_negative");
+}
+
+namespace {
+
+TeeInput with(TeeInput in, double Lb, TeeStem stem, double E = 200000, double Fy = 240)
+{
+    in.Lb = Lb, in.stem = stem, in.E = E, in.Fy = Fy;
+    return in;
+}
+
+struct LtbCase {
+    const char* name;
+    TeeInput in;
+    double J, Lp, Lr, Mcr, Mn_ltb, Mn;  // Lp, Lr 0 with the stem in compression; Mcr -1 at Lb 0
+    TeeLtbRange range;
+    TeeLimitState governing;
+};
+
+}  // namespace
+
+// G = E/2.6 = 76923.08; Mcr = pi sqrt(E Iy G J)/Lb (B + sqrt(1 + B^2)), B = +-2.3 (d/Lb) sqrt(Iy/J).
+//  Tee 100x10, d 100, tw 8 (hw 90, Ag 1720, y_bar 74.0698, Ix 1540844.96, Iy = 10*100^3/12
+//    + 100*8^3/12 = 837600, J = (100*1000 + 90*512)/3 = 48693.33, Zx 37204):
+//    stem in tension: Sxc = Ix/25.9302 = 59422.72, Sxt = Ix/74.0698 = 20802.62,
+//    My = 240*20802.62/1e6 = 4.99263, Mp = min(8.92896, 1.6 My = 7.98820) = 7.98820;
+//    ry = sqrt(837600/1720) = 22.0675, Lp = 1.76*22.0675*28.8675 = 1121.18;
+//    pi sqrt(E G Iy J) = pi sqrt(2e5*76923.08*837600*48693.33) = 7.9768e10 N.mm^2 = a My,
+//    a = 7.9768e10/4.99263e6 = 15977.1, Lr = a sqrt(1 + 4.6*100*4.99263e6/(pi*124034.4*48693.33))
+//    = 16688.89.
+//      Lb 1100 <= Lp: Mn_ltb = Mp 7.98820 (B = 2.3*(100/1100)*sqrt(17.2014) = 0.86720, Mcr 156.735);
+//      Lb 1200: 7.98820 - (7.98820 - 4.99263)(78.82/15567.71) = 7.97304;
+//      Lb 16500: 7.98820 - 2.99557*(15378.82/15567.71) = 5.02897;
+//      Lb 17000 > Lr: B = 0.056113, Mcr = 7.9768e10/17000*(0.056113 + 1.001573)/1e6 = 4.89614.
+//    stem in compression: Sxc = 20802.62 (the stem tip), Mp = My = 4.99263; d/tw 12.5 <=
+//    0.84 r = 24.25: Fcr = Fy, Mn_slb = 4.99263 (a tie: yielding shows);
+//      Lb 14000: B = -0.068137, Mcr = 7.9768e10/14000*(1.002319 - 0.068137)/1e6 = 5.25109 > My;
+//      Lb 15500: B = -0.061543, Mcr = 4.77423 < My: lateral-torsional buckling; Lb 0: no Mcr.
+//    Fy 355, E 210000 (r 24.3217, G 80769.23), stem in tension, Lb 3000: My = 355*20802.62/1e6
+//    = 7.38493, Mp = min(13.2074, 11.81589); Lp = 1.76*22.0675*24.3217 = 944.63, Lr 12105.34,
+//    Mn = 11.81589 - 4.43096*(2055.37/11160.71) = 10.99988.
+//  2L 100x10, d 100, s 10 (Ix 3600087.72, Iy 7911666.67, Ag 3800, J = 2*(100 + 90)*1000/3
+//    = 126666.67): stem in tension: My = 240*50480.93/1e6 = 12.11542, 1.6 My = 19.38468 < Mp 21.828;
+//    ry 45.6296, Lp 2318.27, Lr 33966.45: Lb 1000 Mn = 19.38468; Lb 40000 Mcr = 10.20534.
+//    legs in compression (Sxc 50480.93, d/tf 10 compact: no leg buckling), cap 1.5 My = 18.17314:
+//      Lb 1000: Me = 100.2173 > My: (1.92 - 1.17 sqrt(12.11542/100.2173)) My = 19.33 > 1.5 My;
+//      Lb 2000: Me = 86.2950: (1.92 - 1.17*0.374696)*12.11542 = 17.95031;
+//      Lb 35000: Me = 10.58145 <= My: (0.92 - 0.17*0.873387)*10.58145 = 8.16385.
+TEST(TeeFlexure, LateralTorsionalBuckling)
+{
+    using R = TeeLtbRange;
+    using G = TeeLimitState;
+    const TeeStem T = TeeStem::InTension, C = TeeStem::InCompression;
+    const TeeInput t = tee(100, 10, 100, 8);
+    const TeeInput pair = double_angle(100, 10, 100, 10);
+    const std::vector<LtbCase> cases = {
+        {"tension, below Lp", with(t, 1100, T), 48693.33, 1121.18, 16688.89, 156.7346, 7.98820, 7.98820,
+         R::NotApplicable, G::YieldingCapped},
+        {"tension, above Lp", with(t, 1200, T), 48693.33, 1121.18, 16688.89, 135.9058, 7.97304, 7.97304,
+         R::Inelastic, G::LateralTorsionalBuckling},
+        {"tension, below Lr", with(t, 16500, T), 48693.33, 1121.18, 16688.89, 5.05308, 5.02897, 5.02897,
+         R::Inelastic, G::LateralTorsionalBuckling},
+        {"tension, above Lr", with(t, 17000, T), 48693.33, 1121.18, 16688.89, 4.89614, 4.89614, 4.89614,
+         R::Elastic, G::LateralTorsionalBuckling},
+        {"tension, Fy 355 E 210000", with(t, 3000, T, 210000, 355), 48693.33, 944.63, 12105.34, 37.66007,
+         10.99988, 10.99988, R::Inelastic, G::LateralTorsionalBuckling},
+        {"compression, Mcr above My", with(t, 14000, C), 48693.33, 0, 0, 5.25109, 4.99263, 4.99263, R::Elastic,
+         G::Yielding},
+        {"compression, Mcr below My", with(t, 15500, C), 48693.33, 0, 0, 4.77423, 4.77423, 4.77423, R::Elastic,
+         G::LateralTorsionalBuckling},
+        {"compression, Lb 0", with(t, 0, C), 48693.33, 0, 0, -1, 4.99263, 4.99263, R::NotApplicable, G::Yielding},
+        {"pair, tension below Lp", with(pair, 1000, T), 126666.67, 2318.27, 33966.45, 1518.357, 19.38468,
+         19.38468, R::NotApplicable, G::YieldingCapped},
+        {"pair, tension above Lr", with(pair, 40000, T), 126666.67, 2318.27, 33966.45, 10.20534, 10.20534,
+         10.20534, R::Elastic, G::LateralTorsionalBuckling},
+        {"pair, legs in compression, the 1.5 My cap", with(pair, 1000, C), 126666.67, 0, 0, 100.2173, 18.17314,
+         18.17314, R::Elastic, G::Yielding},
+        {"pair, legs in compression, Me above My", with(pair, 2000, C), 126666.67, 0, 0, 86.2950, 17.95031,
+         17.95031, R::Elastic, G::LateralTorsionalBuckling},
+        {"pair, legs in compression, Me below My", with(pair, 35000, C), 126666.67, 0, 0, 10.58145, 8.16385,
+         8.16385, R::Elastic, G::LateralTorsionalBuckling},
+    };
+    for (const LtbCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TeeResult r = calculate_tee_flexure(c.in);
+        EXPECT_NEAR(r.J, c.J, 0.01);
+        EXPECT_NEAR(r.Lp, c.Lp, 0.01);
+        EXPECT_NEAR(r.Lr, c.Lr, 0.01);
+        EXPECT_EQ(r.has_Mcr, c.Mcr >= 0);
+        if (c.Mcr >= 0) EXPECT_NEAR(r.Mcr, c.Mcr, 1e-4);
+        EXPECT_NEAR(r.Mn_ltb, c.Mn_ltb, 1e-5);
+        EXPECT_NEAR(r.Mn, c.Mn, 1e-5);
+        EXPECT_EQ(r.ltb_range, c.range);
+        EXPECT_EQ(r.governing, c.governing);
+    }
+}
+
+// Stem local buckling with the stem in compression (Lb 0, r = 28.8675).
+//  Tee 100x10, d 100: limits 0.84 r = 24.2487 and 1.52 r = 43.8786 on d/tw;
+//    tw 4.15: 24.0964 compact, Fcr = Fy (Mn_slb = Fy Sxc = My: yielding shows);
+//    tw 4.1: 24.3902, Fcr = (1.43 - 0.515*24.3902/28.8675)*240 = 238.7700, Sxc 11423.25, Mn 2.72753;
+//    tw 2.3: 43.4783, Fcr = (1.43 - 0.515*1.506130)*240 = 157.0422, Sxc 6674.08, Mn 1.04811;
+//    tw 2.25: 44.4444 slender, Fcr = 1.52*2e5/44.4444^2 = 153.9, Sxc 6537.52, Mn 1.00612.
+//  2L 100x10, s 0: limits 0.54 r = 15.5885 and 0.91 r = 26.2694 on d/tf;
+//    d 155: 15.5 compact, no leg buckling: Mn = 1.5 My = 42.20168;
+//    d 157: 15.7, Mn = 240*120113.32*(2.43 - 1.72*15.7/28.8675)/1e6 = 43.08380;
+//    d 262: 26.2, 240*314061.16*(2.43 - 1.72*0.907595)/1e6 = 65.49587;
+//    d 264: 26.4 slender, Fcr = 0.71*2e5/26.4^2 = 203.7420, Sxc 318540.18, Mn 64.90000.
+TEST(TeeFlexure, StemLocalBuckling)
+{
+    using S = ElementStatus;
+    struct Row {
+        const char* name;
+        TeeInput in;
+        S stem;
+        bool limits;
+        double Mn;
+        TeeLimitState governing;
+    };
+    const TeeStem C = TeeStem::InCompression;
+    const std::vector<Row> rows = {
+        {"tee, compact stem", with(tee(100, 10, 100, 4.15), 0, C), S::Compact, true, 2.77221, TeeLimitState::Yielding},
+        {"tee, just non-compact", with(tee(100, 10, 100, 4.1), 0, C), S::NonCompact, true, 2.72753,
+         TeeLimitState::StemLocalBuckling},
+        {"tee, non-compact at the slender limit", with(tee(100, 10, 100, 2.3), 0, C), S::NonCompact, true, 1.04811,
+         TeeLimitState::StemLocalBuckling},
+        {"tee, slender stem", with(tee(100, 10, 100, 2.25), 0, C), S::Slender, true, 1.00612,
+         TeeLimitState::StemLocalBuckling},
+        {"pair, compact legs", with(double_angle(100, 10, 155, 0), 0, C), S::Compact, false, 42.20168,
+         TeeLimitState::Yielding},
+        {"pair, just non-compact", with(double_angle(100, 10, 157, 0), 0, C), S::NonCompact, true, 43.08380,
+         TeeLimitState::StemLocalBuckling},
+        {"pair, non-compact at the slender limit", with(double_angle(100, 10, 262, 0), 0, C), S::NonCompact, true,
+         65.49587, TeeLimitState::StemLocalBuckling},
+        {"pair, slender legs", with(double_angle(100, 10, 264, 0), 0, C), S::Slender, true, 64.90000,
+         TeeLimitState::StemLocalBuckling},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TeeResult r = calculate_tee_flexure(row.in);
+        EXPECT_EQ(r.stem, row.stem);
+        EXPECT_EQ(r.stem_limits, row.limits);
+        EXPECT_NEAR(r.Mn, row.Mn, 1e-5);
+        EXPECT_EQ(r.governing, row.governing);
+    }
+    // With the stem in tension the stem does not buckle and the flange's class decides.
+    const TeeResult r = calculate_tee_flexure(tee(100, 10, 100, 2.25));
+    EXPECT_FALSE(r.stem_limits);
 }

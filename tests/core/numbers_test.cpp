@@ -189,3 +189,12 @@ TEST(FormatShortest, WritesFloatsAsPythonDoes)
     EXPECT_EQ(format_shortest(1.5e-5), "1.5e-05");
     EXPECT_EQ(format_shortest(-0.5), "-0.5");
 }
+
+TEST(FormatPlain, WholeNumbersWithoutTheirPoint)
+{
+    EXPECT_EQ(kelvaron::format_plain(830.0), "830");
+    EXPECT_EQ(kelvaron::format_plain(415.5), "415.5");
+    EXPECT_EQ(kelvaron::format_plain(-0.0), "0");
+    EXPECT_EQ(kelvaron::format_plain(0.1), "0.1");
+    EXPECT_THROW(kelvaron::format_plain(std::numeric_limits<double>::infinity()), kelvaron::NonFiniteValue);
+}

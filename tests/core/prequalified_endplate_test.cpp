@@ -67,8 +67,12 @@ TEST(PrequalifiedEndPlate, BearingExampleByHand)
     EXPECT_DOUBLE_EQ(row(r, "p_fi").design.value(), 30.0);
     EXPECT_NEAR(row(r, "g").design.value(), 53.4, 1e-12);
     EXPECT_TRUE(ok(row(r, "g")));
-    // T_u = 200/0.43 = 465.116; T_n = 600*0.0012566*1000 = 753.98, 0.9 T_n = 678.58.
-    EXPECT_NEAR(r.T_u, 465.11627906976744, 1e-9);
+    // Lever arm between the flange centres 430 - 15 = 415 mm:
+    // T_u = 200/0.415 = 481.928 (not 200/0.430 = 465.12 on the full depth);
+    // T_n = 600*0.0012566*1000 = 753.98, 0.9 T_n = 678.58.
+    EXPECT_DOUBLE_EQ(r.lever_arm, 415.0);
+    EXPECT_NEAR(r.T_u, 481.92771084337352, 1e-9);
+    EXPECT_EQ(row(r, "t_u").operands, (std::vector<double>{200, 0.43, 0.015, r.T_u}));
     EXPECT_NEAR(r.T_n, 753.9822368615503, 1e-9);
     EXPECT_NEAR(row(r, "bolt_tension").design.value(), 678.5840131753953, 1e-9);
     EXPECT_TRUE(ok(row(r, "bolt_tension")));
@@ -202,12 +206,52 @@ TEST(PrequalifiedEndPlate, ThreadsExcludedAndStrengthLimits)
     EXPECT_TRUE(ok(row(check_end_plate(in), "bolt_shear_bearing")));
     in.V_u *= 1.0001;
     EXPECT_FALSE(ok(row(check_end_plate(in), "bolt_shear_bearing")));
-    // M_u giving T_u just above 0.9 T_n = 678.584: M_u = 678.7 * 0.43.
-    in = base();
-    in.M_u = 678.7 * 0.43;
-    EXPECT_FALSE(ok(row(check_end_plate(in), "bolt_tension")));
-    in.M_u = 678.5 * 0.43;
-    EXPECT_TRUE(ok(row(check_end_plate(in), "bolt_tension")));
+}
+
+// The bolts in tension take the flange force M_u/(d_b - t_bf). Rows on each
+// side of 0.9 T_n where the lever arm decides: between M_u = 678.584*0.415
+// = 281.61 and 678.584*0.430 = 291.79 kN·m the full depth would pass a
+// connection whose flange force exceeds the bolts' design strength.
+TEST(PrequalifiedEndPlate, FlangeForceOnTheLeverArmBetweenFlangeCentres)
+{
+    struct Case {
+        const char* name;
+        EndPlateType type;
+        double h_w, t_bf, M_u;
+        double T_u;  // expected, kN
+        bool ok;
+    };
+    // Four bolts M20 A325: 0.9 T_n = 0.9*600*4*pi*0.0004/4*1000 = 678.584 kN;
+    // eight: 1357.168 kN.
+    const Case cases[] = {
+        // 430 - 15 = 415: 281.5/0.415 = 678.313 <= 678.584.
+        {"4E just inside", EndPlateType::Unstiffened, 400, 15, 281.5, 281.5 / 0.415, true},
+        // 281.7/0.415 = 678.795 > 678.584 (281.7/0.430 = 655.12 would pass).
+        {"4E just outside", EndPlateType::Unstiffened, 400, 15, 281.7, 281.7 / 0.415, false},
+        // 290/0.415 = 698.80: NG, though 290/0.430 = 674.42 is below 678.58.
+        {"4E where the depth would pass", EndPlateType::Unstiffened, 400, 15, 290, 290 / 0.415, false},
+        // Stiffened, thick flange: d_b = 500 + 50 = 550, arm 525; 356/0.525 = 678.095 OK,
+        // 356.4/0.525 = 678.857 NG.
+        {"BSEEP-4Bolt t_bf 25 inside", EndPlateType::Stiffened4Bolt, 500, 25, 356, 356 / 0.525, true},
+        {"BSEEP-4Bolt t_bf 25 outside", EndPlateType::Stiffened4Bolt, 500, 25, 356.4, 356.4 / 0.525, false},
+        // Eight bolts: 1357.168 kN; d_b = 600 + 40 = 640, arm 620; 841/0.62 = 1356.45 OK,
+        // 841.5/0.62 = 1357.26 NG.
+        {"BSEEP-8Bolt inside", EndPlateType::Stiffened8Bolt, 600, 20, 841, 841 / 0.62, true},
+        {"BSEEP-8Bolt outside", EndPlateType::Stiffened8Bolt, 600, 20, 841.5, 841.5 / 0.62, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EndPlateInput in = base();
+        in.type = c.type;
+        in.p_b = 60;
+        in.h_w = c.h_w;
+        in.t_bf = c.t_bf;
+        in.M_u = c.M_u;
+        const EndPlateResult r = check_end_plate(in);
+        EXPECT_NEAR(r.T_u, c.T_u, 1e-9);
+        EXPECT_EQ(ok(row(r, "bolt_tension")), c.ok);
+        EXPECT_NEAR(row(r, "t_u").nominal, c.T_u, 1e-9);
+    }
 }
 
 TEST(PrequalifiedEndPlate, Refusals)

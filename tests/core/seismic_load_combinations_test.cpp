@@ -125,6 +125,61 @@ TEST(SeismicLoadCombinations, SignPatternsRunInTheirFixedOrder)
     }
 }
 
+// Both orthogonal cases: X primary (1.0 Ex + 0.3 Ey) and Y primary (0.3 Ex +
+// 1.0 Ey); the extremes run over both, and either direction may govern.
+TEST(SeismicLoadCombinations, BothDirectionsPrimary)
+{
+    struct Case {
+        const char* name;
+        SeismicLoads loads;
+        Overstrength omega;
+        Texts a_y, b_y;
+        const char *min_a, *max_a, *min_b, *max_b, *min, *max;
+    };
+    const Case cases[] = {
+        // Ω0 3: Y primary ±18 (0.3·20·3), ±90 (1.0·30·3): a = 172 ± 18 ± 90 ± 5, b = 90 ± 18 ± 90 ± 5.
+        // Y governs: max 285 (X alone 264), min -23 (X alone -2).
+        {"Ey larger, moment frame", {100, 50, 10, 20, 30, 5}, {3, 3},
+         {"285.00", "105.00", "249.00", "69.00", "275.00", "95.00", "239.00", "59.00"},
+         {"203.00", "23.00", "167.00", "-13.00", "193.00", "13.00", "157.00", "-23.00"},
+         "59.00", "285.00", "-23.00", "203.00", "-23.00", "285.00"},
+        // Ex 30, Ey 20: X primary gives a1 = 172 + 90 + 18 + 5 = 285 and b8 = 90 - 113 = -23;
+        // Y primary only 172 + 27 + 60 + 5 = 264 and 90 - 92 = -2: X governs.
+        {"Ex larger, moment frame", {100, 50, 10, 30, 20, 5}, {3, 3},
+         {"264.00", "144.00", "210.00", "90.00", "254.00", "134.00", "200.00", "80.00"},
+         {"182.00", "62.00", "128.00", "8.00", "172.00", "52.00", "118.00", "-2.00"},
+         "59.00", "285.00", "-23.00", "203.00", "-23.00", "285.00"},
+        // Ω0x 2, Ω0y 2.5: Y primary ±12, ±75: a9 = 172 + 12 + 75 + 5 = 264, b16 = 90 - 92 = -2;
+        // X primary 239.5 and 22.5 (a8 = 104.5, b1 = 157.5).
+        {"braced X, dual Y", {100, 50, 10, 20, 30, 5}, {2, 2.5},
+         {"264.00", "114.00", "240.00", "90.00", "254.00", "104.00", "230.00", "80.00"},
+         {"182.00", "32.00", "158.00", "8.00", "172.00", "22.00", "148.00", "-2.00"},
+         "80.00", "264.00", "-2.00", "182.00", "-2.00", "264.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const OrthogonalCombinations r = calculate_orthogonal_load_combinations(c.loads, c.omega);
+        const SeismicCombinations x = calculate_load_combinations(c.loads, c.omega);
+        EXPECT_EQ(shown(r.a_x), shown(x.a));
+        EXPECT_EQ(shown(r.b_x), shown(x.b));
+        EXPECT_EQ(shown(r.a_y), c.a_y);
+        EXPECT_EQ(shown(r.b_y), c.b_y);
+        EXPECT_EQ(format_fixed(r.a_extremes.min), c.min_a);
+        EXPECT_EQ(format_fixed(r.a_extremes.max), c.max_a);
+        EXPECT_EQ(format_fixed(r.b_extremes.min), c.min_b);
+        EXPECT_EQ(format_fixed(r.b_extremes.max), c.max_b);
+        EXPECT_EQ(format_fixed(r.all.min), c.min);
+        EXPECT_EQ(format_fixed(r.all.max), c.max);
+        for (const auto& k : r.a_x) EXPECT_EQ(k.primary, PrimaryDirection::X);
+        for (const auto& k : r.b_y) EXPECT_EQ(k.primary, PrimaryDirection::Y);
+    }
+    // The factors of each direction.
+    EXPECT_DOUBLE_EQ(direction_factors(PrimaryDirection::X).ex, 1.0);
+    EXPECT_DOUBLE_EQ(direction_factors(PrimaryDirection::X).ey, 0.3);
+    EXPECT_DOUBLE_EQ(direction_factors(PrimaryDirection::Y).ex, 0.3);
+    EXPECT_DOUBLE_EQ(direction_factors(PrimaryDirection::Y).ey, 1.0);
+}
+
 TEST(SeismicLoadCombinations, SetsCAndDLeaveOutTheVerticalEarthquake)
 {
     // D 100, L 50, S 10, Ex 40, Ey 20 with Ω0 2 both ways; Ev 5 does not enter.

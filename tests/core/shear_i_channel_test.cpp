@@ -40,19 +40,24 @@ TEST(WebShearWithoutTensionField, WorkedExamples)
     };
     // d 400, tw 5, tf 10: h = 380, Aw = 2000, h/tw = 76.
     //   no stiffeners: kv 5.34, λp 73.379, λr 91.390, Cv = 73.379/76 = 0.96552,
-    //     Vn = 0.6·240·2000·0.96552/1000 = 278.07; a rolled I shows 2.24·√(E/Fy) = 64.66 twice.
+    //     Vn = 0.6·240·2000·0.96552/1000 = 278.07; a rolled I, past 2.24·√(E/Fy) = 64.66, is judged
+    //     by 73.38 as well and shows 73.38 and 91.39.
     //   a 760: a/h 2, kv 6.25, λp 79.386 >= 76: Cv 1, Vn 288.
     //   a 1140: a/h 3, kv 5.5556, λp 74.846: Cv = 74.846/76 = 0.98481, Vn = 288·0.98481 = 283.63.
     //   a 1141: a/h 3.0026 > 3: kv 5.34 again, as without stiffeners.
     // d 300, tw 8, tf 10: h/tw = 280/8 = 35 <= 64.66, compact rolled I, Vn = 0.6·240·2400/1000
     //   = 345.60, stiffeners or not.
-    // Fy 345, rolled d 400, tw 6, tf 10: h/tw = 63.333 > 53.93, λp = 61.202:
+    // Fy 345, rolled d 400, tw 6, tf 10: h/tw = 63.333 > 53.93, λp = 61.202, λr = 76.22:
     //   Cv = 61.202/63.333 = 0.96635, Vn = 0.6·345·2400·0.96635/1000 = 480.08.
     const Case cases[] = {
         {K::OtherIOrChannel, 400, 5, 10, false, 0, kFy, "380.00", "2000.00", "76.00", "-", "5.34",
          KC::Unstiffened, "73.38", "91.39", "0.97", B::Buckling, S::Slender, "278.07"},
         {K::RolledI, 400, 5, 10, false, 0, kFy, "380.00", "2000.00", "76.00", "-", "5.34",
-         KC::Unstiffened, "64.66", "64.66", "0.97", B::Buckling, S::SlenderRolledI, "278.07"},
+         KC::Unstiffened, "73.38", "91.39", "0.97", B::Buckling, S::SlenderRolledI, "278.07"},
+        // Rolled, d 400, tw 5.5, tf 10: h/tw = 380/5.5 = 69.09, past 64.66 but within 73.38:
+        // Cv 1 by the general line, whose limits it shows; Vn = 0.6·240·2200/1000 = 316.80.
+        {K::RolledI, 400, 5.5, 10, false, 0, kFy, "380.00", "2200.00", "69.09", "-", "5.34",
+         KC::Unstiffened, "73.38", "91.39", "1.00", B::WithinWebLimit, S::CompactRolledIByWebLimit, "316.80"},
         {K::OtherIOrChannel, 400, 5, 10, true, 760, kFy, "380.00", "2000.00", "76.00", "2.00",
          "6.25", KC::StiffenedPanel, "79.39", "98.87", "1.00", B::WithinWebLimit, S::Compact,
          "288.00"},
@@ -71,7 +76,7 @@ TEST(WebShearWithoutTensionField, WorkedExamples)
          KC::StiffenedPanel, "64.66", "64.66", "1.00", B::CompactRolledI, S::CompactRolledI,
          "345.60"},
         {K::RolledI, 400, 6, 10, false, 0, 345.0, "380.00", "2400.00", "63.33", "-", "5.34",
-         KC::Unstiffened, "53.93", "53.93", "0.97", B::Buckling, S::SlenderRolledI, "480.08"},
+         KC::Unstiffened, "61.20", "76.22", "0.97", B::Buckling, S::SlenderRolledI, "480.08"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.d << " " << c.tw << " " << c.tf << " a " << c.a);

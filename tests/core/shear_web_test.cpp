@@ -213,12 +213,14 @@ TEST(WebShearCv1, RolledAndOtherSections)
         {K::RolledI, 60.0, 5.34, kFy, "1.00", "64.66", "64.66", B::CompactRolledI, S::CompactRolledI},
         {K::RolledI, below(rolled), 5.34, kFy, "1.00", "64.66", "64.66", B::CompactRolledI, S::CompactRolledI},
         {K::RolledI, rolled, 5.34, kFy, "1.00", "64.66", "64.66", B::CompactRolledI, S::CompactRolledI},
-        {K::RolledI, above(rolled), 5.34, kFy, "1.00", "64.66", "64.66", B::WithinWebLimit, S::Compact},
-        {K::RolledI, 70.0, 5.34, kFy, "1.00", "64.66", "64.66", B::WithinWebLimit, S::Compact},
-        {K::RolledI, lp, 5.34, kFy, "1.00", "64.66", "64.66", B::WithinWebLimit, S::Compact},
-        {K::RolledI, above(lp), 5.34, kFy, "1.00", "64.66", "64.66", B::Buckling, S::SlenderRolledI},
-        {K::RolledI, 76.0, 5.34, kFy, "0.97", "64.66", "64.66", B::Buckling, S::SlenderRolledI},
-        {K::RolledI, 200.0, 5.34, kFy, "0.37", "64.66", "64.66", B::Buckling, S::SlenderRolledI},
+        // Past 2.24·√(E/Fy) a rolled I is judged by 1.10·√(kv·E/Fy): it
+        // shows that line's limits, 73.38 and 1.37·66.708 = 91.39.
+        {K::RolledI, above(rolled), 5.34, kFy, "1.00", "73.38", "91.39", B::WithinWebLimit, S::CompactRolledIByWebLimit},
+        {K::RolledI, 70.0, 5.34, kFy, "1.00", "73.38", "91.39", B::WithinWebLimit, S::CompactRolledIByWebLimit},
+        {K::RolledI, lp, 5.34, kFy, "1.00", "73.38", "91.39", B::WithinWebLimit, S::CompactRolledIByWebLimit},
+        {K::RolledI, above(lp), 5.34, kFy, "1.00", "73.38", "91.39", B::Buckling, S::SlenderRolledI},
+        {K::RolledI, 76.0, 5.34, kFy, "0.97", "73.38", "91.39", B::Buckling, S::SlenderRolledI},
+        {K::RolledI, 200.0, 5.34, kFy, "0.37", "73.38", "91.39", B::Buckling, S::SlenderRolledI},
         {K::OtherIOrChannel, 0.0, 5.34, kFy, "1.00", "73.38", "91.39", B::WithinWebLimit, S::Compact},
         {K::OtherIOrChannel, 60.0, 5.34, kFy, "1.00", "73.38", "91.39", B::WithinWebLimit, S::Compact},
         {K::OtherIOrChannel, below(lp), 5.34, kFy, "1.00", "73.38", "91.39", B::WithinWebLimit, S::Compact},
@@ -228,9 +230,16 @@ TEST(WebShearCv1, RolledAndOtherSections)
         {K::OtherIOrChannel, 200.0, 5.34, kFy, "0.37", "73.38", "91.39", B::Buckling, S::Slender},
         {K::OtherIOrChannel, 76.0, 6.25, kFy, "1.00", "79.39", "98.87", B::WithinWebLimit, S::Compact},
         {K::OtherIOrChannel, 100.0, 6.25, kFy, "0.79", "79.39", "98.87", B::Buckling, S::Slender},
+        // Fy 345: 2.24·√(E/Fy) = 53.93, 1.10·√(kv·E/Fy) = 61.20, 1.37·55.638 = 76.22;
+        // a row on each side of both limits.
         {K::RolledI, 50.0, 5.34, 345.0, "1.00", "53.93", "53.93", B::CompactRolledI, S::CompactRolledI},
-        {K::RolledI, 58.0, 5.34, 345.0, "1.00", "53.93", "53.93", B::WithinWebLimit, S::Compact},
-        {K::RolledI, 70.0, 5.34, 345.0, "0.87", "53.93", "53.93", B::Buckling, S::SlenderRolledI},
+        {K::RolledI, 53.9, 5.34, 345.0, "1.00", "53.93", "53.93", B::CompactRolledI, S::CompactRolledI},
+        {K::RolledI, 54.0, 5.34, 345.0, "1.00", "61.20", "76.22", B::WithinWebLimit, S::CompactRolledIByWebLimit},
+        {K::RolledI, 58.0, 5.34, 345.0, "1.00", "61.20", "76.22", B::WithinWebLimit, S::CompactRolledIByWebLimit},
+        {K::RolledI, 61.2, 5.34, 345.0, "1.00", "61.20", "76.22", B::WithinWebLimit, S::CompactRolledIByWebLimit},
+        // 61.202/61.3 = 0.9984
+        {K::RolledI, 61.3, 5.34, 345.0, "1.00", "61.20", "76.22", B::Buckling, S::SlenderRolledI},
+        {K::RolledI, 70.0, 5.34, 345.0, "0.87", "61.20", "76.22", B::Buckling, S::SlenderRolledI},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.kind == K::RolledI ? "rolled " : "other ") << c.h_tw

@@ -89,7 +89,7 @@ TEST(WeldLineShearBending, Cases)
         // I = 4.242 2400^3/12 = 4886784000, sigma_m = 2e7 1200 / I = 4.91; total 22.37
         {"L 2400 capped", [](WeldLineInput& in) { in.L = 2400; }, "1080.00", "20000.0", "4581.36",
          "4886784000.00", "21.83", "4.91", "22.37", "193.50", StressStatus::Safe,
-         {{K::Reduced, S::Weld, 0.45}}},
+         {{K::Capped, S::Weld, 0.45}}},  // the cap 180 a / L, not a beta of the rule
         // d 0: no moment, total = sigma_v
         {"d 0", [](WeldLineInput& in) { in.lever = 0; }, "300.00", "0.0", "1272.60", "9544500.00",
          "78.58", "0.00", "78.58", "193.50", StressStatus::Safe, {}},

@@ -226,7 +226,9 @@ TEST(WeldLength, LongWeldReductionAndItsCap)
         add_reduction_warning(w, WarningSubject::Weld, r);
         EXPECT_EQ(w.size(), c.reduced ? 1u : 0u);
         if (c.reduced) {
-            EXPECT_EQ(w[0], (WeldWarning{WarningKind::Reduced, WarningSubject::Weld, r.beta}));
+            // Past 300 a the warning names the cap 180 a / L, not a beta of the rule.
+            const WarningKind kind = c.capped ? WarningKind::Capped : WarningKind::Reduced;
+            EXPECT_EQ(w[0], (WeldWarning{kind, WarningSubject::Weld, r.beta}));
         }
     }
     // Beta of 1800 exactly is 0.6 and no cap; 1801 carries 1080/1801.

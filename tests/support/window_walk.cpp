@@ -133,4 +133,27 @@ void WindowWalk::after_step()
 
 void WindowWalk::settle() { QApplication::processEvents(); }
 
+QList<QPointer<QWidget>> WindowWalk::shown_windows()
+{
+    QList<QPointer<QWidget>> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) out << w;
+    return out;
+}
+
+void WindowWalk::return_from_windows_opened_in_its_place(const QList<QPointer<QWidget>>& shown_before)
+{
+    if (!window_ || window_->isVisible()) return;
+    bool closed = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == window_.data() || !w->isVisible() || shown_before.contains(w) || !qobject_cast<QMainWindow*>(w))
+            continue;
+        w->close();
+        closed = true;
+    }
+    if (!closed) return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
+}
+
 }  // namespace kelvaron::test

@@ -75,6 +75,7 @@ protected:
         if (!open()) return;
         context_ = context;
         ++steps_;
+        const QList<QPointer<QWidget>> shown_before = shown_windows();
         try {
             action();
         } catch (const std::exception& e) {
@@ -83,6 +84,7 @@ protected:
             fail(QStringLiteral("exception escaped"));
         }
         settle();
+        return_from_windows_opened_in_its_place(shown_before);
         after_step();
     }
 
@@ -98,6 +100,11 @@ protected:
 
 private:
     static void settle();
+    // The top-level windows shown now.
+    static QList<QPointer<QWidget>> shown_windows();
+    // A menu that hid itself to open a calculator in its place: the windows
+    // the step opened are closed, so that the menu comes back.
+    void return_from_windows_opened_in_its_place(const QList<QPointer<QWidget>>& shown_before);
 
     QTimer watchdog_;
     qint64 budget_ms_ = 20000;

@@ -328,6 +328,51 @@ private Q_SLOTS:
         QCOMPARE(w.export_excel_button->property("colour").toString(), QString("#DC2626"));
     }
 
+    void bolt_shear_by_threads_and_long_slots_with_their_formulas()
+    {
+        DialogRecorder dialogs;
+        BoltConnectionAnalyzer w;
+        choose(&w, "language_combo", 1);
+        type_worked_layout(w);
+        // Fnv of the one table: 0.55 Fub with threads excluded (0.55 x 1000 x
+        // 314.16 / 1000 = 172.79, x 0.75 = 129.59), 0.45 Fub with threads in
+        // the shear plane (141.37, 106.03).
+        click(&w, "calculate_button");
+        auto rows = table_rows(w.calc_table);
+        QCOMPARE(rows[0].mid(2, 3), (QStringList{"172.79", "129.59", "Rn = 0.55 * 1000 * 314.16"}));
+        choose(&w, "thread_status_combo", 0);
+        click(&w, "calculate_button");
+        rows = table_rows(w.calc_table);
+        QCOMPARE(rows[0].mid(2, 3), (QStringList{"141.37", "106.03", "Rn = 0.45 * 1000 * 314.16"}));
+
+        // One M20 long slot at (40, 50) under 100 kN along X (F/n = 100).
+        // Across the force (vertical, the default of a slot): 2.0 x 20 x 10 x
+        // 400 / 1000 = 160 -> 120.00; lc = 40 - 22/2 = 29: 1.0 x 29 x 4 = 116
+        // -> 87.00. Along it (horizontal): 2.4 -> 144.00; lc from the slot's
+        // end, 40 - 50/2 = 15: 1.2 x 15 x 4 = 72 -> 54.00.
+        w.hole_list->setCurrentIndex(1);
+        click(&w, "delete_hole_button");
+        w.hole_list->setCurrentIndex(0);
+        choose(&w, "hole_type_combo", 3);
+        type_into(&w, "x_coord_edit", "40");
+        type_into(&w, "y_coord_edit", "50");
+        click(&w, "edit_hole_button");
+        QCOMPARE(w.holes.at(0).orientation, core::SlotOrientation::Vertical);
+        click(&w, "calculate_button");
+        rows = table_rows(w.calc_table);
+        QCOMPARE(rows[2].mid(2, 3), (QStringList{"160.00", "120.00", "Rn = 2.0 * 20.00 * 10.00 * 400"}));
+        QVERIFY(rows[2][5].contains("Long Slotted hole (slot perpendicular to force)"));
+        QCOMPARE(rows[3].mid(2, 3), (QStringList{"116.00", "87.00", "Rn = 1.0 * 29.00 * 10.00 * 400"}));
+        choose(&w, "hole_orientation_combo", 1);
+        click(&w, "edit_hole_button");
+        click(&w, "calculate_button");
+        rows = table_rows(w.calc_table);
+        QCOMPARE(rows[2].mid(2, 3), (QStringList{"192.00", "144.00", "Rn = 2.4 * 20.00 * 10.00 * 400"}));
+        QCOMPARE(rows[3].mid(2, 3), (QStringList{"72.00", "54.00", "Rn = 1.2 * 15.00 * 10.00 * 400"}));
+        QVERIFY(rows[3][5].contains("slot length = 50.00 mm, lc_edge = 15.00 mm"));
+        QVERIFY(dialogs.messages.empty());
+    }
+
     void choices_stay_across_a_language_switch()
     {
         DialogRecorder dialogs;
@@ -361,7 +406,10 @@ private Q_SLOTS:
         QVERIFY(first);
         QVERIFY(first->isVisible());
         QCOMPARE(first->plate.holes.size(), std::size_t(1));
-        QCOMPARE(first->plate.holes[0].d, 22.0);  // the hole, not the bolt
+        // The hole, not the bolt, 2 mm wider: 22 + 2.
+        QCOMPARE(first->plate.holes[0].d, 24.0);
+        QCOMPARE(first->plate.hole_allowance, 2.0);
+        QCOMPARE(first->hole_list->item(0)->text(), QString("سوراخ 1: x=20.00, y=25.00, d = 22.00 + 2.00 = 24.00 mm"));
         QCOMPARE(first->windowTitle(), QString("بررسی مقاومت صفحه"));  // starts in Persian
         type_into(&w, "width_edit", "120");
         click(&w, "check_plate_strength_button");
@@ -404,7 +452,9 @@ private Q_SLOTS:
         QCOMPARE(rows[1], (QStringList{"Direct Column 2", "300.00", "500.00", "0"}));
         QCOMPARE(rows[2], (QStringList{"Critical Path (GA)", "300.00", "500.00", "0.00"}));
         const QStringList lines = p.result_text->text().split('\n');
-        QCOMPARE(lines.size(), 7);
+        QCOMPARE(lines.size(), 8);
+        // Started by itself the plate's d are the widths deducted as they stand.
+        QCOMPARE(lines[7], QString("An = t * (L - Σd + Σs²/(4g))"));
         QCOMPARE(lines[0], QString("مساحت ناخالص (Ag): 500.00 mm²"));
         QCOMPARE(lines[1], QString("حداقل مساحت خالص (An): 300.00 mm² (Direct Column 1)"));
         QCOMPARE(lines[2], QString("ΦPn1 = 0.9 * Fy * Ag: 108.00 kN"));
@@ -438,20 +488,34 @@ private Q_SLOTS:
     void the_four_hole_zig_zag_is_found()
     {
         DialogRecorder dialogs;
-        PlateValues v;
-        v.width = 150;
-        v.height = 300;
-        v.holes = {{50, 240, 22}, {80, 180, 22}, {50, 120, 22}, {80, 60, 22}};
-        PlateStrengthChecker p(v);
+        // Four M20 standard holes staggered on a 150 x 300 x 10 plate, opened
+        // from the comprehensive window: each deducts 22 + 2 = 24 mm.
+        BoltConnectionAnalyzer w;
+        choose(&w, "language_combo", 1);
+        type_into(&w, "width_edit", "150");
+        type_into(&w, "height_edit", "300");
+        choose(&w, "hole_diameter_combo", 1);
+        add_hole(&w, "50", "240");
+        add_hole(&w, "80", "180");
+        add_hole(&w, "50", "120");
+        add_hole(&w, "80", "60");
+        click(&w, "check_plate_strength_button");
+        QVERIFY(dialogs.messages.empty());
+        PlateStrengthChecker& p = *w.plate_strength_window;
         click(&p, "lang_button");
         click(&p, "calculate_button");
         QVERIFY(dialogs.messages.empty());
-        // 10 (300 - 4 x 22 + 3 x 30^2 / (4 x 60)) = 2232.5, below the search's
-        // best reachable 2377.5 and the columns' 2560.
+        // 10 (300 - 4 x (22 + 2) + 3 x 30^2 / (4 x 60)) = 10 (300 - 96 +
+        // 11.25) = 2152.5 (2232.5 with the nominal 22), below the columns'
+        // 10 (300 - 48) = 2520 and the search's reach.
         const auto rows = table_rows(p.results_table);
-        QCOMPARE(rows.back(), (QStringList{"Critical Path (Exact Search)", "2232.50", "3000.00", "11.25"}));
-        QCOMPARE(p.result_text->text().split('\n')[1],
-                 QString("Min Net Area (An): 2232.50 mm² (Critical Path (Exact Search))"));
+        QCOMPARE(rows.front(), (QStringList{"Direct Column 1", "2520.00", "3000.00", "0"}));
+        QCOMPARE(rows.back(), (QStringList{"Critical Path (Exact Search)", "2152.50", "3000.00", "11.25"}));
+        const QStringList lines = p.result_text->text().split('\n');
+        QCOMPARE(lines[1], QString("Min Net Area (An): 2152.50 mm² (Critical Path (Exact Search))"));
+        QCOMPARE(lines[3], QString("ΦPn2 = 0.75 * Fu * An: 645.75 kN"));  // 0.75 x 400 x 2152.5 / 1000
+        QCOMPARE(lines.back(), QString("An = t * (L - Σ(dh + 2) + Σs²/(4g)), dh: nominal hole"));
+        QCOMPARE(p.hole_list->item(0)->text(), QString("Hole 1: x=50.00, y=240.00, d = 22.00 + 2.00 = 24.00 mm"));
         QCOMPARE(p.drawn_governing.size(), std::size_t(6));
         QCOMPARE(p.drawn_governing[1].x, 50.0);
         QCOMPARE(p.drawn_governing[4].y, 60.0);

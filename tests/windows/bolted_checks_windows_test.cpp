@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <tuple>
 
 #include "calculators/bolted/shear_qalebi/BlockShearCalculator.h"
 #include "calculators/bolted/space_checker/BoltHoleSpacingChecker.h"
@@ -252,15 +253,26 @@ private Q_SLOTS:
         type_into(&w, "n_edit", "2.0");
         QVERIFY(enabled(&w, "calculate_button"));
 
-        const QString message = "Please enter valid numerical inputs. Number of bolts must be positive integers.";
+        const QString invalid = "Please enter valid numerical inputs. Number of bolts must be positive integers.";
+        // Holes that do not fit a plane's length are refused with the lengths
+        // that do not fit: (n - 0.5) D = 2.5 x 20 = 50 against a 40 or 50;
+        // (n' - 0.5) D = 0.5 x 20 = 10 against b 10.
+        const QString shear_plane =
+            "The holes do not fit the shear plane's length: (n - 0.5) * D = 50.00 mm is not less than a = %1 mm.";
+        const QString tension_plane = "The holes do not fit the tension plane's length: the holes across take "
+                                      "10.00 mm, not less than b = 10.00 mm.";
         struct Row {
             const char* field;
             const char* text;
+            QString message;
         };
-        // Signs are not judged live; holes longer than the shear plane
-        // (a 40 < 2.5*20) or filling the tension plane (b 10 = 0.5*20) are refused.
-        for (const Row& r : std::vector<Row>{
-                 {"tw_edit", "0"}, {"tw_edit", "-5"}, {"tu_edit", "0"}, {"a_edit", "40"}, {"a_edit", "50"}, {"b_edit", "10"}}) {
+        // Signs are not judged live.
+        for (const Row& r : std::vector<Row>{{"tw_edit", "0", invalid},
+                                             {"tw_edit", "-5", invalid},
+                                             {"tu_edit", "0", invalid},
+                                             {"a_edit", "40", shear_plane.arg("40.00")},
+                                             {"a_edit", "50", shear_plane.arg("50.00")},
+                                             {"b_edit", "10", tension_plane}}) {
             type_block_case(&w);
             type_into(&w, r.field, r.text);
             QVERIFY2(enabled(&w, "calculate_button"), r.text);
@@ -268,12 +280,19 @@ private Q_SLOTS:
             click(&w, "calculate_button");
             QCOMPARE(dialogs.messages.size(), std::size_t(1));
             QCOMPARE(dialogs.messages[0].kind, BoxKind::Critical);
-            QCOMPARE(dialogs.messages[0].text, message);
+            QCOMPARE(dialogs.messages[0].text, r.message);
             const auto rows = table_rows(w.results_table);
             QCOMPARE(rows.size(), std::size_t(1));
-            QCOMPARE(rows[0], (QStringList{"Error", message, ""}));
+            QCOMPARE(rows[0], (QStringList{"Error", r.message, ""}));
             QVERIFY(!w.results_table_data.held);
         }
+        // Just above the limit (a 50.01) the block is computed.
+        type_block_case(&w);
+        type_into(&w, "a_edit", "50.01");
+        dialogs.clear();
+        click(&w, "calculate_button");
+        QVERIFY(dialogs.messages.empty());
+        QVERIFY(w.results_table_data.held);
     }
 
     void block_shear_language_switch_and_export()
@@ -592,6 +611,19 @@ private Q_SLOTS:
         QVERIFY(table_rows(w.spacing_table).size() >= 2);
         QCOMPARE(table_rows(w.spacing_table)[0][0], QString("Edge Distance (Hole 1)"));
         save_shot(&w, "analyzer_check.png");
+
+        // High-strength bolts take Fnv from the one table: 0.45 Fub with threads
+        // in the shear plane (90.48 -> 67.86), 0.55 Fub with threads excluded
+        // (0.55 x 1000 x 201.06 / 1000 = 110.58 -> 82.94).
+        choose(&w, "bolt_type_combo", 1);
+        for (const auto& [thread, nominal, design, formula] :
+             std::vector<std::tuple<int, QString, QString, QString>>{
+                 {0, "90.48", "67.86", "Rn = 0.45 * 1000 * 201.06"}, {1, "110.58", "82.94", "Rn = 0.55 * 1000 * 201.06"}}) {
+            choose(&w, "thread_status_combo", thread);
+            click(&w, "calculate_button");
+            QCOMPARE(table_rows(w.calc_table)[0].mid(2, 3), (QStringList{nominal, design, formula}));
+        }
+        choose(&w, "bolt_type_combo", 0);
 
         // Slip-critical: the slip resistance 0.3*1.13*1*91*1 = 30.85 < 50 fails,
         // so the summary does not call the strengths sufficient.

@@ -65,6 +65,9 @@ private Q_SLOTS:
             QVERIFY2(w != nullptr, folder);
             auto* calculate = w->findChild<QPushButton*>("calculate_button");
             QVERIFY(calculate && !calculate->isEnabled());  // no bolt yet
+            // The save button and the spacing table under their own names.
+            QVERIFY2(w->findChild<QPushButton*>("export_excel_button"), folder);
+            QVERIFY2(w->findChild<QTableWidget*>("result_table"), folder);
         }
         QVERIFY(dialogs.messages.empty());
     }
@@ -249,7 +252,7 @@ private Q_SLOTS:
         QCOMPARE(w.save_button->text(), QString("Export to Excel"));
         const QString path = out_.filePath("ts.xlsx");
         dialogs.save_answers << path;
-        click(&w, "save_excel_button");
+        click(&w, "export_excel_button");
         QCOMPARE(dialogs.save_requests.back().proposed_path, QString());
         QCOMPARE(dialogs.last().text, QString("داده\u200cها با موفقیت به %1 ذخیره شدند!").arg(path));
         const auto sheets = kelvaron::test::read_workbook(path);
@@ -259,12 +262,12 @@ private Q_SLOTS:
         QCOMPARE(sheets[1].rows().at(1).mid(0, 4), (QStringList{"پیچ 1", "15.85", "28.28", "ناموفق"}));
         QCOMPARE(sheets[0].rows().at(1).at(1), QString("موفق"));
         QCOMPARE(w.save_button->text(), QString("✓ Export to Excel"));
-        click(&w, "save_excel_button");  // cancelled: Persian
+        click(&w, "export_excel_button");  // cancelled: Persian
         QCOMPARE(dialogs.last().text, QString("ذخیره فایل لغو شد!"));
         // A save keeps a shown summary.
         click(&w, "calculate_button");
         dialogs.save_answers << path;
-        click(&w, "save_excel_button");
+        click(&w, "export_excel_button");
         QVERIFY(w.result_label->text().startsWith("Critical Bolt: Bolt 1\n"));
     }
 
@@ -292,7 +295,7 @@ private Q_SLOTS:
                                       "f_uty = (1000.00 × (20.00 - 50.00)) × 1000 / 1633628.18 = -18.36 MPa\n"
                                       "f_ut = sqrt((12.24 + 0.00)² + (-18.36 + 0.00)²) = 22.07 MPa\n"
                                       "F_u = 22.07 × 314.16 / 1000 = 6.93 kN\n"
-                                      "ΦR_n = 0.75 × 373.50 × 314.16 / 1000 = 88.00 kN"));
+                                      "ΦR_n = 0.75 × 0.45 × 830 × 314.16 / 1000 = 88.00 kN"));
         QCOMPARE(w.result_label->text(),
                  QString("Critical Bolt: Bolt 1\nTotal Shear Stress (f_ut): 22.07 MPa\nShear Force (F_u): 6.93 kN\n"
                          "Design Resistance (ΦR_n): 88.00 kN\nRatio F_u/ΦR_n: 0.08\nResistance Status: Safe\n"
@@ -392,7 +395,7 @@ private Q_SLOTS:
         to_english(&w);
         const QString path = out_.filePath("tos_one_point.xlsx");
         dialogs.save_answers << path;
-        click(&w, "save_excel_button");
+        click(&w, "export_excel_button");
         QCOMPARE(dialogs.last().text, QString("Data successfully saved to %1!").arg(path));
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.size(), std::size_t(2));
@@ -461,10 +464,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fu");
         QTest::addColumn<QString>("resistance");
         QTest::addColumn<QString>("ratio");
-        // phi Rn = 0.75 x 0.4 x Fu x 314.16 / 1000.
-        QTest::newRow("A325") << 0 << "" << "78.23" << "0.09";
-        QTest::newRow("A490") << 1 << "" << "98.02" << "0.07";
-        QTest::newRow("Custom 500") << 2 << "500" << "47.12" << "0.15";
+        // phi Rn = 0.75 x 0.45 x Fu x 314.16 / 1000 (Fnv = 0.45 Fu, threads in
+        // the shear plane); ratio 6.93 / phi Rn.
+        QTest::newRow("A325") << 0 << "" << "88.00" << "0.08";
+        QTest::newRow("A490") << 1 << "" << "110.27" << "0.06";
+        QTest::newRow("Custom 500") << 2 << "500" << "53.01" << "0.13";
     }
 
     void torsion_four_bolts_by_grade()
@@ -485,6 +489,9 @@ private Q_SLOTS:
         QCOMPARE(pn.at(0).at(7).split('\n').at(0),
                  QString("τx = -(1000.00 × (20.00 - 40.00)) × 1000 / 1633628.18 = 12.24 MPa"));
         QCOMPARE(pn.at(0).at(7).split('\n').size(), 5);
+        const QString grade_fu = fu.isEmpty() ? (grade == 0 ? "830" : "1040") : fu;
+        QCOMPARE(pn.at(0).at(7).split('\n').at(4),
+                 "ΦRn = 0.75 × 0.45 × " + grade_fu + " × 314.16 / 1000 = " + resistance + " kN");
         const QStringList summary = w.result_label->text().split('\n');
         QCOMPARE(summary.at(1), QString("Total Shear Stress (τ): 22.07 MPa"));
         QCOMPARE(summary.at(3), "Design Resistance (ΦRn): " + resistance + " kN");
@@ -499,7 +506,7 @@ private Q_SLOTS:
         click(&w, "calculate_button");
         const QString path = out_.filePath("to.xlsx");
         dialogs.save_answers << path;
-        click(&w, "save_excel_button");
+        click(&w, "export_excel_button");
         QCOMPARE(dialogs.last().text, QString("داده\u200cها با موفقیت به %1 ذخیره شدند!").arg(path));
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.size(), std::size_t(2));

@@ -269,6 +269,28 @@ private Q_SLOTS:
         QCOMPARE(shapes_of(w, CanvasShape::Rectangle).at(0).rect, QRectF(0, 0, 100, 80));
     }
 
+    void the_plate_drawing_numbers_its_axes_upwards()
+    {
+        // The default 100 x 80 plate with a bolt at (0, 0): the region -16 ..
+        // 110 by -16 .. 90, ticks every 20 mm. Upwards y reads 80 ... 20, 0
+        // from the top, x 0 ... 100 from the left: no minus sign on the plate.
+        DialogRecorder dialogs;
+        ShearTensionCalculator w;
+        click(&w, "add_bolt_button");
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.plate_canvas->view()->viewport()->grab();
+        const QStringList y = w.plate_canvas->tick_labels(Qt::Vertical);
+        const QStringList x = w.plate_canvas->tick_labels(Qt::Horizontal);
+        const int top = y.indexOf("80");
+        QVERIFY2(top >= 0, qPrintable(y.join(' ')));
+        QCOMPARE(y.mid(top, 5), (QStringList{"80", "60", "40", "20", "0"}));
+        const int left = x.indexOf("0");
+        QVERIFY2(left >= 0, qPrintable(x.join(' ')));
+        QCOMPARE(x.mid(left, 6), (QStringList{"0", "20", "40", "60", "80", "100"}));
+        for (const QString& t : y + x) QVERIFY2(!t.startsWith("-0"), qPrintable(t));
+    }
+
     void the_plate_canvas_keeps_one_scale_on_both_axes()
     {
         kelvaron::ui::PlateCanvas canvas;
@@ -302,7 +324,8 @@ private Q_SLOTS:
         add_bolt(&w, "24", "40");
         click(&w, "calculate_button");
         // Hand calculation: core test (Ab 201.06, ratio 2.15, phi Rnt 11.67, phi Rnv 5.29).
-        QCOMPARE(pn_row(w, 0), (QStringList{"Bolt 1", "11.67", "5.29", "50.00", "28.28", "Failed", ""}));
+        QCOMPARE(pn_row(w, 0), (QStringList{"Bolt 1", "11.67", "5.29", "50.00", "28.28", "Failed",
+                                            "Fnv = 0.45 × 400 = 180.00 MPa"}));
         const QString summary = w.result_label->text();
         QVERIFY2(summary.contains("Critical Bolt: Bolt 1\nRequired Tensile Stress (fut): 248.68 MPa\n"
                                   "Required Shear Stress (fuv): 140.67 MPa\nΦRnt: 11.67 kN\nΦRnv: 5.29 kN\n"
@@ -330,15 +353,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("vy");
         QTest::addColumn<QStringList>("row");
         // Tu = 0: F'nv = Fnv, phi Rnv = 0.75 x 180 x 201.06 / 1000 = 27.14; ratio 1.04 fails.
-        QTest::newRow("Tu 0") << "0" << "20" << "20" << QStringList{"Bolt 1", "11.67", "27.14", "0.00", "28.28", "Failed", ""};
+        QTest::newRow("Tu 0") << "0" << "20" << "20" << QStringList{"Bolt 1", "11.67", "27.14", "0.00", "28.28", "Failed", "Fnv = 0.45 × 400 = 180.00 MPa"};
         // No shear: F'nt = Fnt, phi Rnt = 45.24.
-        QTest::newRow("no shear") << "50" << "0" << "0" << QStringList{"Bolt 1", "45.24", "5.29", "50.00", "0.00", "Failed", ""};
+        QTest::newRow("no shear") << "50" << "0" << "0" << QStringList{"Bolt 1", "45.24", "5.29", "50.00", "0.00", "Failed", "Fnv = 0.45 × 400 = 180.00 MPa"};
         // Shear 40 alone: shear ratio 1.47 > 1.3, F'nt below zero: no tensile resistance shown.
         QTest::newRow("past 1.3") << "0" << "40" << "0"
                                   << QStringList{"Bolt 1", "-", "27.14", "0.00", "40.00", "Failed",
-                                                 "No tensile resistance left: fuv/(ΦFnv) = 1.47 ≥ 1.3, the bolt fails by its ratio"};
+                                                 "Fnv = 0.45 × 400 = 180.00 MPa; No tensile resistance left: fuv/(ΦFnv) = "
+                                                 "1.47 ≥ 1.3, the bolt fails by its ratio"};
         // Shear 20 alone: ratio 0.74 passes; phi Rnt = 0.75 x 300 (1.3 - 0.737) x 201.06 / 1000 = 25.48.
-        QTest::newRow("passes") << "0" << "20" << "0" << QStringList{"Bolt 1", "25.48", "27.14", "0.00", "20.00", "Passed", ""};
+        QTest::newRow("passes") << "0" << "20" << "0" << QStringList{"Bolt 1", "25.48", "27.14", "0.00", "20.00", "Passed", "Fnv = 0.45 × 400 = 180.00 MPa"};
     }
 
     void interaction_cases()
@@ -357,6 +381,49 @@ private Q_SLOTS:
         click(&w, "calculate_button");
         QCOMPARE(pn_row(w, 0), row);
         if (row[1] == "-") QVERIFY(w.result_label->text().contains("ΦRnt: none"));
+    }
+
+    void nominal_shear_stress_by_bolt_and_threads_data()
+    {
+        QTest::addColumn<int>("strength");
+        QTest::addColumn<int>("thread");
+        QTest::addColumn<QString>("details");
+        QTest::addColumn<QString>("rnt");
+        QTest::addColumn<QString>("rnv");
+        QTest::addColumn<double>("fnv");
+        // One M16 at the defaults (Tu 50, Vx = Vy = 20, Fu 400): fut 248.68,
+        // fuv 140.67, phi Fnt 225. Fnv = 0.45 x 400 = 180: ratios 1.11 +
+        // 1.04, phi Rnt 11.67, phi Rnv 5.29. Fnv = 0.55 x 400 = 220: fuv/(0.75
+        // x 220) = 0.853, F'nt = 300 (1.3 - 0.853) = 134.2, phi Rnt = 0.75 x
+        // 134.2 x 201.06 / 1000 = 20.24; F'nv = 220 (1.3 - 1.105) = 42.85,
+        // phi Rnv = 6.46.
+        QTest::newRow("normal, threads in the plane") << 0 << 0 << "Fnv = 0.45 × 400 = 180.00 MPa" << "11.67"
+                                                      << "5.29" << 180.0;
+        QTest::newRow("normal, threads excluded") << 0 << 1 << "Fnv = 0.45 × 400 = 180.00 MPa" << "11.67" << "5.29"
+                                                  << 180.0;
+        QTest::newRow("high strength, threads in the plane") << 1 << 0 << "Fnv = 0.45 × 400 = 180.00 MPa" << "11.67"
+                                                             << "5.29" << 180.0;
+        QTest::newRow("high strength, threads excluded") << 1 << 1 << "Fnv = 0.55 × 400 = 220.00 MPa" << "20.24"
+                                                         << "6.46" << 220.0;
+    }
+
+    void nominal_shear_stress_by_bolt_and_threads()
+    {
+        QFETCH(int, strength);
+        QFETCH(int, thread);
+        QFETCH(QString, details);
+        QFETCH(QString, rnt);
+        QFETCH(QString, rnv);
+        QFETCH(double, fnv);
+        DialogRecorder dialogs;
+        ShearTensionCalculator w;
+        to_english(&w);
+        choose(&w, "bolt_strength_combo", strength);
+        choose(&w, "thread_condition_combo", thread);
+        add_bolt(&w, "24", "40");
+        click(&w, "calculate_button");
+        QCOMPARE(pn_row(w, 0), (QStringList{"Bolt 1", rnt, rnv, "50.00", "28.28", "Failed", details}));
+        QCOMPARE(w.fnv, fnv);
     }
 
     void the_critical_bolt_is_the_first_of_the_largest_ratio()
@@ -493,7 +560,7 @@ private Q_SLOTS:
         to_english(w);
         const QString path = out_.filePath("stc.xlsx");
         dialogs.save_answers << path;
-        click(w, "save_excel_button");
+        click(w, "export_excel_button");
         QCOMPARE(dialogs.save_requests.back().proposed_path.section('/', -1), QString("ShearTension_Results.xlsx"));
         QCOMPARE(dialogs.save_requests.back().title, QString("Save Results"));
         QCOMPARE(dialogs.last().title, QString("Success"));
@@ -505,18 +572,19 @@ private Q_SLOTS:
         // Variant A: each sheet under the headers held with its table (Persian).
         QCOMPARE(sheets[0].rows().at(0), (QStringList{"نوع بررسی", "وضعیت", "مقدار (mm)", "الزام", "شرط/قانون"}));
         QCOMPARE(sheets[1].rows().at(0).at(0), QString("پیچ"));
-        QCOMPARE(sheets[1].rows().at(1), (QStringList{"Bolt 1", "11.67", "5.29", "50.00", "28.28", "ناموفق", ""}));
+        QCOMPARE(sheets[1].rows().at(1), (QStringList{"Bolt 1", "11.67", "5.29", "50.00", "28.28", "ناموفق",
+                                                                  "Fnv = 0.45 × 400 = 180.00 MPa"}));
         QCOMPARE(sheets[0].rows().size(), std::size_t(3));
         QCOMPARE(w->save_button->text(), QString("✓ Save to Excel"));
         QTest::qWait(3100);
         QCOMPARE(w->save_button->text(), QString("Save to Excel"));
         // A cancelled save writes nothing and keeps the caption.
-        click(w, "save_excel_button");
+        click(w, "export_excel_button");
         QCOMPARE(dialogs.last().text, QString("Save operation cancelled."));
         QCOMPARE(w->save_button->text(), QString("Save to Excel"));
         // Closing the window during a tick is safe.
         dialogs.save_answers << path;
-        click(w, "save_excel_button");
+        click(w, "export_excel_button");
         QCOMPARE(w->save_button->text(), QString("✓ Save to Excel"));
         delete w;
         QTest::qWait(3100);
@@ -640,12 +708,12 @@ private Q_SLOTS:
         click(&w, "add_bolt_button");
         click(&w, "calculate_button");
         to_english(&w);
-        click(&w, "save_excel_button");  // cancelled
+        click(&w, "export_excel_button");  // cancelled
         QCOMPARE(dialogs.last().text, QString(variant == int(GroupVariant::SlipCritical) ? "ذخیره فایل لغو شد!"
                                                                                           : "File save canceled!"));
         const QString path = out_.filePath(QString("variant%1.xlsx").arg(variant));
         dialogs.save_answers << path;
-        click(&w, "save_excel_button");
+        click(&w, "export_excel_button");
         QCOMPARE(dialogs.save_requests.back().proposed_path, QString());
         QCOMPARE(dialogs.last().text, success.arg(path));
         const auto sheets = kelvaron::test::read_workbook(path);
@@ -661,7 +729,7 @@ private Q_SLOTS:
         QVERIFY(w.save_button->styleSheet().isEmpty());
         // A write failure: the window's box.
         dialogs.save_answers << out_.filePath("missing/folder/x.xlsx");
-        click(&w, "save_excel_button");
+        click(&w, "export_excel_button");
         QVERIFY(dialogs.last().text.startsWith("Error saving to Excel: "));
         QCOMPARE(dialogs.last().title, QString("Error"));
     }

@@ -18,6 +18,7 @@
 #include <QWheelEvent>
 
 #include <memory>
+#include <qcustomplot.h>
 
 #include "calculators/braced/chevron/chevron_texts.h"
 #include "calculators/braced/chevron/designer_window.h"
@@ -41,6 +42,9 @@ using kelvaron::test::table_column;
 using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
 namespace fd = kelvaron::calc::chevron::frame_drawing;
+namespace braced = kelvaron::braced;
+
+Q_DECLARE_METATYPE(std::vector<kelvaron::braced::FloorRecord>)
 
 namespace {
 
@@ -73,12 +77,58 @@ QStringList texts_of(const DialogRecorder& d)
 
 QTableWidget* floors_table(QWidget* w) { return w->findChild<QTableWidget*>("floors_table"); }
 
+// A storey record of the default section (h 4200, L_beam 7500, Fy 360,
+// Ag 8375, ry 68.57, Pu_tension 1000).
+braced::FloorRecord storey(braced::BraceType type, braced::SystemType system,
+                           braced::ModifyRole role = braced::ModifyRole::None, double h = 4200)
+{
+    braced::FloorRecord r = braced::default_floor(type);
+    r.brace.system = system;
+    r.brace.modify_role = role;
+    r.beam.h = h;
+    return r;
+}
+
 QWidget* top_level(const QString& name)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == name && w->isVisible()) return w;
     return nullptr;
 }
+
+// Puts the storeys into the designer in place of its own, lowest first.
+void set_storeys(DesignerWindow& w, const std::vector<braced::FloorRecord>& storeys)
+{
+    w.data_manager.update_floor(0, storeys.front());
+    for (std::size_t i = 1; i < storeys.size(); ++i) w.data_manager.add_floor(storeys[i]);
+    w.visualization_module->cache_floor_dimensions();
+}
+
+// The results row of `parameter` on `floor` (from 1), after Calculate and
+// Apply with the default selection.
+QStringList result_row(DesignerWindow& w, int floor, const QString& parameter)
+{
+    test::click(&w, "calculate_button");
+    if (QWidget* filter = top_level("filter_window")) test::click(filter, "apply_button");
+    for (const QStringList& row : table_rows(w.findChild<QTableWidget*>("results_table")))
+        if (row[0] == QString::number(floor) && row[1] == parameter) return row;
+    return {};
+}
+
+// The boxes of the texts drawn on a plot that stand at least partly in view, in pixels.
+std::vector<std::pair<QString, QRectF>> text_boxes(QCustomPlot* plot)
+{
+    std::vector<std::pair<QString, QRectF>> boxes;
+    const QRectF area = plot->axisRect()->rect();
+    for (int i = 0; i < plot->itemCount(); ++i) {
+        auto* t = qobject_cast<QCPItemText*>(plot->item(i));
+        if (!t) continue;
+        const QRectF box = QRectF(t->topLeft->pixelPosition(), t->bottomRight->pixelPosition()).normalized();
+        if (box.intersects(area)) boxes.emplace_back(t->text(), box);
+    }
+    return boxes;
+}
+
 
 }  // namespace
 
@@ -492,12 +542,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(frame));
         const fd::Drawing& d = w->visualization_module->last_drawing;
         // One floor: x from −3750 − 0.15·7500 = −4875 to 4875, y from
-        // −2100 − 0.15·4200 = −2730 to 2100 + 0.25·4200 = 3150 (room for the
-        // labels over the load arrows).
+        // −2100 − 0.15·4200 = −2730 to 2100 + 0.4·4200 = 3780 (room for the
+        // labels over the load arrows, the highest over Vu's 0.3·h).
         QCOMPARE(d.x_from, -4875.0);
         QCOMPARE(d.x_to, 4875.0);
         QCOMPARE(d.y_from, -2730.0);
-        QCOMPARE(d.y_to, 3150.0);
+        QCOMPARE(d.y_to, 3780.0);
         QVERIFY(d.arrows.empty());
         QStringList shown;
         for (const fd::Text& t : d.texts) shown << t.text;
@@ -562,10 +612,17 @@ private Q_SLOTS:
             QCOMPARE(d.arrows[0].y, 4200.0 + 1050.0);
             QCOMPARE(d.arrows[0].color, QColor(0, 0, 255));
             // All floors: x ±(3750 + 1125), y from −0.1·8400 = −840 to
-            // 8400 + max(840, 0.25·4200 = 1050) = 9450.
+            // 8400 + max(840, 0.4·4200 = 1680) = 10080.
             QCOMPARE(d.x_from, -4875.0);
             QCOMPARE(d.y_from, -840.0);
-            QCOMPARE(d.y_to, 9450.0);
+            QCOMPARE(d.y_to, 10080.0);
+            // The arrow carries its value, beside the middle of its shaft and
+            // left of it (the braces meet at the storey's bottom).
+            QCOMPARE(int(d.texts.size()), 5);  // two names, two heights, F
+            QCOMPARE(d.texts.back().text, QString("F=12.50"));
+            QCOMPARE(d.texts.back().at.y(), 4200.0 + 1050.0 / 2);
+            QVERIFY(d.texts.back().at.x() < 0);
+            QCOMPARE(d.texts.back().anchor, Qt::AlignRight | Qt::AlignVCenter);
             // F "0.00" draws nothing.
             r[1].f = 0.0;
             QVERIFY(fd::draw_all_floors(floors, r, on).arrows.empty());
@@ -591,6 +648,141 @@ private Q_SLOTS:
                  QString("Invalid dimensions for Floor 1"));
         QCOMPARE(fd::draw_one_floor({{4200, 7500, "V", std::nullopt}}, 2, {}, on).error,
                  QString("Invalid floor index: 2"));
+    }
+
+    void the_axial_force_row_shows_the_case_that_governs_data()
+    {
+        using braced::BraceType;
+        using braced::ModifyRole;
+        using braced::SystemType;
+        QTest::addColumn<std::vector<braced::FloorRecord>>("storeys");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("values");
+        // SCBF "Invert V", one storey: T = 1.15·360·8.375 = 3467.25,
+        // C = 1.14·229.06·8.375 = 2186.93 (expected compression governs:
+        // 0.3·C gives the smaller Nu); Nu = 5654.18·3750/5630.50 = 3765.77.
+        QTest::newRow("SCBF Invert V, expected compression")
+            << std::vector<braced::FloorRecord>{storey(BraceType::InvertV, SystemType::SCBF)} << "3765.77"
+            << "Nu = (T + C) * (L_beam/2) / L_brace_auto; T = Ry * Fy * Ag, C = 1.14 * Fcre * Ag (expected compression)"
+            << "Ry=1.15, Fy=360.00, Ag=8375.00, Fcre=229.06, T=3467.25, C=2186.93, L_beam=7500.00, L_brace_auto=5630.50";
+        // SCBF "Modify Brace" pair, the upper brace Ry 1.0 and ry 80 (Fcre 246.65):
+        // A |5654.18 − 5369.91|·0.666016 = 189.32, B |4123.33 − 3721.47|·0.666016 = 267.64:
+        // the post-buckling case governs, with 0.3·2186.93 = 656.08 and 0.3·2354.91 = 706.47.
+        braced::FloorRecord upper = storey(BraceType::ModifyBrace, SystemType::SCBF, ModifyRole::Upper);
+        upper.brace.Ry = 1.0;
+        upper.brace.ry = 80.0;
+        QTest::newRow("SCBF pair, post-buckling")
+            << std::vector<braced::FloorRecord>{storey(BraceType::ModifyBrace, SystemType::SCBF, ModifyRole::Lower),
+                                                upper}
+            << "267.64"
+            << "Nu = |(T + C) * (L_beam/2) / L_brace_auto - (T_upper + C_upper) * (L_beam_upper/2) / "
+               "L_brace_auto_upper|; T = Ry * Fy * Ag, C = 0.3 * 1.14 * Fcre * Ag (post-buckling); "
+               "T_upper = Ry_upper * Fy_upper * Ag_upper, C_upper = 0.3 * 1.14 * Fcre_upper * Ag_upper (post-buckling)"
+            << "Ry=1.15, Fy=360.00, Ag=8375.00, Fcre=229.06, T=3467.25, C=656.08, L_beam=7500.00, "
+               "L_brace_auto=5630.50, Ry_upper=1.00, Fy_upper=360.00, Ag_upper=8375.00, Fcre_upper=246.65, "
+               "T_upper=3015.00, C_upper=706.47, L_beam_upper=7500.00, L_brace_auto_upper=5630.50";
+        // OCBF "V" under a "V" storey 3000 high: the upper storey's braces,
+        // T = min(3467.25, 1000) = 1000, C = 0.3·2073.38 = 622.01, on its own
+        // L = 4802.34: Nu = 1622.01·3750/4802.34 = 1266.58.
+        QTest::newRow("OCBF V, the braces above")
+            << std::vector<braced::FloorRecord>{storey(BraceType::V, SystemType::OCBF),
+                                                storey(BraceType::V, SystemType::OCBF, ModifyRole::None, 3000)}
+            << "1266.58"
+            << "Nu = (T_upper + C_upper) * (L_beam_upper/2) / L_brace_auto_upper; "
+               "T_upper = min(Ry_upper * Fy_upper * Ag_upper, Pu_tension_upper), C_upper = 0.3 * Pn_upper"
+            << "Ry_upper=1.15, Fy_upper=360.00, Ag_upper=8375.00, Pu_tension_upper=1000.00, Pn_upper=2073.38, "
+               "T_upper=1000.00, C_upper=622.01, L_beam_upper=7500.00, L_brace_auto_upper=4802.34";
+        // "V" on the top storey: no braces meet at its beam.
+        QTest::newRow("V alone") << std::vector<braced::FloorRecord>{storey(BraceType::V, SystemType::SCBF)} << "0.00"
+                                 << "Nu = 0 (no braces meet at this beam)" << "N/A";
+    }
+
+    void the_axial_force_row_shows_the_case_that_governs()
+    {
+        QFETCH(std::vector<braced::FloorRecord>, storeys);
+        QFETCH(QString, value);
+        QFETCH(QString, formula);
+        QFETCH(QString, values);
+        DialogRecorder dialogs;
+        auto w = open(kFree);
+        set_storeys(*w, storeys);
+        const QStringList row = result_row(*w, 1, "Nu");
+        QCOMPARE(row.size(), 9);
+        QCOMPARE(row[2], value);
+        QCOMPARE(row[6], formula);
+        QCOMPARE(row[7], values);
+    }
+
+    void the_frame_drawing_keeps_its_texts_apart_data()
+    {
+        QTest::addColumn<double>("h");
+        QTest::newRow("2500") << 2500.0;
+        QTest::newRow("3200") << 3200.0;
+        QTest::newRow("4200") << 4200.0;
+        QTest::newRow("6000") << 6000.0;
+    }
+
+    // Three SCBF storeys of one height ("Invert V", then a "Modify Brace"
+    // pair), every force on: in the stacked and in each one-storey drawing no
+    // two texts meet, and every arrow's label carries its value.
+    void the_frame_drawing_keeps_its_texts_apart()
+    {
+        QFETCH(double, h);
+        using braced::BraceType;
+        using braced::ModifyRole;
+        using braced::SystemType;
+        DialogRecorder dialogs;
+        auto w = open(kFree);
+        set_storeys(*w, {storey(BraceType::InvertV, SystemType::SCBF, ModifyRole::None, h),
+                         storey(BraceType::ModifyBrace, SystemType::SCBF, ModifyRole::Lower, h),
+                         storey(BraceType::ModifyBrace, SystemType::SCBF, ModifyRole::Upper, h)});
+        w->show();
+        test::click(w.get(), "calculate_button");
+        if (QWidget* filter = top_level("filter_window")) filter->close();
+        for (bool one_floor : {false, true}) {
+            test::click(w.get(), one_floor ? "show_frame_button" : "show_all_floors_button");
+            auto* frame = w->visualization_module->canvas_window.data();
+            QVERIFY(frame);
+            QVERIFY(QTest::qWaitForWindowExposed(frame));
+            for (int floor = 1; floor <= (one_floor ? 3 : 1); ++floor) {
+                w->visualization_module->drawing_floor = QString::number(floor);
+                w->visualization_module->draw_frame();
+                QCustomPlot* plot = frame->canvas->plot;
+                plot->replot();
+                const fd::Drawing& d = w->visualization_module->last_drawing;
+                // Every force arrow has its labelled value.
+                int f_arrows = 0, f_labels = 0, vcol_arrows = 0, vcol_labels = 0;
+                for (const fd::Arrow& a : d.arrows) {
+                    if (a.x == 0 && a.color != QColor(128, 0, 128)) ++f_arrows;
+                    if (a.color == QColor(255, 165, 0)) ++vcol_arrows;
+                }
+                for (const fd::Text& t : d.texts) {
+                    if (t.text.startsWith("F=")) ++f_labels;
+                    if (t.text.startsWith("Vcol=")) ++vcol_labels;
+                }
+                QCOMPARE(f_labels, f_arrows);
+                QCOMPARE(vcol_labels, vcol_arrows);
+                QVERIFY(vcol_arrows > 0);
+                const auto boxes = text_boxes(plot);
+                for (std::size_t i = 0; i < boxes.size(); ++i)
+                    for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                        QVERIFY2(!boxes[i].second.intersects(boxes[j].second),
+                                 qPrintable(QString("h %1, floor %2: \"%3\" meets \"%4\"")
+                                                .arg(h)
+                                                .arg(one_floor ? floor : 0)
+                                                .arg(boxes[i].first, boxes[j].first)));
+            }
+        }
+        // Storey 1's own braces: F = (3467.25 − 2186.93)·4200/5630.50 = 955.04
+        // at 4200 high.
+        if (h == 4200) {
+            w->visualization_module->drawing_floor = "1";
+            w->visualization_module->draw_frame();
+            QStringList shown;
+            for (const fd::Text& t : w->visualization_module->last_drawing.texts) shown << t.text;
+            QVERIFY2(shown.contains("F=955.04"), qPrintable(shown.join(" | ")));
+        }
     }
 
     void the_load_combinations_with_and_without_the_vertical_component()

@@ -92,7 +92,8 @@ private Q_SLOTS:
         QVERIFY(w.calculate_button->isEnabled());
         w.calculate_button->click();
         // C = 0.85·25·200·50 = 212500; Asc = (1190400 - 212500)/480 = 2037.29;
-        // x = (2037.29 - 1500)/7 = 76.76; ybar = 300 - 10 - 76.76 = 213.24;
+        // 76.76 into the web, so x = 10 + 76.76 = 86.76 below the top of the
+        // steel; ybar = 300 - 86.76 = 213.24; the whole slab is the block, a = 50;
         // Mn = 167.80 (hand sum of the five parts in the core test).
         const std::vector<QStringList> expected = {
             {"Section Type", "Symmetric I-Section"},
@@ -112,9 +113,9 @@ private Q_SLOTS:
             {"Compactness Limit", "108.54"},
             {"Web Compactness", "Compact"},
             {"Plastic Neutral Axis", "In Steel Web"},
-            {"Compression Block Depth a (mm)", "-"},
+            {"Compression Block Depth a (mm)", "50.00"},
             {"Compressive Steel Area Asc (mm²)", "2037.29"},
-            {"PNA Distance from Top Steel x (mm)", "76.76"},
+            {"PNA Distance from Top Steel x (mm)", "86.76"},
             {"PNA Distance from Bottom ybar (mm)", "213.24"},
             {"Nominal Moment Mn (kN.m)", "167.80"},
         };
@@ -174,11 +175,15 @@ private Q_SLOTS:
         QVERIFY(dialogs.messages.empty());
         const auto rows = table_rows(w.results_table);
         // be = min(1000, 0) + min(1000, 1500) = 1000; C = 1062500; the axis
-        // in the bottom flange z = (2.4e6 - 1062500 - 240000 - 432000)/192000 = 3.47.
+        // 665500/192000 = 3.466 into the bottom flange: x = 10 + 300 + 3.466 =
+        // 313.47 below the top of the steel, ybar = 335 - 313.466 = 21.53; the
+        // block is the whole slab, a = ts = 50 (not T/(0.85 f'c be) = 144.56).
         QCOMPARE(row_of(rows, "Slab Edge Distance (mm)").value(1), QString("0.00"));
         QCOMPARE(row_of(rows, "Total Effective Width (be, mm)").value(1), QString("1000.00"));
         QCOMPARE(row_of(rows, "Plastic Neutral Axis").value(1), QString("In Bottom Steel Flange"));
-        QCOMPARE(row_of(rows, "PNA Distance from Top Steel x (mm)").value(1), QString("3.47"));
+        QCOMPARE(row_of(rows, "PNA Distance from Top Steel x (mm)").value(1), QString("313.47"));
+        QCOMPARE(row_of(rows, "PNA Distance from Bottom ybar (mm)").value(1), QString("21.53"));
+        QCOMPARE(row_of(rows, "Compression Block Depth a (mm)").value(1), QString("50.00"));
         QCOMPARE(rows.back(), (QStringList{"Nominal Moment Mn (kN.m)", "522.78"}));
         choose(&w, "section_type_combo", 0);
         QCOMPARE(w.entries["bf"]->text(), QString("0"));
@@ -196,12 +201,13 @@ private Q_SLOTS:
         w.calculate_button->click();
         const auto rows = table_rows(w.results_table);
         // h/tw = 980/6 = 163.33 > 108.54; the transformed section (core test):
-        // ybar = 212.79 from the slab top, Mn = 3.574e9/887.21·240/1e6 = 966.92.
+        // the axis 212.79 below the slab top, so 1100 - 212.79 = 887.21 above
+        // the underside of the steel; Mn = 3.574e9/887.21·240/1e6 = 966.92.
         QCOMPARE(row_of(rows, "Web Compactness").value(1), QString("Non-Compact"));
         QCOMPARE(row_of(rows, "Plastic Neutral Axis").value(1), QString("In Steel Section (Elastic)"));
         QCOMPARE(row_of(rows, "Compression Block Depth a (mm)").value(1), QString("-"));
         QCOMPARE(row_of(rows, "PNA Distance from Top Steel x (mm)").value(1), QString("-"));
-        QCOMPARE(row_of(rows, "PNA Distance from Bottom ybar (mm)").value(1), QString("212.79"));
+        QCOMPARE(row_of(rows, "PNA Distance from Bottom ybar (mm)").value(1), QString("887.21"));
         QCOMPARE(rows.back(), (QStringList{"Nominal Moment Mn (kN.m)", "966.92"}));
 
         // Flanges as thick as the depth: refused in a box, the table stays.

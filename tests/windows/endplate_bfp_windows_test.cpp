@@ -142,9 +142,11 @@ private Q_SLOTS:
                                         "40.0 mm ≥ 1.5 * 20.0 mm = 30.0 mm", "Edge Distance (p_fi)",
                                         "AISC Table J3.4"}));
         QCOMPARE(rows[12][kDesign], QString("53.4"));
-        // T_u = 200/0.430 = 465.12; 0.9 * 600 * 0.0012566 * 1000 = 678.58 of 753.98.
-        QCOMPARE(rows[13][kNominal], QString("465.12"));
-        QCOMPARE(rows[13][kValues], QString("200.00 kN·m / 0.430 m = 465.12 kN"));
+        // The flange force on the distance between the flange centres:
+        // T_u = 200/(0.430 - 0.015) = 481.93; 0.9 * 600 * 0.0012566 * 1000 = 678.58 of 753.98.
+        QCOMPARE(rows[13][kNominal], QString("481.93"));
+        QCOMPARE(rows[13][kFormula], QString("M_u / (d_b - t_bf)"));
+        QCOMPARE(rows[13][kValues], QString("200.00 kN·m / (0.4300 m - 0.0150 m) = 481.93 kN"));
         QCOMPARE(rows[14][kNominal], QString("753.98"));
         QCOMPARE(rows[14][kDesign], QString("678.58"));
         QCOMPARE(rows[14][kStatus], QString("OK"));

@@ -173,24 +173,29 @@ private Q_SLOTS:
         QTest::newRow("strong, compact")
             << "200" << "300" << "10" << 0
             << QStringList{"Box", "Strong", "10.00", "240.00", "804800.00", "972000.00", "233.28",
-                           "18.00", "32.33", "40.41", "Yielding", "233.28"};
+                           "18.00", "32.33", "40.41", "Yielding", "-", "-", "Mn = Mp = Fy·Z", "233.28"};
         // Weak: S = (300*200^3 - 280*180^3)/1200 = 639200, Z = (300*200^2 - 280*180^2)/4 = 732000.
         QTest::newRow("weak, compact")
             << "200" << "300" << "10" << 1
             << QStringList{"Box", "Weak", "10.00", "240.00", "639200.00", "732000.00", "175.68",
-                           "28.00", "32.33", "40.41", "Yielding", "175.68"};
+                           "28.00", "32.33", "40.41", "Yielding", "-", "-", "Mn = Mp = Fy·Z", "175.68"};
         // 300x200x8: lambda 284/8 = 35.5, S 525684.05, Z 596224, Mp 143.09,
         //   Mn = 143.0938 - (143.0938 - 126.1642)(35.5 - 32.3316)/8.0829 = 136.46.
         QTest::newRow("non-compact")
             << "300" << "200" << "8" << 0
             << QStringList{"Box", "Strong", "8.00", "240.00", "525684.05", "596224.00", "143.09",
-                           "35.50", "32.33", "40.41", "Local Buckling (Non-compact)", "136.46"};
-        // 400x200x5: lambda 78, kc = 4/sqrt(40) = 0.6325, Fcr = 0.9*2e5*0.6325/78^2 = 18.71,
-        //   S = 437491.67, Mn = 18.7117*437491.67/1e6 = 8.19.
+                           "35.50", "32.33", "40.41", "Local Buckling (Non-compact)", "-", "-",
+                           "Mn = Mp − (Mp − Fy·S)·(λ − λp)/(λr − λp)", "136.46"};
+        // 400x200x5: lambda 78 slender, be = 1.92*5*28.8675*(1 - 0.38*28.8675/78) = 238.15
+        //   of 390; Ae = 5900 - 151.85*5 = 5140.77, delta = 759.23*97.5/5140.77 = 14.40,
+        //   Ie = 43749166.67 - 1582 - 759.23*97.5^2 - 5140.77*14.40^2 = 35464212.59,
+        //   Se = Ie/114.40 = 310002.93, Mn = 240*Se/1e6 = 74.40.
         QTest::newRow("slender")
             << "400" << "200" << "5" << 0
             << QStringList{"Box", "Strong", "5.00", "240.00", "437491.67", "480250.00", "115.26",
-                           "78.00", "32.33", "40.41", "Local Buckling (Slender)", "8.19"};
+                           "78.00", "32.33", "40.41", "Local Buckling (Slender)", "238.15", "310002.93",
+                           "Mn = Fy·Se, Se of the section with the effective compression flange width be = 1.92·t·√(E/Fy)·[1 − "
+                           "0.38/(b/t)·√(E/Fy)] ≤ b", "74.40"};
     }
 
     void box_sections()
@@ -310,6 +315,10 @@ private Q_SLOTS:
     //   e = 7.5 + 1850/400 = 12.125, Zx = 200*12.125^2/2 + 200*2.875^2/2 + 1850*95.375 = 191971.875;
     //   My = 240*108683.43/1e6 = 26.08; lambda_f = 200/30 = 6.67 compact (Fy Sxc = 88.21 does
     //   not limit); Mn = min(46.07, 1.6*26.084) = 41.73.
+    //   Lb 1000, stem in tension: J = (200*15^3 + 185*10^3)/3 = 286666.67, ry = sqrt(Iy/Ag)
+    //   = 45.45, Lp = 1.76*45.4455*28.8675 = 2308.94 > Lb: no lateral-torsional buckling,
+    //   Mn_ltb = 41.73; G = 76923.08, Lr = 27901.42, B = 2.3*(200/1000)*sqrt(Iy/J) = 2.72,
+    //   Mcr = pi*sqrt(E Iy G J)/1000*(2.72 + sqrt(1 + 2.72^2))/1e6 = 3708.48.
     void tee_values_in_formula()
     {
         DialogRecorder dialogs;
@@ -321,7 +330,7 @@ private Q_SLOTS:
         QCOMPARE(table_headers(w.results_table),
                  (QStringList{"Parameter", "Value", "Unit", "Formula", "Values in Formula"}));
         const std::vector<QStringList> rows = table_rows(w.results_table);
-        QCOMPARE(rows.size(), std::size_t(19));
+        QCOMPARE(rows.size(), std::size_t(29));
         const std::vector<QStringList> expected{
             {"Section Type", "Tee", "", "", ""},
             {"Flange Width (bf)", "200.00", "mm", "", "200.00"},
@@ -357,8 +366,28 @@ private Q_SLOTS:
             {"Flange Compactness", "Compact", "", "", "200.00 / (2 * 15.00) = 6.67"},
             {"Moment from Local Flange Buckling", "88.21", "kN.m", "Mn_lfb = Fy * Sxc / 1e6",
              "240.00 * 367535.31 / 1e6 = 88.21"},
-            {"Nominal Moment (Mn)", "41.73", "kN.m", "Mn = min(Zx * Fy / 1e6, 1.6 * Mn_Yield)",
+            {"Stem (Web Legs)", "In Tension", "", "", ""},
+            {"Stem Compactness", "-", "", "", "-"},
+            {"Moment from Stem Local Buckling", "-", "kN.m", "", "-"},
+            {"Unbraced Length (Lb)", "1000.00", "mm", "", "1000.00"},
+            {"Torsional Constant (J)", "286666.67", "mm⁴", "J = (bf * tf³ + (d - tf) * tw³) / 3",
+             "(200.00 * 15.00³ + (200.00 - 15.00) * 10.00³) / 3 = 286666.67"},
+            {"Limiting Length (Lp)", "2308.94", "mm", "Lp = 1.76 * ry * √(E / Fy), ry = √(Iy / Ag)",
+             "1.76 * 45.45 * √(200000.00 / 240.00) = 2308.94"},
+            {"Limiting Length (Lr)", "27901.42", "mm", "Lr = a * √(1 + 4.6 * d * My / (π * √(E * G) * J)), a = π * √(E * G * Iy * J) / My, My = Mn_Yield * 1e6, "
+             "G = E / 2.6",
+             "(π * √(200000.00 * 76923.08 * 10016666.67 * 286666.67) / (26.08 * 1e6)) * √(1 + 4.6 * 200.00 * "
+             "26.08 * 1e6 / (π * √(200000.00 * 76923.08) * 286666.67)) = 27901.42"},
+            {"Critical Moment (Mcr)", "3708.48", "kN.m", "Mcr = π * √(E * Iy * G * J) / Lb * (B + √(1 + B²)) / 1e6, B = ±2.3 * (d / Lb) * √(Iy / J) "
+             "(+ stem in tension, - stem in compression)",
+             "π * √(200000.00 * 10016666.67 * 76923.08 * 286666.67) / 1000.00 * (2.72 + √(1 + (2.72)²)) / 1e6 = "
+             "3708.48"},
+            {"Moment from Lateral-Torsional Buckling", "41.73", "kN.m",
+             "Lb ≤ Lp: Mn_ltb = Mp = min(Zx * Fy / 1e6, 1.6 * Mn_Yield)",
              "min(191971.88 * 240.00 / 1e6, 1.6 * 26.08) = 41.73"},
+            {"Governing Limit State", "Yielding (1.6 My)", "", "", ""},
+            {"Nominal Moment (Mn)", "41.73", "kN.m", "Mn = min(Zx * Fy / 1e6, 1.6 * Mn_Yield, Mn_ltb)",
+             "min(191971.88 * 240.00 / 1e6, 1.6 * 26.08, 41.73) = 41.73"},
         };
         for (std::size_t i = 0; i < expected.size(); ++i) QCOMPARE(rows[i], expected[i]);
         save_shot(&w, "tee.png");
@@ -380,9 +409,11 @@ private Q_SLOTS:
         QCOMPARE(rows[17], (QStringList{"Moment from Local Flange Buckling", "48.43", "kN.m",
                                         "Mn_lfb = Fcr * Sxc / 1e6, Fcr = 0.7 * E / (λf²)",
                                         "87.50 * 553451.48 / 1e6 = 48.43"}));
-        QCOMPARE(rows[18], (QStringList{"Nominal Moment (Mn)", "48.43", "kN.m",
-                                        "Mn = min(Zx * Fy / 1e6, 1.6 * Mn_Yield, Mn_lfb)",
-                                        "min(477741.67 * 240.00 / 1e6, 1.6 * 64.78, 48.43) = 48.43"}));
+        QCOMPARE(rows[27][1], QString("Flange Local Buckling"));
+        // Lb 1000 < Lp = 3527.79: Mn_ltb = min(114.66, 103.65).
+        QCOMPARE(rows[28], (QStringList{"Nominal Moment (Mn)", "48.43", "kN.m",
+                                        "Mn = min(Zx * Fy / 1e6, 1.6 * Mn_Yield, Mn_lfb, Mn_ltb)",
+                                        "min(477741.67 * 240.00 / 1e6, 1.6 * 64.78, 48.43, 103.65) = 48.43"}));
         QCOMPARE(rows[14][4],
                  QString("12.00 * ((295.00 - 64.17)²) / 2 + 12.00 * (64.17²) / 2 + (400.00 * 5.00) * (5.00/2 + "
                          "64.17) = 477741.67"));
@@ -430,17 +461,64 @@ private Q_SLOTS:
         QCOMPARE(rows[14][4], QString("2 * 100.00 * 9.50 * (9.50/2) + 2 * 100.00 * (10.00 - 9.50)²/2 + 2 * 90.00 * "
                                       "10.00 * (90.00/2 + (10.00 - 9.50)) = 90950.00"));
         QCOMPARE(rows[16], (QStringList{"Flange Compactness", "Compact", "", "", "(100.00 - 10.00) / 10.00 = 9.00"}));
-        QCOMPARE(rows[18], (QStringList{"Nominal Moment (Mn)", "19.38", "kN.m",
-                                        "Mn = min(Zx * Fy / 1e6, 1.6 * Mn_Yield)",
-                                        "min(90950.00 * 240.00 / 1e6, 1.6 * 12.12) = 19.38"}));
+        QCOMPARE(rows[22], (QStringList{"Torsional Constant (J)", "126666.67", "mm⁴", "J = 2 * (bf + d - tf) * tf³ / 3",
+                                        "2 * (100.00 + 100.00 - 10.00) * 10.00³ / 3 = 126666.67"}));
+        QCOMPARE(rows[28], (QStringList{"Nominal Moment (Mn)", "19.38", "kN.m",
+                                        "Mn = min(Zx * Fy / 1e6, 1.6 * Mn_Yield, Mn_ltb)",
+                                        "min(90950.00 * 240.00 / 1e6, 1.6 * 12.12, 19.38) = 19.38"}));
 
         // A language switch returns to the tee with its inputs; the result stays.
         choose(&w, "language_combo", 0);
         QCOMPARE(w.combos["section_type"]->currentIndex(), 0);
         QCOMPARE(w.labels["d"]->text(), QString("ارتفاع جان (d) (mm):"));
         QVERIFY(shown(&w, "tw_edit"));
-        QCOMPARE(table_column(w.results_table, 0)[18], QString("لنگر خمشی اسمی (Mn)"));
+        QCOMPARE(table_column(w.results_table, 0)[28], QString("لنگر خمشی اسمی (Mn)"));
         QCOMPARE(values(w.results_table)[14], QString("90950.00"));
+    }
+
+    // Tee 100x10, d 100, tw 8, stem in compression, Lb 15500, in Persian (y_bar 74.07,
+    //   Ix 1540844.96, Iy 837600, J = (100*10^3 + 90*8^3)/3 = 48693.33): Sxc = Ix/y_bar
+    //   = 20802.62 at the stem tip, My = 4.99 = Mp; d/tw 12.5 <= 0.84*28.87: Fcr = Fy,
+    //   Mn_slb = 240*20802.62/1e6 = 4.99; B = -2.3*(100/15500)*sqrt(837600/48693.33) = -0.06,
+    //   Mcr = pi*sqrt(2e5*837600*76923.08*48693.33)/15500*(-0.0615 + 1.0019)/1e6 = 4.77 < My:
+    //   lateral-torsional buckling governs (at Lb 14000 Mcr = 5.25 would not).
+    void tee_stem_in_compression_buckles_laterally()
+    {
+        DialogRecorder dialogs;
+        Tee w;
+        QVERIFY(shown(&w, "stem_combo"));
+        QCOMPARE(w.labels["stem"]->text(), QString("جان (ساق\u200cهای قائم):"));
+        choose(&w, "stem_combo", 1);
+        type_all(&w, {{"bf", "100"}, {"tf", "10"}, {"d", "100"}, {"tw", "8"}, {"Lb", "15500"}});
+        w.calculate_button->click();
+        QVERIFY(dialogs.messages.empty());
+        const std::vector<QStringList> rows = table_rows(w.results_table);
+        QCOMPARE(rows.size(), std::size_t(29));
+        QCOMPARE(rows[12], (QStringList{"مدول الاستیک (Sxc)", "20802.62", "mm³", "Sxc = Ix / y_bar",
+                                        "1540844.96 / 74.07 = 20802.62"}));
+        QCOMPARE(rows[17][1], QString("-"));
+        QCOMPARE(rows[18], (QStringList{"جان (ساق\u200cهای قائم)", "در فشار", "", "", ""}));
+        QCOMPARE(rows[19][4], QString("100.00 / 8.00 = 12.50"));
+        QCOMPARE(rows[20], (QStringList{"لنگر خمشی ناشی از کمانش موضعی جان", "4.99", "kN.m",
+                                        "Mn_slb = Fcr * Sxc / 1e6, Fcr = Fy", "240.00 * 20802.62 / 1e6 = 4.99"}));
+        QCOMPARE(rows[23][1], QString("-"));
+        QCOMPARE(rows[24][1], QString("-"));
+        QCOMPARE(rows[25],
+                 (QStringList{"لنگر بحرانی (Mcr)", "4.77", "kN.m",
+                              "Mcr = π * √(E * Iy * G * J) / Lb * (B + √(1 + B²)) / 1e6, B = ±2.3 * (d / Lb) * "
+                              "√(Iy / J) (+ جان در کشش، - جان در فشار)",
+                              "π * √(200000.00 * 837600.00 * 76923.08 * 48693.33) / 15500.00 * (-0.06 + √(1 + "
+                              "(-0.06)²)) / 1e6 = 4.77"}));
+        QCOMPARE(rows[26], (QStringList{"لنگر خمشی ناشی از کمانش جانبی-پیچشی", "4.77", "kN.m",
+                                        "Mn_ltb = min(Mcr, Mn_Yield)", "min(4.77, 4.99) = 4.77"}));
+        QCOMPARE(rows[27], (QStringList{"حالت حدی حاکم", "کمانش جانبی-پیچشی", "", "", ""}));
+        QCOMPARE(rows[28], (QStringList{"لنگر خمشی اسمی (Mn)", "4.77", "kN.m", "Mn = min(Mn_Yield, Mn_slb, Mn_ltb)",
+                                        "min(4.99, 4.99, 4.77) = 4.77"}));
+        // At Lb 14000 Mcr = 5.25 lies above My: yielding governs.
+        type_into(&w, "Lb_edit", "14000");
+        w.calculate_button->click();
+        QCOMPARE(table_rows(w.results_table)[27][1], QString("تسلیم"));
+        QCOMPARE(table_rows(w.results_table)[28][1], QString("4.99"));
     }
 
     // A stem shorter than the flange is thick (d 5 < tf 10) is no section;
@@ -487,10 +565,15 @@ private Q_SLOTS:
         QVERIFY(w.calculate_button->isEnabled());  // the hidden D does not count
         w.calculate_button->click();
         QVERIFY(dialogs.messages.empty());
+        // Lb 1000 (default), Cb 1: Lb d/t^2 = 1000*200/100^2 = 20 <= 0.08*2e5/240 = 66.67.
         QCOMPARE(values(w.results_table),
                  (QStringList{"Solid Rectangle", "100.00", "200.00", "240.00", "20000.00", "66666666.67", "666666.67",
-                              "1000000.00", "240.00", "256.00", "Yielding", "240.00"}));
+                              "1000000.00", "240.00", "256.00", "1000.00", "1.00", "20.00", "66.67", "1583.33", "-",
+                              "240.00", "Yielding", "240.00"}));
+        QCOMPARE(table_column(w.results_table, 0)[16], QString("Lateral-Torsional Buckling (Mp)"));
         choose(&w, "section_type_combo", 1);
+        QVERIFY(!shown(&w, "Lb_edit"));
+        QVERIFY(!shown(&w, "Cb_edit"));
         QVERIFY(!w.calculate_button->isEnabled());
         type_into(&w, "D_edit", "100");
         w.calculate_button->click();
@@ -508,6 +591,33 @@ private Q_SLOTS:
         QCOMPARE(table_column(w.results_table, 0)[1], QString("قطر (D)"));
         QCOMPARE(w.combos["section_type"]->currentIndex(), 0);
         QVERIFY(shown(&w, "B_edit"));
+    }
+
+    // Bar 20 x 200 about its major axis, Lb 3200, Cb 1.3: S = 133333.33, Mp = 48;
+    //   Lb d/t^2 = 3200*200/400 = 1600 > 1.9*2e5/240 = 1583.33: Fcr = 1.9*2e5*1.3/1600
+    //   = 308.75, Mn = 308.75*133333.33/1e6 = 41.17. On its side (200 x 20) the bar
+    //   yields: Mp = 240*20000/1e6 = 4.80, the buckling rows show "-".
+    void solid_bar_buckles_laterally()
+    {
+        DialogRecorder dialogs;
+        Solid w;
+        QCOMPARE(w.labels["Lb"]->text(), QString("طول مهار نشده (Lb) (mm):"));
+        QCOMPARE(w.findChild<QLineEdit*>("Cb_edit")->text(), QString("1.0"));
+        choose(&w, "language_combo", 1);
+        QCOMPARE(w.labels["Cb"]->text(), QString("Bending coefficient (Cb):"));
+        type_all(&w, {{"B", "20"}, {"H", "200"}, {"Lb", "3200"}, {"Cb", "1.3"}});
+        w.calculate_button->click();
+        QVERIFY(dialogs.messages.empty());
+        QStringList v = values(w.results_table);
+        QCOMPARE(v.mid(10), (QStringList{"3200.00", "1.30", "1600.00", "66.67", "1583.33", "308.75", "41.17",
+                                         "Lateral-Torsional Buckling", "41.17"}));
+        QCOMPARE(table_column(w.results_table, 0)[16], QString("Lateral-Torsional Buckling (min(Fcr·S, Mp))"));
+        type_into(&w, "Lb_edit", "-1");
+        QVERIFY(!w.calculate_button->isEnabled());
+        type_all(&w, {{"B", "200"}, {"H", "20"}, {"Lb", "3200"}});
+        w.calculate_button->click();
+        v = values(w.results_table);
+        QCOMPARE(v.mid(12), (QStringList{"-", "-", "-", "-", "-", "Yielding", "4.80"}));
     }
 };
 

@@ -263,14 +263,20 @@ private Q_SLOTS:
         // bf 200, tf 10, h 300, tw 6 (compact): Zx = 200*10*310 + 6*300^2/4 = 755000,
         // Ix = 200*1000/6 + 6*300^3/12 + 2*2000*155^2 = 1.10283e8, Sx = Ix/160 = 685208.33,
         // Mp = 177.43; ry = sqrt(Iy/A) = sqrt(13338733.3/5800) = 47.956, Lp = 2462.28;
-        // Cw = 10*200^3*300^2/24 = 3.0e11, rts = 54.032, Lr = 7003.24;
-        // Lb 6000: 177.425 - (177.425 - 112.724)(6000 - 2462.28)/(7003.24 - 2462.28) = 127.01.
+        // Cw = Iy*h0^2/4 = 13338733.3*310^2/4 = 3.20463e11 (h0 = d - tf between the flange
+        // centroids), rts = 54.930, Lr = 7119.73;
+        // Lb 6000: 177.425 - (177.425 - 112.717)(6000 - 2462.28)/(7119.73 - 2462.28) = 128.27,
+        // as the I-with-plates window gives for the same plates.
         type_all(&w, {{"bf", "200"}, {"tf", "10"}, {"hw", "300"}, {"tw", "6"}, {"Lb", "6000"}});
         w.calculate_button->click();
         QVERIFY(dialogs.messages.empty());
         QCOMPARE(values(w.results_table),
-                 (QStringList{"فشرده", "فشرده", "6000.00", "2462.28", "7003.24", "755000.00", "685208.33", "177.43",
-                              "127.01", kInelasticFa}));
+                 (QStringList{"فشرده", "فشرده", "6000.00", "2462.28", "7119.73", "755000.00", "685208.33", "177.43",
+                              "128.27", kInelasticFa}));
+        CustomI same;
+        type_all(&same, {{"bf", "200"}, {"tf", "10"}, {"hw", "300"}, {"tw", "6"}, {"Lb", "6000"}});
+        same.calculate_button->click();
+        QCOMPARE(values(same.results_table)[10], QString("128.27"));
 
         type_all(&w, {{"bf", plates[0]}, {"tf", plates[1]}, {"hw", plates[2]}, {"tw", plates[3]}});
         w.calculate_button->click();
@@ -362,6 +368,28 @@ private Q_SLOTS:
             w.calculate_button->click();
             for (const auto& m : dialogs.messages) QVERIFY2(!m.text.contains("جان: غیر"), qPrintable(m.text));
         }
+        // UNP 40 shows its own Zx and Sx and Mp = 235*13400/1e6 = 3.15; its Iy and Cw are
+        // not in the table, so Lp, Lr and Mn at Lb 4000 show a dash (not UNP 60's 431.29
+        // and its strength); at Lb 0 Mn = Mp within any Lp. The chart has nothing to draw.
+        choose(&w, "channel_size_combo", unp.indexOf("40"));
+        type_into(&w, "Lb_edit", "4000");
+        dialogs.clear();
+        w.calculate_button->click();
+        QVERIFY(dialogs.messages.empty());
+        QStringList v = values(w.results_table);
+        QCOMPARE(v.mid(2), (QStringList{"4000.00", "\u2014", "\u2014", "13400.00", "8400.00", "3.15", "\u2014",
+                                        "— (جدول نیم\u200cرخ\u200cها Iy و Cw این نیم\u200cرخ را ندارد)"}));
+        QVERIFY(!w.plot_button->isEnabled());
+        type_into(&w, "Lb_edit", "0");
+        w.calculate_button->click();
+        v = values(w.results_table);
+        QCOMPARE(v[8], QString("3.15"));
+        QVERIFY(!v[3].contains("431"));
+        choose(&w, "channel_size_combo", unp.indexOf("60"));
+        w.calculate_button->click();
+        QCOMPARE(values(w.results_table)[3], QString("431.29"));
+        type_into(&w, "Lb_edit", "4000");
+
         // A language switch brings the channel family back to UPE.
         choose(&w, "channel_type_combo", 1);
         choose(&w, "language_combo", 1);

@@ -340,7 +340,9 @@ private slots:
                                             "PlateStrengthChecker"},
                                            {"SeismicChapter/Brace/CBF", "main", "ChevronBraceApp"},
                                            {"SeismicChapter/Brace/CBF", "load_combination_module",
-                                            "LoadCombinationModule"}};
+                                            "LoadCombinationModule"},
+                                           {"Shear", "MenuShearGUI", "MenuShearGUI"},
+                                           {"Torsion", "main_menu", "TorsionMainMenu"}};
         const auto entries = all_entries(folder_structure());
         auto key_of = [](const ProgramEntry* e) { return UnitKey{e->folder_path, e->file_name, e->class_name}; };
         for (const UnitKey& k : registered_windows()) {

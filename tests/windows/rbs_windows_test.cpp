@@ -690,11 +690,12 @@ private Q_SLOTS:
             {"Shear Area", "4300.00", "mm²", "Aw = 430.00 * 10.00 = 4300.00 mm²"},
             {"Web Slenderness", "40.00", "", "h/tw = 400.00/10.00 = 40.00"},
             {"Shear Buckling Coefficient", "5.34", "", "Calculated"},
-            {"Compact Limit", "53.93", "", "λ_p = 53.93"},
-            {"Non-Compact Limit", "53.93", "", "λ_r = 53.93"},
+            {"Compact Limit", "53.93", "", "λ_p = 2.24 * √(200000.00 / 345.00) = 53.93"},
+            {"Non-Compact Limit", "53.93", "", "λ_r = λ_p = 53.93"},
             {"Shear Coefficient", "1.00", "", "Cv = 1.00"},
             {"Nominal Shear Strength", "890.10", "kN", "Vn = 0.6 * 345.00 * 4300.00 * 1.00 / 1000 = 890.10 kN"},
-            {"Design Shear Strength", "890.10", "kN", "ΦVn = 1.00 * 890.10 = 890.10 kN"},
+            {"Design Shear Strength", "890.10", "kN",
+             "ΦVn = φv * Vn = 1.00 * 890.10 = 890.10 kN (φv = 1.00, rolled I with h/tw ≤ 2.24 * √(E/Fy))"},
             {"Section Status", "Compact (Rolled I-Shape)", "", "Compact (Rolled I-Shape)"},
             {"Shear Capacity Check", "OK", "", "ΦVn (890.10 kN) >= Vu (400.00 kN)"},
         };
@@ -704,6 +705,70 @@ private Q_SLOTS:
         QVERIFY(w.save_button->isEnabled());
     }
 
+    // A rolled web past 2.24·√(E/Fy) = 53.93 is judged by the general line:
+    // the rows show its limits, its φv and a state that names it.
+    void split_web_past_the_rolled_limit_shows_the_line_it_uses_data()
+    {
+        QTest::addColumn<QString>("hw");
+        QTest::addColumn<QStringList>("limits");  // λp row, λr row: value and description
+        QTest::addColumn<QStringList>("shear");   // Cv, Vn, ΦVn and its description, status
+        const QString lp = "λ_p = 1.10 * √(5.34 * 200000.00 / 345.00) = 61.20";
+        const QString lr = "λ_r = 1.37 * √(5.34 * 200000.00 / 345.00) = 76.22";
+        // hw 600, tw 10: h/tw 60 within 1.10·√(5.34·200000/345) = 61.20: Cv 1,
+        // Aw 630·10, Vn = 0.6·345·6300/1000 = 1304.10, φv 0.9: 1173.69.
+        QTest::newRow("h/tw 60") << "600" << QStringList{"61.20", lp, "76.22", lr}
+                                 << QStringList{"1.00", "1304.10", "1173.69",
+                                                "ΦVn = φv * Vn = 0.90 * 1304.10 = 1173.69 kN (φv = 0.90)",
+                                                "Compact (Rolled I-Shape, general criteria)"};
+        // hw 539: h/tw 53.9 within 53.93: the rolled line, φv 1.0;
+        // Vn = 0.6·345·5690/1000 = 1177.83.
+        QTest::newRow("h/tw 53.9") << "539"
+                                   << QStringList{"53.93", "λ_p = 2.24 * √(200000.00 / 345.00) = 53.93", "53.93",
+                                                  "λ_r = λ_p = 53.93"}
+                                   << QStringList{"1.00", "1177.83", "1177.83",
+                                                  "ΦVn = φv * Vn = 1.00 * 1177.83 = 1177.83 kN (φv = 1.00, rolled I "
+                                                  "with h/tw ≤ 2.24 * √(E/Fy))",
+                                                  "Compact (Rolled I-Shape)"};
+        // hw 540: h/tw 54 just past 53.93: the general line, φv 0.9;
+        // Vn = 0.6·345·5700/1000 = 1179.90, ΦVn 1061.91.
+        QTest::newRow("h/tw 54") << "540" << QStringList{"61.20", lp, "76.22", lr}
+                                 << QStringList{"1.00", "1179.90", "1061.91",
+                                                "ΦVn = φv * Vn = 0.90 * 1179.90 = 1061.91 kN (φv = 0.90)",
+                                                "Compact (Rolled I-Shape, general criteria)"};
+        // hw 613: h/tw 61.3 just past 61.20: Cv = 61.2024/61.3 = 0.9984,
+        // Vn = 0.6·345·6430·0.9984/1000 = 1328.89, ΦVn 1196.00.
+        QTest::newRow("h/tw 61.3") << "613" << QStringList{"61.20", lp, "76.22", lr}
+                                   << QStringList{"1.00", "1328.89", "1196.00",
+                                                  "ΦVn = φv * Vn = 0.90 * 1328.89 = 1196.00 kN (φv = 0.90)",
+                                                  "Slender (Rolled I-Shape)"};
+    }
+    void split_web_past_the_rolled_limit_shows_the_line_it_uses()
+    {
+        QFETCH(QString, hw);
+        QFETCH(QStringList, limits);
+        QFETCH(QStringList, shear);
+        DialogRecorder dialogs;
+        SplitGui w;
+        split_equal(w);
+        type_into(&w, "hw_edit", hw);
+        w.calculator.search = stub({150, 20}, true);
+        w.calculate_button->click();
+        QVERIFY(dialogs.messages.empty());
+        const auto rows = table_rows(w.results_table);
+        auto named = [&rows](const QString& name) {
+            for (const QStringList& r : rows)
+                if (r.value(0) == name) return r;
+            return QStringList{};
+        };
+        QCOMPARE((QStringList{named("Compact Limit").value(1), named("Compact Limit").value(3),
+                              named("Non-Compact Limit").value(1), named("Non-Compact Limit").value(3)}),
+                 limits);
+        QCOMPARE((QStringList{named("Shear Coefficient").value(1), named("Nominal Shear Strength").value(1),
+                              named("Design Shear Strength").value(1), named("Design Shear Strength").value(3),
+                              named("Section Status").value(1)}),
+                 shear);
+    }
+
     void split_unequal_flanges_row_counts_data()
     {
         QTest::addColumn<int>("cuts");
@@ -711,8 +776,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("phi_vn");
         // Flanges 200 x 15 and 250 x 20: built-up web, Φv 0.9 whatever Cv:
         // Aw 435·10 = 4350, Vn 900.45, ΦVn 810.41.
-        QTest::newRow("one depth") << 0 << 27 << "ΦVn = 0.90 * 900.45 = 810.41 kN";
-        QTest::newRow("two depths") << 1 << 31 << "ΦVn = 0.90 * 900.45 = 810.41 kN";
+        QTest::newRow("one depth") << 0 << 27 << "ΦVn = φv * Vn = 0.90 * 900.45 = 810.41 kN (φv = 0.90)";
+        QTest::newRow("two depths") << 1 << 31 << "ΦVn = φv * Vn = 0.90 * 900.45 = 810.41 kN (φv = 0.90)";
     }
     void split_unequal_flanges_row_counts()
     {

@@ -148,17 +148,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("n");
         QTest::addColumn<QStringList>("values");  // the Value column
         // Ag 7200, h0 410, Zx 1140000, Mu = Mr = 1.2·240·1.14e6/1e6 = 328.32, Lb = 0.17·43.0607·
-        // 200000/288 = 5083.55, Pbrace = 0.02·328320/410 = 16.02, Kbrace = 3.2832e9/(0.9·5083.55·410)
-        // = 1750.26, Mbrace 6.57, Agm = 0.02·800780.5/135 = 118.63, Fcr 150.
+        // 200000/288 = 5083.55, Pbrace = 0.02·328320/410 = 16.02, Kbrace = (1/0.75)·3.2832e9/(5083.55·410)
+        // = 2100.32 (φ 0.75 for stiffness), Mbrace 6.57, Agm = 0.02·800780.5/135 = 118.63, Fcr 150.
         const QStringList moderate{"7200.00", "410.00", "1140000.00", "328.32", "328.32", "5083.55",
-                                   "16.02",   "1750.26", "6.57",     "118.63", "150.00"};
+                                   "16.02",   "2100.32", "6.57",     "118.63", "150.00"};
         QTest::newRow("moderate") << QString(kLbFolder) << 0 << false << false << "1" << moderate;
         QTest::newRow("moderate, moment-frame folder") << QString(kMomentFolder) << 0 << false << false << "1"
                                                         << moderate;
-        // High ductility: Lb = 0.086·29903.3 = 2571.68, Kbrace = 3.2832e9/(0.9·2571.68·410) = 3459.82.
+        // High ductility: Lb = 0.086·29903.3 = 2571.68, Kbrace = (1/0.75)·3.2832e9/(2571.68·410) = 4151.79.
         QStringList high = moderate;
         high[5] = "2571.68";
-        high[7] = "3459.82";
+        high[7] = "4151.79";
         QTest::newRow("high") << QString(kLbFolder) << 1 << false << false << "1" << high;
         QTest::newRow("high, moment-frame folder") << QString(kMomentFolder) << 1 << false << false << "1" << high;
         // Plastic hinge: P = 0.06·288·1.14e6/410/1000 = 48.05, M = 0.06·328.32 = 19.70.
@@ -231,7 +231,8 @@ private Q_SLOTS:
         QCOMPARE(rows[2][4], QString("Zx = 200.00 * 10.00 * (400.00 + 10.00) + (400.00^2 * 8.00)/4 = 1140000.00"));
         QCOMPARE(rows[5][3], QString("0.17*ry*E/(Ry*Fy)"));
         QCOMPARE(rows[5][4], QString("Lb = 0.17 * 43.06 * 200000.00 / (1.20 * 240.00) = 5083.55"));
-        QCOMPARE(rows[7][4], QString("Kbrace = (10 * 328.32 * 1000000.00) / (0.90 * 5083.55 * 410.00) = 1750.26"));
+        QCOMPARE(rows[7][3], QString("(1/Phi)*(10*Mu)/(Lb*h0), Phi = 0.75"));
+        QCOMPARE(rows[7][4], QString("Kbrace = (1/0.75) * (10 * 328.32 * 1000000.00) / (5083.55 * 410.00) = 2100.32"));
         // n 1.5 shows as "2" (to even), Cb 1.0: β_t = 388058.483·2/1.5 = 517411.31.
         QCOMPARE(rows[9][4], QString("β_t = (1/0.75) * (2.4 * 6000.00 / (2 * 200000.00 * 13333333.33)) * "
                                      "((328.32 * 1e6) / 1.00)^2 = 517411.31"));

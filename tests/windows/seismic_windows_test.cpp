@@ -151,10 +151,14 @@ private Q_SLOTS:
         LoadCombinationWindow w;
         type_loads(w, kExampleLoads);
         w.calculate_button->click();
-        // Ω0 = 3 both ways: 1.0·Ex·Ω0 = 60, 0.3·Ey·Ω0 = 27; a = 1.2·100 + 50 ± 60 ± 27 ± 5 + 2
+        // Ω0 = 3 both ways. X primary: 1.0·Ex·Ω0 = 60, 0.3·Ey·Ω0 = 27; a = 1.2·100 + 50 ± 60 ± 27 ± 5 + 2
         // = 172 ± 60 ± 27 ± 5: 264, 210, 144, 90, 254, 200, 134, 80; b = 90 ± 60 ± 27 ± 5:
         // 182, 128, 62, 8, 172, 118, 52, -2.
+        // Y primary: 0.3·Ex·Ω0 = 18, 1.0·Ey·Ω0 = 90; a = 172 ± 18 ± 90 ± 5: 285, 105, 249, 69,
+        // 275, 95, 239, 59; b = 90 ± 18 ± 90 ± 5: 203, 23, 167, -13, 193, 13, 157, -23.
+        // Over both: min(a) 59, max(a) 285, min(b) -23, max(b) 203 (X alone: 264 and -2).
         const QString d = "1.2 * 100.00 + 50.00", e = " 1.0 * 20.00 * 3.0 ", y = " 0.3 * 30.00 * 3.0 ";
+        const QString ey = " 0.3 * 20.00 * 3.0 ", yy = " 1.0 * 30.00 * 3.0 ";
         const QString b = "0.9 * 100.00";
         const std::vector<QStringList> expected{
             {"a1", "264.00", "kN", d + " +" + e + "+" + y + "+ 5.00 + 0.2 * 10.00"},
@@ -165,6 +169,14 @@ private Q_SLOTS:
             {"a6", "200.00", "kN", d + " +" + e + "-" + y + "- 5.00 + 0.2 * 10.00"},
             {"a7", "134.00", "kN", d + " -" + e + "+" + y + "- 5.00 + 0.2 * 10.00"},
             {"a8", "80.00", "kN", d + " -" + e + "-" + y + "- 5.00 + 0.2 * 10.00"},
+            {"a9", "285.00", "kN", d + " +" + ey + "+" + yy + "+ 5.00 + 0.2 * 10.00"},
+            {"a10", "105.00", "kN", d + " +" + ey + "-" + yy + "+ 5.00 + 0.2 * 10.00"},
+            {"a11", "249.00", "kN", d + " -" + ey + "+" + yy + "+ 5.00 + 0.2 * 10.00"},
+            {"a12", "69.00", "kN", d + " -" + ey + "-" + yy + "+ 5.00 + 0.2 * 10.00"},
+            {"a13", "275.00", "kN", d + " +" + ey + "+" + yy + "- 5.00 + 0.2 * 10.00"},
+            {"a14", "95.00", "kN", d + " +" + ey + "-" + yy + "- 5.00 + 0.2 * 10.00"},
+            {"a15", "239.00", "kN", d + " -" + ey + "+" + yy + "- 5.00 + 0.2 * 10.00"},
+            {"a16", "59.00", "kN", d + " -" + ey + "-" + yy + "- 5.00 + 0.2 * 10.00"},
             {"b1", "182.00", "kN", b + " +" + e + "+" + y + "+ 5.00"},
             {"b2", "128.00", "kN", b + " +" + e + "-" + y + "+ 5.00"},
             {"b3", "62.00", "kN", b + " -" + e + "+" + y + "+ 5.00"},
@@ -173,22 +185,32 @@ private Q_SLOTS:
             {"b6", "118.00", "kN", b + " +" + e + "-" + y + "- 5.00"},
             {"b7", "52.00", "kN", b + " -" + e + "+" + y + "- 5.00"},
             {"b8", "-2.00", "kN", b + " -" + e + "-" + y + "- 5.00"},
-            {"min(a)", "80.00", "kN", "min(a1:a8)"},
-            {"max(a)", "264.00", "kN", "max(a1:a8)"},
-            {"min(b)", "-2.00", "kN", "min(b1:b8)"},
-            {"max(b)", "182.00", "kN", "max(b1:b8)"},
-            {"min", "-2.00", "kN", "min(a1:b8)"},
-            {"max", "264.00", "kN", "max(a1:b8)"},
+            {"b9", "203.00", "kN", b + " +" + ey + "+" + yy + "+ 5.00"},
+            {"b10", "23.00", "kN", b + " +" + ey + "-" + yy + "+ 5.00"},
+            {"b11", "167.00", "kN", b + " -" + ey + "+" + yy + "+ 5.00"},
+            {"b12", "-13.00", "kN", b + " -" + ey + "-" + yy + "+ 5.00"},
+            {"b13", "193.00", "kN", b + " +" + ey + "+" + yy + "- 5.00"},
+            {"b14", "13.00", "kN", b + " +" + ey + "-" + yy + "- 5.00"},
+            {"b15", "157.00", "kN", b + " -" + ey + "+" + yy + "- 5.00"},
+            {"b16", "-23.00", "kN", b + " -" + ey + "-" + yy + "- 5.00"},
+            {"min(a)", "59.00", "kN", "min(a1:a16)"},
+            {"max(a)", "285.00", "kN", "max(a1:a16)"},
+            {"min(b)", "-23.00", "kN", "min(b1:b16)"},
+            {"max(b)", "203.00", "kN", "max(b1:b16)"},
+            {"min", "-23.00", "kN", "min(a1:b16)"},
+            {"max", "285.00", "kN", "max(a1:b16)"},
         };
         QCOMPARE(table_rows(w.results_table), expected);
         QCOMPARE(table_rows(w.results_table)[0][3],
                  QString("1.2 * 100.00 + 50.00 + 1.0 * 20.00 * 3.0 + 0.3 * 30.00 * 3.0 + 5.00 + 0.2 * 10.00"));
+        QCOMPARE(table_rows(w.results_table)[8][3],
+                 QString("1.2 * 100.00 + 50.00 + 0.3 * 20.00 * 3.0 + 1.0 * 30.00 * 3.0 + 5.00 + 0.2 * 10.00"));
         QVERIFY(w.save_button->isEnabled());
         QVERIFY(dialogs.messages.empty());
     }
 
     // Each case: earthquake type, same system ticked, X and Y positions, Ex;
-    // a1, its text, b8, min, max.
+    // a1, its text, b8, min and max over both directions.
     void combinations_follow_the_systems_data()
     {
         QTest::addColumn<int>("type");
@@ -198,23 +220,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ex");
         QTest::addColumn<QStringList>("shown");  // a1, b8, min, max
         QTest::addColumn<QString>("a_text");     // the text of a1, or of a3 for Ex < 0
-        // Braced X (2), dual Y (2.5): a1 = 170 + 40 + 22.5 + 5 + 2 = 239.5; b8 = 90 - 40 - 22.5 - 5 = 22.5.
+        // Braced X (2), dual Y (2.5): a1 = 170 + 40 + 22.5 + 5 + 2 = 239.5; b8 = 90 - 40 - 22.5 - 5 = 22.5;
+        // Y primary: 0.3·20·2 = 12, 1.0·30·2.5 = 75: a9 = 172 + 12 + 75 + 5 = 264, b16 = 90 - 92 = -2.
         QTest::newRow("mixed systems") << 0 << false << 1 << 2 << "20"
-                                       << QStringList{"239.50", "22.50", "22.50", "239.50"}
+                                       << QStringList{"239.50", "22.50", "-2.00", "264.00"}
                                        << "1.2 * 100.00 + 50.00 + 1.0 * 20.00 * 2.0 + 0.3 * 30.00 * 2.5 + 5.00 + 0.2 * 10.00";
-        // Ticked again, Ω0y follows X (2) whatever Y shows: a1 = 170 + 40 + 18 + 7 = 235; b8 = 90 - 40 - 18 - 5 = 27.
+        // Ticked again, Ω0y follows X (2) whatever Y shows: a1 = 170 + 40 + 18 + 7 = 235; b8 = 90 - 40 - 18 - 5 = 27;
+        // Y primary 12 and 60: a9 = 172 + 12 + 60 + 5 = 249, b16 = 90 - 12 - 60 - 5 = 13.
         QTest::newRow("same ticked, Y ignored") << 0 << true << 1 << 2 << "20"
-                                                << QStringList{"235.00", "27.00", "27.00", "235.00"}
+                                                << QStringList{"235.00", "27.00", "13.00", "249.00"}
                                                 << "1.2 * 100.00 + 50.00 + 1.0 * 20.00 * 2.0 + 0.3 * 30.00 * 2.0 + 5.00 + 0.2 * 10.00";
-        // Without Ω0 both are 1: a1 = 170 + 20 + 9 + 7 = 206; b8 = 90 - 20 - 9 - 5 = 56.
+        // Without Ω0 both are 1: a1 = 170 + 20 + 9 + 7 = 206; b8 = 90 - 20 - 9 - 5 = 56;
+        // Y primary 6 and 30: a9 = 172 + 6 + 30 + 5 = 213, b16 = 90 - 6 - 30 - 5 = 49.
         QTest::newRow("without overstrength") << 1 << false << 1 << 2 << "20"
-                                              << QStringList{"206.00", "56.00", "56.00", "206.00"}
+                                              << QStringList{"206.00", "56.00", "49.00", "213.00"}
                                               << "1.2 * 100.00 + 50.00 + 1.0 * 20.00 * 1.0 + 0.3 * 30.00 * 1.0 + 5.00 + 0.2 * 10.00";
         // Ex = -20 with Ω0 3, so 1.0·Ex·Ω0 = -60: a3 = 172 + 60 + 27 + 5 = 264, written with the
         // pattern's minus and then -20.00; a1 = 172 - 60 + 32 = 144; b8 = 90 + 60 - 27 - 5 = 118;
-        // the least is b6 = 90 - 60 - 27 - 5 = -2, the greatest a3 = 264.
+        // X alone: the least b6 = 90 - 60 - 27 - 5 = -2, the greatest a3 = 264. Y primary,
+        // 0.3·Ex·Ω0 = -18: a11 = 172 + 18 + 90 + 5 = 285, b14 = 90 - 18 - 90 - 5 = -23.
         QTest::newRow("negative Ex") << 0 << true << 0 << 0 << "-20"
-                                     << QStringList{"144.00", "118.00", "-2.00", "264.00"}
+                                     << QStringList{"144.00", "118.00", "-23.00", "285.00"}
                                      << "1.2 * 100.00 + 50.00 - 1.0 * -20.00 * 3.0 + 0.3 * 30.00 * 3.0 + 5.00 + 0.2 * 10.00";
     }
     void combinations_follow_the_systems()
@@ -246,7 +272,8 @@ private Q_SLOTS:
         type_loads(w, loads);
         w.calculate_button->click();
         const QStringList values = table_column(w.results_table, 1);
-        QCOMPARE((QStringList{values[0], values[15], values[20], values[21]}), shown);
+        QCOMPARE(values.size(), 38);
+        QCOMPARE((QStringList{values[0], values[23], values[36], values[37]}), shown);
         QCOMPARE(table_column(w.results_table, 3)[ex.startsWith('-') ? 2 : 0], a_text);
         QVERIFY(dialogs.messages.empty());
     }
@@ -320,7 +347,7 @@ private Q_SLOTS:
         QCOMPARE(sheets.size(), std::size_t(1));
         QCOMPARE(sheets[0].name, QString("Sheet1"));
         const auto rows = sheets[0].rows();
-        QCOMPARE(rows.size(), std::size_t(23));
+        QCOMPARE(rows.size(), std::size_t(39));
         QCOMPARE(rows[0], (QStringList{"Combination", "Value", "Unit", "Calculation"}));
         for (std::size_t r = 0; r < shown.size(); ++r) QCOMPARE(rows[r + 1], shown[r]);
     }

@@ -324,11 +324,12 @@ private Q_SLOTS:
                                         << QStringList{"2000.00", "76.00", "5.34", "73.38", "91.39", "0.97",
                                                        "278.07", "لاغر"}
                                         << "kv = 5.34" << other_lr << buckling;
-        // A rolled I shows 2.24·√(E/Fy) = 64.66 as both limits.
+        // A rolled I past 2.24·√(E/Fy) = 64.66 is judged by 73.38 and shows
+        // that line's limits, 73.38 and 91.39.
         QTest::newRow("rolled, slender") << 0 << "d=400 tw=5 tf=10" << false
-                                         << QStringList{"2000.00", "76.00", "5.34", "64.66", "64.66", "0.97",
+                                         << QStringList{"2000.00", "76.00", "5.34", "73.38", "91.39", "0.97",
                                                         "278.07", "لاغر (مقطع I نوردشده)"}
-                                         << "kv = 5.34" << "λ_r = λ_p" << buckling;
+                                         << "kv = 5.34" << other_lr << buckling;
         // a = 760, a/h = 2: kv = 5 + 5/4 = 6.25, λp = 79.39 >= 76: Cv = 1, Vn = 288.
         QTest::newRow("other, stiffened") << 1 << "d=400 tw=5 tf=10 a=760" << true
                                           << QStringList{"2000.00", "76.00", "6.25", "79.39", "98.87", "1.00",
@@ -360,16 +361,27 @@ private Q_SLOTS:
             << QStringList{"1700.00", "64.00", "5.34", "64.66", "64.66", "1.00", "244.80", "فشرده (مقطع I نوردشده)"}
             << "kv = 5.34" << "λ_r = λ_p" << rolled_compact;
         // Rolled, h/tw = 65 above 64.66 but within λp 73.38: Cv = 1, which is
-        // compact by the general criteria.
+        // compact by the general criteria; the rows show that line's limits.
+        const QString by_web_limit = "فشرده (مقطع I نوردشده، ضوابط عمومی)";
         QTest::newRow("rolled, just above 2.24√(E/Fy)")
             << 0 << "d=345 tw=5 tf=10" << false
-            << QStringList{"1725.00", "65.00", "5.34", "64.66", "64.66", "1.00", "248.40", "فشرده"} << "kv = 5.34"
-            << "λ_r = λ_p" << general;
+            << QStringList{"1725.00", "65.00", "5.34", "73.38", "91.39", "1.00", "248.40", by_web_limit}
+            << "kv = 5.34" << other_lr << general;
         // Rolled, h/tw = 350/5 = 70 between 64.66 and 73.38: Cv = 1, Vn = 266.40.
         QTest::newRow("rolled, h/tw 70") << 0 << "d=370 tw=5 tf=10" << false
-                                         << QStringList{"1850.00", "70.00", "5.34", "64.66", "64.66", "1.00",
-                                                        "266.40", "فشرده"}
-                                         << "kv = 5.34" << "λ_r = λ_p" << general;
+                                         << QStringList{"1850.00", "70.00", "5.34", "73.38", "91.39", "1.00",
+                                                        "266.40", by_web_limit}
+                                         << "kv = 5.34" << other_lr << general;
+        // Rolled, h/tw = 365/5 = 73 just below 73.38: still Cv = 1, Vn = 0.6·240·1925/1000.
+        QTest::newRow("rolled, just below 1.10√(kv·E/Fy)")
+            << 0 << "d=385 tw=5 tf=10" << false
+            << QStringList{"1925.00", "73.00", "5.34", "73.38", "91.39", "1.00", "277.20", by_web_limit}
+            << "kv = 5.34" << other_lr << general;
+        // Rolled, h/tw = 74 just above 73.38: Cv = 73.379/74 = 0.9916, Vn = 278.44.
+        QTest::newRow("rolled, just above 1.10√(kv·E/Fy)")
+            << 0 << "d=390 tw=5 tf=10" << false
+            << QStringList{"1950.00", "74.00", "5.34", "73.38", "91.39", "0.99", "278.44", "لاغر (مقطع I نوردشده)"}
+            << "kv = 5.34" << other_lr << buckling;
         // Compact rolled I with stiffeners: a/h = 500/280 = 1.79, kv = 6.57; still compact rolled.
         QTest::newRow("rolled, compact, stiffened")
             << 0 << "d=300 tw=10 tf=10 a=500" << true
@@ -434,11 +446,35 @@ private Q_SLOTS:
             {"State", "N/A", "N/A", "Slender", ""},
         };
         QCOMPARE(table_rows(w->results_table), expected);
-        // Rolled: the λp calculation names 2.24·√(E/Fy).
+        // A slender rolled I is judged by 1.10·√(kv·E/Fy): its rows name that line.
         choose(w.get(), "section_type_combo", 0);
         w->calculate_button->click();
-        QCOMPARE(table_rows(w->results_table)[3][2], QString("λ_p = 2.24 * √(200000.00/240.00)"));
-        QCOMPARE(table_rows(w->results_table)[7][3], QString("Slender (Rolled I-Shape)"));
+        const QString beyond = " (Rolled I, h/tw > 2.24 * √(E/Fy))";
+        auto rows = table_rows(w->results_table);
+        QCOMPARE(rows[3], (QStringList{"Compact Limit (λ_p)", "λ_p = 1.1 * √(kv*E/Fy)" + beyond,
+                                       "λ_p = 1.1 * √(5.34*200000.00/240.00)", "73.38", ""}));
+        QCOMPARE(rows[4], (QStringList{"Non-Compact Limit (λ_r)", "λ_r = 1.37 * √(kv*E/Fy)" + beyond,
+                                       "λ_r = 1.37 * √(5.34*200000.00/240.00)", "91.39", ""}));
+        QCOMPARE(rows[7][3], QString("Slender (Rolled I-Shape)"));
+        // h/tw = 350/5 = 70, between 64.66 and 73.38: the limits of the line
+        // that gives Cv = 1, and a state that names it.
+        type_into(w.get(), "d_edit", "370");
+        w->calculate_button->click();
+        rows = table_rows(w->results_table);
+        QCOMPARE(rows[1][3], QString("70.00"));
+        QCOMPARE(rows[3].mid(1), (QStringList{"λ_p = 1.1 * √(kv*E/Fy)" + beyond,
+                                              "λ_p = 1.1 * √(5.34*200000.00/240.00)", "73.38", ""}));
+        QCOMPARE(rows[4][3], QString("91.39"));
+        QCOMPARE(rows[5].mid(1, 3), (QStringList{"Cv = 1.0 (per general criteria)", "Cv = 1.0", "1.00"}));
+        QCOMPARE(rows[7][3], QString("Compact (Rolled I-Shape, general criteria)"));
+        // h/tw = 320/5 = 64 within 64.66: the rolled line and its limit.
+        type_into(w.get(), "d_edit", "340");
+        w->calculate_button->click();
+        rows = table_rows(w->results_table);
+        QCOMPARE(rows[3].mid(1), (QStringList{"λ_p = 2.24 * √(E/Fy) for Rolled I, else 1.1 * √(kv*E/Fy)",
+                                              "λ_p = 2.24 * √(200000.00/240.00)", "64.66", ""}));
+        QCOMPARE(rows[4].mid(2), (QStringList{"λ_r = λ_p", "64.66", ""}));
+        QCOMPARE(rows[7][3], QString("Compact (Rolled I-Shape)"));
         QVERIFY(dialogs.messages.empty());
     }
 

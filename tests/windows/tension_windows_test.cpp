@@ -27,6 +27,16 @@ using kelvaron::ui::BoxKind;
 
 namespace {
 
+// With KELVARON_SHOTS set to a folder, saves a picture of the window there to look at.
+void save_shot(QWidget* w, const QString& name)
+{
+    if (!qEnvironmentVariableIsSet("KELVARON_SHOTS")) return;
+    w->showNormal();
+    w->resize(1366, 740);
+    QTest::qWait(300);
+    w->grab().save(QString::fromLocal8Bit(qgetenv("KELVARON_SHOTS")) + "/" + name);
+}
+
 using Rows = std::vector<QStringList>;
 
 struct Hole {
@@ -105,6 +115,11 @@ private Q_SLOTS:
         QCOMPARE(w->labels["plate_width"]->text(), QString("Plate Width (mm):"));
         QCOMPARE(w->findChild<QLineEdit*>("plate_height_edit")->text(), QString("80"));
         QCOMPARE(w->findChild<QLineEdit*>("hole_diameter_edit")->text(), QString("16"));
+        // The typed width is the one deducted: the nominal hole plus 2 mm,
+        // as the label and the guide picture above the drawing say.
+        QCOMPARE(w->labels["hole_diameter"]->text(), QString("Width Deducted = Nominal Hole + 2 (mm):"));
+        QVERIFY(w->guide_image && !w->guide_image->isHidden());
+        QVERIFY(!w->guide_image->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(w->findChild<QLineEdit*>("num_holes_edit")->isReadOnly());
         QCOMPARE(w->calculate_button->text(), QString("Calculate An"));
         for (const char* b : {"calculate_button", "add_hole_button", "edit_hole_button", "delete_hole_button",
@@ -473,6 +488,7 @@ private Q_SLOTS:
         QCOMPARE(w.language, QString("fa"));
         QCOMPARE(w.windowTitle(), QString("تحلیل مسیر کشش فولاد (GA)"));
         QCOMPARE(w.labels["num_holes"]->text(), QString("تعداد سوراخ\u200cها:"));
+        QCOMPARE(w.labels["hole_diameter"]->text(), QString("عرض کسرشده = سوراخ اسمی + 2 (mm):"));
         QCOMPARE(w.hole_list_label->text(), QString("لیست سوراخ\u200cها:"));
         QCOMPARE(w.calculate_button->text(), QString("محاسبه An"));
         QCOMPARE(test::table_headers(w.results_table).front(), QString("نوع مسیر"));
@@ -503,6 +519,7 @@ private Q_SLOTS:
             w.centralWidget()->layout()->activate();
             QVERIFY2(w.minimumSizeHint().width() <= 1366, qPrintable(QString::number(w.minimumSizeHint().width())));
         }
+        save_shot(&w, "tension_path_worked.png");
     }
 };
 

@@ -163,7 +163,8 @@ private Q_SLOTS:
             // L = 400 a > 300 a: Le = 180 * 6 = 1080 (not 0.6 * 2400 = 1440); 1080 / 2400 = 0.45;
             // 193.5 * 4.242 * 1080 / 1000 = 886.49
             {"L 2400", {{"weld_length", "2400"}}, {"transverse_weld", "multiple_weld_lines"}, {}, "1080.0 mm",
-             "1080.0 + 0.0 = 1080.0", "886.49 kN", 9, {"Longitudinal length reduced by beta=0.45 due to L > 100a1"}},
+             "1080.0 + 0.0 = 1080.0", "886.49 kN", 9,
+             {"Longitudinal length reduced to the effective length 180a1 (Le/L = 180a1/L = 0.45) due to L > 300a1"}},
             // E70: 0.75 * 0.6 * 490 = 220.5; L_trans 23 < 4 a1 = 24; Le 623;
             // 220.5 * 4.242 * 623 / 1000 = 582.73
             {"E70", {{"trans_weld_length", "23"}}, {}, {}, "623.0 mm", "600.0 + 23.0 = 623.0", "582.73 kN", 9,
@@ -419,22 +420,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("where");
         // a 6: te 4.242, J = 4.242 (100³ + 3 100 300²)/6 = 19796000, Aw = 2 4.242 100 = 848.4;
         // Fuvy = 100000/848.4 = 117.87, Futx = 2e7 150/J = 151.55, Futy = 2e7 50/J = 50.52.
-        // End A: sqrt(151.55² + (50.52 + 117.87)²) = 226.54
+        // Tu counter-clockwise stresses the end (x, y) by Tu·1000·(-y, x)/J.
+        // At (50, -150): (151.55, 50.52 + 117.87), sqrt(151.55² + 168.39²) = 226.54;
+        // at (50, 150) the same magnitude, (-151.55, 168.39); the first end is named.
+        // The lower end at the right is the one that carries it (not (50, 150) of the arms).
         QTest::newRow("defaults, a 6") << Typed{{"weld_size", "6"}} << "226.54 MPa"
-                                       << "ناایمن" << "xA = 50.0, yA = 150.0";
-        // Puy -100: end A gives sqrt(151.55² + (50.52 - 117.87)²) = 165.84, the other end of the line
-        // (xA = -50) sqrt(151.55² + (-50.52 - 117.87)²) = 226.54: that one is reported.
+                                       << "ناایمن" << "line end x = 50.0, y = -150.0";
+        // Puy -100: at (50, -150) sqrt(151.55² + (50.52 - 117.87)²) = 165.84; at (-50, -150)
+        // (151.55, -50.52 - 117.87): 226.54, that end is reported.
         QTest::newRow("Puy -100: the other line end")
             << Typed{{"weld_size", "6"}, {"shear_force", "-100"}} << "226.54 MPa"
-            << "ناایمن" << "xA = -50.0, yA = 150.0";
+            << "ناایمن" << "line end x = -50.0, y = -150.0";
         // a 8: te 5.656, J 26394666.67, Aw 1131.2; Fuvy 88.40, Futx 113.66, Futy 37.89;
         // sqrt(113.66² + 126.29²) = 169.90 <= 193.5
         QTest::newRow("a 8") << Typed{{"weld_size", "8"}} << "169.90 MPa" << "ایمن"
-                             << "xA = 50.0, yA = 150.0";
-        // Tu -20000 with Puy 100: the ends with xA = -50 carry 50.52 + 117.87 again.
+                             << "line end x = 50.0, y = -150.0";
+        // Tu -20000 with Puy 100: at (-50, -150) -2e7·(150, -50)/J = (-151.55, 50.52),
+        // with 117.87: 226.54 again.
         QTest::newRow("Tu -20000")
             << Typed{{"weld_size", "6"}, {"torsion_moment", "-20000"}} << "226.54 MPa"
-            << "ناایمن" << "xA = -50.0, yA = 150.0";
+            << "ناایمن" << "line end x = -50.0, y = -150.0";
     }
     void parallel_worked_cases()
     {
@@ -473,9 +478,15 @@ private Q_SLOTS:
         QCOMPARE(rows.at(8), (QStringList{"Number of Weld Lines (n)", "2", "OK", "Constant (2)", "n = 2"}));
         QCOMPARE(rows.at(10), (QStringList{"Weld Area (Aw)", "848.40 mm²", "OK", "n·te·Le", "2·4.24·100.0 = 848.40"}));
         QCOMPARE(rows.at(11).value(1), QString("19796000.00 mm⁴"));
-        QCOMPARE(rows.at(13), (QStringList{"Torsional Stress X (Futx)", "151.55 MPa", "OK", "Tu·1000·yA/J",
-                                           "20000.0·1000·150.0/19796000.00 = 151.55"}));
-        QCOMPARE(rows.at(14).value(1), QString("50.52 MPa"));
+        // The end at (50, -150): Futx = -Tu·1000·y/J, Futy = Tu·1000·x/J, one rotation.
+        QCOMPARE(rows.at(13), (QStringList{"Torsional Stress X (Futx)", "151.55 MPa", "OK", "-Tu·1000·y/J",
+                                           "-(20000.0)·1000·(-150.0)/19796000.00 = 151.55"}));
+        QCOMPARE(rows.at(14), (QStringList{"Torsional Stress Y (Futy)", "50.52 MPa", "OK", "Tu·1000·x/J",
+                                           "20000.0·1000·(50.0)/19796000.00 = 50.52"}));
+        QCOMPARE(rows.at(17).value(3), QString("√((Futx + Fuvx)² + (Futy + Fuvy)²), largest at the line ends "
+                                               "x = ±b/2, y = ±d/2"));
+        QCOMPARE(rows.at(17).value(4), QString("line end x = 50.0, y = -150.0: √((151.55 + 0.00)² + (50.52 + "
+                                               "117.87)²) = 226.54"));
         QCOMPARE(rows.at(15), (QStringList{"Shear Stress X (Fuvx)", "0.00 MPa", "OK", "0 (No horizontal shear)",
                                            "Fuvx = 0"}));
         QCOMPARE(rows.at(16).value(1), QString("117.87 MPa"));
@@ -500,8 +511,14 @@ private Q_SLOTS:
         QTest::newRow("b 1800: beta 0.60") << "6" << "1800" << "10" << "1080.0 mm" << "β·L = 0.60·1800.0 = 1080.0"
                                            << QStringList{"Weld length reduced by beta=0.60 due to L > 100a"};
         // beyond 300 a the effective length stays 180 a = 1080 (not 0.6 2400 = 1440); 1080/2400 = 0.45
-        QTest::newRow("b 2400: capped at 180 a") << "6" << "2400" << "10" << "1080.0 mm" << "180·a = 180·6.0 = 1080.0"
-                                                 << QStringList{"Weld length reduced by beta=0.45 due to L > 100a"};
+        // The warning names the cap, not a beta of the rule.
+        QTest::newRow("b 2400: capped at 180 a")
+            << "6" << "2400" << "10" << "1080.0 mm" << "180·a = 180·6.0 = 1080.0"
+            << QStringList{"Weld length reduced to the effective length 180a (Le/L = 180a/L = 0.45) due to L > 300a"};
+        // b 1801 just past 300 a: 0.6·1801 = 1080.6 > 1080, held at 180 a; 1080/1801 = 0.5997.
+        QTest::newRow("b 1801: just past 300 a")
+            << "6" << "1801" << "10" << "1080.0 mm" << "180·a = 180·6.0 = 1080.0"
+            << QStringList{"Weld length reduced to the effective length 180a (Le/L = 180a/L = 0.60) due to L > 300a"};
         // a 12 on t 10: above t, then above t - 2 = 8
         QTest::newRow("a 12 on t 10") << "12" << "100" << "10" << "100.0 mm" << "L = 100.0 = 100.0"
                                       << QStringList{"Weld size exceeds plate thickness: 10.0 mm",
@@ -892,31 +909,34 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("warned");
         // a 6: te 4.242, L = 2 100 + 300 = 500 (100 a = 600: not reduced), e = 100²/500 = 20;
         // J = 4.242 (500³/12 - 100² 400²/500) = 30613100; one group: Aw = te Le = 2121.00 (not 2 te Le);
-        // Fuvx = 100000/2121 = 47.15; at the flange tip xA 80, yA 150: Futx 98.00, Futy 52.27;
-        // sqrt(145.15² + 52.27²) = 154.27 (a doubled area would give 132.33)
+        // Fuvx = 100000/2121 = 47.15; Tu counter-clockwise stresses (x, y) by Tu·1000·(-y, x)/J:
+        // at the lower flange tip (80, -150) Futx 98.00, Futy 52.27, sqrt(145.15² + 52.27²) =
+        // 154.27 (a doubled area would give 132.33); the upper tip (80, 150) carries only
+        // sqrt((47.15 - 98.00)² + 52.27²) = 72.92, so the lower one is named.
         QTest::newRow("defaults") << Typed{{"weld_size", "6"}} << QStringList{}
                                   << QStringList{"2121.00 mm²", "47.15 MPa", "0.00 MPa", "52.27 MPa", "154.27 MPa", "Safe"}
-                                  << "flange tip xA = 80.0, yA = 150.0" << QStringList{};
+                                  << "flange tip x = 80.0, y = -150.0" << QStringList{};
         // Puy 50: Fuvy 23.57; sqrt(145.15² + (23.57 + 52.27)²) = 163.76
         QTest::newRow("Puy 50") << Typed{{"weld_size", "6"}, {"shear_force_y", "50"}} << QStringList{"shear_force_y_use"}
                                 << QStringList{"2121.00 mm²", "47.15 MPa", "23.57 MPa", "52.27 MPa", "163.76 MPa", "Safe"}
-                                << "flange tip xA = 80.0, yA = 150.0" << QStringList{};
-        // Pux -100: the tip with yA 150 gives 72.90, the other tip (yA -150) sqrt(145.15² + 52.27²) = 154.27
+                                << "flange tip x = 80.0, y = -150.0" << QStringList{};
+        // Pux -100: the lower tip (80, -150) gives sqrt((98 - 47.15)² + 52.27²) = 72.92, the upper
+        // tip (80, 150) sqrt((-98 - 47.15)² + 52.27²) = 154.27: the upper one is named.
         QTest::newRow("Pux -100: the other tip")
             << Typed{{"weld_size", "6"}, {"shear_force_x", "-100"}} << QStringList{}
             << QStringList{"2121.00 mm²", "-47.15 MPa", "0.00 MPa", "52.27 MPa", "154.27 MPa", "Safe"}
-            << "flange tip xA = 80.0, yA = -150.0" << QStringList{};
+            << "flange tip x = 80.0, y = 150.0" << QStringList{};
         // a 4: te 2.828; 500 > 400: beta = 1.2 - 0.002 125 = 0.95, Le 475, Aw 1343.30, Fuvx 74.44;
         // J 20408733.33: Futx 147.00, Futy 78.40; sqrt(221.44² + 78.40²) = 234.91
         QTest::newRow("a 4") << Typed{{"weld_size", "4"}} << QStringList{}
                              << QStringList{"1343.30 mm²", "74.44 MPa", "0.00 MPa", "78.40 MPa", "234.91 MPa", "Unsafe"}
-                             << "flange tip xA = 80.0, yA = 150.0"
+                             << "flange tip x = 80.0, y = -150.0"
                              << QStringList{"Weld size too small. Minimum required: 5.0 mm",
                                             "Weld length reduced by beta=0.95 due to L > 100a"};
         // e typed 40: xA 60, Futy 2e7 60 / J = 39.20; J unchanged; sqrt(145.15² + 39.20²) = 150.34
         QTest::newRow("e 40") << Typed{{"weld_size", "6"}, {"eccentricity", "40"}} << QStringList{"manual_eccentricity"}
                               << QStringList{"2121.00 mm²", "47.15 MPa", "0.00 MPa", "39.20 MPa", "150.34 MPa", "Safe"}
-                              << "flange tip xA = 60.0, yA = 150.0" << QStringList{};
+                              << "flange tip x = 60.0, y = -150.0" << QStringList{};
     }
     void c_group_cases()
     {
@@ -1019,7 +1039,7 @@ private Q_SLOTS:
         QVERIFY2(lines[20].startsWith("Total Stress (σ_total),234.91 MPa,Unsafe,\"√((Futx + Fuvx)² + (Fuvy + Futy)²), "
                                       "largest at"),
                  qPrintable(lines[20]));
-        QVERIFY2(lines[20].endsWith(",\"flange tip xA = 80.0, yA = 150.0: √((147.00 + 74.44)² + (0.00 + 78.40)²)\""),
+        QVERIFY2(lines[20].endsWith(",\"flange tip x = 80.0, y = -150.0: √((147.00 + 74.44)² + (0.00 + 78.40)²)\""),
                  qPrintable(lines[20]));
         QCOMPARE(lines[22], QString("Warning 1,Weld size too small. Minimum required: 5.0 mm,Warning,,"));
         QCOMPARE(lines[23], QString("Warning 2,Weld length reduced by beta=0.95 due to L > 100a,Warning,,"));

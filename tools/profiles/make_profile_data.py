@@ -411,13 +411,23 @@ FIXED = {
                          "74130000000 36.16 6260 5159 4438"),
     ("UNP", 30): _fixed(CHANNEL_COLUMNS[:4] + CHANNEL_COLUMNS[5:],
                         "30 33 5 7 513 86300 5750 8650 24900 7.1 5200 9260000 8.45 3931 3147 2625"),
-    ("UNP", 40): _fixed(CHANNEL_COLUMNS[:4] + CHANNEL_COLUMNS[5:],
-                        "40 35 5 7 614 168000 8400 13400 45100 8.4 7800 25500000 10.11 4157 3330 "
-                        "2779"),
+    ("UNP", 40): _fixed(["d", "bf", "tw", "tf", "A", "Ix", "Sx", "Zx"],
+                        "40 35 5 7 614 168000 8400 13400"),
     ("UNP", 60): _fixed(CHANNEL_COLUMNS[:4] + CHANNEL_COLUMNS[5:],
                         "60 30 6 6 646 316000 10500 13500 45100 8.4 7800 25500000 10.11 4157 3330 "
                         "2779"),
 }
+
+# Rows without a catalogue source whose torsion constant is derived from their
+# own dimensions (d, bf, tw, tf, root radius) by uap_model. Of the model only J
+# is taken: on the tapered-flange UNP rows of the catalogue (50 to 400) the
+# model's J lies within -2.4 % .. +1.5 % of the catalogue's, while its Iy lies
+# 8 to 16 % and its Cw 6 to 17 % above (and its area 0.4 to 3.2 %; on UNP 40
+# 641 against the row's 614, 4.4 %): Iy, ry, Cw and so rts and the Lr columns
+# are not derived, and are written as absent (the program shows them as a dash).
+# `--check` prints the model beside the catalogue.
+DERIVED_TORSION = {("UNP", 40): (40.0, 35.0, 5.0, 7.0, 7.0)}
+NOT_DERIVED = ["Iy", "ry", "Cw", "rts", "Lr_ST37", "Lr_ST44", "Lr_ST52"]
 
 FLANGE_SLOPE = 0.14
 
@@ -525,6 +535,9 @@ def flexure_tables(rows, notes):
                 values = {}
             values["h"] = CHANNEL_H[family][index]
             values.update(fixed)
+            if (family, size) in DERIVED_TORSION:
+                values["J"] = sig4(uap_model(*DERIVED_TORSION[(family, size)])["J"])
+                values.update({c: ABSENT for c in NOT_DERIVED})
             if "Lr_ST37" not in values:
                 ltb = channel_lr(values)
                 for name, _ in GRADES:
@@ -540,6 +553,8 @@ def flexure_tables(rows, notes):
 
 
 def cpp_number(text):
+    if text == ABSENT:
+        return "kAbsent"
     return text if "." in text else text + ".0"
 
 
@@ -599,11 +614,22 @@ def print_table_checks(rows, i_tables, channel_tables):
                   (("A", "A_mm2"), ("Ix", "Ix_mm4"), ("Zx", "Zx_mm3"), ("Iy", "Iy_mm4"),
                    ("J", "J_mm4"), ("Cw", "Cw_mm6"))]
         print("%-9s " % ("UPE " + row["size"]) + " ".join("%6.3f" % x for x in ratios))
-    print("\nThe same model on the dimensions of UNP 40 and 60 against their table values:")
+    print("\nThe same model on the tapered-flange UNP rows of the catalogue (model / catalogue):")
+    print("%-9s %6s %6s %6s %6s %6s %6s" % ("profile", "A", "Ix", "Iy", "ry", "J", "Cw"))
+    for row in (r for r in rows if r["family"] == "UNP"):
+        dims = [float(row[c]) for c in ("h_mm", "b_mm", "tw_mm", "tf_mm", "r_mm")]
+        model = uap_model(*dims)
+        ratios = [model[k] / float(row[c]) for k, c in
+                  (("A", "A_mm2"), ("Ix", "Ix_mm4"), ("Iy", "Iy_mm4"), ("ry", "ry_mm"),
+                   ("J", "J_mm4"), ("Cw", "Cw_mm6"))]
+        print("%-9s " % ("UNP " + row["size"]) + " ".join("%6.3f" % x for x in ratios))
+    print("\nThe model on the dimensions of UNP 40 and 60 against their table values:")
+    tables = dict((f, c) for f, c in channel_tables)
+    unp = tables["UNP"]
     for size, dims in ((40, (40.0, 35.0, 5.0, 7.0, 7.0)), (60, (60.0, 30.0, 6.0, 6.0, 6.0))):
         model = uap_model(*dims)
-        fixed = FIXED[("UNP", size)]
-        print("  UNP %d: " % size + ", ".join("%s %.4g / %s" % (k, model[k], fixed[k])
+        index = unp["sizes"].index(str(size))
+        print("  UNP %d: " % size + ", ".join("%s %.4g / %s" % (k, model[k], unp[k][index])
                                               for k in ("A", "Ix", "Iy", "ry", "J", "Cw")))
 
 

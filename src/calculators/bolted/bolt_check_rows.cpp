@@ -171,19 +171,20 @@ StrengthRow shear_row(int i, const core::HoleStrength& h, const core::StrengthIn
         condition = slip_condition(s, in.slip.grade, w);
         break;
     case core::ShearCase::HighStrengthThreadsExcluded:
-        formula = "Rn = 0.6 * " + whole(in.bolt_fu) + " * " + num(h.ab);
         condition = f ? "High strength bolt, threads excluded from shear plane"
                       : "High-strength bolt, threads excluded from shear plane";
         break;
     case core::ShearCase::HighStrengthThreadsIncluded:
-        formula = "Rn = 0.55 * " + whole(in.bolt_fu) + " * " + num(h.ab);
         condition = f ? "High strength bolt, threads in shear plane"
                       : "High-strength bolt, threads in shear plane";
         break;
     case core::ShearCase::Ordinary:
-        formula = "Rn = 0.45 * " + whole(in.bolt_fu) + " * " + num(h.ab);
         condition = f ? "Standard bolt" : "Ordinary bolt";
         break;
+    }
+    // Bearing-type: Rn = Fnv/Fub x Fub x Ab, the factor of the one table.
+    if (s.kind != core::ShearCase::Slip) {
+        formula = "Rn = " + num(s.fnv_factor) + " * " + whole(in.bolt_fu) + " * " + num(h.ab);
     }
     return {"Shear Strength (Bolt " + hole_no(i) + ")",
             "N/A",
@@ -197,11 +198,18 @@ StrengthRow shear_row(int i, const core::HoleStrength& h, const core::StrengthIn
 
 std::string part_condition(const core::PartStrength& p, RowWording w)
 {
-    if (p.long_slot_along) {
-        return functional(w) ? "Long slotted hole (force along slot)"
-                             : "Long Slotted hole (force along length)";
+    if (p.long_slot_across) {
+        return functional(w) ? "Long slotted hole (slot perpendicular to force)"
+                             : "Long Slotted hole (slot perpendicular to force)";
     }
-    return "Standard/Oversized/Short Slotted/Long Slotted (transverse)";
+    return "Standard/Oversized/Short Slotted, or Long Slotted along force";
+}
+
+// The hole's length along the force from which lc is measured: its size,
+// or the length of a slot lying along the force.
+std::string hole_length_text(const core::HoleStrength& h)
+{
+    return (h.slot_along ? ", slot length = " : ", dh = ") + num(h.hole_along) + " mm";
 }
 
 std::string part_formula(const core::PartStrength& p, const core::StrengthInput& in)
@@ -318,14 +326,14 @@ std::vector<StrengthRow> strength_rows(const core::StrengthInput& in,
                                 ", db = " + num(h.db) + " mm (Clause 10-2-9-3-7)", fn, in, w));
         const std::size_t edge_at = rows.size();
         rows.push_back(part_row("Block Shear - Edge (Hole " + n + ")", h.edge_tear_out,
-                                ", dh = " + num(h.dh) + " mm, lc_edge = " +
+                                hole_length_text(h) + ", lc_edge = " +
                                     num(h.edge_tear_out.length) + " mm (Clause 10-2-9-3-8)",
                                 fn, in, w));
         std::size_t hole_at = 0;
         if (h.hole_tear_out) {
             hole_at = rows.size();
             rows.push_back(part_row("Block Shear - Hole (Hole " + n + ")", *h.hole_tear_out,
-                                    ", dh = " + num(h.dh) + " mm, lc_hole = " +
+                                    hole_length_text(h) + ", lc_hole = " +
                                         num(h.hole_tear_out->length) + " mm (Clause 10-2-9-3-8)",
                                     fn, in, w));
         }
@@ -482,12 +490,12 @@ FunctionalCheckMap check_spacing_and_strength(const FunctionalCheckArguments& a,
     return map;
 }
 
-std::string net_section_label(const core::NetAreaResult& result)
+std::string net_section_label(const ::kelvaron::tension::NetAreaResult& result)
 {
     switch (result.least_kind) {
-    case core::NetSectionKind::Gross: return "Gross Area";
-    case core::NetSectionKind::CriticalPath: return "Critical Path (GA)";
-    case core::NetSectionKind::DirectColumn: break;
+    case ::kelvaron::tension::NetSectionKind::Gross: return "Gross Area";
+    case ::kelvaron::tension::NetSectionKind::CriticalPath: return "Critical Path (GA)";
+    case ::kelvaron::tension::NetSectionKind::DirectColumn: break;
     }
     return "Direct Column " + std::to_string(result.least_column);
 }

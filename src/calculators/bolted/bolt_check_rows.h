@@ -9,7 +9,7 @@
 // into its governing row, and the hole spacing checker's (spacing rows only:
 // holes given by their own diameter).
 #include "core/bolted/functional_checks.h"
-#include "core/bolted/net_area.h"
+#include "core/tension/net_area.h"
 
 #include <optional>
 #include <string>
@@ -112,6 +112,6 @@ FunctionalCheckMap check_spacing_and_strength(const FunctionalCheckArguments& ar
                                               kelvaron::bolted::FunctionalForm form);
 
 // "Gross Area", "Critical Path (GA)" or "Direct Column {k}".
-std::string net_section_label(const kelvaron::bolted::NetAreaResult& result);
+std::string net_section_label(const kelvaron::tension::NetAreaResult& result);
 
 }  // namespace kelvaron::calc::bolted

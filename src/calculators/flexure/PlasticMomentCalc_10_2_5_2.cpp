@@ -65,6 +65,8 @@ void add_texts(TextTable& t)
     t.add("success_save", "Results saved to {}.", "نتایج در {} ذخیره شد.");
     t.add("error_plot", "Error in plotting: {}", "خطا در رسم نمودار: {}");
     t.add("error_data", "Data Error: {}", "خطا در داده\u200cها: {}");
+    t.add("no_lateral_values", "— (the profile table gives no Iy, Cw for this profile)",
+          "— (جدول نیم\u200cرخ\u200cها Iy و Cw این نیم\u200cرخ را ندارد)");
     t.add("error_not_compact", "This program cannot be used because the section is not compact. Flange: {}, Web: {}.",
           "این برنامه نمی\u200cتواند استفاده شود زیرا مقطع فشرده نیست. بال: {}، جان: {}.");
     t.add("error_zero_division", "Division by zero error: Sx, h0, ry, rts, or c values are invalid.",
@@ -326,6 +328,7 @@ std::vector<ResultRow> PlasticMomentCalcApp::compute(const Inputs& in)
     li.Fy = in[Fy];
     li.Cb = in[Cb];
     li.Lb = in[Lb];
+    if (!fx::has_lateral_torsional_values(li.section)) return rows_without_lateral_values(li, name);
     fx::LtbResult r;
     try {
         r = fx::calculate_ltb(li);
@@ -348,6 +351,37 @@ std::vector<ResultRow> PlasticMomentCalcApp::compute(const Inputs& in)
     std::vector<ResultRow> rows;
     for (int i = 0; i < 10; ++i) rows.push_back(row("param_names", i, {values[i], units[i]}));
     held_ = r;
+    held_name_ = name;
+    return rows;
+}
+
+// A table row without its minor-axis and warping values: the classes, Mp and,
+// at Lb = 0 (within any Lp), Mn = Mp; Lp, Lr and Mn beyond Lb = 0 show a dash.
+std::vector<ResultRow> PlasticMomentCalcApp::rows_without_lateral_values(const fx::LtbInput& li, const QString& name)
+{
+    const fx::LtbSection& s = li.section;
+    const fx::Compactness c =
+        fx::check_compactness({s.bf, s.tf, s.h, s.tw, li.E, li.Fy, s.kind == fx::SectionKind::Channel});
+    if (!c.compact)
+        throw CalculationError(
+            fill(fill(t("error_not_compact"), element_status_word(c.flange, language)), element_status_word(c.web, language)));
+    const double Mp = fx::plastic_moment(li.Fy, s.Zx);
+    const bool braced = li.Lb == 0.0;
+    const QString dash = QStringLiteral("\u2014");
+    const QString units[] = {"", "", "mm", "mm", "mm", "mm³", "mm³", "kN.m", "kN.m", ""};
+    const QString values[] = {element_status_word(c.flange, language),
+                              element_status_word(c.web, language),
+                              num(li.Lb),
+                              dash,
+                              dash,
+                              num(s.Zx),
+                              num(s.Sx),
+                              num(Mp),
+                              braced ? num(Mp) : dash,
+                              braced ? limit_state_word(fx::LimitState::Yielding, language) : t("no_lateral_values")};
+    std::vector<ResultRow> rows;
+    for (int i = 0; i < 10; ++i) rows.push_back(row("param_names", i, {values[i], units[i]}));
+    held_.reset();  // nothing to chart
     held_name_ = name;
     return rows;
 }

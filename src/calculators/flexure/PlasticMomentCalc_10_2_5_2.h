@@ -82,6 +82,7 @@ private:
 
     const flexure::ProfileTable* profiles_ = nullptr;
     const flexure::ProfileTable* channels_ = nullptr;
+    std::vector<ui::ResultRow> rows_without_lateral_values(const flexure::LtbInput& li, const QString& name);
     std::optional<flexure::LtbResult> held_;
     QString held_name_;
 };

@@ -66,9 +66,18 @@ std::vector<ResultRow> NominalShearCalcGUI::compute(const Inputs& in)
     const QString kv_calc = r.kv.kv_case == core::WebKvCase::StiffenedPanel
                                 ? "kv = 5 + 5/(" + num(*r.kv.a_over_h) + ")^2"
                                 : QString("kv = 5.34");
+    // The rows show the limits of the line that decided: a rolled I past
+    // 2.24·√(E/Fy) is judged by 1.10·√(kv·E/Fy) as any other web.
+    const bool rolled_limit = r.cv.branch == core::Cv1Branch::CompactRolledI;
+    const QString beyond_rolled = rolled && !rolled_limit ? " (Rolled I, h/tw > 2.24 * √(E/Fy))" : "";
+    const QString lp_formula = rolled && !rolled_limit ? "λ_p = 1.1 * √(kv*E/Fy)" + beyond_rolled
+                                                       : QString("λ_p = 2.24 * √(E/Fy) for Rolled I, else 1.1 * √(kv*E/Fy)");
+    const QString lr_formula = rolled && !rolled_limit ? "λ_r = 1.37 * √(kv*E/Fy)" + beyond_rolled
+                                                       : QString("λ_r = λ_p for Rolled I, else 1.37 * √(kv*E/Fy)");
     const QString lp_calc =
-        "λ_p = " + (rolled ? "2.24 * √(" + Es + "/" + Fys + ")" : "1.1 * √(" + KV + "*" + Es + "/" + Fys + ")");
-    const QString lr_calc = rolled ? QString("λ_r = λ_p") : "λ_r = 1.37 * √(" + KV + "*" + Es + "/" + Fys + ")";
+        "λ_p = " + (rolled_limit ? "2.24 * √(" + Es + "/" + Fys + ")" : "1.1 * √(" + KV + "*" + Es + "/" + Fys + ")");
+    const QString lr_calc =
+        rolled_limit ? QString("λ_r = λ_p") : "λ_r = 1.37 * √(" + KV + "*" + Es + "/" + Fys + ")";
     QString cv_formula, cv_calc = "Cv = 1.0";
     switch (r.cv.branch) {
     case core::Cv1Branch::CompactRolledI: cv_formula = "Cv = 1.0 (for compact rolled I-shape)"; break;
@@ -81,9 +90,12 @@ std::vector<ResultRow> NominalShearCalcGUI::compute(const Inputs& in)
     QString state;
     switch (r.cv.state) {
     case core::WebShearState::CompactRolledI: state = tr2("Compact (Rolled I-Shape)", "فشرده (مقطع I نوردشده)"); break;
-    // A rolled I beyond 2.24·√(E/Fy) but within 1.10·√(kv·E/Fy) has Cv = 1.0:
-    // it is compact by the general criteria, not slender.
     case core::WebShearState::Compact: state = tr2("Compact", "فشرده"); break;
+    // A rolled I beyond 2.24·√(E/Fy) but within 1.10·√(kv·E/Fy) has Cv = 1.0:
+    // it is compact by the general criteria, not slender, and says so.
+    case core::WebShearState::CompactRolledIByWebLimit:
+        state = tr2("Compact (Rolled I-Shape, general criteria)", "فشرده (مقطع I نوردشده، ضوابط عمومی)");
+        break;
     case core::WebShearState::SlenderRolledI: state = tr2("Slender (Rolled I-Shape)", "لاغر (مقطع I نوردشده)"); break;
     case core::WebShearState::Slender: state = tr2("Slender", "لاغر"); break;
     }
@@ -93,9 +105,9 @@ std::vector<ResultRow> NominalShearCalcGUI::compute(const Inputs& in)
         row("param_names", 1, {"h/tw = (d - 2*tf) / tw", "h/tw = (" + D + " - 2*" + TF + ") / " + TW, num(r.h_tw), ""}),
         row("param_names", 2, {"kv = 5.34 (no stiffener) or 5 + 5/(a/h)^2 if a/h ≤ 3 else 5.34", kv_calc, KV, ""}),
         row("param_names", 3,
-            {"λ_p = 2.24 * √(E/Fy) for Rolled I, else 1.1 * √(kv*E/Fy)", lp_calc, num(r.cv.shown_lambda_p), ""}),
+            {lp_formula, lp_calc, num(r.cv.shown_lambda_p), ""}),
         row("param_names", 4,
-            {"λ_r = λ_p for Rolled I, else 1.37 * √(kv*E/Fy)", lr_calc, num(r.cv.shown_lambda_r), ""}),
+            {lr_formula, lr_calc, num(r.cv.shown_lambda_r), ""}),
         row("param_names", 5, {cv_formula, cv_calc, num(r.cv.cv1), ""}),
         row("param_names", 6,
             {"Vn = 0.6 * Fy * Aw * Cv / 1000",

@@ -33,6 +33,8 @@ constexpr double kDrawingMargin = 10.0;
 // hold them.
 constexpr double kLargestDrawnPlate = 1e12;
 constexpr double kPathWidth = 1.5;
+// The guide picture's frame, above the drawing.
+const QSize kGuideFrame(300, 150);
 
 WindowConfig tension_config()
 {
@@ -43,7 +45,9 @@ WindowConfig tension_config()
     c.geometry = QRect(100, 100, 1400, 700);
     c.font_size = 13;
     c.flow = Flow::NoExport;
-    c.loader = PictureLoader::None;
+    // The guide picture shows the width a hole deducts: nominal + 2 mm.
+    c.loader = PictureLoader::FittedTextInFrame;
+    c.loader_size = kGuideFrame;
     c.validate_at_construction = true;  // enables every button
     Layout& l = c.layout;
     l.frame = Frame::ThreePanels;
@@ -65,7 +69,7 @@ WindowConfig tension_config()
     // the nine fields, "Add Hole" and "Edit Hole" / "Delete Hole".
     l.buttons = ButtonPlacement::GridRow;
     l.button_row = 11;
-    l.picture_frame = QSize(0, 0);
+    l.picture_frame = kGuideFrame;  // above the drawing
     // Four columns of about 150, 100, 100 and 100 pixels whose headers
     // wrap: the table is 475 wide so that no header or number is cut at
     // this font, a vertical scroll bar included.
@@ -153,7 +157,11 @@ SteelTensionPathAnalysis_GA::SteelTensionPathAnalysis_GA() : CalculatorWindow(te
     fy_field_ = number("fy").label("Fy (MPa):", "Fy (MPa):").starts("240");
     fu_field_ = number("fu").label("Fu (MPa):", "Fu (MPa):").starts("370");
     count_field_ = text_field("num_holes").label("Number of Holes:", "تعداد سوراخ\u200cها:").starts("0");
-    diameter_field_ = number("hole_diameter").label("Hole Diameter (mm):", "قطر سوراخ (mm):").starts("16");
+    // The width each hole deducts from a net section: its nominal size plus
+    // 2 mm (clause 10-2-3), typed as the user has it.
+    diameter_field_ = number("hole_diameter")
+                          .label("Width Deducted = Nominal Hole + 2 (mm):", "عرض کسرشده = سوراخ اسمی + 2 (mm):")
+                          .starts("16");
     x_field_ = number("x_coord").label("X Coordinate (mm):", "مختصات X (mm):").starts("0");
     y_field_ = number("y_coord").label("Y Coordinate (mm):", "مختصات Y (mm):").starts("0");
     QPushButton* show = add_button("show_critical_path_button");
@@ -161,7 +169,6 @@ SteelTensionPathAnalysis_GA::SteelTensionPathAnalysis_GA() : CalculatorWindow(te
     build();
 
     language_combo->setFixedSize(100, 40);
-    guide_image->hide();
     results_label->hide();
 
     // Left panel: the hole buttons, the list and the result label under the fields.

@@ -77,6 +77,7 @@ public Q_SLOTS:
 
 protected:
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
+    QString picture_name() const override { return "WidthDeducted.png"; }
 
 private:
     struct Typed {

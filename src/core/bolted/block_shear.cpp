@@ -63,8 +63,10 @@ BlockShearResult block_shear_strength(const BlockShearInput& in)
     r.agv = require_finite(k * in.a * in.tw, "Agv");
     r.anv = require_finite(k * (in.a - (in.n - kHalfHole) * r.d) * in.tw, "Anv");
     r.ant = require_finite((in.b - r.holes_across * r.d) * in.tw, "Ant");
-    // Holes that take the whole plane leave no net area to tear.
-    if (!(r.anv > 0.0) || !(r.ant > 0.0)) throw RuleError("net_area_not_positive", {r.anv, r.ant});
+    // Holes that take the whole plane leave no net area to tear: the holes
+    // do not fit the plane's length.
+    if (!(r.anv > 0.0)) throw RuleError("holes_exceed_shear_plane", {(in.n - kHalfHole) * r.d, in.a});
+    if (!(r.ant > 0.0)) throw RuleError("holes_exceed_tension_plane", {r.holes_across * r.d, in.b});
 
     r.shear_rupture = require_finite(kShearRuptureFactor * in.fu * r.anv / 1000.0, "shear rupture");
     r.tension_rupture = require_finite(r.ubs * in.fu * r.ant / 1000.0, "tension rupture");

@@ -75,8 +75,10 @@ bool valid_bolt_count(double n);
 //                                     number above zero
 //   "bolt_count_invalid"              n or n' not a whole number >= 1
 //   the codes of mean_diameter
-//   "net_area_not_positive"           the holes take the whole shear or
-//                                     tension plane (Anv <= 0 or Ant <= 0)
+//   "holes_exceed_shear_plane"        {(n - 0.5) D, a}: the holes take the
+//                                     whole shear plane (Anv <= 0)
+//   "holes_exceed_tension_plane"      {deducted diameters x D, b}: the holes
+//                                     take the whole tension plane (Ant <= 0)
 // and NonFiniteValue when an area or strength overflows.
 BlockShearResult block_shear_strength(const BlockShearInput& input);
 

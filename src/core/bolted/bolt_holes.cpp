@@ -192,6 +192,12 @@ bool slot_along_force(SlotOrientation orientation, ForceDirection force)
 
 double bolt_area(double db) { return kPi * (db / 2.0) * (db / 2.0); }
 
+double nominal_shear_factor(BoltType bolt, ThreadStatus threads)
+{
+    if (bolt != BoltType::HighStrength) return kFnvOrdinary;
+    return threads == ThreadStatus::ExcludedFromShearPlane ? kFnvThreadsExcluded : kFnvThreadsIncluded;
+}
+
 std::optional<double> pretension_table(double db, BoltGrade grade)
 {
     const PretensionRow* row = pretension_row(db);

@@ -124,6 +124,16 @@ bool slot_along_force(SlotOrientation orientation, ForceDirection force);
 // Bolt shank area pi (db/2)^2, mm^2.
 double bolt_area(double db);
 
+// Nominal shear stress of a bolt, Fnv = factor Fub (clause 10-2-9-3-5), the
+// one table of every bolt check:
+//   high-strength bolt, threads in the shear plane        0.45 Fub
+//   high-strength bolt, threads excluded from the plane   0.55 Fub
+//   ordinary bolt, either way                             0.45 Fub
+inline constexpr double kFnvThreadsIncluded = 0.45;
+inline constexpr double kFnvThreadsExcluded = 0.55;
+inline constexpr double kFnvOrdinary = 0.45;
+double nominal_shear_factor(BoltType bolt, ThreadStatus threads);
+
 enum class PretensionLookup {
     // The table when db equals one of its sizes and the grade is one of the
     // two grades, else the formula.

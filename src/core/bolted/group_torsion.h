@@ -11,7 +11,9 @@
 //     (T anticlockwise positive, x to the right, y upwards: the torsional
 //     stress is perpendicular to the radius from the centroid)
 //   f_ut = sqrt((f_utx + f_nvx)^2 + (f_uty + f_nvy)^2),  F_u = f_ut Ab / 1000 (kN)
-//   phi Rn = phi Fn Ab / 1000 with phi = 0.75 and Fn = (0.45 or 0.4) Fu
+//   phi Rn = phi Fn Ab / 1000 with phi = 0.75 and Fn = Fnv of the bolt
+//   (nominal_shear_factor, bolt_holes.h: 0.45 Fu with threads in the shear
+//   plane)
 // A bolt is safe at F_u <= phi Rn. The critical bolt is the one of the
 // largest resultant stress, the first of equal stresses (bolt 1 when no
 // bolt carries any).
@@ -19,13 +21,13 @@
 // exactly, the point itself being the centroid; a torque on such a group
 // has no elastic solution (RuleError "polar_moment_zero"); with T = 0 nothing
 // is divided by J.
+#include "core/bolted/bolt_holes.h"
+
 #include <vector>
 
 namespace kelvaron::bolted {
 
 inline constexpr double kPhiGroupShear = 0.75;
-inline constexpr double kFnvTorsionShear = 0.45;  // times Fu, threads in the shear plane
-inline constexpr double kFnvTorsion = 0.4;        // times Fu, the torque-only check
 
 struct TorsionBolt {
     double x = 0.0;   // mm
@@ -39,7 +41,7 @@ struct GroupTorsionInput {
     double torque = 0.0;  // T, kN-mm, anticlockwise positive
     double px = 0.0;      // kN, through the centroid
     double py = 0.0;      // kN
-    double fn_factor = kFnvTorsionShear;  // Fn / Fu
+    double fn_factor = kFnvThreadsIncluded;  // Fn / Fu
 };
 
 struct BoltTorsion {

@@ -53,8 +53,8 @@ InteractionResult check_shear_tension(const InteractionInput& in)
         b.fut = units::N_from_kN(b.tu) / b.ab;
         b.fuv = units::N_from_kN(b.v) / b.ab;
         b.fnt = kFntFactor * in.fu;
-        const double fnv_base =
-            (bolt.threads == ThreadStatus::ExcludedFromShearPlane ? kFnvThreadsExcluded : kFnvThreadsIncluded) * in.fu;
+        b.fnv_factor = nominal_shear_factor(bolt.bolt_type, bolt.threads);
+        const double fnv_base = b.fnv_factor * in.fu;
         b.hole_factor = hole_shear_factor(bolt.hole, bolt.slot, b.vx, b.vy);
         b.fnv = fnv_base * b.hole_factor;
         b.tension_ratio = b.fut / (kPhiInteraction * b.fnt);

@@ -5,7 +5,9 @@
 //
 //   Ab  = pi (db/2)^2                       fut = 1000 tu / Ab, fuv = 1000 v / Ab
 //   Fnt = 0.75 Fu                           Fnv = 0.45 Fu threads in the shear plane,
-//                                                 0.55 Fu threads excluded
+//                                                 0.55 Fu threads excluded,
+//                                                 0.45 Fu ordinary bolts
+//                                           (nominal_shear_factor, bolt_holes.h)
 //   Fnv times 0.85 for an oversized hole; times 0.7 for a slotted hole lying
 //   across the larger shear component (a horizontal slot, along X, under
 //   |vy| > |vx|; a vertical one under |vx| > |vy|); none on equal components
@@ -24,8 +26,6 @@ namespace kelvaron::bolted {
 inline constexpr double kPhiInteraction = 0.75;
 inline constexpr double kInteractionIntercept = 1.3;
 inline constexpr double kFntFactor = 0.75;              // times Fu
-inline constexpr double kFnvThreadsIncluded = 0.45;     // times Fu
-inline constexpr double kFnvThreadsExcluded = 0.55;     // times Fu
 inline constexpr double kOversizedShearFactor = 0.85;
 inline constexpr double kSlotAcrossShearFactor = 0.7;
 
@@ -34,6 +34,7 @@ struct InteractionBolt {
     HoleType hole = HoleType::Standard;
     SlotOrientation slot = SlotOrientation::Horizontal;  // Horizontal: along X
     ThreadStatus threads = ThreadStatus::InShearPlane;
+    BoltType bolt_type = BoltType::HighStrength;
 };
 
 struct InteractionInput {
@@ -49,6 +50,7 @@ struct BoltInteraction {
     double tu = 0.0, vx = 0.0, vy = 0.0, v = 0.0;  // shares, kN
     double fut = 0.0, fuv = 0.0;      // MPa
     double fnt = 0.0, fnv = 0.0;      // MPa, Fnv with its hole factor
+    double fnv_factor = 0.0;          // Fnv / Fu before the hole factor
     double hole_factor = 1.0;
     double fnt_reduced = 0.0;         // F'nt, MPa (may be zero or less)
     double fnv_reduced = 0.0;         // F'nv, MPa (may be zero or less)

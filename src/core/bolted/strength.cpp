@@ -48,18 +48,19 @@ double finite(double v)
 double along(const HoleRecord& h, ForceDirection f) { return f == ForceDirection::X ? h.x : h.y; }
 double across(const HoleRecord& h, ForceDirection f) { return f == ForceDirection::X ? h.y : h.x; }
 
-bool long_slot_along(const HoleRecord& h, ForceDirection f)
-{
-    return h.type == HoleType::LongSlotted && slot_along_force(h.orientation, f);
-}
+// The axis the clear distances are measured on: X for a force along X, Y
+// for every other force (Z included).
+ForceDirection measuring_axis(ForceDirection f) { return f == ForceDirection::X ? ForceDirection::X : ForceDirection::Y; }
 
-PartStrength part_strength(double factor, double length, bool long_along, const StrengthInput& in,
+bool is_slotted(HoleType t) { return t == HoleType::ShortSlotted || t == HoleType::LongSlotted; }
+
+PartStrength part_strength(double factor, double length, bool long_across, const StrengthInput& in,
                            double force_per_bolt)
 {
     PartStrength p;
     p.factor = factor;
     p.length = length;
-    p.long_slot_along = long_along;
+    p.long_slot_across = long_across;
     p.rn = finite(units::kN_from_N(factor * length * in.thickness * in.fu));
     p.design = kPhiBolt * p.rn;
     p.passes = force_per_bolt <= p.design;
@@ -129,14 +130,12 @@ BoltShear bolt_shear_strength(const HoleRecord& hole, const StrengthInput& in)
         s.rn = finite(s.mu * s.du * s.hf * s.tb * s.ns);
     } else {
         if (in.bolt_type == BoltType::HighStrength) {
-            const bool excluded = in.threads == ThreadStatus::ExcludedFromShearPlane;
-            s.kind = excluded ? ShearCase::HighStrengthThreadsExcluded
-                              : ShearCase::HighStrengthThreadsIncluded;
-            s.fnv_factor = excluded ? kShearThreadsExcluded : kShearThreadsIncluded;
+            s.kind = in.threads == ThreadStatus::ExcludedFromShearPlane ? ShearCase::HighStrengthThreadsExcluded
+                                                                        : ShearCase::HighStrengthThreadsIncluded;
         } else {
             s.kind = ShearCase::Ordinary;
-            s.fnv_factor = kShearOrdinary;
         }
+        s.fnv_factor = nominal_shear_factor(in.bolt_type, in.threads);
         s.phi = kPhiBolt;
         s.rn = finite(units::kN_from_N(s.fnv_factor * in.bolt_fu * ab));
     }
@@ -152,12 +151,30 @@ BoltTension bolt_tension_strength(double db, double bolt_fu)
     return t;
 }
 
+double hole_length_along_force(const HoleRecord& hole, ForceDirection force)
+{
+    const HoleSizes sizes = hole_dimensions(hole.db);
+    const bool lengthwise = slot_along_force(hole.orientation, measuring_axis(force));
+    switch (hole.type) {
+    case HoleType::Standard: return sizes.standard;
+    case HoleType::Oversized: return sizes.oversized;
+    case HoleType::ShortSlotted: return lengthwise ? sizes.short_slot.length : sizes.short_slot.width;
+    case HoleType::LongSlotted: break;
+    }
+    return lengthwise ? sizes.long_slot.length : sizes.long_slot.width;
+}
+
+bool long_slot_across_force(const HoleRecord& hole, ForceDirection force)
+{
+    return hole.type == HoleType::LongSlotted && !slot_along_force(hole.orientation, measuring_axis(force));
+}
+
 double clear_distance_to_edge(const HoleRecord& hole, double width, double height,
                               ForceDirection force)
 {
     const double length = force == ForceDirection::X ? width : height;
     const double a = along(hole, force);
-    return std::min(a, length - a) - standard_hole_size(hole.db) / 2.0;
+    return std::min(a, length - a) - hole_length_along_force(hole, force) / 2.0;
 }
 
 std::optional<double> clear_distance_to_hole(const std::vector<HoleRecord>& holes,
@@ -165,6 +182,7 @@ std::optional<double> clear_distance_to_hole(const std::vector<HoleRecord>& hole
 {
     const HoleRecord& h = holes[index];
     const double dh = standard_hole_size(h.db);
+    const double length = hole_length_along_force(h, force);
     std::optional<double> least;
     for (std::size_t j = 0; j < holes.size(); ++j) {
         if (j == index) continue;
@@ -172,7 +190,8 @@ std::optional<double> clear_distance_to_hole(const std::vector<HoleRecord>& hole
         if (!(std::abs(across(h, force) - across(holes[j], force)) < kRowFactor * (dh + dhj))) {
             continue;
         }
-        const double lc = std::abs(along(h, force) - along(holes[j], force)) - (dh + dhj) / 2.0;
+        const double lc = std::abs(along(h, force) - along(holes[j], force)) -
+                          (length + hole_length_along_force(holes[j], force)) / 2.0;
         if (!least || lc < *least) least = lc;
     }
     return least;
@@ -201,17 +220,19 @@ StrengthResult calculate_strength(const StrengthInput& in)
         s.db = h.db;
         s.ab = bolt_area(h.db);
         s.dh = standard_hole_size(h.db);
+        s.hole_along = hole_length_along_force(h, in.force_dir);
+        s.slot_along = is_slotted(h.type) && slot_along_force(h.orientation, measuring_axis(in.force_dir));
         s.shear = bolt_shear_strength(h, in);
         s.tension = bolt_tension_strength(h.db, in.bolt_fu);
 
-        const bool long_along = long_slot_along(h, in.force_dir);
-        s.bearing = part_strength(long_along ? kBearingLongSlotFactor : kBearingFactor, h.db,
-                                  long_along, in, fn);
-        const double tear = long_along ? kTearOutLongSlotFactor : kTearOutFactor;
+        const bool long_across = long_slot_across_force(h, in.force_dir);
+        s.bearing = part_strength(long_across ? kBearingLongSlotFactor : kBearingFactor, h.db,
+                                  long_across, in, fn);
+        const double tear = long_across ? kTearOutLongSlotFactor : kTearOutFactor;
         s.edge_tear_out = part_strength(
-            tear, clear_distance_to_edge(h, in.width, in.height, in.force_dir), long_along, in, fn);
+            tear, clear_distance_to_edge(h, in.width, in.height, in.force_dir), long_across, in, fn);
         if (const auto lc = clear_distance_to_hole(holes, i, in.force_dir)) {
-            s.hole_tear_out = part_strength(tear, *lc, long_along, in, fn);
+            s.hole_tear_out = part_strength(tear, *lc, long_across, in, fn);
         }
 
         // The least of bearing, edge and hole tear-out; the first wins a tie.

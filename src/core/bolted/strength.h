@@ -4,8 +4,9 @@
 // bearing 10-2-9-3-7, tear-out 10-2-9-3-8), phi = 0.75 unless noted.
 //
 //   bolt shear, bearing-type   Rn = Fnv Ab / 1000, one shear plane, with
-//                              Fnv = 0.6 Fub  high-strength, threads excluded
-//                                    0.55 Fub high-strength, threads in plane
+//                              Fnv from nominal_shear_factor (bolt_holes.h):
+//                                    0.55 Fub high-strength, threads excluded
+//                                    0.45 Fub high-strength, threads in plane
 //                                    0.45 Fub ordinary bolts
 //   slip, slip-critical        Rn = mu Du hf Tb ns (kN), Du = 1.13,
 //                              phi = 1.0 standard holes and short slots across
@@ -13,14 +14,25 @@
 //                              along it, 0.7 long slots
 //   bolt tension               Rn = 0.75 Fub Ab / 1000
 //   bearing                    Rn = 2.4 db t Fu / 1000 (2.0 for a long slot
-//                              along the force)
+//                              across the force)
 //   tear-out                   Rn = 1.2 lc t Fu / 1000 (1.0 for a long slot
-//                              along the force), lc the clear distance along
+//                              across the force), lc the clear distance along
 //                              the force to the plate edge (lc_edge) or to the
-//                              next hole of the same row (lc_hole)
+//                              next hole of the same row (lc_hole), measured
+//                              from the hole's edge: half its length along
+//                              the force from its centre (the standard or
+//                              oversized size, the slot width of a slot
+//                              across the force, the slot length of a slot
+//                              along it)
 //
+// A long slot lies across the force unless it lies along the axis the clear
+// distances are measured on (X for a force along X, Y otherwise); a long slot
+// of no orientation counts as across. The reduced factors 2.0 and 1.0 are
+// those of a long slot across the force, the only long slot a bearing
+// connection may use; every other hole, a long slot along the force
+// included, takes 2.4 and 1.2.
 // Ab = pi (db/2)^2; dh is the standard hole size of db whatever the hole's
-// type. Each bolt carries F/n. A hole governs by the least of its bearing
+// type (the row membership of lc_hole). Each bolt carries F/n. A hole governs by the least of its bearing
 // and tear-out design strengths (bearing, then edge, then hole tear-out on
 // equal values); the layout by the least hole minimum, the lower hole number
 // on equal values.
@@ -36,9 +48,6 @@ inline constexpr double kDu = 1.13;
 inline constexpr double kPhiSlipStandard = 1.0;
 inline constexpr double kPhiSlipOversized = 0.85;
 inline constexpr double kPhiSlipLongSlot = 0.7;
-inline constexpr double kShearThreadsExcluded = 0.6;   // times Fub
-inline constexpr double kShearThreadsIncluded = 0.55;  // times Fub
-inline constexpr double kShearOrdinary = 0.45;         // times Fub
 inline constexpr double kTensionFactor = 0.75;         // times Fub
 inline constexpr double kBearingFactor = 2.4;
 inline constexpr double kBearingLongSlotFactor = 2.0;
@@ -96,7 +105,7 @@ struct BoltTension {
 struct PartStrength {
     double factor = 0.0;        // 2.4 / 2.0 (bearing), 1.2 / 1.0 (tear-out)
     double length = 0.0;        // db for bearing, lc for tear-out, mm
-    bool long_slot_along = false;
+    bool long_slot_across = false;  // the reduced factors
     double rn = 0.0;            // kN
     double design = 0.0;        // kN
     bool passes = false;        // F/n <= design
@@ -108,6 +117,8 @@ struct HoleStrength {
     double db = 0.0;
     double ab = 0.0;  // mm^2
     double dh = 0.0;  // standard hole size, mm
+    double hole_along = 0.0;  // the hole's length along the force, mm (lc from its edge)
+    bool slot_along = false;  // a slotted hole lying along the force
     BoltShear shear;
     BoltTension tension;
     PartStrength bearing;
@@ -155,13 +166,20 @@ BoltShear bolt_shear_strength(const HoleRecord& hole, const StrengthInput& input
 // Tensile strength of one bolt.
 BoltTension bolt_tension_strength(double db, double bolt_fu);
 
-// Clear distance along the force from a hole to the nearer plate edge.
+// The hole's length along the force: the standard or oversized size, a
+// slot's width across the force and its length along it.
+double hole_length_along_force(const HoleRecord& hole, ForceDirection force);
+// A long slot lying across the force (see the top of this file).
+bool long_slot_across_force(const HoleRecord& hole, ForceDirection force);
+
+// Clear distance along the force from the hole's edge to the nearer plate
+// edge.
 double clear_distance_to_edge(const HoleRecord& hole, double width, double height,
                               ForceDirection force);
 
-// Least clear distance along the force from hole `index` to another hole of
-// its row (centres closer across the force than (dh + dh_j)/4); nothing when
-// the row holds no other hole.
+// Least clear distance along the force between the edges of hole `index`
+// and of another hole of its row (centres closer across the force than
+// (dh + dh_j)/4); nothing when the row holds no other hole.
 std::optional<double> clear_distance_to_hole(const std::vector<HoleRecord>& holes,
                                              std::size_t index, ForceDirection force);
 

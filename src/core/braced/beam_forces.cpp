@@ -37,12 +37,18 @@ std::optional<BraceForces> braces_of(const StoreyBraces& s, std::vector<Warning>
     f.H = s.H;
     f.L_beam = s.L_beam;
     f.L_brace = *length;
+    f.system = s.system;
+    f.Ry = s.Ry;
+    f.Fy = s.Fy;
+    f.Ag = s.Ag;
     const double expected = expected_tensile_force(s.Ry, s.Fy, s.Ag);
     if (s.system == SystemType::OCBF) {
         if (!s.Pn || !(*s.Pn > 0)) {
             warnings.push_back({WarningKind::brace_strength_not_computed, {}});
             return std::nullopt;
         }
+        f.Pu_tension = s.Pu_tension;
+        f.Pn = *s.Pn;
         f.T = std::min(expected, s.Pu_tension);
         f.C = kOcbfCompressionFactor * *s.Pn;
     } else {
@@ -50,6 +56,7 @@ std::optional<BraceForces> braces_of(const StoreyBraces& s, std::vector<Warning>
             warnings.push_back({WarningKind::scbf_fcre_not_positive, {s.Fcre.value_or(0.0)}});
             return std::nullopt;
         }
+        f.Fcre = *s.Fcre;
         f.T = expected;
         f.C = kExpectedCompressionFactor * *s.Fcre * s.Ag / units::kNewtonsPerKilonewton;
         f.C_reduced = kPostBucklingFactor * f.C;
@@ -127,6 +134,7 @@ BeamForceResult storey_forces(const std::vector<StoreyBraces>& storeys, std::siz
         taken.Mb_req = larger_magnitude(r.case_a.Mb_req, r.case_b->Mb_req);
         taken.Vu = larger_magnitude(r.case_a.Vu, r.case_b->Vu);
         taken.Nu = std::max(r.case_a.Nu, r.case_b->Nu);
+        if (r.case_b->Nu > r.case_a.Nu) r.Nu_case = BraceForceCase::PostBuckling;
     }
     for (double v : {taken.F, taken.Mb_req, taken.Vu, taken.Nu}) {
         if (!std::isfinite(v)) {

@@ -55,7 +55,7 @@ struct StoreyBraces {
 // storey's own brace length.
 StoreyBraces storey_braces(const FloorRecord& floor, const BraceBuckling& strength);
 
-// The forces of one storey's braces.
+// The forces of one storey's braces, with the values they came from.
 struct BraceForces {
     double T = 0;          // kN
     double C = 0;          // kN; case A under SCBF
@@ -63,7 +63,15 @@ struct BraceForces {
     double H = 0;          // mm
     double L_beam = 0;     // mm
     double L_brace = 0;    // geometric brace length, mm
+    SystemType system = SystemType::SCBF;
+    double Ry = 0, Fy = 0, Ag = 0;  // MPa, mm²
+    double Pu_tension = 0, Pn = 0;  // kN; OCBF
+    double Fcre = 0;                // MPa; SCBF
 };
+
+// The SCBF case a force was taken from: case A with the expected compression
+// 1.14·Fcre·Ag, case B with the post-buckling 0.3 of it.
+enum class BraceForceCase { ExpectedCompression, PostBuckling };
 
 // The forces of one case on one beam.
 struct ForceCase {
@@ -81,6 +89,8 @@ struct BeamForceResult {
     std::optional<ForceCase> case_b;   // SCBF
     // The values taken (empty when the forces could not be formed).
     Number F, Mb_req, Vu, Nu;
+    // The case Nu was taken from (case A under OCBF).
+    BraceForceCase Nu_case = BraceForceCase::ExpectedCompression;
     // Empty also when the storey above has no column shear.
     Number Vcol;
     double Vcol_upper = 0;  // kN

@@ -170,6 +170,14 @@ std::string format_shortest(double value)
     return s;
 }
 
+std::string format_plain(double value)
+{
+    if (!std::isfinite(value)) {
+        throw NonFiniteValue("the result is not a finite number");
+    }
+    return fmt::format("{}", value + 0.0);  // no negative zero
+}
+
 double require_finite(double value, std::string_view what)
 {
     if (!std::isfinite(value)) {

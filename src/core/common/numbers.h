@@ -34,6 +34,9 @@ std::string format_fixed(double value, int decimals = 2);
 // The shortest text that reads back as the same double, written as Python
 // writes floats: "200.0", "0.1", "1e+16", "1.5e-05".
 std::string format_shortest(double value);
+// The same without the ".0" of a whole number, as a formula writes a
+// stress: 830 -> "830", 415.5 -> "415.5", 2 -> "2".
+std::string format_plain(double value);
 
 // Throws NonFiniteValue naming `what` when `value` is not finite; returns it.
 double require_finite(double value, std::string_view what);

@@ -92,6 +92,7 @@ PlasticMoment plastic_moment(const SteelShape& s, const CompositeSectionInput& i
         r.x = (Asc - top.area() - web.area()) / bottom.width;
         z = bottom.top + *r.x;
     }
+    r.depth_below_top_steel = z - in.ts;
     r.ybar = in.ts + d - z;
     r.Mn = units::kNm_from_Nmm(r.C * (z - in.ts / 2.0) + steel_moment_about(s, in.Fy, z));
     return r;

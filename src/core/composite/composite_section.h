@@ -62,6 +62,8 @@ struct PlasticMoment {
     // (top flange: below the top of the steel; web: below the underside of
     // the top flange; bottom flange: below the top of the bottom flange).
     std::optional<double> x;
+    // Axis in the steel: its depth below the top of the steel, mm.
+    std::optional<double> depth_below_top_steel;
     double ybar = 0;          // height of the axis above the underside of the steel, mm
     double Mn = 0;            // kN·m
 };

@@ -14,8 +14,6 @@ CustomIResult calculate_custom_i(const CustomIInput& in)
     r.input = in;
     LtbInput ltb;
     ltb.section = built_up_i_section(in.plates);
-    const double h0 = ltb.section.d - ltb.section.tf;
-    ltb.section.Cw = 0.25 * ltb.section.Iy * h0 * h0;
     ltb.E = in.E, ltb.Fy = in.Fy, ltb.Cb = in.Cb, ltb.Lb = in.Lb;
     r.ltb = lateral_torsional_strength(ltb);
     r.Mn_LT = r.ltb.Mn;

@@ -4,8 +4,8 @@
 // clause 10-2-5-3: the lesser of lateral-torsional buckling and flange local
 // buckling. Lengths in mm, stresses in MPa, moments in kN.m.
 //
-//   Section: built_up_i_section (d = hw + 2 tf, Zx, Sx, Iy, J) with
-//            Cw = 0.25 Iy h0^2, h0 = d - tf.
+//   Section: built_up_i_section (d = hw + 2 tf, Zx, Sx, Iy, J,
+//            Cw = Iy h0^2/4, h0 = d - tf), the plastic moment window's I.
 //   Lateral-torsional buckling: lateral_torsional_strength with c = 1 (no
 //            compactness gate; the web is not classified).
 //   Flange local buckling: lambda_f = bf/(2 tf), lambda_pf = 0.38 sqrt(E/Fy),

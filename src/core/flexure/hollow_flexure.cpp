@@ -45,14 +45,22 @@ BoxFlexureResult calculate_box_flexure(const BoxFlexureInput& in)
         r.Mn = r.Mp - (r.Mp - My) * (r.lambda - r.lambda_p) / (r.lambda_r - r.lambda_p);
         break;
     }
-    case ElementStatus::Slender:
-        r.kc = std::clamp(kBoxKcNumerator / std::sqrt(depth / in.t), kBoxKcMin, kBoxKcMax);
-        r.Fcr = kBoxSlenderFactor * in.E * r.kc / (r.lambda * r.lambda);
-        r.Mn = std::min(kNm_from_Nmm(r.Fcr * r.S), r.Mp);
+    case ElementStatus::Slender: {
+        r.be = std::min(kBoxEffectiveWidth * in.t * root * (1 - kBoxEffectiveReduction * root / r.lambda), r.bf);
+        const double lost = (r.bf - r.be) * in.t;  // the middle of the compression flange
+        const double arm = (depth - in.t) / 2;
+        const double I = r.S * depth / 2;
+        const double Ae = width * depth - r.bf * r.hw - lost;
+        const double delta = lost * arm / Ae;
+        const double Ie = I - (r.bf - r.be) * std::pow(in.t, 3) / 12 - lost * arm * arm - Ae * delta * delta;
+        r.Se = Ie / (depth / 2 + delta);
+        r.Mn = kNm_from_Nmm(in.Fy * r.Se);
         break;
     }
+    }
     for (auto [v, name] : {std::pair{r.S, "Elastic Modulus (S)"}, {r.Z, "Plastic Modulus (Z)"},
-                           {r.Mp, "Plastic Moment (Mp)"}, {r.Mn, "Nominal Moment (Mn)"}})
+                           {r.Mp, "Plastic Moment (Mp)"}, {r.Se, "Effective Elastic Modulus (Se)"},
+                           {r.Mn, "Nominal Moment (Mn)"}})
         require_finite(v, name);
     return r;
 }

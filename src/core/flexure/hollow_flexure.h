@@ -12,8 +12,14 @@
 //   lambda_p = 1.12 r, lambda_r = 1.40 r, r = sqrt(E/Fy);
 //   compact:     Mn = Mp = Fy Z;
 //   non-compact: Mn = Mp - (Mp - Fy S)(lambda - lambda_p)/(lambda_r - lambda_p);
-//   slender:     kc = 4/sqrt(D/t) held within 0.35..0.76, Fcr = 0.9 E kc/lambda^2,
-//                Mn = min(Fcr S, Mp).
+//   slender:     the effective width of the compression flange
+//                be = 1.92 t r (1 - 0.38 r/lambda), at most its clear width bf;
+//                Se = Ie/yc of the section without the middle bf - be of the
+//                compression flange (a strip t thick at (D - t)/2 from the
+//                centre): Ae = A - (bf - be) t, the axis moving
+//                delta = (bf - be) t (D - t)/2 / Ae towards the tension flange,
+//                Ie = I - (bf - be) t^3/12 - (bf - be) t ((D - t)/2)^2 - Ae delta^2,
+//                yc = D/2 + delta; Mn = Fy Se.
 //   A wall with 2t >= B or 2t >= H leaves no section: refused
 //   ("wall_too_thick", values t and the smaller of B and H).
 //
@@ -31,10 +37,8 @@ namespace kelvaron::flexure {
 
 inline constexpr double kBoxLambdaP = 1.12;       // x sqrt(E/Fy)
 inline constexpr double kBoxLambdaR = 1.40;       // x sqrt(E/Fy)
-inline constexpr double kBoxKcNumerator = 4.0;    // kc = 4/sqrt(D/t)
-inline constexpr double kBoxKcMin = 0.35;
-inline constexpr double kBoxKcMax = 0.76;
-inline constexpr double kBoxSlenderFactor = 0.9;  // Fcr = 0.9 E kc/lambda^2
+inline constexpr double kBoxEffectiveWidth = 1.92;  // be = 1.92 t r (1 - 0.38 r/lambda)
+inline constexpr double kBoxEffectiveReduction = 0.38;
 
 inline constexpr double kRoundDtLimit = 0.45;       // x E/Fy
 inline constexpr double kRoundLambdaP = 0.07;       // x E/Fy
@@ -55,7 +59,7 @@ struct BoxFlexureResult {
     double S = 0.0, Z = 0.0, Mp = 0.0;
     double lambda = 0.0, lambda_p = 0.0, lambda_r = 0.0;
     ElementStatus flange = ElementStatus::Compact;
-    double kc = 0.0, Fcr = 0.0;  // slender flanges only, else 0
+    double be = 0.0, Se = 0.0;  // slender flanges only, else 0
     double Mn = 0.0;
 };
 

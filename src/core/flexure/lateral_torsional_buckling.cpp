@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/common/numbers.h"
+#include "core/sections/section_properties.h"
 
 namespace kelvaron::flexure {
 
@@ -65,6 +66,14 @@ LtbSection channel_section(const ChannelRow& row)
     return s;
 }
 
+bool has_lateral_torsional_values(const LtbSection& s)
+{
+    for (double v : {s.Iy, s.Cw}) if (is_absent(v)) return false;
+    if (s.kind == SectionKind::Channel)
+        for (double v : {s.ry_row, s.rts_row}) if (is_absent(v)) return false;
+    return true;
+}
+
 LtbSection built_up_i_section(const PlateI& p)
 {
     const double bf = require_positive(p.bf, "bf");
@@ -75,14 +84,17 @@ LtbSection built_up_i_section(const PlateI& p)
     s.kind = SectionKind::BuiltUpI;
     s.bf = bf, s.tf = tf, s.h = h, s.tw = tw;
     s.d = h + 2.0 * tf;
-    s.A = 2.0 * bf * tf + h * tw;
-    const double arm = h / 2.0 + tf / 2.0;
-    s.Ix = bf * std::pow(tf, 3) / 6.0 + tw * std::pow(h, 3) / 12.0 + 2.0 * bf * tf * arm * arm;
-    s.Zx = bf * tf * (h + tf) + tw * h * h / 4.0;
-    s.Sx = s.Ix / (s.d / 2.0);
-    s.Iy = (2.0 * tf * std::pow(bf, 3) + h * std::pow(tw, 3)) / 12.0;
+    // The one geometry of a doubly symmetric I in the program.
+    sections::ISectionProperties g;
+    try {
+        g = sections::calculate_section_properties(sections::ISectionInput{bf, tf, h, tw});
+    } catch (const NonFiniteValue&) {
+        throw RuleError("non_finite_result", {});
+    }
+    s.A = g.area, s.Ix = g.Ix, s.Zx = g.Zx, s.Sx = g.Sx, s.Iy = g.Iy;
     s.J = (2.0 * bf * std::pow(tf, 3) + h * std::pow(tw, 3)) / 3.0;
-    s.Cw = tf * std::pow(bf, 3) * h * h / 24.0;
+    const double h0 = s.d - tf;  // between the flange centroids
+    s.Cw = s.Iy * h0 * h0 / 4.0;
     for (double v : {s.d, s.A, s.Ix, s.Zx, s.Sx, s.Iy, s.J, s.Cw}) checked(v);
     return s;
 }

@@ -98,11 +98,15 @@ struct PlateI {
 };
 
 LtbSection rolled_i_section(const IProfileRow& row);
+// False for a section whose Iy, Cw or (a channel) table ry or rts is absent
+// from its table row: its lateral-torsional buckling cannot be evaluated.
+bool has_lateral_torsional_values(const LtbSection& s);
 LtbSection channel_section(const ChannelRow& row);
-// d = h + 2 tf, A = 2 bf tf + h tw,
-// Ix = bf tf^3/6 + tw h^3/12 + 2 bf tf (h/2 + tf/2)^2, Sx = Ix/(d/2),
-// Zx = bf tf (h + tf) + tw h^2/4, Iy = (2 tf bf^3 + h tw^3)/12,
-// J = (2 bf tf^3 + h tw^3)/3, Cw = tf bf^3 h^2/24.
+// d = h + 2 tf; A, Ix, Sx, Zx and Iy of the I of core/sections
+// (A = 2 bf tf + h tw, Ix = bf tf^3/6 + tw h^3/12 + 2 bf tf (h/2 + tf/2)^2,
+// Sx = Ix/(d/2), Zx = bf tf (h + tf) + tw h^2/4, Iy = (2 tf bf^3 + h tw^3)/12);
+// J = (2 bf tf^3 + h tw^3)/3, Cw = Iy h0^2/4 with h0 = d - tf, the distance
+// between the flange centroids.
 // Refuses with "<name>_not_positive" for a plate dimension not above zero.
 LtbSection built_up_i_section(const PlateI& plates);
 

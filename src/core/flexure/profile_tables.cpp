@@ -28,6 +28,16 @@ const std::vector<std::string>& checked_columns(TableKind kind)
     return kind == TableKind::Profile ? kProfile : kChannel;
 }
 
+namespace {
+
+// The channel columns that a row may lack.
+bool may_be_absent(TableKind kind, const std::string& column)
+{
+    return kind == TableKind::Channel && (column == "Iy" || column == "ry" || column == "Cw" || column == "rts");
+}
+
+}  // namespace
+
 const ProfileTable& check_table(const ProfileTable& table, TableKind kind)
 {
     for (const ProfileFamily& family : table) {
@@ -38,7 +48,7 @@ const ProfileTable& check_table(const ProfileTable& table, TableKind kind)
             if (!values || values->size() != sizes.size())
                 throw TableCheckError("inconsistent_length", kind, family.name, name);
             for (std::size_t i = 0; i < values->size(); ++i)
-                if (!is_positive((*values)[i]))
+                if (!is_positive((*values)[i]) && !(is_absent((*values)[i]) && may_be_absent(kind, name)))
                     throw TableCheckError("non_positive_value", kind, family.name, name,
                                           {static_cast<double>(i)});
         }

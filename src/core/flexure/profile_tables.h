@@ -11,10 +11,15 @@
 // h is the web height of the ratio h/tw (for the I families the straight
 // part of the web between the root fillets). Lr_ST37/44/52 are the limiting
 // unbraced lengths for Fy = 240, 300 and 360 MPa, for reference only.
+// A value the sources do not give is kAbsent (NaN): only Iy, ry, Cw, rts and
+// the Lr columns of a channel may be absent (UNP 40, whose flanges are
+// tapered: see tools/profiles/README.md); windows show it as a dash.
 //
 // The data (profile_tables_data.cpp) is written by
 // tools/profiles/make_profile_data.py from the same catalogue table as the
 // profile data files of the folder "Stahl".
+#include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +27,9 @@
 #include "core/common/rule_error.h"
 
 namespace kelvaron::flexure {
+
+inline constexpr double kAbsent = std::numeric_limits<double>::quiet_NaN();
+inline bool is_absent(double value) { return std::isnan(value); }
 
 struct TableColumn {
     std::string name;
@@ -53,7 +61,8 @@ const std::vector<std::string>& checked_columns(TableKind kind);
 
 // A table that fails its check. code(): "no_data" (a family without sizes),
 // "inconsistent_length" (a column not as long as "sizes", or missing),
-// "non_positive_value" (a value of zero or less, or not finite);
+// "non_positive_value" (a value of zero or less, or not finite, other than an
+// absent value where a column may lack one);
 // values() holds the row index for "non_positive_value".
 class TableCheckError : public RuleError {
 public:

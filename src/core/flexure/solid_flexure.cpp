@@ -13,7 +13,32 @@ using units::kNm_from_Nmm;
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
+
+// The three ranges of Lb d/t^2 for a rectangle bent about its major axis.
+void bar_lateral_torsional_buckling(const SolidInput& in, SolidResult& r)
+{
+    require_non_negative(in.Lb, "Lb");
+    require_positive(in.Cb, "Cb");
+    const double e_fy = in.E / in.Fy;
+    r.lambda = in.Lb * in.H / (in.B * in.B);
+    r.lambda_p = kBarInelasticLimit * e_fy;
+    r.lambda_r = kBarElasticLimit * e_fy;
+    const double My = kNm_from_Nmm(in.Fy * r.S);
+    if (r.lambda <= r.lambda_p) {
+        r.range = BarLtbRange::NoBuckling;
+        r.Mn_ltb = r.Mp_cap;
+    } else if (r.lambda <= r.lambda_r) {
+        r.range = BarLtbRange::Inelastic;
+        r.Mn_ltb = std::min(in.Cb * (kBarInelasticA - kBarInelasticB * r.lambda / e_fy) * My, r.Mp_cap);
+    } else {
+        r.range = BarLtbRange::Elastic;
+        r.Fcr = kBarElasticFactor * in.E * in.Cb / r.lambda;
+        r.Mn_ltb = std::min(kNm_from_Nmm(r.Fcr * r.S), r.Mp_cap);
+    }
+    r.Mn = std::min(r.Mn, r.Mn_ltb);
 }
+
+}  // namespace
 
 SolidResult calculate_solid_flexure(const SolidInput& in)
 {
@@ -38,10 +63,14 @@ SolidResult calculate_solid_flexure(const SolidInput& in)
     }
     r.Mp = kNm_from_Nmm(r.Z * in.Fy);
     r.M_cap = kNm_from_Nmm(kSolidYieldCap * in.Fy * r.S);
-    r.Mn = std::min(r.Mp, r.M_cap);
+    r.Mp_cap = std::min(r.Mp, r.M_cap);
+    r.Mn = r.Mp_cap;
+    r.major_axis = in.shape == SolidShape::Rectangle && in.H > in.B;
+    if (r.major_axis) bar_lateral_torsional_buckling(in, r);
     for (auto [v, name] : {std::pair{r.A, "Section Area (A)"}, {r.I, "Moment of Inertia (I)"},
                            {r.S, "Elastic Section Modulus (S)"}, {r.Z, "Plastic Section Modulus (Z)"},
-                           {r.Mp, "Plastic Moment (Mp)"}, {r.Mn, "Nominal Moment (Mn)"}})
+                           {r.Mp, "Plastic Moment (Mp)"}, {r.Mn_ltb, "Moment from Lateral-Torsional Buckling"},
+                           {r.Mn, "Nominal Moment (Mn)"}})
         require_finite(v, name);
     return r;
 }

@@ -13,6 +13,8 @@ using units::kNm_from_Nmm;
 
 namespace {
 
+constexpr double kPi = 3.14159265358979323846;
+
 // The tee b x tf on a stem w x hw: area, centroid from the stem tip, Ix and
 // the plastic modulus, filled into r.
 void tee_geometry(double b, double tf, double w, double hw, TeeResult& r)
@@ -34,6 +36,90 @@ void tee_geometry(double b, double tf, double w, double hw, TeeResult& r)
     } else {
         r.e = hw / 2 - r.Af / (2 * w);
         r.Zx = w * std::pow(hw - r.e, 2) / 2 + w * r.e * r.e / 2 + r.Af * (tf / 2 + r.e);
+    }
+}
+
+// Flange local buckling of the flange; it limits Mn when the flange is in
+// compression and not compact.
+void flange_local_buckling(const TeeInput& in, double root, TeeResult& r)
+{
+    r.lambda_pf = kTeeLambdaP * root;
+    r.lambda_rf = kTeeLambdaR * root;
+    r.flange = classify_element(r.lambda_f, r.lambda_pf, r.lambda_rf);
+    switch (r.flange) {
+    case ElementStatus::Compact: r.Fcr = in.Fy; break;
+    case ElementStatus::NonCompact:
+        r.Fcr = in.Fy - (in.Fy - kTeeResidual * in.Fy) * (r.lambda_f - r.lambda_pf) / (r.lambda_rf - r.lambda_pf);
+        break;
+    case ElementStatus::Slender: r.Fcr = kTeeSlenderFactor * in.E / (r.lambda_f * r.lambda_f); break;
+    }
+    r.Mn_lfb = kNm_from_Nmm(r.Fcr * r.Sxc);
+    r.flange_limits = in.stem == TeeStem::InTension && r.flange != ElementStatus::Compact;
+}
+
+// Local buckling of the stem (tee) or of the vertical legs (double angle),
+// with the stem in compression; Sxc is then the modulus at the stem tip.
+void stem_local_buckling(const TeeInput& in, bool tee, double root, TeeResult& r)
+{
+    if (in.stem != TeeStem::InCompression) return;
+    r.lambda_s = tee ? in.d / in.tw : in.d / in.tf;
+    r.lambda_ps = (tee ? kTeeStemLambdaP : kLegLambdaP) * root;
+    r.lambda_rs = (tee ? kTeeStemLambdaR : kLegLambdaR) * root;
+    r.stem = classify_element(r.lambda_s, r.lambda_ps, r.lambda_rs);
+    const double slender_factor = tee ? kTeeStemElastic : kLegElastic;
+    switch (r.stem) {
+    case ElementStatus::Compact: r.Fcr_stem = in.Fy; break;
+    case ElementStatus::NonCompact:
+        r.Fcr_stem = tee ? (kTeeStemInelasticA - kTeeStemInelasticB * r.lambda_s / root) * in.Fy
+                         : (kLegInelasticA - kLegInelasticB * r.lambda_s / root) * in.Fy;
+        break;
+    case ElementStatus::Slender: r.Fcr_stem = slender_factor * in.E / (r.lambda_s * r.lambda_s); break;
+    }
+    // The compact legs of a double angle do not buckle locally.
+    r.stem_limits = tee || r.stem != ElementStatus::Compact;
+    if (r.stem_limits) r.Mn_slb = kNm_from_Nmm(r.Fcr_stem * r.Sxc);
+}
+
+// Lateral-torsional buckling; Mp_cap, My, Iy, J, ry and G are set.
+void lateral_torsional_buckling(const TeeInput& in, bool tee, TeeResult& r)
+{
+    const bool stem_in_tension = in.stem == TeeStem::InTension;
+    const double EG = in.E * r.G;
+    const double torsion = kPi * std::sqrt(EG * r.Iy * r.J);  // N.mm.mm
+    if (in.Lb > 0) {
+        const double sign = stem_in_tension ? 1.0 : -1.0;
+        r.B = sign * kTeeBFactor * (in.d / in.Lb) * std::sqrt(r.Iy / r.J);
+        r.Mcr = kNm_from_Nmm(torsion / in.Lb * (r.B + std::sqrt(1 + r.B * r.B)));
+        r.has_Mcr = true;
+    }
+    if (stem_in_tension) {
+        r.Lp = kTeeLpFactor * r.ry * std::sqrt(in.E / in.Fy);
+        const double My = units::Nmm_from_kNm(r.My);
+        const double a = torsion / My;
+        r.Lr = a * std::sqrt(1 + 2 * kTeeBFactor * in.d * My / (kPi * std::sqrt(EG) * r.J));
+        if (in.Lb <= r.Lp) {
+            r.Mn_ltb = r.Mp_cap;
+        } else if (in.Lb <= r.Lr) {
+            r.ltb_range = TeeLtbRange::Inelastic;
+            r.Mn_ltb = r.Mp_cap - (r.Mp_cap - r.My) * (in.Lb - r.Lp) / (r.Lr - r.Lp);
+        } else {
+            r.ltb_range = TeeLtbRange::Elastic;
+            r.Mn_ltb = r.Mcr;
+        }
+        return;
+    }
+    if (!r.has_Mcr) {
+        r.Mn_ltb = r.Mp_cap;
+        return;
+    }
+    r.ltb_range = TeeLtbRange::Elastic;
+    if (tee) {
+        r.Mn_ltb = std::min(r.Mcr, r.My);
+    } else if (r.Mcr <= r.My) {
+        r.Mn_ltb = (kPairElasticA - kPairElasticB * r.Mcr / r.My) * r.Mcr;
+    } else {
+        r.Mn_ltb = std::min((kPairInelasticA - kPairInelasticB * std::sqrt(r.My / r.Mcr)) * r.My,
+                            kPairLegsCompressionCap * r.My);
     }
 }
 
@@ -69,36 +155,45 @@ TeeResult calculate_tee_flexure(const TeeInput& in)
         r.lambda_f = (bf - tf) / tf;
     }
 
-    // The flange side in compression, the stem tip in tension; y_bar < d
-    // for every section with d >= tf.
-    r.Sxc = r.Ix / (d - r.y_bar);
-    r.Sxt = r.Ix / r.y_bar;
+    // y_bar < d for every section with d >= tf, and y_bar > 0.
+    const bool stem_in_tension = in.stem == TeeStem::InTension;
+    const double flange_side = r.Ix / (d - r.y_bar), stem_side = r.Ix / r.y_bar;
+    r.Sxc = stem_in_tension ? flange_side : stem_side;
+    r.Sxt = stem_in_tension ? stem_side : flange_side;
     r.Mp = kNm_from_Nmm(in.Fy * r.Zx);
     r.My = kNm_from_Nmm(std::min(in.Fy * r.Sxc, in.Fy * r.Sxt));
     const double root = std::sqrt(in.E / in.Fy);
-    r.lambda_pf = kTeeLambdaP * root;
-    r.lambda_rf = kTeeLambdaR * root;
-    r.flange = classify_element(r.lambda_f, r.lambda_pf, r.lambda_rf);
-    switch (r.flange) {
-    case ElementStatus::Compact: r.Fcr = in.Fy; break;
-    case ElementStatus::NonCompact:
-        r.Fcr = in.Fy - (in.Fy - kTeeResidual * in.Fy) * (r.lambda_f - r.lambda_pf) / (r.lambda_rf - r.lambda_pf);
-        break;
-    case ElementStatus::Slender: r.Fcr = kTeeSlenderFactor * in.E / (r.lambda_f * r.lambda_f); break;
-    }
-    r.Mn_lfb = kNm_from_Nmm(r.Fcr * r.Sxc);
+    flange_local_buckling(in, root, r);
+    stem_local_buckling(in, tee, root, r);
+    r.J = tee ? (bf * std::pow(tf, 3) + hw * std::pow(in.tw, 3)) / 3 : 2 * (bf + hw) * std::pow(tf, 3) / 3;
+    r.ry = std::sqrt(r.Iy / r.Ag);
+    r.G = units::shear_modulus(in.E);
 
+    // Yielding of the stem's case.
     const double capped = kTeeYieldCap * r.My;
-    r.Mn = std::min(r.Mp, capped);
-    if (r.flange != ElementStatus::Compact) r.Mn = std::min(r.Mn, r.Mn_lfb);
-    if (r.Mn == r.Mp) r.governing = TeeLimitState::Yielding;
-    else if (r.Mn == capped) r.governing = TeeLimitState::YieldingCapped;
-    else r.governing = TeeLimitState::FlangeLocalBuckling;
+    if (stem_in_tension) r.Mp_cap = std::min(r.Mp, capped);
+    else r.Mp_cap = (tee ? kTeeStemCompressionCap : kPairLegsCompressionCap) * r.My;
+    lateral_torsional_buckling(in, tee, r);
+
+    r.Mn = r.Mp_cap;
+    r.governing = stem_in_tension && r.Mp_cap < r.Mp ? TeeLimitState::YieldingCapped : TeeLimitState::Yielding;
+    auto limit = [&](bool applies, double value, TeeLimitState state) {
+        if (applies && value < r.Mn) {
+            r.Mn = value;
+            r.governing = state;
+        }
+    };
+    limit(r.flange_limits, r.Mn_lfb, TeeLimitState::FlangeLocalBuckling);
+    limit(r.stem_limits, r.Mn_slb, TeeLimitState::StemLocalBuckling);
+    limit(true, r.Mn_ltb, TeeLimitState::LateralTorsionalBuckling);
 
     for (auto [v, name] : {std::pair{r.Ag, "Gross Area (Ag)"}, {r.Ix, "Moment of Inertia (Ix)"},
                            {r.Iy, "Moment of Inertia (Iy)"}, {r.Sxc, "Elastic Modulus (Sxc)"},
                            {r.Sxt, "Elastic Modulus (Sxt)"}, {r.Zx, "Plastic Modulus (Zx)"},
-                           {r.Mn_lfb, "Moment from Local Flange Buckling"}, {r.Mn, "Nominal Moment (Mn)"}})
+                           {r.Mn_lfb, "Moment from Local Flange Buckling"}, {r.Mn_slb, "Moment from Stem Local Buckling"},
+                           {r.J, "Torsional Constant (J)"}, {r.Lp, "Limiting Length (Lp)"}, {r.Lr, "Limiting Length (Lr)"},
+                           {r.Mcr, "Critical Moment (Mcr)"}, {r.Mn_ltb, "Moment from Lateral-Torsional Buckling"},
+                           {r.Mn, "Nominal Moment (Mn)"}})
         require_finite(v, name);
     return r;
 }

@@ -88,10 +88,12 @@ EndPlateResult check_end_plate(const EndPlateInput& in)
     if (eight)
         rows.check("p_b", in.p_b, r.s_min, CheckUnit::Millimetre, at_least(in.p_b, r.s_min), {in.p_b, r.d, r.s_min});
 
-    // Bolts in tension: the flange force over the bolts of the tension flange.
-    const double d_bm = r.d_b / 1000.0;
-    r.T_u = finite_result(in.M_u / d_bm);
-    rows.quantity("t_u", r.T_u, CheckUnit::Kilonewton, {in.M_u, d_bm, r.T_u});
+    // Bolts in tension: the flange force, the moment over the distance
+    // between the flange centres, carried by the bolts of the tension flange.
+    const double d_bm = r.d_b / 1000.0, t_bfm = in.t_bf / 1000.0;
+    r.lever_arm = finite_result(r.d_b - in.t_bf);
+    r.T_u = finite_result(in.M_u / (r.lever_arm / 1000.0));
+    rows.quantity("t_u", r.T_u, CheckUnit::Kilonewton, {in.M_u, d_bm, t_bfm, r.T_u});
     r.F_nt = kEndPlateTensionRatio * r.Fu;
     r.T_n = finite_result(r.F_nt * r.A_tension * 1000.0);
     const double phi_T_n = kPhiEndPlateBolt * r.T_n;

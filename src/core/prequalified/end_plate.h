@@ -12,7 +12,8 @@
 //   Areas              A = n pi d^2 / 4                                 (m^2)
 //   Layout             p_fi, p_fo >= 1.5 d;  g >= 2.67 d;  p_b >= 2.67 d
 //                      (eight bolts only; p_b must be given)
-//   Tension            T_u = M_u / d_b (the flange force);
+//   Tension            T_u = M_u / (d_b - t_bf), the flange force on the
+//                      lever arm between the flange centres;
 //                      phi T_n = 0.9 (0.75 Fu) A_tension 1000 >= T_u    (kN)
 //   Bearing shear      F_nv = 0.45 Fu (threads in the shear plane),
 //                      0.55 Fu (threads excluded);
@@ -90,7 +91,7 @@ struct EndPlateInput {
 //   "p_fi", "p_fo"       the distance against e_min; operands distance, d, e_min
 //   "g"                  g against s_min; operands g, d, s_min
 //   "p_b"                (eight bolts) p_b against s_min; operands p_b, d, s_min
-//   "t_u"                T_u; operands M_u, d_b (m), T_u
+//   "t_u"                T_u; operands M_u, d_b (m), t_bf (m), T_u
 //   "bolt_tension"       T_n, design 0.9 T_n; operands F_nt, A_tension, 0.9 T_n
 //   "f_nt"               F_nt; operands Fu, F_nt
 // then by bearing:
@@ -103,6 +104,7 @@ struct EndPlateInput {
 struct EndPlateResult {
     EndPlateBolts bolts;
     double d_b = 0;        // mm
+    double lever_arm = 0;  // d_b - t_bf, mm
     double d = 0;          // mm
     double Fu = 0;         // MPa
     double A_shear = 0;    // m^2

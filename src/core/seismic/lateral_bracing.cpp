@@ -174,7 +174,8 @@ LateralBraceResult calculate_braces(const LateralBraceInput& in)
 
     const double flange_force_kN = r.Mr * units::kNewtonsPerKilonewton / s.h0;  // Mr / h0 in kN
     r.Pbrace = finite(kPointBraceForceFactor * flange_force_kN);
-    r.Kbrace = finite(kPointBraceStiffnessFactor * units::Nmm_from_kNm(r.Mu) / (kBracePhi * r.Lb * s.h0));
+    r.Kbrace = finite((1.0 / kBraceStiffnessPhi) * kPointBraceStiffnessFactor * units::Nmm_from_kNm(r.Mu) /
+                      (r.Lb * s.h0));
     r.Mbrace = finite(kPointBraceForceFactor * r.Mr);
 
     if (in.torsional.n > 0 && in.torsional.tst > 0 && in.torsional.bs > 0)

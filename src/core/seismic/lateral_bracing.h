@@ -12,8 +12,10 @@
 // Brace spacing:               Lb = 0.17 ry E / (Ry Fy)    moderate ductility
 //                              Lb = 0.086 ry E / (Ry Fy)   high ductility
 //   ry the weak-axis radius of gyration of the whole beam section.
-// Point brace, Phi = 0.9:      Pbrace = 0.02 Mr 1000 / h0               kN
-//                              Kbrace = 10 Mu 10^6 / (Phi Lb h0)        kN/m
+// Point brace:                 Pbrace = 0.02 Mr 1000 / h0               kN
+//                              Kbrace = (1/Phi_k) 10 Mu 10^6 / (Lb h0)  kN/m
+//   Phi_k = 0.75, the resistance factor of the stability-bracing rules for
+//   the stiffness a brace must have.
 //                              Mbrace = 0.02 Mr                         kN·m
 // Torsional bracing (n braces along L, web stiffeners tst x bs), Phi_bt = 0.75:
 //   I_yeff = Iyc + (t/c) Iyt, Iyc the top flange, Iyt the bottom flange,
@@ -38,7 +40,8 @@
 namespace kelvaron::seismic {
 
 inline constexpr double kBraceRy = 1.2;
-inline constexpr double kBracePhi = 0.9;
+inline constexpr double kBracePhi = 0.9;            // the brace member's compression strength
+inline constexpr double kBraceStiffnessPhi = 0.75;  // the required brace stiffness
 inline constexpr double kTorsionalBracePhi = 0.75;
 inline constexpr double kModerateSpacingFactor = 0.17;
 inline constexpr double kHighSpacingFactor = 0.086;

@@ -113,13 +113,20 @@ TermSigns term_signs(CombinationSet set, int k)
     return s;
 }
 
+DirectionFactors direction_factors(PrimaryDirection primary)
+{
+    if (primary == PrimaryDirection::Y) return {kOrthogonalFactor, kPrimaryFactor};
+    return {kPrimaryFactor, kOrthogonalFactor};
+}
+
 std::vector<Combination> combine(CombinationSet set, const SeismicLoads& loads,
-                                 const Overstrength& omega)
+                                 const Overstrength& omega, PrimaryDirection primary)
 {
     for (double v : {loads.D, loads.L, loads.S, loads.Ex, loads.Ey, loads.Ev, omega.x, omega.y}) {
         require_finite_load(v);
     }
     const SetFactors f = set_factors(set);
+    const DirectionFactors dir = direction_factors(primary);
     std::vector<Combination> out;
     out.reserve(static_cast<std::size_t>(f.count));
     for (int k = 1; k <= f.count; ++k) {
@@ -128,12 +135,12 @@ std::vector<Combination> combine(CombinationSet set, const SeismicLoads& loads,
         // term is the same double as adding its negative.
         double v = f.dead * loads.D;
         if (f.live != 0.0) v += f.live * loads.L;
-        v += s.ex * (kExFactor * loads.Ex * omega.x);
-        v += s.ey * (kEyFactor * loads.Ey * omega.y);
+        v += s.ex * (dir.ex * loads.Ex * omega.x);
+        v += s.ey * (dir.ey * loads.Ey * omega.y);
         if (f.vertical) v += s.ev * loads.Ev;
         if (f.snow != 0.0) v += f.snow * loads.S;
         if (!std::isfinite(v)) throw RuleError("combination_not_finite", {double(k)});
-        out.push_back({set, k, s, v});
+        out.push_back({set, k, s, v, primary});
     }
     return out;
 }
@@ -166,6 +173,22 @@ SeismicCombinations calculate_load_combinations(const SeismicLoads& loads,
     r.b = combine(CombinationSet::B, loads, omega);
     r.a_extremes = extremes(r.a);
     r.b_extremes = extremes(r.b);
+    r.all = both(r.a_extremes, r.b_extremes);
+    return r;
+}
+
+OrthogonalCombinations calculate_orthogonal_load_combinations(const SeismicLoads& loads,
+                                                              const Overstrength& omega)
+{
+    OrthogonalCombinations r;
+    r.loads = loads;
+    r.omega = omega;
+    r.a_x = combine(CombinationSet::A, loads, omega, PrimaryDirection::X);
+    r.a_y = combine(CombinationSet::A, loads, omega, PrimaryDirection::Y);
+    r.b_x = combine(CombinationSet::B, loads, omega, PrimaryDirection::X);
+    r.b_y = combine(CombinationSet::B, loads, omega, PrimaryDirection::Y);
+    r.a_extremes = both(extremes(r.a_x), extremes(r.a_y));
+    r.b_extremes = both(extremes(r.b_x), extremes(r.b_y));
     r.all = both(r.a_extremes, r.b_extremes);
     return r;
 }

@@ -7,6 +7,10 @@
 //   c_k = 1.41 D + 0.5 L ± 1.0 Ex Ω0x ± 0.3 Ey Ω0y + 0.2 S       k = 1..4
 //   d_k = 0.69 D       ± 1.0 Ex Ω0x ± 0.3 Ey Ω0y                k = 1..4
 //
+// Both orthogonal cases: the sets above take X as the primary direction
+// (100 % Ex + 30 % Ey); with Y primary the earthquake terms are
+// ± 0.3 Ex Ω0x ± 1.0 Ey Ω0y (30 % Ex + 100 % Ey), the rest unchanged.
+//
 // The c and d sets leave out the vertical earthquake Ev (they carry its
 // effect in their dead-load factors). The signs of (Ex, Ey, Ev) run
 //   k: 1 (+,+,+)  2 (+,-,+)  3 (-,+,+)  4 (-,-,+)
@@ -109,6 +113,18 @@ struct SetFactors {
 
 inline constexpr double kExFactor = 1.0;
 inline constexpr double kEyFactor = 0.3;
+// The factors of the primary and the orthogonal direction.
+inline constexpr double kPrimaryFactor = 1.0;
+inline constexpr double kOrthogonalFactor = 0.3;
+
+// The direction taken at 100 %: X (1.0 Ex + 0.3 Ey) or Y (0.3 Ex + 1.0 Ey).
+enum class PrimaryDirection { X, Y };
+
+struct DirectionFactors {
+    double ex;  // the factor of Ex Ω0x
+    double ey;  // the factor of Ey Ω0y
+};
+DirectionFactors direction_factors(PrimaryDirection primary);
 
 SetFactors set_factors(CombinationSet set);
 
@@ -127,13 +143,16 @@ struct Combination {
     int k;  // 1-based number within its set: a1 ... a8
     TermSigns signs;
     double value;
+    PrimaryDirection primary = PrimaryDirection::X;
 };
 
-// The combinations of one set, k = 1 .. count. Throws RuleError
-// "load_not_finite" for a load or factor that is not finite and
-// "combination_not_finite" (value: k) when a sum overflows.
+// The combinations of one set, k = 1 .. count, with X (by default) or Y as
+// the primary direction. Throws RuleError "load_not_finite" for a load or
+// factor that is not finite and "combination_not_finite" (value: k) when a
+// sum overflows.
 std::vector<Combination> combine(CombinationSet set, const SeismicLoads& loads,
-                                 const Overstrength& omega);
+                                 const Overstrength& omega,
+                                 PrimaryDirection primary = PrimaryDirection::X);
 
 struct Extremes {
     double min;
@@ -157,6 +176,21 @@ struct SeismicCombinations {
 
 SeismicCombinations calculate_load_combinations(const SeismicLoads& loads,
                                                 const Overstrength& omega);
+
+// The a and b sets with each direction primary in turn, and their extremes
+// over both: wherever two directions combine, either may govern.
+struct OrthogonalCombinations {
+    SeismicLoads loads;
+    Overstrength omega;
+    std::vector<Combination> a_x, a_y;  // X primary, then Y primary
+    std::vector<Combination> b_x, b_y;
+    Extremes a_extremes;  // over a_x and a_y
+    Extremes b_extremes;  // over b_x and b_y
+    Extremes all;
+};
+
+OrthogonalCombinations calculate_orthogonal_load_combinations(const SeismicLoads& loads,
+                                                              const Overstrength& omega);
 
 // The eight combinations without the vertical earthquake (c1..c4, d1..d4)
 // and their extremes, as calculate_load_combinations.

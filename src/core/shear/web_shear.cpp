@@ -102,19 +102,20 @@ WebCv1 web_shear_cv1(const WebCv1Input& in)
     out.limits = shear_slenderness_limits(in.kv, in.E, in.Fy);
     out.rolled_limit = rolled_i_compact_limit(in.E, in.Fy);
     const bool rolled = in.kind == WebSectionKind::RolledI;
-    out.shown_lambda_p = rolled ? out.rolled_limit : out.limits.lambda_p;
-    out.shown_lambda_r = rolled ? out.rolled_limit : out.limits.lambda_r;
+    out.shown_lambda_p = out.limits.lambda_p;
+    out.shown_lambda_r = out.limits.lambda_r;
 
     if (rolled && in.h_tw <= out.rolled_limit) {
         out.cv1 = 1.0;
         out.branch = Cv1Branch::CompactRolledI;
         out.state = WebShearState::CompactRolledI;
+        out.shown_lambda_p = out.shown_lambda_r = out.rolled_limit;
     } else if (in.h_tw <= out.limits.lambda_p) {
         // A rolled I past 2.24·√(E/Fy) but within 1.10·√(kv·E/Fy) still
-        // yields in shear (Cv1 = 1): its state says compact, not slender.
+        // yields in shear (Cv1 = 1) by the general line, whose limits it shows.
         out.cv1 = 1.0;
         out.branch = Cv1Branch::WithinWebLimit;
-        out.state = WebShearState::Compact;
+        out.state = rolled ? WebShearState::CompactRolledIByWebLimit : WebShearState::Compact;
     } else {
         out.cv1 = out.limits.lambda_p / in.h_tw;
         out.branch = Cv1Branch::Buckling;

@@ -132,10 +132,11 @@ enum class Cv1Branch {
 
 // The state of a web without tension-field action.
 enum class WebShearState {
-    CompactRolledI,  // rolled I with h/tw <= 2.24·√(E/Fy)
-    Compact,         // h/tw <= 1.10·√(kv·E/Fy) (any kind, a rolled I included)
-    SlenderRolledI,  // rolled I beyond both limits
-    Slender,         // other I or channel beyond 1.10·√(kv·E/Fy)
+    CompactRolledI,         // rolled I with h/tw <= 2.24·√(E/Fy)
+    Compact,                // other I or channel, h/tw <= 1.10·√(kv·E/Fy)
+    CompactRolledIByWebLimit,  // rolled I past 2.24·√(E/Fy), h/tw <= 1.10·√(kv·E/Fy)
+    SlenderRolledI,         // rolled I beyond both limits
+    Slender,                // other I or channel beyond 1.10·√(kv·E/Fy)
 };
 
 struct WebCv1Input {
@@ -148,8 +149,9 @@ struct WebCv1Input {
 struct WebCv1 {
     ShearLimits limits;             // 1.10 and 1.37 ·√(kv·E/Fy)
     double rolled_limit = 0;        // 2.24·√(E/Fy)
-    // The limits a result shows: for a rolled I both are 2.24·√(E/Fy), for
-    // other sections λp and λr above.
+    // The limits of the line that decided, as a result shows them: both
+    // 2.24·√(E/Fy) for a rolled I within it, else λp and λr above (a rolled
+    // I past 2.24·√(E/Fy) is judged against 1.10·√(kv·E/Fy) like any web).
     double shown_lambda_p = 0, shown_lambda_r = 0;
     double cv1 = 0;
     Cv1Branch branch = Cv1Branch::WithinWebLimit;

@@ -5,7 +5,8 @@
 //
 // The plate: width W along x (the direction of the force), height h along y
 // (across the force), thickness t; the origin at its bottom-left corner.
-// Each hole: its centre (x, y) and the diameter d deducted for it.
+// Each hole: its centre (x, y) and the width d deducted for it, as the
+// caller gives it (for a bolt hole its nominal size plus 2 mm, clause 10-2-3).
 //
 //   Ag = t h
 //   An = t (h - sum d + sum s^2 / (4 g))
@@ -36,7 +37,7 @@
 //     unconservative.
 //   Pn1 = Fy Ag / 1000, Pn2 = Fu An_min / 1000, Pn = min(Pn1, Pn2)   kN
 // Values are nominal: no resistance factor is applied here.
-#include "core/bolted/net_area.h"
+#include "core/bolted/bolt_holes.h"
 #include "core/optimise/genetic.h"
 
 #include <cstddef>
@@ -47,9 +48,11 @@
 
 namespace kelvaron::tension {
 
-// One point of a path in plate coordinates (mm); the same point type as the
-// bolted plates' net sections.
-using PathPoint = bolted::PathPoint;
+// One point of a path in plate coordinates (mm).
+struct PathPoint {
+    double x = 0.0;
+    double y = 0.0;
+};
 using Path = std::vector<PathPoint>;
 
 struct PlateHole {
@@ -218,5 +221,76 @@ using PathSearcher = std::function<PathSearch(const std::vector<PlateHole>&, dou
 TensionPathResult evaluate_tension_path(const TensionPathInput& input, const PathSearcher& search);
 // The same with the genetic search drawing from `random`.
 TensionPathResult evaluate_tension_path(const TensionPathInput& input, optimise::RandomEngine& random);
+
+// ------------------------------------------------------------ bolted plate layouts
+//
+// Net area of a bolted plate in tension, clause 10-2-3: the least section
+// across the plate, normal to the force, through its bolt holes.
+//
+//   Ag = t L                      L the plate's dimension normal to the force
+//   An = t (L - sum w + sum s^2 / (4 g))
+//
+// w is the width deducted for each hole the section passes through: its
+// nominal width along the section plus 2 mm (clause 10-2-3: a hole counts
+// 2 mm wider than its nominal size). The nominal width is the standard or
+// oversized size, the slot width of a slot lying along the force and the
+// slot length of any other slot (from the hole sizes of 10-2-9-3). s is the
+// spacing of two consecutive holes of the section along the force, g their
+// spacing across it. A section runs from one plate edge to the other and
+// meets its holes in order across the plate; two holes at the same position
+// across the force (g = 0) are never consecutive.
+//
+// The least staggered section is found exactly: the least chain above
+// (least_chain, with the force along its x), so a section never passes
+// through a hole it does not deduct. The straight sections through each
+// column of holes (all holes at one position along the force) are given as
+// well; the critical section is never larger than any of them.
+
+using bolted::ForceDirection;
+using bolted::HoleRecord;
+
+struct NetAreaInput {
+    std::vector<HoleRecord> holes;
+    double thickness = 0.0;  // t, mm
+    double width = 0.0;      // along X, mm
+    double height = 0.0;     // along Y, mm
+    ForceDirection force = ForceDirection::X;  // X or Y; Z is refused
+};
+
+struct NetSection {
+    double net_width = 0.0;     // L - sum w + sum s^2/(4g), held at 0 or more, mm
+    double area = 0.0;          // net_width t, mm^2
+    double deducted = 0.0;      // sum w (each hole's nominal width + 2), mm
+    double stagger_term = 0.0;  // sum s^2/(4g), mm
+    std::vector<int> holes;     // hole numbers from 1, in order across the plate
+    std::vector<PathPoint> path;  // plate coordinates, edge to edge
+};
+
+enum class NetSectionKind { Gross, CriticalPath, DirectColumn };
+
+struct NetAreaResult {
+    double section_length = 0.0;  // L, mm
+    double gross_area = 0.0;      // Ag, mm^2
+    std::optional<NetSection> critical;  // empty without holes
+    std::vector<NetSection> direct;      // one per column, in order along the force
+    NetSectionKind least_kind = NetSectionKind::Gross;
+    int least_column = 0;      // for DirectColumn: its place from 1
+    double least_area = 0.0;   // mm^2
+};
+
+// Added to a hole's nominal width where a net section deducts it (mm).
+inline constexpr double kNetHoleAllowance = 2.0;
+
+// Nominal width of a hole along a section normal to the force.
+double hole_width_across_force(const HoleRecord& hole, ForceDirection force);
+// The width a net section deducts for the hole: its nominal width plus
+// kNetHoleAllowance.
+double net_hole_width(const HoleRecord& hole, ForceDirection force);
+
+// Throws RuleError for a thickness, width or height that is not positive,
+// a force along Z ("force_along_z"), a hole with non-finite coordinates or a
+// bolt diameter that is not positive; "no_net_section" guards a chain search
+// that finds no section (every list of holes has one).
+NetAreaResult calculate_net_area(const NetAreaInput& input);
 
 }  // namespace kelvaron::tension

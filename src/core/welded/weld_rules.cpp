@@ -136,7 +136,8 @@ LongWeldReduction long_weld_reduction(double L, double a)
 void add_reduction_warning(std::vector<WeldWarning>& warnings, WarningSubject subject,
                            const LongWeldReduction& reduction)
 {
-    if (reduction.reduced) warnings.push_back({WarningKind::Reduced, subject, reduction.beta});
+    if (!reduction.reduced) return;
+    warnings.push_back({reduction.capped ? WarningKind::Capped : WarningKind::Reduced, subject, reduction.beta});
 }
 
 double effective_throat(double a) { return kThroatRatio * a; }

@@ -113,7 +113,8 @@ enum class WarningKind {
     ExceedsThickness,  // value: t
     TooLarge,          // value: the maximum size
     TooShort,          // value: the minimum length 4 a
-    Reduced,           // value: beta
+    Reduced,           // value: beta (1.2 - 0.002 L/a)
+    Capped,            // value: 180 a / L, the share of L that counts once Le = 180 a
 };
 
 // What a warning is about: the single leg or length of a window, or one of
@@ -178,7 +179,8 @@ struct LongWeldReduction {
 // negative length ("weld_length_negative").
 LongWeldReduction long_weld_reduction(double L, double a);
 
-// Appends the reduction warning (beta) when the length was reduced.
+// Appends the reduction warning when the length was reduced: Reduced (beta)
+// while beta L counts, Capped (180 a / L) once the length is held at 180 a.
 void add_reduction_warning(std::vector<WeldWarning>& warnings, WarningSubject subject,
                            const LongWeldReduction& reduction);
 

@@ -71,14 +71,19 @@ void add_arrow(ChartView& view, QPointF base, QPointF direction, double length, 
     head->setBrush(QBrush(color));
 }
 
-void add_label(ChartView& view, QPointF at, const QString& text, int point_size, Qt::Alignment anchor,
-               const QColor& color, const QString& family)
+QCPItemText* add_label(ChartView& view, QPointF at, const QString& text, int point_size, Qt::Alignment anchor,
+                       const QColor& color, const QString& family, int gap)
 {
     QCPItemText* item = view.add_text(at.x(), at.y(), text, anchor);
     item->setFont(QFont(family, point_size));
     item->setColor(color);
     item->setTextAlignment(anchor & Qt::AlignHorizontal_Mask);
     item->setClipToAxisRect(true);
+    if (gap > 0) {
+        item->setPadding(QMargins(anchor & Qt::AlignLeft ? gap : 0, anchor & Qt::AlignTop ? gap : 0,
+                                  anchor & Qt::AlignRight ? gap : 0, anchor & Qt::AlignBottom ? gap : 0));
+    }
+    return item;
 }
 
 void hide_axis_decorations(ChartView& view)

@@ -21,9 +21,11 @@ void add_arrow(ChartView& view, QPointF base, QPointF direction, double length, 
 
 // A text whose point `anchor` stands at `at` (Qt::AlignLeft | Qt::AlignVCenter:
 // the middle of its left side), `point_size` points in `family`, its lines
-// aligned as `anchor` says horizontally.
-void add_label(ChartView& view, QPointF at, const QString& text, int point_size, Qt::Alignment anchor,
-               const QColor& color = Qt::black, const QString& family = QStringLiteral("Arial"));
+// aligned as `anchor` says horizontally; `gap` pixels are kept between the
+// point and the text on the sides the anchor names.
+QCPItemText* add_label(ChartView& view, QPointF at, const QString& text, int point_size, Qt::Alignment anchor,
+                       const QColor& color = Qt::black, const QString& family = QStringLiteral("Arial"),
+                       int gap = 0);
 
 // No tick marks, tick labels, axis titles or grid; the axis lines stay.
 void hide_axis_decorations(ChartView& view);

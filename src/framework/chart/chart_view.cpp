@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 #include <limits>
 #include <qcustomplot.h>
 
@@ -44,7 +46,10 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent)
     connect(zoom_action, &QAction::triggered, this, &ChartView::set_zoom_mode);
     connect(reset_action, &QAction::triggered, this, &ChartView::reset_view);
     connect(save_action, &QAction::triggered, this, &ChartView::save_picture);
-    connect(plot, &QCustomPlot::afterLayout, this, [this] { equalise_scales(); });
+    connect(plot, &QCustomPlot::afterLayout, this, [this] {
+        equalise_scales();
+        keep_texts_apart();
+    });
     set_pan_mode();
 }
 
@@ -84,11 +89,22 @@ QCPGraph* ChartView::add_point(double x, double y, const QColor& color, double s
     return g;
 }
 
+namespace {
+
+// Where a text was put, kept on the item so that moving it apart can start
+// again from there after every layout.
+constexpr const char* kTextAnchor = "kelvaron_text_anchor";
+// Least distance between two texts kept apart, pixels.
+constexpr double kTextGap = 2.0;
+
+}  // namespace
+
 QCPItemText* ChartView::add_text(double x, double y, const QString& text, Qt::Alignment anchor)
 {
     auto* item = new QCPItemText(plot);
     item->position->setType(QCPItemPosition::ptPlotCoords);
     item->position->setCoords(x, y);
+    item->setProperty(kTextAnchor, QPointF(x, y));
     item->setPositionAlignment(anchor);
     item->setTextAlignment(Qt::AlignCenter);
     item->setText(text);
@@ -161,6 +177,48 @@ QCPItemEllipse* ChartView::add_circle(double x, double y, double radius, const Q
 void ChartView::set_equal_scaling(bool on)
 {
     equal_scaling_ = on;
+}
+
+void ChartView::set_texts_kept_apart(bool on) { texts_apart_ = on; }
+
+void ChartView::keep_texts_apart()
+{
+    if (!texts_apart_) return;
+    const QRect area = plot->axisRect()->rect();
+    if (area.width() <= 0 || area.height() <= 0) return;
+    std::vector<QRectF> placed;
+    for (int i = 0; i < plot->itemCount(); ++i) {
+        auto* text = qobject_cast<QCPItemText*>(plot->item(i));
+        if (!text || !text->visible()) continue;
+        const QVariant anchor = text->property(kTextAnchor);
+        if (anchor.isValid()) text->position->setCoords(anchor.toPointF());
+        const QPointF at = text->position->pixelPosition();
+        const QRectF box = QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition()).normalized();
+        if (!std::isfinite(at.x()) || !std::isfinite(at.y()) || !box.isValid()) continue;
+        const auto free_at = [&](double dy) {
+            const QRectF moved = box.translated(0, dy).adjusted(-kTextGap, -kTextGap, kTextGap, kTextGap);
+            return std::none_of(placed.begin(), placed.end(), [&](const QRectF& r) { return r.intersects(moved); });
+        };
+        // The least move is none or one that puts the box just over or just
+        // under an earlier one; the move over all of them is always free.
+        std::vector<double> moves{0.0};
+        for (const QRectF& r : placed) {
+            moves.push_back(r.top() - kTextGap - box.bottom() - kTextGap / 2);
+            moves.push_back(r.bottom() + kTextGap - box.top() + kTextGap / 2);
+        }
+        std::stable_sort(moves.begin(), moves.end(), [](double a, double b) {
+            return std::abs(a) < std::abs(b) || (std::abs(a) == std::abs(b) && a < b);
+        });
+        double dy = 0;
+        for (double m : moves) {
+            if (free_at(m)) {
+                dy = m;
+                break;
+            }
+        }
+        if (dy != 0) text->position->setPixelPosition(at + QPointF(0, dy));
+        placed.push_back(box.translated(0, dy));
+    }
 }
 
 bool ChartView::legend_shown() const { return plot->legend->visible(); }

@@ -72,6 +72,11 @@ public:
     // axis is widened about its centre until the scales agree (the ranges set
     // stay in view).
     void set_equal_scaling(bool on);
+    // Texts are kept apart: after each layout (and so after every zoom or
+    // resize) the texts are taken in the order they were added, and one whose
+    // box comes within 2 pixels of an earlier text's box is moved up or down
+    // by the least distance that frees it. Off by default.
+    void set_texts_kept_apart(bool on);
     bool legend_shown() const;
     // Draws the chart again now.
     void redraw();
@@ -87,7 +92,9 @@ private:
     double x_from_ = 0, x_to_ = 1, y_from_ = 0, y_to_ = 1;
     QCPItemText* title_ = nullptr;
     bool equal_scaling_ = false;
+    bool texts_apart_ = false;
     void equalise_scales();
+    void keep_texts_apart();
 };
 
 class ChartWindow : public QMainWindow {

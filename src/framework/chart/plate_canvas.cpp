@@ -87,6 +87,8 @@ public:
     QRectF region{0, 0, 100, 80};
     bool grid = true;
     double grid_opacity = 0.7;
+    // The tick numbers last drawn: x left to right, y top to bottom.
+    QStringList x_ticks, y_ticks;
 
     void fit()
     {
@@ -142,15 +144,20 @@ protected:
         p->setFont(f);
         const QFontMetrics m(f);
         const int bottom = viewport()->height() - 3;
+        x_ticks.clear();
+        y_ticks.clear();
         for (double x = std::ceil(visible.left() / s) * s; x <= visible.right(); x += s) {
             const QString text = QString::fromStdString(format_fixed(x, decimals));
             const QPoint at = mapFromScene(QPointF(x, 0));
             p->drawText(at.x() - m.horizontalAdvance(text) / 2, bottom, text);
+            x_ticks << text;
         }
+        // The scene's y runs downwards: a tick at scene y stands for -y mm.
         for (double y = std::ceil(visible.top() / s) * s; y <= visible.bottom(); y += s) {
             const QString text = QString::fromStdString(format_fixed(-y, decimals));
             const QPoint at = mapFromScene(QPointF(0, y));
             p->drawText(3, at.y() + m.ascent() / 2, text);
+            y_ticks << text;
         }
         p->restore();
         (void)rect;
@@ -198,6 +205,11 @@ void PlateCanvas::clear()
 }
 
 void PlateCanvas::set_title(const QString& title) { title_->setText(title); }
+
+QStringList PlateCanvas::tick_labels(Qt::Orientation axis) const
+{
+    return axis == Qt::Horizontal ? view_->x_ticks : view_->y_ticks;
+}
 
 void PlateCanvas::set_axis_labels(const QString& x, const QString& y)
 {

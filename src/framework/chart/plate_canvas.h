@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <vector>
 
@@ -66,6 +67,8 @@ public:
 
     const std::vector<CanvasShape>& shapes() const { return shapes_; }
     QString title() const;
+    // The tick numbers of the last painting: x left to right, y top to bottom.
+    QStringList tick_labels(Qt::Orientation axis) const;
     QGraphicsScene* scene() const { return scene_; }
     QGraphicsView* view() const;
 

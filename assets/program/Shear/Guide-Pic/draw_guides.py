@@ -332,7 +332,48 @@ def draw_section_alternate():
     s.write("SectionAlternate.png.svg")
 
 
+def draw_guide_line():
+    """The shear menu's overview: one small section per clause of 10-2-6, each
+    with the direction of the shear it takes, in a 560 x 420 picture."""
+    s = Svg(560, 420)
+    s.title("Nominal shear strength, 10-2-6", y=24, size=17)
+    cells = [(0, 0, "10-2-6-2-1", "I / channel"), (1, 0, "10-2-6-2-2", "tension field"),
+             (2, 0, "10-2-6-3", "tee, angle"), (0, 1, "10-2-6-4", "HSS, box"),
+             (1, 1, "10-2-6-5", "round HSS"), (2, 1, "10-2-6-6", "weak axis")]
+    for col, row, clause, what in cells:
+        cx, cy = 93 + col * 187, 112 + row * 178
+        if clause == "10-2-6-2-1":
+            s.poly(i_outline(cx, cy - 55, 80, 80, 9, 92, 7))
+            s.shear(cx + 22, cy + 25, cx + 22, cy - 25)
+        elif clause == "10-2-6-2-2":
+            s.rect(cx - 60, cy - 55, 120, 8)
+            s.rect(cx - 60, cy + 47, 120, 8)
+            s.rect(cx - 60, cy - 47, 120, 94, fill="#F3F4F6")
+            for x in (cx - 60, cx, cx + 52):
+                s.rect(x, cy - 47, 8, 94)
+            s.line(cx - 52, cy + 45, cx - 2, cy - 45, color=AXIS, width=1.0, dash="6,4")
+            s.line(cx + 8, cy + 45, cx + 50, cy - 45, color=AXIS, width=1.0, dash="6,4")
+        elif clause == "10-2-6-3":
+            tee_outline(s, cx, cy - 55, 90, 10, 8, cy + 45)
+            s.shear(cx + 22, cy + 30, cx + 22, cy - 20)
+        elif clause == "10-2-6-4":
+            s.rect(cx - 40, cy - 55, 80, 100)
+            s.rect(cx - 31, cy - 46, 62, 82, fill="#FFFFFF")
+            s.shear(cx + 55, cy + 25, cx + 55, cy - 25)
+        elif clause == "10-2-6-5":
+            s.circle(cx, cy - 5, 50)
+            s.circle(cx, cy - 5, 41, fill="#FFFFFF")
+            s.shear(cx + 65, cy + 20, cx + 65, cy - 30)
+        else:
+            s.poly(i_outline(cx, cy - 55, 80, 80, 9, 92, 7))
+            s.shear(cx - 30, cy - 72, cx + 30, cy - 72, lx=cx + 36, ly=cy - 68)
+        s.text(cx, cy + 74, clause, size=14, bold=True, italic=False)
+        s.note(cx, cy + 90, what, size=12)
+    s.write("GuideLine.png.svg")
+
+
 if __name__ == "__main__":
+    draw_guide_line()
     draw_i_section()
     draw_channel()
     draw_tee()

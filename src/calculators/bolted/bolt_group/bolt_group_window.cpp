@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -289,6 +290,9 @@ void BoltGroupWindow::fill_panel(PanelPart part, QVBoxLayout* layout)
 
 void BoltGroupWindow::finish_editor()
 {
+    // The names these windows give their save button and spacing table.
+    if (save_button) save_button->setObjectName("export_excel_button");
+    if (results_table) results_table->setObjectName("result_table");
     if (bolt_list)
         connect(bolt_list, &QListWidget::currentItemChanged, this, &BoltGroupWindow::bolt_list_value_changed);
     connect(add_bolt_button, &QPushButton::clicked, this, &BoltGroupWindow::add_bolt_button_pushed);

@@ -169,7 +169,9 @@ void TorsionGroupWindow::calculate()
         in.torque = T;
         in.px = Px;
         in.py = Py;
-        in.fn_factor = with_shear() ? core::kFnvTorsionShear : core::kFnvTorsion;
+        // Threads in the shear plane: the only thread position of these
+        // windows (Fnv = 0.45 Fu).
+        in.fn_factor = core::nominal_shear_factor(core::BoltType::HighStrength, core::ThreadStatus::InShearPlane);
         try {
             torsion = core::check_group_torsion(in);
         } catch (const RuleError& e) {
@@ -204,7 +206,9 @@ void TorsionGroupWindow::calculate()
     for (std::size_t k = 0; k < r.bolts.size(); ++k) {
         const core::BoltTorsion& b = r.bolts[k];
         const BoltRecord& rec = bolts[k];
-        const QString ab = f2(b.ab), fn = f2(b.fn), status = b.safe ? safe : unsafe;
+        const QString ab = f2(b.ab), status = b.safe ? safe : unsafe;
+        // Fn = factor x Fu, written as the factor and the bolt's Fu.
+        const QString fn = QString("%1 × %2").arg(f2(in.fn_factor), QString::fromStdString(format_plain(in.bolts[k].fu)));
         const QString arm_y = QString("(%1 × (%2 - %3)) × 1000 / %4").arg(torque, f2(rec.y), yc, j);
         const QString arm_x = QString("(%1 × (%2 - %3)) × 1000 / %4").arg(torque, f2(rec.x), xc, j);
         QStringList details;

@@ -1,8 +1,8 @@
 #pragma once
 // The two windows of an eccentric bolt group under a torque in its plane, by
 // the elastic method: the torque with two shear forces through the centroid
-// (TorsionShear: Fn = 0.45 Fu, rows of display texts) or the torque alone
-// (Torsion: Fn = 0.4 Fu, rows held as numbers). Both stand on the shared
+// (TorsionShear, rows of display texts) or the torque alone (Torsion, rows
+// held as numbers), both with Fn = Fnv = 0.45 Fu (threads in the shear plane). Both stand on the shared
 // bolt-group editor, the spacing table and the two-sheet workbook (variant C).
 #include <optional>
 

@@ -16,7 +16,7 @@
 #include <algorithm>
 
 #include "calculators/bolted/multy_code_simple/PlateStrengthChecker.h"
-#include "core/bolted/net_area.h"
+#include "core/tension/net_area.h"
 #include "core/bolted/spacing.h"
 #include "core/bolted/strength.h"
 #include "core/common/numbers.h"
@@ -670,9 +670,10 @@ void BoltConnectionAnalyzer::check_plate_strength_button_pushed()
         values.fu = v[4];
         values.tu = v[5];
         values.force = force;
-        // Each hole deducts its own width across the force: its standard or
-        // oversized size, or the width or length of its slot.
-        for (const core::HoleRecord& h : holes) values.holes.push_back({h.x, h.y, core::hole_width_across_force(h, force)});
+        // Each hole deducts its own width across the force plus 2 mm: its
+        // standard or oversized size, or the width or length of its slot.
+        for (const core::HoleRecord& h : holes) values.holes.push_back({h.x, h.y, ::kelvaron::tension::net_hole_width(h, force)});
+        values.hole_allowance = ::kelvaron::tension::kNetHoleAllowance;
         auto* window = new plate_strength_checker::PlateStrengthChecker(std::move(values), this);
         window->setAttribute(Qt::WA_DeleteOnClose);
         plate_strength_window = window;

@@ -89,6 +89,8 @@ void add_texts(TextTable& t)
     // The button offers the other language.
     t.add("lang_button", "تغییر به فارسی", "Switch to English");
     t.add("hole_list", "Hole {}: x={}, y={}, db={} mm", "سوراخ {}: x={}, y={}, قطر={} mm");
+    // A hole deducted at its nominal width plus the allowance.
+    t.add("hole_list_allowance", "Hole {}: x={}, y={}, d = {} + {} = {} mm", "سوراخ {}: x={}, y={}, d = {} + {} = {} mm");
     t.add("plot_title", "Plate with Holes and Direct Paths", "Plate with Holes and Direct Paths");
     t.add("error_result_not_finite", "The plate values are too large to compute the strength.",
           "مقادیر صفحه برای محاسبه مقاومت بیش از حد بزرگ است.");
@@ -205,7 +207,13 @@ void PlateStrengthChecker::update_hole_list()
     hole_list->clear();
     for (std::size_t i = 0; i < plate.holes.size(); ++i) {
         const core::PlateHole& h = plate.holes[i];
-        hole_list->addItem(fill_all(t("hole_list"), {QString::number(i + 1), num(h.x), num(h.y), num(h.d)}));
+        if (plate.hole_allowance > 0.0) {
+            hole_list->addItem(fill_all(t("hole_list_allowance"),
+                                        {QString::number(i + 1), num(h.x), num(h.y), num(h.d - plate.hole_allowance),
+                                         num(plate.hole_allowance), num(h.d)}));
+        } else {
+            hole_list->addItem(fill_all(t("hole_list"), {QString::number(i + 1), num(h.x), num(h.y), num(h.d)}));
+        }
     }
 }
 
@@ -296,6 +304,11 @@ void PlateStrengthChecker::calculate_button_pushed()
         lines << "ΦPn = min(ΦPn1, ΦPn2): " + num(e.phi_pn) + " kN";
         lines << tr2("Tensile Force (Tu): ", "نیروی کششی (Tu): ") + num(in.tu) + " kN";
         lines << tr2("Status: ", "وضعیت: ") + status;
+        // The net area's rule, with the width each hole deducts.
+        lines << (plate.hole_allowance > 0.0
+                      ? "An = t * (L - Σ(dh + " + QString::fromStdString(format_plain(plate.hole_allowance)) +
+                            ") + Σs²/(4g)), dh: nominal hole"
+                      : QString("An = t * (L - Σd + Σs²/(4g))"));
         result_text->setText(lines.join("\n"));
         plot_plate();
     });

@@ -39,6 +39,10 @@ struct PlateValues {
     double tu = 100.0;         // kN
     // x, y and the width d deducted for each hole, in the opener's order.
     std::vector<::kelvaron::bolted::PlateHole> holes;
+    // The part of each d beyond the hole's nominal width (mm): 2 where the
+    // opener gives its holes' nominal widths plus 2 mm, 0 where d is taken
+    // as it stands.
+    double hole_allowance = 0.0;
     // X, or Y: sections across the width.
     ::kelvaron::bolted::ForceDirection force = ::kelvaron::bolted::ForceDirection::X;
 };

@@ -74,6 +74,12 @@ void add_texts(TextTable& t)
           "Every item of the bolt diameter list must be a number (an empty item between or after "
           "commas is not).",
           "هر مورد فهرست قطر پیچ\u200cها باید عدد باشد (مورد خالی بین یا پس از کاما عدد نیست).");
+    t.add("error_holes_exceed_shear_plane",
+          "The holes do not fit the shear plane's length: (n - 0.5) * D = {} mm is not less than a = {} mm.",
+          "سوراخ‌ها در طول صفحه برش جا نمی‌شوند: (n - 0.5) * D = {} mm کمتر از a = {} mm نیست.");
+    t.add("error_holes_exceed_tension_plane",
+          "The holes do not fit the tension plane's length: the holes across take {} mm, not less than b = {} mm.",
+          "سوراخ‌ها در طول صفحه کشش جا نمی‌شوند: سوراخ‌های عرضی {} mm می‌گیرند که کمتر از b = {} mm نیست.");
     t.add("error_not_finite", "The inputs are too large to give a finite strength.",
           "ورودی\u200cها بزرگ\u200cتر از آن\u200cاند که مقاومتی متناهی بدهند.");
     t.add("status_safe", "Safe", "ایمن");
@@ -166,9 +172,15 @@ std::vector<ResultRow> BlockShearCalculator::compute(const Inputs& in)
     core::BlockShearResult r;
     try {
         r = core::block_shear_strength(input);
-    } catch (const RuleError&) {
-        // Inputs out of range, or holes that take the whole shear or
-        // tension plane: no block to tear out.
+    } catch (const RuleError& e) {
+        // Holes that take the whole shear or tension plane: no block to
+        // tear out, said with the lengths that do not fit.
+        if (e.code() == "holes_exceed_shear_plane" || e.code() == "holes_exceed_tension_plane") {
+            const auto& v = e.values();
+            const QString text = fill(fill(t("error_" + QString::fromStdString(e.code())), num(v.at(0))), num(v.at(1)));
+            throw Refusal(text, text);
+        }
+        // Inputs out of range.
         throw Refusal(t("error_invalid_input"), t("error_invalid_input"));
     } catch (const NonFiniteValue&) {
         throw CalculationError(t("error_not_finite"));

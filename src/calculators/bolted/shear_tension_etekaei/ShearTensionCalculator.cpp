@@ -13,6 +13,7 @@
 #include "calculators/bolted/bolt_group/group_spacing_rows.h"
 #include "core/bolted/group_spacing.h"
 #include "core/bolted/shear_tension.h"
+#include "core/common/numbers.h"
 #include "core/common/rule_error.h"
 #include "framework/chart/chart_view.h"
 #include "framework/registry.h"
@@ -193,6 +194,8 @@ void ShearTensionCalculator::calculate()
             ib.hole = bolted::bolt_group::hole_of(b).type;
             ib.slot = b.orientation == 1 ? core::SlotOrientation::Vertical : core::SlotOrientation::Horizontal;
             ib.threads = b.thread == 1 ? core::ThreadStatus::ExcludedFromShearPlane : core::ThreadStatus::InShearPlane;
+            // bolt_strengths: "Normal" is an ordinary bolt (Fnv = 0.45 Fu either way).
+            ib.bolt_type = b.strength == 1 ? core::BoltType::HighStrength : core::BoltType::Ordinary;
             in.bolts.push_back(ib);
         }
         in.tu = Tu;
@@ -216,6 +219,10 @@ void ShearTensionCalculator::calculate()
     for (std::size_t k = 0; k < strength.bolts.size(); ++k) {
         const core::BoltInteraction& b = strength.bolts[k];
         QStringList details;
+        // The nominal shear stress with its factor (and the hole's, where one applies).
+        QString fnv_text = "Fnv = " + shown(b.fnv_factor) + " × " + QString::fromStdString(format_plain(Fu));
+        if (b.hole_factor != 1.0) fnv_text += " × " + shown(b.hole_factor);
+        details << fnv_text + " = " + shown(b.fnv) + " MPa";
         if (!b.has_tension_resistance()) details << fill(t("no_tension_left"), shown(b.shear_ratio));
         if (!b.has_shear_resistance()) details << fill(t("no_shear_left"), shown(b.tension_ratio));
         pn_rows.push_back({QString("Bolt %1").arg(k + 1), b.has_tension_resistance() ? shown(b.phi_rnt) : "-",

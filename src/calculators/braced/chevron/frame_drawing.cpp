@@ -28,8 +28,12 @@ constexpr double kAllFloorsXMargin = 0.15;
 constexpr double kAllFloorsYMargin = 0.1;
 constexpr double kOneFloorMargin = 0.15;
 // Room above the top beam for the labels over the load arrows (a down arrow
-// of qu starts 0.15·h above the beam, its label above that).
-constexpr double kLabelRoom = 0.25;
+// of Vu starts 0.3·h above the beam, its label above that).
+constexpr double kLabelRoom = 0.4;
+// Distance of the column-shear arrows from the columns, mm.
+constexpr double kVcolOffset = 50.0;
+// Pixels between a label and the arrow it names.
+constexpr int kLabelGap = 4;
 
 const QColor kBlack(0, 0, 0);
 const QColor kBlue(0, 0, 255);
@@ -59,7 +63,7 @@ void arrow_at(Drawing& d, double x, double base_y, Direction dir, double a, cons
 }
 
 void draw_frame_of(Drawing& d, const CachedFloor& f, int index, double left, double right, double bottom,
-                   double top, QPointF role_at, QPointF height_at)
+                   double top, QPointF height_at)
 {
     line(d, left, bottom, left, top, kBlack, 2);
     line(d, right, bottom, right, top, kBlack, 2);
@@ -78,15 +82,21 @@ void draw_frame_of(Drawing& d, const CachedFloor& f, int index, double left, dou
         const bool has_role = f.role && !f.role->isEmpty();
         if (f.role && *f.role == "upper") v_shape(kGreen, has_role);
         else inverted_shape(kGreen, has_role);
-        d.texts.push_back({role_at, "Role: " + (has_role ? *f.role : QStringLiteral("N/A")), 8,
-                           Qt::AlignRight | Qt::AlignVCenter});
     } else {
         v_shape(kRed, false);
     }
     d.texts.push_back({QPointF(right + 20, top), QStringLiteral("Floor %1").arg(index + 1), 12,
                        Qt::AlignLeft | Qt::AlignBottom});
+    // The role stands under the storey's name, clear of the column shear.
+    if (f.brace_type == "Modify Brace") {
+        const bool has_role = f.role && !f.role->isEmpty();
+        d.texts.push_back({QPointF(right + 20, top), "Role: " + (has_role ? *f.role : QStringLiteral("N/A")), 8,
+                           Qt::AlignLeft | Qt::AlignTop, 2});
+    }
+    // A few pixels right of its point, clear of the column-shear arrow 50 mm
+    // left of the column at any scale.
     d.texts.push_back({height_at, QString::fromStdString(format_shortest(f.h)) + " mm", 10,
-                       Qt::AlignLeft | Qt::AlignVCenter});
+                       Qt::AlignLeft | Qt::AlignVCenter, kLabelGap});
 }
 
 Direction sign_direction(double v, bool positive_down)
@@ -130,12 +140,17 @@ void draw_forces(Drawing& d, const CachedFloor& f, int index, const FloorForces&
         const Direction dir = sign_direction(v, inv);
         const double a = kVcolArrow * h;
         const double mid = (top + bottom) / 2.0;
-        for (double x : {left - 50, right + 50}) {
+        for (double x : {left - kVcolOffset, right + kVcolOffset}) {
             if (dir == Direction::Up) d.arrows.push_back({x, mid - a / 2.0, dir, a, kOrange});
             else d.arrows.push_back({x, mid + a / 2.0, dir, a, kOrange});
         }
-        d.texts.push_back({QPointF(left - 60, mid), "Vcol=" + two(v), 9, Qt::AlignRight | Qt::AlignVCenter});
-        d.texts.push_back({QPointF(right + 60, mid), "Vcol=" + two(v), 9, Qt::AlignLeft | Qt::AlignVCenter});
+        // Beyond the arrow heads, so that the left one never meets the
+        // height text that starts 20 mm left of the column.
+        const double head = kHeadWidth * a / 2.0;
+        d.texts.push_back({QPointF(left - kVcolOffset - head, mid), "Vcol=" + two(v), 9,
+                           Qt::AlignRight | Qt::AlignVCenter, kLabelGap});
+        d.texts.push_back({QPointF(right + kVcolOffset + head, mid), "Vcol=" + two(v), 9,
+                           Qt::AlignLeft | Qt::AlignVCenter, kLabelGap});
     }
     if (on.F && forces.f && *forces.f != 0) {
         const double v = *forces.f;
@@ -145,8 +160,14 @@ void draw_forces(Drawing& d, const CachedFloor& f, int index, const FloorForces&
             const Direction dir = sign_direction(v, true);
             const double a = kFArrow * h;
             arrow_at(d, 0, base, dir, a, inv ? kGreen : kBlue);
-            if (dir == Direction::Up) d.texts.push_back({QPointF(0, base), "F", 9, Qt::AlignHCenter | Qt::AlignBottom});
-            else d.texts.push_back({QPointF(0, base + 2 * a), "F", 9, Qt::AlignHCenter | Qt::AlignTop});
+            // Beside the middle of the shaft, which stands above the base
+            // either way: right of it for braces meeting at the storey's top,
+            // left for braces meeting at its bottom (the storey above's top
+            // braces and this storey's bottom ones share a beam).
+            const double head = kHeadWidth * a / 2.0;
+            const QPointF at(at_bottom ? -head : head, base + a / 2.0);
+            d.texts.push_back({at, "F=" + two(v), 9,
+                               (at_bottom ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, kLabelGap});
         }
     }
 }
@@ -172,7 +193,7 @@ Drawing draw_all_floors(const std::vector<CachedFloor>& floors, const std::map<i
         if (!(f.h > 0) || !(f.l_beam > 0)) continue;
         const double left = -f.l_beam / 2, right = f.l_beam / 2, bottom = y, top = y + f.h;
         const double mid = (bottom + top) / 2;
-        draw_frame_of(d, f, i, left, right, bottom, top, QPointF(left - 40, mid), QPointF(left - 20, mid));
+        draw_frame_of(d, f, i, left, right, bottom, top, QPointF(left - 20, mid));
         if (auto it = results.find(i); it != results.end())
             draw_forces(d, f, i, it->second, switches, left, right, bottom, top);
         y = top;
@@ -202,7 +223,7 @@ Drawing draw_one_floor(const std::vector<CachedFloor>& floors, int floor_number,
         return d;
     }
     const double left = -f.l_beam / 2, right = f.l_beam / 2, top = f.h / 2, bottom = -f.h / 2;
-    draw_frame_of(d, f, i, left, right, bottom, top, QPointF(left - 40, 0), QPointF(left - 20, 0));
+    draw_frame_of(d, f, i, left, right, bottom, top, QPointF(left - 20, 0));
     if (auto it = results.find(i); it != results.end())
         draw_forces(d, f, i, it->second, switches, left, right, bottom, top);
     d.x_from = left - kOneFloorMargin * f.l_beam;
@@ -220,8 +241,10 @@ void render(const Drawing& drawing, ui::ChartView& view)
     for (const Arrow& a : drawing.arrows)
         ui::add_arrow(view, QPointF(a.x, a.y), QPointF(0, a.direction == Direction::Up ? 1 : -1), a.length,
                       kHeadLength * a.length, kHeadWidth * a.length, a.color);
-    for (const Text& t : drawing.texts) ui::add_label(view, t.at, t.text, t.points, t.anchor);
+    for (const Text& t : drawing.texts)
+        ui::add_label(view, t.at, t.text, t.points, t.anchor, Qt::black, QStringLiteral("Arial"), t.gap);
     ui::hide_axis_decorations(view);
+    view.set_texts_kept_apart(true);
     if (drawing.error.isEmpty()) {
         view.set_x_range(drawing.x_from, drawing.x_to);
         view.set_y_range(drawing.y_from, drawing.y_to);

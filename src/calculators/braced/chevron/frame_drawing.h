@@ -5,6 +5,13 @@
 // arrows for the beam's distributed load qu, the beam shear Vu, the column
 // shear Vcol and the unbalanced brace force F.
 //
+// Every arrow carries its value. The labels stand where they cannot meet at
+// any storey height: the column shears beyond their arrows' heads, the
+// unbalanced force beside its arrow (on the right for braces meeting at the
+// storey's top, on the left for braces meeting at its bottom, so the two sets
+// of a beam never share a side), the role under the storey's name; the view
+// keeps the texts apart besides (ChartView::set_texts_kept_apart).
+//
 // The drawing is first described (lines, arrows, texts and the ranges to
 // show), then put on a chart view; the description is what the tests read.
 #include <QColor>
@@ -67,6 +74,7 @@ struct Text {
     QString text;
     int points = 10;
     Qt::Alignment anchor = Qt::AlignCenter;
+    int gap = 0;  // pixels between `at` and the text, on the sides `anchor` names
 };
 
 struct Drawing {

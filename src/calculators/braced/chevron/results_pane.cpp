@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <tuple>
+#include <utility>
 
 #include "calculators/braced/chevron/chevron_texts.h"
 #include "core/common/numbers.h"
@@ -124,6 +126,64 @@ std::optional<ResultParam> result_param(const QString& p)
     return std::nullopt;
 }
 
+// The brace forces of one set of braces in the Nu row: the formula of T and
+// C (the case taken under SCBF) and their values; `suffix` marks the storey
+// above ("_upper").
+struct BraceTerms {
+    QString formula, values;
+};
+
+BraceTerms brace_terms(const braced::BraceForces& b, braced::BraceForceCase nu_case, const QString& suffix)
+{
+    const QString T = "T" + suffix, C = "C" + suffix;
+    const QString ry = "Ry" + suffix, fy = "Fy" + suffix, ag = "Ag" + suffix;
+    BraceTerms t;
+    if (b.system == braced::SystemType::OCBF) {
+        t.formula = QStringLiteral("%1 = min(%2 * %3 * %4, Pu_tension%5), %6 = 0.3 * Pn%5")
+                        .arg(T, ry, fy, ag, suffix, C);
+        t.values = QStringLiteral("%1=%2, %3=%4, %5=%6, Pu_tension%7=%8, Pn%7=%9")
+                       .arg(ry, two(b.Ry), fy, two(b.Fy), ag, two(b.Ag), suffix, two(b.Pu_tension), two(b.Pn));
+    } else {
+        const bool post = nu_case == braced::BraceForceCase::PostBuckling;
+        t.formula = QStringLiteral("%1 = %2 * %3 * %4, %5 = %6 * Fcre%7 * %4 (%8)")
+                        .arg(T, ry, fy, ag, C, post ? QStringLiteral("0.3 * 1.14") : QStringLiteral("1.14"), suffix,
+                             post ? QStringLiteral("post-buckling") : QStringLiteral("expected compression"));
+        t.values = QStringLiteral("%1=%2, %3=%4, %5=%6, Fcre%7=%8")
+                       .arg(ry, two(b.Ry), fy, two(b.Fy), ag, two(b.Ag), suffix, two(b.Fcre));
+    }
+    const double c = nu_case == braced::BraceForceCase::PostBuckling ? b.C_reduced : b.C;
+    t.values += QStringLiteral(", %1=%2, %3=%4, L_beam%5=%6, L_brace_auto%5=%7")
+                    .arg(T, two(b.T), C, two(c), suffix, two(b.L_beam), two(b.L_brace));
+    return t;
+}
+
+// The formula and values of the beam's axial force as it was formed: the
+// braces that meet at the beam (its storey's own, those of the storey above,
+// or both), with the case the force was taken from.
+std::pair<QString, QString> axial_force_texts(const braced::BeamForceResult& f)
+{
+    if (!f.computed) return {QStringLiteral("N/A"), QStringLiteral("N/A")};
+    const auto term = [](const QString& suffix) {
+        return QStringLiteral("(T%1 + C%1) * (L_beam%1/2) / L_brace_auto%1").arg(suffix);
+    };
+    const QString upper = QStringLiteral("_upper");
+    if (f.own && f.above) {
+        const BraceTerms own = brace_terms(*f.own, f.Nu_case, QString());
+        const BraceTerms above = brace_terms(*f.above, f.Nu_case, upper);
+        return {QStringLiteral("Nu = |%1 - %2|; %3; %4").arg(term(QString()), term(upper), own.formula, above.formula),
+                own.values + ", " + above.values};
+    }
+    if (f.own) {
+        const BraceTerms own = brace_terms(*f.own, f.Nu_case, QString());
+        return {QStringLiteral("Nu = %1; %2").arg(term(QString()), own.formula), own.values};
+    }
+    if (f.above) {
+        const BraceTerms above = brace_terms(*f.above, f.Nu_case, upper);
+        return {QStringLiteral("Nu = %1; %2").arg(term(upper), above.formula), above.values};
+    }
+    return {QStringLiteral("Nu = 0 (no braces meet at this beam)"), QStringLiteral("N/A")};
+}
+
 // The results row of one force of one storey.
 OutputRow force_row(const braced::FloorResult& r, const QString& p)
 {
@@ -150,10 +210,7 @@ OutputRow force_row(const braced::FloorResult& r, const QString& p)
         row.description = "Required shear force for beam";
     } else if (p == "Nu") {
         row.criteria = "Check against phiPn";
-        row.formula = QString::fromUtf8("Nu = (min(Ry * Fy * Ag, Pu_tension) \u00B1 0.3 * Pn) * (L_beam/2) / L_brace_auto");
-        row.formula_values = QStringLiteral("Ry=%1, Fy=%2, Ag=%3, Pu_tension=%4, Pn=%5, L_beam=%6, L_brace_auto=%7")
-                                 .arg(two(r.Ry), two(r.Fy), two(r.Ag), two(r.Pu_tension),
-                                      two(r.compression.Pn.value_or(0.0)), two(Lb), two(r.length.L_auto));
+        std::tie(row.formula, row.formula_values) = axial_force_texts(r.forces);
         row.description = "Required axial force for beam";
     } else if (p == "Vcol") {
         row.criteria = "Check against phiVn_column";

@@ -170,17 +170,18 @@ std::vector<ResultRow> CompositeSectionCalculator::compute(const Inputs& in)
     add("Compactness Limit", num(m.compact_limit));
     add("Web Compactness", m.compact ? "Compact" : "Non-Compact");
     add("Plastic Neutral Axis", axis_text(m, symmetric()));
-    // Which of a, Asc, x and ybar a case reports.
+    // Which of a, Asc, x and ybar a case reports, each as its row names it.
     std::optional<double> a, Asc, x, ybar;
     if (m.plastic) {
         const cs::PlasticMoment& p = *m.plastic;
         const bool in_slab = p.axis == cs::PlasticAxis::InSlab;
-        if (!symmetric() || in_slab) a = p.a;
+        // With the axis in the steel the whole slab is the compression block.
+        if (p.a) a = in_slab ? *p.a : in[ts];
         Asc = p.Asc;
-        x = p.x;
+        x = p.depth_below_top_steel;
         if (!symmetric() || !in_slab) ybar = p.ybar;
     } else {
-        ybar = m.elastic->ybar;  // from the top of the slab
+        ybar = m.elastic->ct;  // the elastic axis above the underside of the steel
     }
     add("Compression Block Depth a (mm)", maybe(a));
     add("Compressive Steel Area Asc (mm²)", maybe(Asc));

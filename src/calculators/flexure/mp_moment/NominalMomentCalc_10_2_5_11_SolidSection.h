@@ -1,6 +1,7 @@
 #pragma once
 // Nominal flexural strength of a solid rectangle or a solid circle, clause
-// 10-2-5-11: yielding, Mn = Fy Z at most 1.6 Fy S.
+// 10-2-5-11: yielding, Mn = Fy Z at most 1.6 Fy S, and for a rectangle bent
+// about its major axis lateral-torsional buckling in Lb d/t^2.
 #include "framework/window/calculator_window.h"
 
 namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_11_solid_section {
@@ -11,7 +12,7 @@ public:
     NominalMomentCalcSolidSection();
 
     ui::OptionField section_type;
-    ui::NumberField B, H, D, E, Fy;
+    ui::NumberField B, H, D, Lb, Cb, E, Fy;
 
 protected:
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;

@@ -25,9 +25,17 @@ void add_texts(TextTable& t)
     t.add("param_names",
           QStringList{"Section Type", "Bending Axis", "Thickness (t)", "Yield Stress (Fy)", "Elastic Modulus (S)",
                       "Plastic Modulus (Z)", "Plastic Moment (Mp)", "λ", "λ_p", "λ_r", "Section Compactness",
+                      "Effective Width (be)", "Effective Elastic Modulus (Se)", "Strength Formula",
                       "Nominal Moment (Mn)"},
           QStringList{"نوع مقطع", "محور خمشی", "ضخامت (t)", "تنش تسلیم (Fy)", "مدول الاستیک (S)", "مدول پلاستیک (Z)",
-                      "لنگر پلاستیک (Mp)", "λ", "λ_p", "λ_r", "وضعیت فشردگی مقطع", "لنگر خمشی اسمی (Mn)"});
+                      "لنگر پلاستیک (Mp)", "λ", "λ_p", "λ_r", "وضعیت فشردگی مقطع", "عرض مؤثر (be)",
+                      "مدول الاستیک مؤثر (Se)", "فرمول مقاومت", "لنگر خمشی اسمی (Mn)"});
+    t.add("formula_compact", "Mn = Mp = Fy·Z", "Mn = Mp = Fy·Z");
+    t.add("formula_non_compact", "Mn = Mp − (Mp − Fy·S)·(λ − λp)/(λr − λp)", "Mn = Mp − (Mp − Fy·S)·(λ − λp)/(λr − λp)");
+    t.add("formula_slender",
+          "Mn = Fy·Se, Se of the section with the effective compression flange width be = 1.92·t·√(E/Fy)·[1 − "
+          "0.38/(b/t)·√(E/Fy)] ≤ b",
+          "Mn = Fy·Se، Se مقطع با عرض مؤثر بال فشاری be = 1.92·t·√(E/Fy)·[1 − 0.38/(b/t)·√(E/Fy)] ≤ b");
 }
 
 }  // namespace
@@ -61,6 +69,8 @@ std::vector<ResultRow> NominalMomentCalcBoxHSS::compute(const Inputs& in)
         refusing_with_texts(*this, {"wall_too_thick"}, [&] { return fx::calculate_box_flexure(b); });
     const QString state =
         status_text(*this, r.flange, {"state_Yielding", "state_Non-compact_Buckling", "state_Slender_Buckling"});
+    const bool slender = r.flange == fx::ElementStatus::Slender;
+    static const char* const formula_keys[] = {"formula_compact", "formula_non_compact", "formula_slender"};
     const QStringList values{combo(section_type)->currentText(),
                              combo(axis_type)->currentText(),
                              num(b.t),
@@ -72,8 +82,11 @@ std::vector<ResultRow> NominalMomentCalcBoxHSS::compute(const Inputs& in)
                              num(r.lambda_p),
                              num(r.lambda_r),
                              state,
+                             slender ? num(r.be) : QString("-"),
+                             slender ? num(r.Se) : QString("-"),
+                             CalculatorWindow::t(formula_keys[static_cast<int>(r.flange)]),
                              num(r.Mn)};
-    const QStringList units{"", "", "mm", "MPa", "mm³", "mm³", "kN.m", "", "", "", "", "kN.m"};
+    const QStringList units{"", "", "mm", "MPa", "mm³", "mm³", "kN.m", "", "", "", "", "mm", "mm³", "", "kN.m"};
     return param_rows(values, units);
 }
 

@@ -18,6 +18,10 @@ WindowConfig tee_config()
     WindowConfig c = nominal_moment_config();
     // Five columns: the table scrolls sideways through the long formulas.
     c.layout.column_widths = {175, 110, 50, 300, 420};
+    // Nine inputs and Calculate in the height of a 768-pixel screen: each
+    // label beside its input, and the hidden tw or s row takes no room.
+    c.layout.labels = ui::LabelPlacement::Beside;
+    c.layout.compact_row_height = 40;
     return c;
 }
 
@@ -50,6 +54,8 @@ const Formula kFormulas[] = {
     {"y_bar_double_angle", "y_bar = [2 * (bf * tf * (d - tf/2) + (d - tf) * tf * ((d - tf)/2))] / Ag", nullptr},
     {"Sxc", "Sxc = Ix / (d - y_bar)", nullptr},
     {"Sxt", "Sxt = Ix / y_bar", nullptr},
+    {"Sxc_stem", "Sxc = Ix / y_bar", nullptr},
+    {"Sxt_stem", "Sxt = Ix / (d - y_bar)", nullptr},
     {"Zx_tee",
      "If Af > Aw: Zx = bf * e * (e/2) + bf * (tf - e)²/2 + hw * tw * (hw/2 + (tf - e)), e = tf/2 + (hw * tw)/(2 * "
      "bf); If Af ≤ Aw: Zx = tw * ((hw - e)²)/2 + tw * e²/2 + (bf * tf) * (tf/2 + e), e = hw/2 - (bf * tf)/(2 * tw)",
@@ -67,8 +73,37 @@ const Formula kFormulas[] = {
     {"Mn_lfb_compact", "Mn_lfb = Fy * Sxc / 1e6", nullptr},
     {"Mn_lfb_non_compact", "Mn_lfb = Fcr * Sxc / 1e6, Fcr = Fy - (Fy - 0.7*Fy) * (λf - λpf) / (λrf - λpf)", nullptr},
     {"Mn_lfb_slender", "Mn_lfb = Fcr * Sxc / 1e6, Fcr = 0.7 * E / (λf²)", nullptr},
-    {"Mn_compact", "Mn = min(Zx * Fy / 1e6, 1.6 * Mn_Yield)", nullptr},
-    {"Mn", "Mn = min(Zx * Fy / 1e6, 1.6 * Mn_Yield, Mn_lfb)", nullptr},
+    {"Mn_slb_tee_compact", "Mn_slb = Fcr * Sxc / 1e6, Fcr = Fy", nullptr},
+    {"Mn_slb_tee_non_compact", "Mn_slb = Fcr * Sxc / 1e6, Fcr = (1.43 - 0.515 * (d / tw) * √(Fy / E)) * Fy", nullptr},
+    {"Mn_slb_tee_slender", "Mn_slb = Fcr * Sxc / 1e6, Fcr = 1.52 * E / (d / tw)²", nullptr},
+    {"Mn_slb_double_angle_non_compact", "Mn_slb = Fy * Sxc * (2.43 - 1.72 * (d / tf) * √(Fy / E)) / 1e6", nullptr},
+    {"Mn_slb_double_angle_slender", "Mn_slb = Fcr * Sxc / 1e6, Fcr = 0.71 * E / (d / tf)²", nullptr},
+    {"J_tee", "J = (bf * tf³ + (d - tf) * tw³) / 3", nullptr},
+    {"J_double_angle", "J = 2 * (bf + d - tf) * tf³ / 3", nullptr},
+    {"Lp", "Lp = 1.76 * ry * √(E / Fy), ry = √(Iy / Ag)", nullptr},
+    {"Lr",
+     "Lr = a * √(1 + 4.6 * d * My / (π * √(E * G) * J)), a = π * √(E * G * Iy * J) / My, My = Mn_Yield * 1e6, "
+     "G = E / 2.6",
+     nullptr},
+    {"Mcr",
+     "Mcr = π * √(E * Iy * G * J) / Lb * (B + √(1 + B²)) / 1e6, B = ±2.3 * (d / Lb) * √(Iy / J) "
+     "(+ stem in tension, - stem in compression)",
+     "Mcr = π * √(E * Iy * G * J) / Lb * (B + √(1 + B²)) / 1e6, B = ±2.3 * (d / Lb) * √(Iy / J) "
+     "(+ جان در کشش، - جان در فشار)"},
+    {"Mn_ltb_short", "Lb ≤ Lp: Mn_ltb = Mp = min(Zx * Fy / 1e6, 1.6 * Mn_Yield)", nullptr},
+    {"Mn_ltb_inelastic", "Lp < Lb ≤ Lr: Mn_ltb = Mp - (Mp - Mn_Yield) * (Lb - Lp) / (Lr - Lp)", nullptr},
+    {"Mn_ltb_elastic", "Lb > Lr: Mn_ltb = Mcr", nullptr},
+    {"Mn_ltb_tee_compression", "Mn_ltb = min(Mcr, Mn_Yield)", nullptr},
+    {"Mn_ltb_double_angle_low", "Mcr ≤ Mn_Yield: Mn_ltb = (0.92 - 0.17 * Mcr / Mn_Yield) * Mcr", nullptr},
+    {"Mn_ltb_double_angle_high",
+     "Mcr > Mn_Yield: Mn_ltb = min((1.92 - 1.17 * √(Mn_Yield / Mcr)) * Mn_Yield, 1.5 * Mn_Yield)", nullptr},
+    {"Mn_ltb_tee_braced", "Lb = 0: Mn_ltb = Mn_Yield", nullptr},
+    {"Mn_ltb_double_angle_braced", "Lb = 0: Mn_ltb = 1.5 * Mn_Yield", nullptr},
+    {"Mn_compact", "Mn = min(Zx * Fy / 1e6, 1.6 * Mn_Yield, Mn_ltb)", nullptr},
+    {"Mn", "Mn = min(Zx * Fy / 1e6, 1.6 * Mn_Yield, Mn_lfb, Mn_ltb)", nullptr},
+    {"Mn_tee_compression", "Mn = min(Mn_Yield, Mn_slb, Mn_ltb)", nullptr},
+    {"Mn_double_angle_compression", "Mn = min(1.5 * Mn_Yield, Mn_slb, Mn_ltb)", nullptr},
+    {"Mn_double_angle_compression_compact", "Mn = min(1.5 * Mn_Yield, Mn_ltb)", nullptr},
 };
 
 // The right-hand sides filled in for the shown values (the plastic modulus
@@ -95,12 +130,23 @@ void add_texts(TextTable& t)
                       "Moment of Inertia (Ix)", "Moment of Inertia (Iy)", "Centroid (x_bar)", "Centroid (y_bar)",
                       "Elastic Modulus (Sxc)", "Elastic Modulus (Sxt)", "Plastic Modulus (Zx)",
                       "Yield Moment (Mn_Yield)", "Flange Compactness", "Moment from Local Flange Buckling",
+                      "Stem (Web Legs)", "Stem Compactness", "Moment from Stem Local Buckling",
+                      "Unbraced Length (Lb)", "Torsional Constant (J)", "Limiting Length (Lp)", "Limiting Length (Lr)",
+                      "Critical Moment (Mcr)", "Moment from Lateral-Torsional Buckling", "Governing Limit State",
                       "Nominal Moment (Mn)"},
           QStringList{"نوع مقطع", "عرض بال (bf)", "ضخامت بال (tf)", "ارتفاع جان (d)", "ضخامت جان (tw)",
                       "فاصله بین نبشی\u200cها (s)", "تنش تسلیم (Fy)", "مساحت مقطع (Ag)", "ممان اینرسی (Ix)",
                       "ممان اینرسی (Iy)", "مرکز سطح (x_bar)", "مرکز سطح (y_bar)", "مدول الاستیک (Sxc)",
                       "مدول الاستیک (Sxt)", "مدول پلاستیک (Zx)", "لنگر تسلیم (Mn_Yield)", "وضعیت فشردگی بال",
-                      "لنگر خمشی ناشی از کمانش موضعی بال", "لنگر خمشی اسمی (Mn)"});
+                      "لنگر خمشی ناشی از کمانش موضعی بال", "جان (ساق\u200cهای قائم)", "وضعیت فشردگی جان",
+                      "لنگر خمشی ناشی از کمانش موضعی جان", "طول مهار نشده (Lb)", "ثابت پیچشی (J)", "طول حدی (Lp)",
+                      "طول حدی (Lr)", "لنگر بحرانی (Mcr)", "لنگر خمشی ناشی از کمانش جانبی-پیچشی", "حالت حدی حاکم",
+                      "لنگر خمشی اسمی (Mn)"});
+    t.add("state_Yielding", "Yielding", "تسلیم");
+    t.add("state_YieldingCapped", "Yielding (1.6 My)", "تسلیم (1.6 My)");
+    t.add("state_FlangeLocalBuckling", "Flange Local Buckling", "کمانش موضعی بال");
+    t.add("state_StemLocalBuckling", "Stem Local Buckling", "کمانش موضعی جان");
+    t.add("state_LateralTorsionalBuckling", "Lateral-Torsional Buckling", "کمانش جانبی-پیچشی");
     for (const Formula& f : kFormulas) t.add("formula_" + QString(f.key), f.en, f.fa ? f.fa : f.en);
 }
 
@@ -146,6 +192,9 @@ NominalMomentCalcTeeDoubleAngle::NominalMomentCalcTeeDoubleAngle() : CalculatorW
     add_texts(texts);
     section_type =
         option("section_type").label("Section Type:", "نوع مقطع:").items({"Tee", "Double Angle"}, {"سپری", "جفت نبشی"});
+    stem = option("stem")
+               .label("Stem (Web Legs):", "جان (ساق\u200cهای قائم):")
+               .items({"In Tension", "In Compression"}, {"در کشش", "در فشار"});
     bf = number("bf").label("Flange Width (bf) (mm):", "عرض بال (bf) (mm):").positive();
     tf = number("tf").label("Flange Thickness (tf) (mm):", "ضخامت بال (tf) (mm):").positive();
     d = number("d").label("Web Height (d) (mm):", "ارتفاع جان (d) (mm):").positive();
@@ -190,6 +239,7 @@ std::vector<ResultRow> NominalMomentCalcTeeDoubleAngle::compute(const Inputs& in
     ti.d = in[d];
     if (tee) ti.tw = in[tw];
     else ti.s = in[s];
+    ti.stem = index(stem) == 0 ? fx::TeeStem::InTension : fx::TeeStem::InCompression;
     ti.Lb = in[Lb];
     ti.E = in[E];
     ti.Fy = in[Fy];
@@ -199,7 +249,10 @@ std::vector<ResultRow> NominalMomentCalcTeeDoubleAngle::compute(const Inputs& in
         {"bf", ti.bf},      {"tf", ti.tf},         {"d", ti.d},         {"tw", ti.tw},         {"s", ti.s},
         {"Fy", ti.Fy},      {"E", ti.E},           {"Ag", r.Ag},        {"Ix", r.Ix},          {"Iy", r.Iy},
         {"x_bar", r.x_bar}, {"y_bar", r.y_bar},    {"Sxc", r.Sxc},      {"Sxt", r.Sxt},        {"hw", r.hw},
-        {"e", r.e},         {"Zx", r.Zx},          {"Mn_Yield", r.My},  {"Mn_lfb", r.Mn_lfb},  {"Fcr", r.Fcr}};
+        {"e", r.e},         {"Zx", r.Zx},          {"Mn_Yield", r.My},  {"Mn_lfb", r.Mn_lfb},  {"Fcr", r.Fcr},
+        {"Lb", ti.Lb},      {"J", r.J},            {"ry", r.ry},        {"G", r.G},            {"Lp", r.Lp},
+        {"Lr", r.Lr},       {"B", r.B},            {"Mcr", r.Mcr},      {"Mp", r.Mp_cap},      {"Mn_slb", r.Mn_slb},
+        {"Mn_ltb", r.Mn_ltb}};
     const QString kind = tee ? "_tee" : "_double_angle";
     // A computed row: its formula text and the right-hand side filled in.
     auto computed = [&](int i, double value, const QString& unit, const QString& formula_key,
@@ -226,8 +279,9 @@ std::vector<ResultRow> NominalMomentCalcTeeDoubleAngle::compute(const Inputs& in
     rows.push_back(computed(9, r.Iy, "mm⁴", "Iy" + kind));
     rows.push_back(computed(10, r.x_bar, "mm", "x_bar" + kind));
     rows.push_back(computed(11, r.y_bar, "mm", "y_bar" + kind));
-    rows.push_back(computed(12, r.Sxc, "mm³", "Sxc"));
-    rows.push_back(computed(13, r.Sxt, "mm³", "Sxt"));
+    const bool in_tension = ti.stem == fx::TeeStem::InTension;
+    rows.push_back(computed(12, r.Sxc, "mm³", in_tension ? "Sxc" : "Sxc_stem"));
+    rows.push_back(computed(13, r.Sxt, "mm³", in_tension ? "Sxt" : "Sxt_stem"));
     const char* zx = tee ? (r.axis_in_flange ? kZxFlangeTee : kZxStemTee)
                          : (r.axis_in_flange ? kZxFlangePair : kZxStemPair);
     rows.push_back(computed(14, r.Zx, "mm³", "Zx" + kind, zx));
@@ -237,11 +291,78 @@ std::vector<ResultRow> NominalMomentCalcTeeDoubleAngle::compute(const Inputs& in
                        {element_status_word(r.flange, language), "", "",
                         fill_symbols(slenderness, symbols) + " = " + num(r.lambda_f)}));
     const bool compact = r.flange == fx::ElementStatus::Compact;
-    const QString lfb_key = compact ? "Mn_lfb_compact"
-                                    : (r.flange == fx::ElementStatus::NonCompact ? "Mn_lfb_non_compact" : "Mn_lfb_slender");
-    rows.push_back(computed(17, r.Mn_lfb, "kN.m", lfb_key, compact ? "Fy * Sxc / 1e6" : "Fcr * Sxc / 1e6"));
-    const QString mn_key = compact ? "Mn_compact" : "Mn";
-    rows.push_back(computed(18, r.Mn, "kN.m", mn_key));
+    const char* const status_key[] = {"compact", "non_compact", "slender"};
+    if (in_tension) {
+        const QString lfb_key = QString("Mn_lfb_") + status_key[static_cast<int>(r.flange)];
+        rows.push_back(computed(17, r.Mn_lfb, "kN.m", lfb_key, compact ? "Fy * Sxc / 1e6" : "Fcr * Sxc / 1e6"));
+    } else {
+        rows.push_back(given(17, "-", "kN.m"));  // the flange is in tension
+    }
+    rows.push_back(row("param_names", 18, {combo(stem)->currentText(), "", "", ""}));
+    if (in_tension) {
+        rows.push_back(given(19, "-", ""));
+        rows.push_back(given(20, "-", "kN.m"));
+    } else {
+        const QString ratio = tee ? "d / tw" : "d / tf";
+        rows.push_back(row("param_names", 19,
+                           {element_status_word(r.stem, language), "", "",
+                            fill_symbols(ratio, symbols) + " = " + num(r.lambda_s)}));
+        if (r.stem_limits) {
+            const QString key = "Mn_slb" + kind + "_" + status_key[static_cast<int>(r.stem)];
+            const QString expression =
+                !tee && r.stem == fx::ElementStatus::NonCompact
+                    ? "Fy * Sxc * (2.43 - 1.72 * (d / tf) * √(Fy / E)) / 1e6"
+                    : num(r.Fcr_stem) + " * Sxc / 1e6";
+            rows.push_back(computed(20, r.Mn_slb, "kN.m", key, expression));
+        } else {
+            rows.push_back(given(20, "-", "kN.m"));  // compact legs do not buckle locally
+        }
+    }
+    rows.push_back(given(21, num(ti.Lb), "mm"));
+    rows.push_back(computed(22, r.J, "mm⁴", "J" + kind));
+    if (in_tension) {
+        rows.push_back(computed(23, r.Lp, "mm", "Lp", "1.76 * ry * √(E / Fy)"));
+        rows.push_back(computed(24, r.Lr, "mm", "Lr",
+                                "(π * √(E * G * Iy * J) / (Mn_Yield * 1e6)) * √(1 + 4.6 * d * Mn_Yield * 1e6 / "
+                                "(π * √(E * G) * J))"));
+    } else {
+        rows.push_back(given(23, "-", "mm"));
+        rows.push_back(given(24, "-", "mm"));
+    }
+    if (r.has_Mcr) rows.push_back(computed(25, r.Mcr, "kN.m", "Mcr", "π * √(E * Iy * G * J) / Lb * (B + √(1 + (B)²)) / 1e6"));
+    else rows.push_back(given(25, "-", "kN.m"));  // Lb = 0: braced throughout
+    QString ltb_key, ltb_expression;
+    if (in_tension) {
+        switch (r.ltb_range) {
+        case fx::TeeLtbRange::NotApplicable: ltb_key = "Mn_ltb_short"; ltb_expression = "min(Zx * Fy / 1e6, 1.6 * Mn_Yield)"; break;
+        case fx::TeeLtbRange::Inelastic:
+            ltb_key = "Mn_ltb_inelastic";
+            ltb_expression = "Mp - (Mp - Mn_Yield) * (Lb - Lp) / (Lr - Lp)";
+            break;
+        case fx::TeeLtbRange::Elastic: ltb_key = "Mn_ltb_elastic"; ltb_expression = "Mcr"; break;
+        }
+    } else if (!r.has_Mcr) {
+        ltb_key = "Mn_ltb" + kind + "_braced";
+        ltb_expression = tee ? "Mn_Yield" : "1.5 * Mn_Yield";
+    } else if (tee) {
+        ltb_key = "Mn_ltb_tee_compression";
+        ltb_expression = "min(Mcr, Mn_Yield)";
+    } else if (r.Mcr <= r.My) {
+        ltb_key = "Mn_ltb_double_angle_low";
+        ltb_expression = "(0.92 - 0.17 * Mcr / Mn_Yield) * Mcr";
+    } else {
+        ltb_key = "Mn_ltb_double_angle_high";
+        ltb_expression = "min((1.92 - 1.17 * √(Mn_Yield / Mcr)) * Mn_Yield, 1.5 * Mn_Yield)";
+    }
+    rows.push_back(computed(26, r.Mn_ltb, "kN.m", ltb_key, ltb_expression));
+    static const char* const state_keys[] = {"state_Yielding", "state_YieldingCapped", "state_FlangeLocalBuckling",
+                                             "state_StemLocalBuckling", "state_LateralTorsionalBuckling"};
+    rows.push_back(row("param_names", 27, {t(state_keys[static_cast<int>(r.governing)]), "", "", ""}));
+    QString mn_key;
+    if (in_tension) mn_key = compact ? "Mn_compact" : "Mn";
+    else if (tee) mn_key = "Mn_tee_compression";
+    else mn_key = r.stem_limits ? "Mn_double_angle_compression" : "Mn_double_angle_compression_compact";
+    rows.push_back(computed(28, r.Mn, "kN.m", mn_key));
     return rows;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Nominal flexural strength of a tee or a double angle bent in its plane of
-// symmetry, the flange in compression, clause 10-2-5-9: yielding (at most
-// 1.6 My) and flange local buckling, each row with its formula and the
-// formula with the numbers filled in.
+// symmetry, the stem in tension or in compression, clause 10-2-5-9: yielding,
+// flange local buckling, stem local buckling and lateral-torsional buckling,
+// each row with its formula and the formula with the numbers filled in.
 #include <QHash>
 
 #include "core/flexure/tee_double_angle.h"
@@ -19,7 +19,7 @@ class NominalMomentCalcTeeDoubleAngle : public ui::CalculatorWindow {
 public:
     NominalMomentCalcTeeDoubleAngle();
 
-    ui::OptionField section_type;
+    ui::OptionField section_type, stem;
     ui::NumberField bf, tf, d, tw, s, Lb, E, Fy;
 
 public Q_SLOTS:

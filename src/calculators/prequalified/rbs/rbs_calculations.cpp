@@ -250,8 +250,10 @@ Shear calculate_shear_strength(const ShearInput& x, const QString& language)
     out.PhiVn = phi * r.Vn;
     const bool buckling = r.cv.branch == shear::Cv1Branch::Buckling;
     if (rolled)
-        out.status = buckling ? pick(en, "Slender (Rolled I-Shape)", "لاغر (مقطع I نوردشده)")
-                              : pick(en, "Compact (Rolled I-Shape)", "فشرده (مقطع I نوردشده)");
+        out.status = buckling        ? pick(en, "Slender (Rolled I-Shape)", "لاغر (مقطع I نوردشده)")
+                     : compact_rolled ? pick(en, "Compact (Rolled I-Shape)", "فشرده (مقطع I نوردشده)")
+                                      : pick(en, "Compact (Rolled I-Shape, general criteria)",
+                                             "فشرده (مقطع I نوردشده، ضوابط عمومی)");
     else
         out.status = buckling ? pick(en, "Non-Compact", "غیرفشرده") : pick(en, "Compact", "فشرده");
 
@@ -265,10 +267,10 @@ Shear calculate_shear_strength(const ShearInput& x, const QString& language)
          QString("h / tw = %1 / %2").arg(f2(r.h), f2(x.tw))},
         {pick(en, "Shear Buckling Coefficient (kv)", "ضریب کمانش برشی (kv)"), f2(r.kv.kv), "", kv_desc},
         {pick(en, "Compactness Limit (λ_p)", "حد فشردگی (λ_p)"), f2(out.lambda_p), "",
-         rolled ? QString("2.24 * sqrt(E/Fy) = 2.24 * sqrt(%1/%2)").arg(f2(x.E), f2(x.Fy))
+         compact_rolled ? QString("2.24 * sqrt(E/Fy) = 2.24 * sqrt(%1/%2)").arg(f2(x.E), f2(x.Fy))
                 : "1.1 * sqrt(kv * E/Fy) = 1.1 * sqrt(" + sqrt_terms + ")"},
         {pick(en, "Non-Compact Limit (λ_r)", "حد غیرفشرده (λ_r)"), f2(out.lambda_r), "",
-         rolled ? pick(en, "Equal to λ_p for rolled sections", "برابر با λ_p برای مقاطع نوردشده")
+         compact_rolled ? pick(en, "Equal to λ_p for rolled sections", "برابر با λ_p برای مقاطع نوردشده")
                 : "1.37 * sqrt(kv * E/Fy) = 1.37 * sqrt(" + sqrt_terms + ")"},
         {pick(en, "Shear Coefficient (Cv)", "ضریب برش (Cv)"), f2(r.cv.cv1), "",
          buckling ? QString("(1.1 * sqrt(kv * E/Fy)) / h_tw = (1.1 * sqrt(%1)) / %2").arg(sqrt_terms, f2(r.h_tw))

@@ -53,10 +53,13 @@ RbsShearOutcome RBSCalculator::calculate_shear_strength(const core::RbsInput& in
     out.shear = core::rbs_shear(in, core::rbs_ranges(in));
     const auto& cv = out.shear.web.cv;
     const bool rolled = in.flanges == core::RbsFlanges::Equal;
-    if (cv.branch != shear::Cv1Branch::Buckling)
-        out.section_status = rolled && cv.branch == shear::Cv1Branch::CompactRolledI
-                                 ? pick("Compact (Rolled I-Shape)", "فشرده (مقطع I نورد شده)")
-                                 : pick("Compact", "فشرده");
+    if (cv.branch == shear::Cv1Branch::CompactRolledI)
+        out.section_status = pick("Compact (Rolled I-Shape)", "فشرده (مقطع I نورد شده)");
+    else if (cv.branch == shear::Cv1Branch::WithinWebLimit)
+        // Past 2.24·√(E/Fy) a rolled web is compact by the general line alone.
+        out.section_status = rolled ? pick("Compact (Rolled I-Shape, general criteria)",
+                                           "فشرده (مقطع I نورد شده، ضوابط عمومی)")
+                                    : pick("Compact", "فشرده");
     else
         out.section_status = rolled ? pick("Slender (Rolled I-Shape)", "لاغر (مقطع I نورد شده)")
                                     : pick("Non-Compact", "غیر فشرده");
@@ -229,13 +232,21 @@ std::vector<QStringList> RBSCalculator::calculate(const RbsInputs& x)
     add("param_web_slenderness", f2(web.h_tw), "",
         QString("h/tw = %1/%2 = %3").arg(f2(web.h), f2(in.tw), f2(web.h_tw)));
     add("param_shear_buckling_coefficient", f2(web.kv.kv), "", pick("Calculated", "محاسبه شده"));
-    add("param_compact_limit", f2(web.cv.shown_lambda_p), "", "λ_p = " + f2(web.cv.shown_lambda_p));
-    add("param_non_compact_limit", f2(web.cv.shown_lambda_r), "", "λ_r = " + f2(web.cv.shown_lambda_r));
+    // The limits of the line that decided, and the φv that goes with it.
+    const bool rolled_limit = web.cv.branch == shear::Cv1Branch::CompactRolledI;
+    const QString root = "√(" + f2(web.kv.kv) + " * " + f2(in.E) + " / " + f2(in.Fy) + ")";
+    add("param_compact_limit", f2(web.cv.shown_lambda_p), "",
+        (rolled_limit ? "λ_p = 2.24 * √(" + f2(in.E) + " / " + f2(in.Fy) + ")" : "λ_p = 1.10 * " + root) + " = " +
+            f2(web.cv.shown_lambda_p));
+    add("param_non_compact_limit", f2(web.cv.shown_lambda_r), "",
+        (rolled_limit ? QString("λ_r = λ_p") : "λ_r = 1.37 * " + root) + " = " + f2(web.cv.shown_lambda_r));
     add("param_shear_coefficient", f2(web.cv.cv1), "", "Cv = " + f2(web.cv.cv1));
     add("param_nominal_shear_strength", f2(web.Vn), "kN",
         QString("Vn = 0.6 * %1 * %2 * %3 / 1000 = %4 kN").arg(f2(in.Fy), f2(web.Aw), f2(web.cv.cv1), f2(web.Vn)));
     add("param_design_shear_strength", f2(s.shear.PhiVn), "kN",
-        QString("ΦVn = %1 * %2 = %3 kN").arg(f2(s.shear.phi_v), f2(web.Vn), f2(s.shear.PhiVn)));
+        QString("ΦVn = φv * Vn = %1 * %2 = %3 kN (φv = %1%4)")
+            .arg(f2(s.shear.phi_v), f2(web.Vn), f2(s.shear.PhiVn),
+                 rolled_limit ? ", rolled I with h/tw ≤ 2.24 * √(E/Fy)" : ""));
     add("param_section_status", s.section_status, "", s.section_status);
     add("param_shear_capacity_check", s.check, "", s.check_text);
     return rows;

@@ -44,9 +44,9 @@ std::vector<BraceRecord> brace_records(const core::LateralBraceInput& in, const 
                    "Lb = " + factor + " * " + f(r.ry) + " * " + f(in.E) + " / (" + Ry + " * " + Fy + ") = " + f(r.Lb)});
     out.push_back({BraceForce, r.Pbrace, "kN", "0.02*(Mr/h0)",
                    "Pbrace = 0.02 * (" + Mr + " * 1000 / " + h0 + ") = " + f(r.Pbrace)});
-    out.push_back({BraceStiffness, r.Kbrace, "kN/m", "(10*Mu)/(Phi*Lb*h0)",
-                   "Kbrace = (10 * " + Mu + " * " + f(1000000) + ") / (" + f(core::kBracePhi) + " * " + f(r.Lb) + " * " +
-                       h0 + ") = " + f(r.Kbrace)});
+    out.push_back({BraceStiffness, r.Kbrace, "kN/m", "(1/Phi)*(10*Mu)/(Lb*h0), Phi = 0.75",
+                   "Kbrace = (1/" + f(core::kBraceStiffnessPhi) + ") * (10 * " + Mu + " * " + f(1000000) + ") / (" +
+                       f(r.Lb) + " * " + h0 + ") = " + f(r.Kbrace)});
     out.push_back({BraceMoment, r.Mbrace, "kN·m", "0.02*Mr", "Mbrace = 0.02 * " + Mr + " = " + f(r.Mbrace)});
 
     if (r.torsional) {

@@ -55,21 +55,29 @@ QString load(double v) { return CalculatorWindow::num(v, 2); }
 QString factor(double v) { return CalculatorWindow::num(v, 1); }
 QString sign(int s) { return s < 0 ? " - " : " + "; }
 
-// 1.2 * D + L ± 1.0 * Ex * Ω0x ± 0.3 * Ey * Ω0y ± Ev + 0.2 * S
-QString a_text(const core::SeismicCombinations& r, const core::TermSigns& s)
+// ± 1.0 * Ex * Ω0x ± 0.3 * Ey * Ω0y with X primary, ± 0.3 * Ex * Ω0x ± 1.0 *
+// Ey * Ω0y with Y primary.
+QString earthquake_terms(const core::OrthogonalCombinations& r, const core::Combination& c)
 {
     const auto& l = r.loads;
-    return "1.2 * " + load(l.D) + " + " + load(l.L) + sign(s.ex) + "1.0 * " + load(l.Ex) + " * " +
-           factor(r.omega.x) + sign(s.ey) + "0.3 * " + load(l.Ey) + " * " + factor(r.omega.y) + sign(s.ev) +
-           load(l.Ev) + " + 0.2 * " + load(l.S);
+    const core::DirectionFactors f = core::direction_factors(c.primary);
+    return sign(c.signs.ex) + factor(f.ex) + " * " + load(l.Ex) + " * " + factor(r.omega.x) + sign(c.signs.ey) +
+           factor(f.ey) + " * " + load(l.Ey) + " * " + factor(r.omega.y);
 }
 
-// 0.9 * D ± 1.0 * Ex * Ω0x ± 0.3 * Ey * Ω0y ± Ev
-QString b_text(const core::SeismicCombinations& r, const core::TermSigns& s)
+// 1.2 * D + L ± Ex and Ey terms ± Ev + 0.2 * S
+QString a_text(const core::OrthogonalCombinations& r, const core::Combination& c)
 {
     const auto& l = r.loads;
-    return "0.9 * " + load(l.D) + sign(s.ex) + "1.0 * " + load(l.Ex) + " * " + factor(r.omega.x) + sign(s.ey) +
-           "0.3 * " + load(l.Ey) + " * " + factor(r.omega.y) + sign(s.ev) + load(l.Ev);
+    return "1.2 * " + load(l.D) + " + " + load(l.L) + earthquake_terms(r, c) + sign(c.signs.ev) + load(l.Ev) +
+           " + 0.2 * " + load(l.S);
+}
+
+// 0.9 * D ± Ex and Ey terms ± Ev
+QString b_text(const core::OrthogonalCombinations& r, const core::Combination& c)
+{
+    const auto& l = r.loads;
+    return "0.9 * " + load(l.D) + earthquake_terms(r, c) + sign(c.signs.ev) + load(l.Ev);
 }
 
 ResultRow combination_row(const QString& name, double value, const QString& calculation)
@@ -176,16 +184,27 @@ core::Overstrength LoadCombination::factors() const
 std::vector<ResultRow> LoadCombination::compute(const Inputs& in)
 {
     const core::SeismicLoads loads{in[D], in[L], in[S], in[Ex], in[Ey], in[Ev]};
-    const core::SeismicCombinations r = core::calculate_load_combinations(loads, factors());
+    // Both orthogonal cases: a1..a8 and b1..b8 with X primary, a9..a16 and
+    // b9..b16 with Y primary; the extremes run over both.
+    const core::OrthogonalCombinations r = core::calculate_orthogonal_load_combinations(loads, factors());
     std::vector<ResultRow> rows;
-    for (const auto& c : r.a) rows.push_back(combination_row(QString("a%1").arg(c.k), c.value, a_text(r, c.signs)));
-    for (const auto& c : r.b) rows.push_back(combination_row(QString("b%1").arg(c.k), c.value, b_text(r, c.signs)));
-    rows.push_back(combination_row("min(a)", r.a_extremes.min, "min(a1:a8)"));
-    rows.push_back(combination_row("max(a)", r.a_extremes.max, "max(a1:a8)"));
-    rows.push_back(combination_row("min(b)", r.b_extremes.min, "min(b1:b8)"));
-    rows.push_back(combination_row("max(b)", r.b_extremes.max, "max(b1:b8)"));
-    rows.push_back(combination_row("min", r.all.min, "min(a1:b8)"));
-    rows.push_back(combination_row("max", r.all.max, "max(a1:b8)"));
+    const auto add_set = [&](const char* letter, const std::vector<core::Combination>& set, int first, bool a) {
+        for (const auto& c : set)
+            rows.push_back(combination_row(QString("%1%2").arg(letter).arg(first + c.k - 1), c.value,
+                                           a ? a_text(r, c) : b_text(r, c)));
+    };
+    const int n = static_cast<int>(r.a_x.size());
+    add_set("a", r.a_x, 1, true);
+    add_set("a", r.a_y, n + 1, true);
+    add_set("b", r.b_x, 1, false);
+    add_set("b", r.b_y, n + 1, false);
+    const QString last = QString::number(2 * n);
+    rows.push_back(combination_row("min(a)", r.a_extremes.min, "min(a1:a" + last + ")"));
+    rows.push_back(combination_row("max(a)", r.a_extremes.max, "max(a1:a" + last + ")"));
+    rows.push_back(combination_row("min(b)", r.b_extremes.min, "min(b1:b" + last + ")"));
+    rows.push_back(combination_row("max(b)", r.b_extremes.max, "max(b1:b" + last + ")"));
+    rows.push_back(combination_row("min", r.all.min, "min(a1:b" + last + ")"));
+    rows.push_back(combination_row("max", r.all.max, "max(a1:b" + last + ")"));
     return rows;
 }
 

@@ -166,17 +166,18 @@ std::vector<ResultRow> WeldParallelShearTorsionCalculator::compute(const Inputs&
     add(RowJ, two(r.J) + " mm⁴", "OK", "te·(b³ + 3·b·d²)/6",
         two(r.te) + "·(" + one(r.b) + "³ + 3·" + one(r.b) + "·" + one(r.d) + "²)/6 = " + two(r.J));
     add(RowFue, whole(r.Fue) + " MPa", "OK", "Input or Electrode Strength", "Fue = " + whole(r.Fue));
-    add(RowFutx, two(c.Futx) + " MPa", "OK", "Tu·1000·yA/J",
-        one(r.Tu) + "·1000·" + one(c.yA) + "/" + two(r.J) + " = " + two(c.Futx));
-    add(RowFuty, two(c.Futy) + " MPa", "OK", "Tu·1000·xA/J",
-        one(r.Tu) + "·1000·" + one(c.xA) + "/" + two(r.J) + " = " + two(c.Futy));
+    // The stresses of the line end that governs, at its place (x, y).
+    add(RowFutx, two(c.Futx) + " MPa", "OK", torsion_x_formula(),
+        torsion_x_values(c, r.Tu, two(r.J)) + " = " + two(c.Futx));
+    add(RowFuty, two(c.Futy) + " MPa", "OK", torsion_y_formula(),
+        torsion_y_values(c, r.Tu, two(r.J)) + " = " + two(c.Futy));
     add(RowFuvx, two(c.Fuvx) + " MPa", "OK", "0 (No horizontal shear)", "Fuvx = 0");
     add(RowFuvy, two(c.Fuvy) + " MPa", "OK", "Puy·1000/Aw",
         one(r.Puy) + "·1000/" + two(r.Aw) + " = " + two(c.Fuvy));
     // Every line end is evaluated; the most stressed one is reported with its arms.
     add(RowTotal, two(r.sigma_total) + " MPa", verdict,
-        "√((Futx + Fuvx)² + (Futy + Fuvy)²), largest at the line ends xA = ±b/2, yA = ±d/2",
-        "xA = " + one(c.xA) + ", yA = " + one(c.yA) + ": √((" + two(c.Futx) + " + " + two(c.Fuvx) + ")² + (" +
+        "√((Futx + Fuvx)² + (Futy + Fuvy)²), largest at the line ends x = ±b/2, y = ±d/2",
+        "line end " + point_text(c) + ": √((" + two(c.Futx) + " + " + two(c.Fuvx) + ")² + (" +
             two(c.Futy) + " + " + two(c.Fuvy) + ")²) = " + two(r.sigma_total));
     add(RowAllowable, two(r.allowable) + " MPa", "OK", "φ·0.6·Fue",
         two(r.phi) + "·0.6·" + whole(r.Fue) + " = " + two(r.allowable));

@@ -146,8 +146,9 @@ std::vector<ResultRow> WeldShearTorsionStressCalculator::compute(const Inputs& i
     add(13, {J + " mm⁴", "OK", "te·((2b + d)³/12 - (b²·(b + d)²)/(2b + d))",
              te + "·((2·" + B + " + " + D + ")³/12 - (" + B + "²·(" + B + " + " + D + ")²)/(2·" + B + " + " + D + "))"});
     rows.push_back(fue_row(14, r.Fue));
-    add(15, {two(c.Futx) + " MPa", "OK", "Tu·1000·yA/J", one(r.Tu) + "·1000·" + one(c.yA) + "/" + J});
-    add(16, {two(c.Futy) + " MPa", "OK", "Tu·1000·xA/J", one(r.Tu) + "·1000·" + one(c.xA) + "/" + J});
+    // The stresses of the point that governs, at its place (x, y).
+    add(15, {two(c.Futx) + " MPa", "OK", torsion_x_formula(), torsion_x_values(c, r.Tu, J)});
+    add(16, {two(c.Futy) + " MPa", "OK", torsion_y_formula(), torsion_y_values(c, r.Tu, J)});
     add(17, {two(r.Fuvx) + " MPa", "OK", "Pux·1000/Aw", one(r.Pux) + "·1000/" + Aw});
     if (r.use_Puy) add(18, {two(r.Fuvy) + " MPa", "OK", "Puy·1000/Aw", one(r.Puy) + "·1000/" + Aw});
     else add(18, {two(r.Fuvy) + " MPa", "N/A", "N/A", "0"});
@@ -156,7 +157,7 @@ std::vector<ResultRow> WeldShearTorsionStressCalculator::compute(const Inputs& i
     add(19, {two(r.sigma_total) + " MPa", stress_word(r.status),
              "√((Futx + Fuvx)² + (Fuvy + Futy)²), largest at the flange tips (b - e, ±d/2) and web corners "
              "(-e, ±d/2)",
-             where + " xA = " + one(c.xA) + ", yA = " + one(c.yA) + ": √((" + two(c.Futx) + " + " + two(c.Fuvx) +
+             where + " " + point_text(c) + ": √((" + two(c.Futx) + " + " + two(c.Fuvx) +
                  ")² + (" + two(c.Fuvy) + " + " + two(c.Futy) + ")²)"});
     rows.push_back(allowable_row(20, r.phi, r.Fue, r.allowable));
     append_warning_rows(rows, r.warnings);

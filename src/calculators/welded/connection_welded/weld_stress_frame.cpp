@@ -157,7 +157,8 @@ std::vector<ResultRow> weld_line_rows(const core::WeldLineResult& r, bool tensio
     using core::WarningKind;
     const bool size_warned = core::has_size_warning(r.warnings);
     const bool length_warned = core::has_warning(r.warnings, WarningKind::TooShort) ||
-                               core::has_warning(r.warnings, WarningKind::Reduced);
+                               core::has_warning(r.warnings, WarningKind::Reduced) ||
+                               core::has_warning(r.warnings, WarningKind::Capped);
     const QString n = whole(r.n), te = two(r.te), Le = one(r.Le), L = one(r.L);
     const QString sp = two(r.sigma_p), sm = two(r.sigma_m);
     std::vector<ResultRow> rows;

@@ -47,6 +47,9 @@ QString fillet_warning(const core::WeldWarning& w)
         return QString("%1 weld length too short. Minimum required: %2 mm").arg(length, one(w.value));
     case core::WarningKind::Reduced:
         return QString("Longitudinal length reduced by beta=%1 due to L > 100a1").arg(two(w.value));
+    case core::WarningKind::Capped:
+        return QString("Longitudinal length reduced to the effective length 180a1 (Le/L = 180a1/L = %1) due to L > 300a1")
+            .arg(two(w.value));
     }
     return {};
 }
@@ -73,6 +76,10 @@ QString group_warning(const core::WeldWarning& w, bool persian)
         return (persian ? QString("طول جوش با ضریب بتا=%1 کاهش یافت زیرا L > 100a")
                         : QString("Weld length reduced by beta=%1 due to L > 100a"))
             .arg(two(w.value));
+    case core::WarningKind::Capped:
+        return (persian ? QString("طول جوش به طول مؤثر 180a کاهش یافت (Le/L = 180a/L = %1) زیرا L > 300a")
+                        : QString("Weld length reduced to the effective length 180a (Le/L = 180a/L = %1) due to L > 300a"))
+            .arg(two(w.value));
     }
     return {};
 }
@@ -93,6 +100,21 @@ QString effective_length_values(const core::LongWeldReduction& r)
     if (r.reduced && r.beta < 1.0) return QString("β·L = %1·%2 = %3").arg(two(r.beta), one(r.L), one(r.Le));
     return QString("L = %1 = %2").arg(one(r.L), one(r.Le));
 }
+
+QString torsion_x_formula() { return "-Tu·1000·y/J"; }
+QString torsion_y_formula() { return "Tu·1000·x/J"; }
+
+QString torsion_x_values(const core::StressPoint& p, double Tu, const QString& J)
+{
+    return "-(" + one(Tu) + ")·1000·(" + one(p.y) + ")/" + J;
+}
+
+QString torsion_y_values(const core::StressPoint& p, double Tu, const QString& J)
+{
+    return one(Tu) + "·1000·(" + one(p.x) + ")/" + J;
+}
+
+QString point_text(const core::StressPoint& p) { return "x = " + one(p.x) + ", y = " + one(p.y); }
 
 QString weld_look(bool blue_export, bool red_reset)
 {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/welded/parallel_lines.h"
 #include "core/welded/weld_rules.h"
 
 namespace kelvaron::calc::connection_welded {
@@ -61,6 +62,16 @@ QString effective_length_values(const welded::LongWeldReduction& r);
 // ("#3B82F6", hover "#2563EB") where `blue_export`, the reset button red
 // ("#EF4444", hover "#DC2626") where `red_reset`.
 QString weld_look(bool blue_export, bool red_reset);
+
+// The torsional stresses of a weld group at a point (x, y) from its centroid,
+// Tu counter-clockwise, taken as one rotation: Futx = -Tu·1000·y/J and
+// Futy = Tu·1000·x/J. The formula texts and their values, and the point as
+// "x = 80.0, y = -150.0".
+QString torsion_x_formula();
+QString torsion_y_formula();
+QString torsion_x_values(const welded::StressPoint& p, double Tu, const QString& J);
+QString torsion_y_values(const welded::StressPoint& p, double Tu, const QString& J);
+QString point_text(const welded::StressPoint& p);
 
 // Numbers with one, two or no decimals, as the weld windows show them.
 QString one(double x);

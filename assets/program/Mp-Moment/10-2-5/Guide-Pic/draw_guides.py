@@ -194,18 +194,60 @@ def draw_solid_circle():
     s.write("CircularSteel.png.svg")
 
 
+def unbraced_length(s, x0, x1, y, depth, cb=False):
+    """A side view of the member between two lateral braces, Lb between
+    them, and (with `cb`) the bending coefficient Cb written under it."""
+    s.rect(x0, y, x1 - x0, depth)
+    for x in (x0, x1):
+        s.line(x - 6, y - 14, x + 6, y - 2, width=1.6)
+        s.line(x - 6, y - 2, x + 6, y - 14, width=1.6)
+    yd = y + depth + 22
+    s.ext(x0, y + depth + 2, x0, yd + 4)
+    s.ext(x1, y + depth + 2, x1, yd + 4)
+    s.dim(x0, yd, x1, yd, "Lb", (x0 + x1) / 2, yd + 20)
+    s.text((x0 + x1) / 2, y - 20, "lateral braces", size=11)
+    if cb:
+        s.text((x0 + x1) / 2, yd + 44, "Cb: moment gradient over Lb", size=12)
+
+
 def draw_solid_rectangle():
-    """H is the depth in the plane of bending (about the horizontal axis)."""
+    """H is the depth in the plane of bending (about the horizontal axis);
+    below, the side view with the unbraced length Lb and Cb of the major
+    axis."""
     s = Svg()
-    svg_kit.solid_rectangle(s)
+    x, y, w, h = 95, 40, 120, 190
+    s.rect(x, y, w, h)
+    s.axes(x + w / 2, y + h / 2, w / 2 + 12, h / 2 + 12)
+    svg_kit.width_and_height(s, x, y, w, h, 24)
+    unbraced_length(s, 45, 305, 330, 22, cb=True)
     s.write("rec.png.svg")
 
 
 def draw_tee():
-    """Flange on top (in compression), the stem centred under it; d is the
-    whole depth."""
+    """Flange on top, the stem centred under it; d is the whole depth. The
+    stem is in tension or in compression by the window's choice; below, the
+    unbraced length Lb."""
     s = Svg()
-    svg_kit.tee(s)
+    cx, bf, tf, tw, d = 165, 190, 18, 14, 215
+    top = 60
+    bottom = top + d
+    yf = svg_kit.tee_outline(s, cx, top, bf, tf, tw, bottom)
+    s.ext(cx - bf / 2, top - 2, cx - bf / 2, top - 34)
+    s.ext(cx + bf / 2, top - 2, cx + bf / 2, top - 34)
+    s.dim(cx - bf / 2, top - 28, cx + bf / 2, top - 28, "bf", cx + 30, top - 34)
+    xr = cx + bf / 2 + 30
+    s.ext(cx + bf / 2 + 2, top, xr + 4, top)
+    s.ext(cx + tw / 2 + 2, bottom, xr + 4, bottom)
+    s.dim(xr, top, xr, bottom, "d", xr + 7, (top + bottom) / 2, anchor="start")
+    xl = cx - bf / 2 - 16
+    s.ext(cx - bf / 2 - 2, top, xl - 6, top)
+    s.ext(cx - bf / 2 - 2, yf, xl - 6, yf)
+    s.dim(xl, top, xl, yf, "tf", xl - 6, yf + 30, anchor="end", outside=True)
+    ym = bottom - 60
+    s.dim(cx - tw / 2, ym, cx + tw / 2, ym, "tw", cx + tw / 2 + 24, ym + 5, anchor="start",
+          outside=True)
+    s.text(cx, bottom + 22, "stem in tension or in compression", size=12)
+    unbraced_length(s, 45, 305, 345, 16)
     s.write("Tee.png.svg")
 
 
@@ -213,8 +255,8 @@ def draw_double_angle():
     """Two equal angles back to back, s apart: each a leg bf x tf on top (in
     compression) and a leg d high (the whole angle), both tf thick."""
     s = Svg(350, 450)
-    cx, bf, tf, d, gap = 175, 110, 16, 250, 16
-    top = 100
+    cx, bf, tf, d, gap = 175, 110, 16, 200, 16
+    top = 70
     yl = top + tf
     bottom = top + d
     for sign in (-1, 1):
@@ -237,6 +279,8 @@ def draw_double_angle():
     ys = bottom - 30
     s.dim(cx - gap / 2, ys, cx + gap / 2, ys, "s", cx - gap / 2 - tf - 26, ys + 5, anchor="end",
           outside=True)
+    s.text(cx, bottom + 26, "vertical legs in tension or in compression", size=12)
+    unbraced_length(s, 45, 305, 345, 16)
     s.write("DubleAngle.jpg.svg")
 
 
