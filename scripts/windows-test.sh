@@ -35,8 +35,15 @@ export KELVARON_XLSX_SERVICE=$(winpath "$service")
 log "core and window tests under Wine"
 # Wine's windows need a display even for the offscreen platform (the event
 # loop's own message window): one Xvfb for the whole run.
+# The offscreen platform of Windows finds no system fonts: it takes those
+# Linux's fontconfig gives the Linux suite (DejaVu), so texts measure alike.
+# Left out here, and run by the Linux suite: launcher_hosting_test, whose
+# separate program is a shell script.
+export QT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\dejavu'
+linux_only='^(launcher_hosting_test)$'
 (cd build/win/build &&
- xvfb-run -a -s "-screen 0 1920x1200x24" env QT_QPA_PLATFORM=offscreen ctest -j "$jobs" --output-on-failure)
+ xvfb-run -a -s "-screen 0 1920x1200x24" env QT_QPA_PLATFORM=offscreen \
+   ctest -j "$jobs" --output-on-failure -E "$linux_only")
 
 # --- One start of kelvaron.exe on Xvfb -------------------------------------------
 log "kelvaron.exe on Xvfb"

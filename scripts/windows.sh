@@ -25,7 +25,7 @@ bash scripts/setup.sh
 PACKAGES=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev
   wine wine64 dpkg-dev xz-utils zip unzip
-  xvfb xauth x11-apps
+  xvfb xauth x11-apps fonts-dejavu-core
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -282,6 +282,10 @@ while :; do
   [ $added -eq 1 ] || break
 done
 find "$out/Kelvaron" -name '*.a' -delete
+# The compiler's runtime DLLs come with their debugging sections.
+for f in "$out/Kelvaron"/lib{stdc++-6,gcc_s_seh-1,winpthread-1}.dll; do
+  [ -f "$f" ] && x86_64-w64-mingw32-strip --strip-debug "$f"
+done
 # Licences of what is shipped beside the program.
 mkdir -p "$out/Kelvaron/licenses"
 cp build/deps/fonts/Vazirmatn-OFL.txt build/deps/icons/FontAwesome-LICENSE.txt "$out/Kelvaron/licenses/"
