@@ -163,6 +163,45 @@ TEST(EbfRequiredForces, LargestMagnitudeKeepsItsSign)
     }
 }
 
+// Each set is formed with X primary and with Y primary (a9..a16, b9..b16,
+// c5..c8, d5..d8); the largest magnitude over both governs, sign kept.
+TEST(EbfRequiredForces, EitherDirectionMayGovern)
+{
+    struct Case {
+        const char* name;
+        EbfLoadInput in;
+        double expected;
+    };
+    const Case cases[] = {
+        // X governs: a1 = 172 + 80 + 12 + 5 = 269; Y primary at most a9 = 172 + 24 + 40 + 5 = 241.
+        {"with Ev, X governs", combined(EbfLoadMode::WithVertical, {100, 50, 10, 40, 20, 5}), 269},
+        // Y governs: a9 = 172 + 0.3·20·2 + 40·2 + 5 = 269; X primary alone a1 = 172 + 40 + 24 + 5 = 241.
+        {"with Ev, Y governs", combined(EbfLoadMode::WithVertical, {100, 50, 10, 20, 40, 5}), 269},
+        // X governs: c1 = 168 + 80 + 12 = 260; Y primary c5 = 168 + 24 + 40 = 232.
+        {"without Ev, X governs", combined(EbfLoadMode::WithoutVertical, {100, 50, 10, 40, 20, 5}), 260},
+        // Y governs: c5 = 168 + 12 + 80 = 260; X primary alone c1 = 168 + 40 + 24 = 232.
+        {"without Ev, Y governs", combined(EbfLoadMode::WithoutVertical, {100, 50, 10, 20, 40, 5}), 260},
+        // Ω0x 2, Ω0y 3: a9 = 172 + 24 + 90 + 5 = 291 over a1 = 172 + 80 + 27 + 5 = 284.
+        {"braced X, moment Y, Y governs", combined(EbfLoadMode::WithVertical, {100, 50, 10, 40, 30, 5}, kBraced, kMoment),
+         291},
+        // Ω0x 3, Ω0y 2, mirrored: a1 = 172 + 90 + 24 + 5 = 291 over a9 = 172 + 27 + 80 + 5 = 284.
+        {"moment X, braced Y, X governs", combined(EbfLoadMode::WithVertical, {100, 50, 10, 30, 40, 5}, kMoment, kBraced),
+         291},
+        // D −10, Ey 100 without Ev: Y primary d = −6.9 ± 200, c = −14.1 ± 200 (c6 −214.1 is
+        // the largest magnitude); X primary alone at most 14.1 + 60 = 74.1 (c3 −74.1).
+        {"without Ev, Y governs in tension", combined(EbfLoadMode::WithoutVertical, {-10, 0, 0, 0, 100, 0}), -214.1},
+        // Ex 100 alone, with Ev: a1 = +200 and a3 = −200, the first: +200; Y primary ±60 only.
+        {"equal magnitudes: the first", combined(EbfLoadMode::WithVertical, {0, 0, 0, 100, 0, 0}), 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EbfRequiredForces f = ebf_required_forces(c.in);
+        EXPECT_NEAR(f.Pu, c.expected, 1e-9);
+        EXPECT_NEAR(f.Vu, c.expected, 1e-9);
+        EXPECT_NEAR(f.Mu, c.expected, 1e-9);
+    }
+}
+
 TEST(EbfRequiredForces, ManualInputAndRefusals)
 {
     EbfLoadInput manual;

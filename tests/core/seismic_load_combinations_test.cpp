@@ -199,6 +199,78 @@ TEST(SeismicLoadCombinations, SetsCAndDLeaveOutTheVerticalEarthquake)
               "263.00");
 }
 
+// The c and d sets with each direction primary: c5..c8 and d5..d8 take
+// 0.3 Ex Ω0x + 1.0 Ey Ω0y; the extremes run over both cases.
+TEST(SeismicLoadCombinations, SetsCAndDWithBothDirectionsPrimary)
+{
+    struct Case {
+        const char* name;
+        SeismicLoads loads;
+        Overstrength omega;
+        Texts c_y, d_y;
+        const char *min_c, *max_c, *min_d, *max_d;
+    };
+    const Case cases[] = {
+        // Ex 20, Ey 40, Ω0 2: X primary c = 168 ± 40 ± 24 (max 232), d = 69 ± 40 ± 24 (min 5);
+        // Y primary c = 168 ± 12 ± 80: c5 260, d = 69 ± 12 ± 80: d8 -23. Y governs.
+        {"Ey larger", {100, 50, 10, 20, 40, 5}, {2, 2},
+         {"260.00", "100.00", "236.00", "76.00"}, {"161.00", "1.00", "137.00", "-23.00"},
+         "76.00", "260.00", "-23.00", "161.00"},
+        // Ex 40, Ey 20: X primary c1 260, d4 -23; Y primary 168 ± 24 ± 40 (max 232),
+        // 69 ± 24 ± 40 (min 5). X governs.
+        {"Ex larger", {100, 50, 10, 40, 20, 5}, {2, 2},
+         {"232.00", "152.00", "184.00", "104.00"}, {"133.00", "53.00", "85.00", "5.00"},
+         "76.00", "260.00", "-23.00", "161.00"},
+        // Ex 40, Ey 30, Ω0x 2, Ω0y 3: X primary 168 ± 80 ± 27 (c1 275), 69 ± 80 ± 27 (d4 -38);
+        // Y primary 168 ± 24 ± 90: c5 282, 69 ± 24 ± 90: d8 -45. Y governs by Ω0y.
+        {"braced X, moment Y", {100, 50, 10, 40, 30, 5}, {2, 3},
+         {"282.00", "102.00", "234.00", "54.00"}, {"183.00", "3.00", "135.00", "-45.00"},
+         "54.00", "282.00", "-45.00", "183.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const OrthogonalSets r = calculate_orthogonal_sets(c.loads, c.omega, VerticalEarthquake::LeftOut);
+        const SeismicCombinationsWithoutVertical x = calculate_load_combinations_without_vertical(c.loads, c.omega);
+        EXPECT_EQ(shown(r.first_x), shown(x.c));
+        EXPECT_EQ(shown(r.second_x), shown(x.d));
+        EXPECT_EQ(shown(r.first_y), c.c_y);
+        EXPECT_EQ(shown(r.second_y), c.d_y);
+        EXPECT_EQ(format_fixed(r.first_extremes.min), c.min_c);
+        EXPECT_EQ(format_fixed(r.first_extremes.max), c.max_c);
+        EXPECT_EQ(format_fixed(r.second_extremes.min), c.min_d);
+        EXPECT_EQ(format_fixed(r.second_extremes.max), c.max_d);
+        EXPECT_EQ(format_fixed(r.all.min), c.min_d);
+        EXPECT_EQ(format_fixed(r.all.max), c.max_c);
+    }
+}
+
+TEST(SeismicLoadCombinations, BothCasesListedAndNumberedOn)
+{
+    // c1..c4 X primary, c5..c8 Y primary, then d1..d8; a1..a16, b1..b16.
+    const SeismicLoads l{100, 50, 10, 20, 40, 5};
+    const auto cd = listed(calculate_orthogonal_sets(l, {2, 2}, VerticalEarthquake::LeftOut));
+    ASSERT_EQ(cd.size(), 16u);
+    for (std::size_t i = 0; i < cd.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cd[i].set, i < 8 ? CombinationSet::C : CombinationSet::D);
+        EXPECT_EQ(listed_number(cd[i]), int(i % 8) + 1);
+        EXPECT_EQ(cd[i].primary, i % 8 < 4 ? PrimaryDirection::X : PrimaryDirection::Y);
+    }
+    const OrthogonalSets ab = calculate_orthogonal_sets(l, {2, 2}, VerticalEarthquake::Included);
+    const auto all = listed(ab);
+    ASSERT_EQ(all.size(), 32u);
+    EXPECT_EQ(listed_number(all[8]), 9);  // a9, the first with Y primary
+    EXPECT_EQ(all[8].primary, PrimaryDirection::Y);
+    EXPECT_EQ(all[16].set, CombinationSet::B);
+    EXPECT_EQ(listed_number(all.back()), 16);
+    // The a and b sets are those of the seismic load-combination window.
+    const OrthogonalCombinations w = calculate_orthogonal_load_combinations(l, {2, 2});
+    EXPECT_EQ(shown(ab.first_y), shown(w.a_y));
+    EXPECT_EQ(shown(ab.second_y), shown(w.b_y));
+    EXPECT_EQ(ab.all.min, w.all.min);
+    EXPECT_EQ(ab.all.max, w.all.max);
+}
+
 TEST(SeismicLoadCombinations, SummedLeftToRightAsWritten)
 {
     // Values whose sum depends on the order of the additions.

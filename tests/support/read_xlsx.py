@@ -4,7 +4,8 @@
 Output, one record a line, tab-separated:
   sheet <name>
   cell <row> <col> <bold 0|1> <border 0|1> <halign> <valign> <text>
-  number <row> <col>        (after its cell line: the cell holds a number)
+  number <row> <col> <format>  (after its cell line: the cell holds a number;
+                               its number format code, "General" by default)
 Rows and columns count from 0. Text has tabs, newlines and backslashes escaped.
 
 A workbook that a spreadsheet program would refuse is not read: the number
@@ -68,6 +69,14 @@ def main(path):
     fonts = styles.find("m:fonts", NS).findall("m:font", NS)
     borders = styles.find("m:borders", NS).findall("m:border", NS)
     xfs = styles.find("m:cellXfs", NS).findall("m:xf", NS)
+    formats = {0: "General", 1: "0", 2: "0.00", 3: "#,##0", 4: "#,##0.00", 9: "0%", 10: "0.00%", 11: "0.00E+00"}
+    numfmts = styles.find("m:numFmts", NS)
+    if numfmts is not None:
+        for f in numfmts.findall("m:numFmt", NS):
+            formats[int(f.get("numFmtId"))] = f.get("formatCode")
+
+    def number_format(i):
+        return formats.get(int(xfs[i].get("numFmtId", 0)), "General")
 
     def style(i):
         xf = xfs[i]
@@ -104,7 +113,7 @@ def main(path):
             b, th, h, va = style(int(c.get("s", 0)))
             out.append("cell\t%d\t%d\t%d\t%d\t%s\t%s\t%s" % (row, col, b, th, h, va, esc(text)))
             if t in (None, "n") and v is not None:
-                out.append("number\t%d\t%d" % (row, col))
+                out.append("number\t%d\t%d\t%s" % (row, col, esc(number_format(int(c.get("s", 0))))))
     sys.stdout.write("\n".join(out) + "\n")
 
 

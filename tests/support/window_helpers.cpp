@@ -26,6 +26,20 @@ void type_into(QWidget* window, const QString& edit_name, const QString& text)
     edit->setText(text);
 }
 
+void type_all(QWidget* window, const FieldTexts& fields)
+{
+    for (const auto& [name, text] : fields) type_into(window, name + "_edit", text);
+}
+
+void type_all_text(QWidget* window, const QString& typed)
+{
+    for (const QString& pair : typed.split(' ', Qt::SkipEmptyParts)) {
+        QString text = pair.section('=', 1).replace("%20", " ");
+        if (text == "-") text.clear();
+        type_into(window, pair.section('=', 0, 0) + "_edit", text);
+    }
+}
+
 void choose(QWidget* window, const QString& combo_name, int index)
 {
     auto* combo = window->findChild<QComboBox*>(combo_name);
@@ -78,6 +92,21 @@ QStringList table_column(const QTableWidget* table, int column)
     return out;
 }
 
+QString WorkbookCell::shown() const
+{
+    if (!number || number_format.isEmpty() || number_format == "General") return text;
+    // The formats the workbook writer gives: digits, an optional exponent and
+    // a quoted suffix ("0.00", "0E+00", "0.0\" kN\"").
+    const QString digits = number_format.section('"', 0, 0);
+    const QString suffix = number_format.section('"', 1, 1);
+    const int dot = digits.indexOf('.');
+    const bool exponent = digits.contains('E');
+    const int decimals = dot < 0 ? 0 : int(digits.mid(dot + 1).section('E', 0, 0).count('0'));
+    QString out = QString::number(text.toDouble(), exponent ? 'e' : 'f', decimals);
+    if (exponent) out = out.toUpper();
+    return out + suffix;
+}
+
 std::vector<QStringList> WorkbookSheet::rows() const
 {
     int max_row = -1, max_col = -1;
@@ -88,7 +117,7 @@ std::vector<QStringList> WorkbookSheet::rows() const
     std::vector<QStringList> out(static_cast<std::size_t>(max_row + 1));
     for (auto& r : out)
         for (int c = 0; c <= max_col; ++c) r << QString();
-    for (const auto& [pos, cell] : cells) out[static_cast<std::size_t>(pos.first)][pos.second] = cell.text;
+    for (const auto& [pos, cell] : cells) out[static_cast<std::size_t>(pos.first)][pos.second] = cell.shown();
     return out;
 }
 
@@ -179,7 +208,9 @@ std::vector<WorkbookSheet> read_workbook(const QString& path)
             cell.text = unescape(f.mid(7).join('\t'));
             sheets.back().cells[{f[1].toInt(), f[2].toInt()}] = cell;
         } else if (f[0] == "number" && !sheets.empty() && f.size() >= 3) {
-            sheets.back().cells[{f[1].toInt(), f[2].toInt()}].number = true;
+            WorkbookCell& cell = sheets.back().cells[{f[1].toInt(), f[2].toInt()}];
+            cell.number = true;
+            cell.number_format = unescape(f.mid(3).join('\t'));
         }
     }
     return sheets;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -14,6 +16,29 @@ namespace kelvaron::test {
 // Sets the text of the line edit with this objectName (as typing would:
 // textChanged fires). Fails the test when there is no such edit.
 void type_into(QWidget* window, const QString& edit_name, const QString& text);
+// Types each (field name, text) pair into the field's edit "<name>_edit",
+// in their order.
+using FieldTexts = std::vector<std::pair<QString, QString>>;
+void type_all(QWidget* window, const FieldTexts& fields);
+inline void type_all(QWidget& window, const FieldTexts& fields) { type_all(&window, fields); }
+// The same from "name=text name=text": "%20" stands for a blank, a lone
+// "-" for an empty field.
+void type_all_text(QWidget* window, const QString& typed);
+// type_all for any list or map of pairs (QList<QPair<..>>, std::map), or for
+// such a text.
+template <typename Fields>
+void type_all(QWidget* window, const Fields& fields)
+{
+    if constexpr (std::is_convertible_v<Fields, QString>)
+        type_all_text(window, QString(fields));
+    else
+        for (const auto& f : fields) type_into(window, f.first + "_edit", f.second);
+}
+template <typename Fields>
+void type_all(QWidget& window, const Fields& fields)
+{
+    type_all(&window, fields);
+}
 // Selects the item `index` of the combo box with this objectName.
 void choose(QWidget* window, const QString& combo_name, int index);
 // Clicks the push button with this objectName.
@@ -33,11 +58,15 @@ struct WorkbookCell {
     QString horizontal;        // "center", "general", ...
     QString vertical;          // "top", "bottom", ...
     bool number = false;       // a numeric cell (its text the stored value)
+    QString number_format;     // a numeric cell's format code ("General", "0.00", ...)
+    // The text a spreadsheet shows: a number through its format ("0.00" and
+    // 7 show "7.00", "0.0\" mm\"" and 6.6 "6.6 mm"), any other cell its text.
+    QString shown() const;
 };
 struct WorkbookSheet {
     QString name;
     std::map<std::pair<int, int>, WorkbookCell> cells;  // (row, column) from 0
-    // Rows as texts, row 0 the header row; missing cells read as "".
+    // Rows as shown texts, row 0 the header row; missing cells read as "".
     std::vector<QStringList> rows() const;
 };
 // Reads an .xlsx workbook (every sheet in order); empty when it cannot be read.

@@ -322,8 +322,10 @@ private Q_SLOTS:
         QCOMPARE(book[0].name, QString("BlockShearResults"));
         const auto sheet = book[0].rows();
         QCOMPARE(sheet.size(), std::size_t(11));
-        QCOMPARE(sheet[0], (QStringList{"پارامتر", "مقدار", "رابطه"}));
-        QCOMPARE(sheet[1][0], QString("سطح مقطع ناخالص برشی (Agv)"));
+        // Headers and row names in the language of the save; the switch put
+        // the selector back on its first item, so the state stays as held.
+        QCOMPARE(sheet[0], (QStringList{"Parameter", "Value", "Expression"}));
+        QCOMPARE(sheet[1][0], QString("Gross Shear Area (Agv)"));
         QCOMPARE(sheet[10][1], QString("ناایمن"));
         QCOMPARE(dialogs.last().title, QString("Success"));
 

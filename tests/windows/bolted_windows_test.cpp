@@ -569,8 +569,8 @@ private Q_SLOTS:
         QCOMPARE(sheets.size(), std::size_t(2));
         QCOMPARE(sheets[0].name, QString("Spacing Checks"));
         QCOMPARE(sheets[1].name, QString("Bolt Resistances"));
-        // Variant A: each sheet under the headers held with its table (Persian).
-        QCOMPARE(sheets[0].rows().at(0), (QStringList{"نوع بررسی", "وضعیت", "مقدار (mm)", "الزام", "شرط/قانون"}));
+        // Variant A: each sheet under its headers, in the language of the save.
+        QCOMPARE(sheets[0].rows().at(0), (QStringList{"Check Type", "Status", "Value (mm)", "Requirement", "Condition/Rule"}));
         QCOMPARE(sheets[1].rows().at(0).at(0), QString("پیچ"));
         QCOMPARE(sheets[1].rows().at(1), (QStringList{"Bolt 1", "11.67", "5.29", "50.00", "28.28", "ناموفق",
                                                                   "Fnv = 0.45 × 400 = 180.00 MPa"}));
@@ -718,9 +718,9 @@ private Q_SLOTS:
         QCOMPARE(dialogs.last().text, success.arg(path));
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.size(), std::size_t(2));
-        // The current language's headers over the rows of the calculation.
+        // The current language's headers over the rows, calculated again in it.
         QCOMPARE(sheets[0].rows().at(0), (QStringList{"Check Type", "Status"}));
-        QCOMPARE(sheets[0].rows().at(1), (QStringList{"بدون پیچ", "-"}));
+        QCOMPARE(sheets[0].rows().at(1), (QStringList{"No Bolts", "-"}));
         QCOMPARE(sheets[1].rows().at(0), (QStringList{"Bolt", "Status"}));
         QCOMPARE(w.save_button->text(), QString("✓ Export to Excel"));
         QVERIFY(w.save_button->styleSheet().contains("#00FF00"));

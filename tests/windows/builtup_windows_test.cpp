@@ -28,6 +28,7 @@
 
 using namespace kelvaron;
 using kelvaron::test::DialogRecorder;
+using kelvaron::test::type_all;
 using kelvaron::test::table_column;
 using kelvaron::test::table_rows;
 using ui::BoxKind;
@@ -40,11 +41,6 @@ using Batten = calc::compression_bast_page80::parallel_brace_design::ParallelBra
 namespace {
 
 using Fields = QList<QPair<QString, QString>>;
-
-void type_all(QWidget* w, const Fields& fields)
-{
-    for (const auto& [name, text] : fields) kelvaron::test::type_into(w, name + "_edit", text);
-}
 
 Fields with(Fields fields, const Fields& changes)
 {
@@ -68,6 +64,9 @@ const Fields kBatten{{"d", "200"},      {"tw", "5.6"},    {"bf", "100"},  {"tf",
                      {"Muy2", "5000"},  {"Kx", "1"},      {"Ky", "1"},    {"Lx", "8000"},
                      {"Ly", "8000"},    {"Cv", "1"},      {"Fy", "240"}};
 
+const QString kSpacingWarningFa =
+    "فاصله بین مرکز هندسی اتصالات دو انتهای بست بیش از 400 میلی\u200cمتر است. "
+    "بهتر است بست\u200cها به\u200cصورت ضربدری یا از نیمرخ مناسب (مانند نبشی) طراحی شوند.";
 const QString kSpacingWarning =
     "The distance between the geometric centers of the brace end connections exceeds 400 mm. It "
     "is better to design the braces as cross braces or use a suitable section (e.g., angle).";
@@ -287,7 +286,7 @@ private Q_SLOTS:
         QCOMPARE(rows.size(), std::size_t(16));
         QCOMPARE(rows[0], (QStringList{"Parameter", "Value", "Unit"}));
         QCOMPARE(rows[14], (QStringList{"Design Compressive Strength (ΦPn)", "1011.52", "kN"}));
-        QCOMPARE(rows[15], (QStringList{"Buckling State", "کمانش غیرالاستیک", ""}));
+        QCOMPARE(rows[15], (QStringList{"Buckling State", "Inelastic Buckling", ""}));
     }
 
     void two_profiles_chart()
@@ -493,7 +492,8 @@ private Q_SLOTS:
         QCOMPARE(sheet.size(), std::size_t(17));
         QCOMPARE(sheet[0], (QStringList{"Parameter", "Value", "Unit", "Calculation Description"}));
         QCOMPARE(sheet[15][0], QString("Compression Check"));
-        QCOMPARE(sheet[16], (QStringList{"Warning 1", "نسبت لاغری بست تکی (λ_max = 192.45) از 140 بیشتر است.", "", ""}));
+        QCOMPARE(sheet[16],
+                 (QStringList{"Warning 1", "Slenderness ratio of single brace (λ_max = 192.45) exceeds 140.", "", ""}));
         QCOMPARE(dialogs.save_requests.back().proposed_path,
                  QDir(out_.path()).filePath("DiagonalBraceResults.xlsx"));
     }
@@ -707,10 +707,12 @@ private Q_SLOTS:
         QCOMPARE(sheet[0], (QStringList{"پارامتر", "مقدار", "واحد", "توضیحات محاسبه"}));
         QCOMPARE(sheet[19][0], QString("کنترل خمش"));
         QCOMPARE(sheet[19][1], QString("False"));
-        QCOMPARE(sheet[22], (QStringList{"هشدار 1", "Brace slenderness ratio (a/ri = 131.45) exceeds 3/4 of the "
-                                                   "total member slenderness ratio (157.40).", "", ""}));
+        // The warnings calculated again in the language of the save.
+        QCOMPARE(sheet[22], (QStringList{"هشدار 1",
+                                         "نسبت لاغری بست (a/ri = 131.45) از 3/4 نسبت لاغری کل عضو (157.40) بیشتر است.",
+                                         "", ""}));
         QCOMPARE(sheet[23][0], QString("هشدار 2"));
-        QCOMPARE(sheet[24], (QStringList{"هشدار 3", kSpacingWarning, "", ""}));
+        QCOMPARE(sheet[24], (QStringList{"هشدار 3", kSpacingWarningFa, "", ""}));
         QCOMPARE(dialogs.last().title, QString("موفقیت"));
         QCOMPARE(dialogs.save_requests.back().proposed_path,
                  QDir(out_.path()).filePath("ParallelBraceResults.xlsx"));

@@ -792,28 +792,53 @@ private Q_SLOTS:
         // Pu compression = 269, Pu tension = |−7| = 7 (the most tensile of all).
         // Without Ev: c1 = 141 + 25 + 80 + 12 + 2 = 260, d4 = 69 − 80 − 12 = −23,
         // Pu tension 23. Without Ω0: a1 = 120 + 50 + 40 + 6 + 5 + 2 = 223.
+        // Each set is listed with X primary and then Y primary (a9..a16, c5..c8).
         struct Case {
             const char* name;
             QString type, earthquake;
+            QStringList loads;  // D, L, S, Ex, Ey, Ev
             int rows;
             QStringList first;  // first row
+            int y_index;        // the first Y-primary row of the first set
+            QStringList y_row;
             QStringList compression, tension;
         };
         const QString with_omega = QString::fromUtf8("With \u03A90"), without_omega = QString::fromUtf8("Without \u03A90");
+        const QStringList ex_larger{"100", "50", "10", "40", "20", "5"}, ey_larger{"100", "50", "10", "20", "40", "5"};
         const Case cases[] = {
-            {"with Ev", "With Vertical Component", with_omega, 18,
+            // X governs; a9 = 172 + 0.3·40·2 + 20·2 + 5 = 241.
+            {"with Ev, X governs", "With Vertical Component", with_omega, ex_larger, 34,
              {"a1", "269.00", "kN", "1.2 * 100.00 + 50.00 + 1.0 * 40.00 * 2.0 + 0.3 * 20.00 * 2.0 + 5.00 + 0.2 * 10.00"},
-             {"Pu Compression", "269.00", "kN", "Pu Compression: Max of a1 to a8 = 269.00"},
-             {"Pu Tension", "7.00", "kN", "Pu Tension: Most tensile of a1 to b8 = 7.00"}},
-            {"without Ev", "Without Vertical Component", with_omega, 10,
+             8, {"a9", "241.00", "kN", "1.2 * 100.00 + 50.00 + 0.3 * 40.00 * 2.0 + 1.0 * 20.00 * 2.0 + 5.00 + 0.2 * 10.00"},
+             {"Pu Compression", "269.00", "kN", "Pu Compression: Max of a1 to a16 = 269.00"},
+             {"Pu Tension", "7.00", "kN", "Pu Tension: Most tensile of a1 to b16 = 7.00"}},
+            // Y governs: a9 = 172 + 12 + 80 + 5 = 269, b16 = 90 − 12 − 80 − 5 = −7;
+            // X primary alone a1 = 172 + 40 + 24 + 5 = 241 and nothing tensile (b8 = 21).
+            {"with Ev, Y governs", "With Vertical Component", with_omega, ey_larger, 34,
+             {"a1", "241.00", "kN", "1.2 * 100.00 + 50.00 + 1.0 * 20.00 * 2.0 + 0.3 * 40.00 * 2.0 + 5.00 + 0.2 * 10.00"},
+             8, {"a9", "269.00", "kN", "1.2 * 100.00 + 50.00 + 0.3 * 20.00 * 2.0 + 1.0 * 40.00 * 2.0 + 5.00 + 0.2 * 10.00"},
+             {"Pu Compression", "269.00", "kN", "Pu Compression: Max of a1 to a16 = 269.00"},
+             {"Pu Tension", "7.00", "kN", "Pu Tension: Most tensile of a1 to b16 = 7.00"}},
+            // X governs; c5 = 168 + 24 + 40 = 232.
+            {"without Ev, X governs", "Without Vertical Component", with_omega, ex_larger, 18,
              {"c1", "260.00", "kN", "1.41 * 100.00 + 0.5 * 50.00 + 1.0 * 40.00 * 2.0 + 0.3 * 20.00 * 2.0 + 0.2 * 10.00"},
-             {"Pu Compression", "260.00", "kN", "Pu Compression: Max of c1 to c4 = 260.00"},
-             {"Pu Tension", "23.00", "kN", "Pu Tension: Most tensile of c1 to d4 = 23.00"}},
-            {"without overstrength", "With Vertical Component", without_omega, 18,
+             4, {"c5", "232.00", "kN", "1.41 * 100.00 + 0.5 * 50.00 + 0.3 * 40.00 * 2.0 + 1.0 * 20.00 * 2.0 + 0.2 * 10.00"},
+             {"Pu Compression", "260.00", "kN", "Pu Compression: Max of c1 to c8 = 260.00"},
+             {"Pu Tension", "23.00", "kN", "Pu Tension: Most tensile of c1 to d8 = 23.00"}},
+            // Y governs: c5 = 168 + 12 + 80 = 260, d8 = 69 − 92 = −23; X primary alone c1 = 232
+            // and nothing tensile (d4 = 5).
+            {"without Ev, Y governs", "Without Vertical Component", with_omega, ey_larger, 18,
+             {"c1", "232.00", "kN", "1.41 * 100.00 + 0.5 * 50.00 + 1.0 * 20.00 * 2.0 + 0.3 * 40.00 * 2.0 + 0.2 * 10.00"},
+             4, {"c5", "260.00", "kN", "1.41 * 100.00 + 0.5 * 50.00 + 0.3 * 20.00 * 2.0 + 1.0 * 40.00 * 2.0 + 0.2 * 10.00"},
+             {"Pu Compression", "260.00", "kN", "Pu Compression: Max of c1 to c8 = 260.00"},
+             {"Pu Tension", "23.00", "kN", "Pu Tension: Most tensile of c1 to d8 = 23.00"}},
+            // a9 = 120 + 50 + 12 + 20 + 5 + 2 = 209.
+            {"without overstrength", "With Vertical Component", without_omega, ex_larger, 34,
              {"a1", "223.00", "kN", "1.2 * 100.00 + 50.00 + 1.0 * 40.00 * 1.0 + 0.3 * 20.00 * 1.0 + 5.00 + 0.2 * 10.00"},
-             {"Pu Compression", "223.00", "kN", "Pu Compression: Max of a1 to a8 = 223.00"},
-             // b8 = 90 − 40 − 6 − 5 = 39 > 0: nothing tensile.
-             {"Pu Tension", "0.00", "kN", "Pu Tension: Most tensile of a1 to b8 = 0.00"}},
+             8, {"a9", "209.00", "kN", "1.2 * 100.00 + 50.00 + 0.3 * 40.00 * 1.0 + 1.0 * 20.00 * 1.0 + 5.00 + 0.2 * 10.00"},
+             {"Pu Compression", "223.00", "kN", "Pu Compression: Max of a1 to a16 = 223.00"},
+             // b8 = 90 − 40 − 6 − 5 = 39, b16 = 90 − 12 − 20 − 5 = 53: nothing tensile.
+             {"Pu Tension", "0.00", "kN", "Pu Tension: Most tensile of a1 to b16 = 0.00"}},
         };
         for (const Case& c : cases) {
             DialogRecorder dialogs;
@@ -821,17 +846,51 @@ private Q_SLOTS:
             pick(&w, "load_type_combo", c.type);
             pick(&w, "earthquake_type_combo", c.earthquake);
             pick(&w, "system_x_combo", QString::fromUtf8("Steel Braced Frame (\u03A90=2)"));
-            const QStringList values{"100", "50", "10", "40", "20", "5"};
-            for (int i = 0; i < 6; ++i) type_into(&w, LoadCombinationModule::load_keys()[i] + "_edit", values[i]);
+            for (int i = 0; i < 6; ++i) type_into(&w, LoadCombinationModule::load_keys()[i] + "_edit", c.loads[i]);
             test::click(&w, "calculate_button");
             const auto rows = table_rows(w.results_table);
             QVERIFY2(int(rows.size()) == c.rows, c.name);
             QCOMPARE(rows.front(), c.first);
+            QCOMPARE(rows[c.y_index], c.y_row);
             QCOMPARE(rows[rows.size() - 2], c.compression);
             QCOMPARE(rows.back(), c.tension);
-            if (c.rows == 18 && c.earthquake == with_omega) QCOMPARE(rows[15][1], QString("-7.00"));
             QVERIFY(w.inputs["Ev"]->isVisibleTo(&w) == (c.type == "With Vertical Component"));
         }
+        {
+            // b8 (X primary) is the 24th row, b16 (Y primary) the last before the forces.
+            DialogRecorder dialogs;
+            LoadCombinationModule w;
+            pick(&w, "load_type_combo", "With Vertical Component");
+            pick(&w, "system_x_combo", QString::fromUtf8("Steel Braced Frame (\u03A90=2)"));
+            for (int i = 0; i < 6; ++i) type_into(&w, LoadCombinationModule::load_keys()[i] + "_edit", ey_larger[i]);
+            test::click(&w, "calculate_button");
+            const auto rows = table_rows(w.results_table);
+            QCOMPARE(int(rows.size()), 34);
+            QCOMPARE(rows[23][0], QString("b8"));
+            QCOMPARE(rows[23][1], QString("21.00"));  // 90 − 40 − 24 − 5
+            QCOMPARE(rows[31][0], QString("b16"));
+            QCOMPARE(rows[31][1], QString("-7.00"));
+        }
+    }
+
+    void the_load_combination_guide_lists_both_directions_primary()
+    {
+        DialogRecorder dialogs;
+        auto w = open(kFree);
+        test::click(w.get(), "load_combination_guide_button");
+        QWidget* guide = top_level("load_combination_guide_window");
+        QVERIFY(guide);
+        QStringList lines;
+        for (const QLabel* l : guide->findChildren<QLabel*>()) lines << l->text();
+        const QString om = QString::fromUtf8("\u03A9\u2080\u00B7");
+        for (const QString& line :
+             {"a1: 1.2D + L + " + om + "1.0Ex + " + om + "0.3Ey + Ev + 0.2S",
+              "a9: 1.2D + L + " + om + "0.3Ex + " + om + "1.0Ey + Ev + 0.2S",
+              "b16: 0.9D - " + om + "0.3Ex - " + om + "1.0Ey - Ev", "c4: 1.41D + 0.5L - " + om + "1.0Ex - " + om + "0.3Ey + 0.2S",
+              "c5: 1.41D + 0.5L + " + om + "0.3Ex + " + om + "1.0Ey + 0.2S", "d8: 0.69D - " + om + "0.3Ex - " + om + "1.0Ey"})
+            QVERIFY2(lines.contains(line), qPrintable(line));
+        QVERIFY(!lines.contains("b17: 0.9D"));
+        guide->close();
     }
 
     void the_load_combination_window_refuses_and_saves()
@@ -922,7 +981,8 @@ private Q_SLOTS:
         const auto book = test::read_workbook(dir.filePath("lc.xlsx"));
         QCOMPARE(book[0].name, QString("LoadCombination_Floor1"));
         QCOMPARE(book[0].rows()[0], (QStringList{"Combination", "Value", "Unit", "Calculation"}));
-        QCOMPARE(int(book[0].rows().size()), 19);
+        // The header, a1..a16, b1..b16 and the two forces.
+        QCOMPARE(int(book[0].rows().size()), 35);
         dialogs.clear();
         test::click(&w, "save_excel_button");
         QCOMPARE(dialogs.last().text, QString("Save canceled."));

@@ -25,17 +25,13 @@ using kelvaron::test::DialogRecorder;
 using kelvaron::test::table_headers;
 using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
+using kelvaron::test::type_all;
 using CompositeSectionCalculator =
     kelvaron::calc::composite_section::composite_section_calculator::CompositeSectionCalculator;
 
 namespace routine = kelvaron::calc::composite_section::composite_section_calculator2;
 
 namespace {
-
-void type_all(QWidget* w, const QList<QPair<QString, QString>>& values)
-{
-    for (const auto& v : values) type_into(w, v.first + "_edit", v.second);
-}
 
 // bf 150, tf 10, d 300, tw 7 (As 4960), f'c 25, Fy 240.
 const QList<QPair<QString, QString>> kSymmetric = {

@@ -27,6 +27,7 @@ using kelvaron::test::DialogRecorder;
 using kelvaron::test::table_column;
 using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
+using kelvaron::test::type_all;
 using CompositeBeamGUI = kelvaron::calc::composite_section::composite_beam_ui::CompositeBeamGUI;
 using ChannelShearCalculator =
     kelvaron::calc::channel_shear_connector_calculator::channel_shear_ui::ChannelShearCalculator;
@@ -34,11 +35,6 @@ using ChannelShearConnectorUI = kelvaron::calc::composite_section::ui::ChannelSh
 using ShearStudCalculatorGUI = kelvaron::calc::shear_stud_calculations::shear_stud_calculator_gui::ShearStudCalculatorGUI;
 
 namespace {
-
-void type_all(QWidget* w, const QList<QPair<QString, QString>>& values)
-{
-    for (const auto& v : values) type_into(w, v.first + "_edit", v.second);
-}
 
 // The channel example: f'c 25, Fy 240, As 5000, L 8000, s1 3000, ts 100,
 // channel 8 / 5 / 100, n 4.

@@ -29,6 +29,7 @@ using kelvaron::test::table_column;
 using kelvaron::test::table_headers;
 using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
+using kelvaron::test::type_all;
 using kelvaron::ui::BoxKind;
 using kelvaron::ui::ChartWindow;
 
@@ -36,11 +37,6 @@ namespace {
 
 // Section-type positions of the compressive strength calculator.
 enum Shape { IShape, IShapeDifferent, HollowCircular, Hss, SolidRect, SolidCircular, Tee, DoubleAngle, Channel };
-
-void type_all(QWidget* w, const QList<QPair<QString, QString>>& inputs)
-{
-    for (const auto& [name, text] : inputs) type_into(w, name + "_edit", text);
-}
 
 void type_i_shape(QWidget* w, const QString& L)
 {
@@ -240,7 +236,7 @@ private Q_SLOTS:
         QStringList units;
         for (std::size_t r = 1; r < rows.size(); ++r) units << rows[r].value(2);
         QCOMPARE(units, (QStringList{"mm²", "mm", "mm", "mm⁴", "mm", "", "MPa", "MPa", "kN", ""}));
-        QCOMPARE(rows[10], (QStringList{"Buckling State", "کمانش الاستیک", ""}));
+        QCOMPARE(rows[10], (QStringList{"Buckling State", "Elastic Buckling", ""}));
         QVERIFY(sheets[0].cells.at({0, 0}).bold);
     }
 

@@ -327,6 +327,15 @@ private Q_SLOTS:
         QTest::newRow("dead −100, with Ev") << 1 << 1 << QStringList{"-100", "0", "0", "0", "0", "0"} << "-120.00";
         // c values −141, d values −69
         QTest::newRow("dead −100, without Ev") << 2 << 1 << QStringList{"-100", "0", "0", "0", "0", "0"} << "-141.00";
+        // Y primary: a9 = 172 + 0.3·20·2 + 40·2 + 5 = 269 (X primary alone 241)
+        QTest::newRow("braced both, with Ev, Y governs") << 1 << 1 << QStringList{"100", "50", "10", "20", "40", "5"}
+                                                         << "269.00";
+        // Y primary: c5 = 168 + 12 + 80 = 260 (X primary alone 232)
+        QTest::newRow("braced both, without Ev, Y governs") << 2 << 1 << QStringList{"100", "50", "10", "20", "40", "5"}
+                                                            << "260.00";
+        // Ω0y 3: a9 = 172 + 0.3·40·2 + 30·3 + 5 = 291 over a1 = 172 + 80 + 27 + 5 = 284
+        QTest::newRow("braced X, moment Y, Y governs") << 1 << 0 << QStringList{"100", "50", "10", "40", "30", "5"}
+                                                       << "291.00";
     }
 
     void load_combinations()
@@ -347,6 +356,9 @@ private Q_SLOTS:
         QVERIFY2(dialogs.messages.empty(), qPrintable(texts_of(dialogs).join("\n")));
         QCOMPARE(value_of(w, "Pu"), Pu);
         QCOMPARE(value_of(w, "Vu"), QString("0.00"));
+        // The values name the combinations of both cases.
+        const QString values = row_of(w, "Pu").join(" | ");
+        QVERIFY2(values.contains(mode == 1 ? ", a1..b16" : ", c1..d8"), qPrintable(values));
     }
 
     void section_saves_refuse_invalid_dimensions()
@@ -499,6 +511,13 @@ private Q_SLOTS:
         QPointer<QMainWindow> guide = w.guide_window;
         QVERIFY(guide);
         QCOMPARE(guide->windowTitle(), QString::fromUtf8("راهنمای ترکیبات بار"));
+        // Each set with X primary and then Y primary.
+        QStringList lines;
+        for (const QLabel* l : guide->findChildren<QLabel*>()) lines << l->text();
+        for (const char* line : {"a8: 1.2D + L - Ω₀·1.0Ex - Ω₀·0.3Ey - Ev + 0.2S",
+                                 "a9: 1.2D + L + Ω₀·0.3Ex + Ω₀·1.0Ey + Ev + 0.2S", "b16: 0.9D - Ω₀·0.3Ex - Ω₀·1.0Ey - Ev",
+                                 "c5: 1.41D + 0.5L + Ω₀·0.3Ex + Ω₀·1.0Ey + 0.2S", "d8: 0.69D - Ω₀·0.3Ex - Ω₀·1.0Ey"})
+            QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
         click(&w, "guide_link_button");
         QCOMPARE(w.guide_window.data(), guide.data());
         guide->close();

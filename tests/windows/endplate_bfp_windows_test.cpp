@@ -29,6 +29,7 @@ using kelvaron::test::table_column;
 using kelvaron::test::table_headers;
 using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
+using kelvaron::test::type_all;
 
 using BfpWindow = kelvaron::calc::bfp::bfp_connection_gui::BFPConnectionGui;
 
@@ -65,11 +66,6 @@ Values bfp_example()
     return {{"h_w", "400"}, {"t_w", "10"}, {"b_bf", "200"}, {"t_bf", "15"}, {"span", "6"}, {"m_u", "300"},
             {"v_u", "200"}, {"d_bolt_flange", "20"}, {"d_bolt_shear", "20"}, {"f_u", "800"}, {"n", "8"},
             {"s_b", "75"}, {"edge_distance", "50"}, {"l_w", "100"}, {"l_c", "300"}, {"f_ypv", "240"}, {"p", "75"}};
-}
-
-void type_all(QWidget& w, const Values& values)
-{
-    for (const auto& [name, text] : values) type_into(&w, name + "_edit", text);
 }
 
 // Shown once its tab is chosen (the pages of the other tabs are hidden).
@@ -358,7 +354,7 @@ private Q_SLOTS:
         QVERIFY(dialogs.save_requests[0].proposed_path.isEmpty());
         QCOMPARE(dialogs.last().title, QString("اطلاعات"));
         QCOMPARE(dialogs.last().text, "ذخیره" + kZwnj + "سازی لغو شد.");
-        // After a switch: English headers over the Persian rows.
+        // After a switch: English headers over the rows calculated again in English.
         to_english(w);
         QTemporaryDir dir;
         const QString path = dir.filePath("end_plate.xlsx");
@@ -372,8 +368,10 @@ private Q_SLOTS:
         const auto rows = book[0].rows();
         QCOMPARE(rows.size(), shown_rows.size() + 1);
         QCOMPARE(rows[0], kEnglishHeaders);
-        QCOMPARE(rows[1], shown_rows[0]);
-        QCOMPARE(rows.back(), shown_rows.back());
+        QTest::mouseClick(w.calculate_button, Qt::LeftButton);
+        const auto english_rows = table_rows(w.results_table);
+        QCOMPARE(rows[1], english_rows[0]);
+        QCOMPARE(rows.back(), english_rows.back());
     }
 
     void end_plate_missing_pictures_leave_the_window_usable()

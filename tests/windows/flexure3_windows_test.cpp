@@ -31,6 +31,7 @@ using kelvaron::test::table_column;
 using kelvaron::test::table_headers;
 using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
+using kelvaron::test::type_all;
 using MinorAxis = kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_6_iand_channel::NominalMomentCalc;
 using Box = kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_7_box_hss::NominalMomentCalcBoxHSS;
 using Round = kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss::NominalMomentCalcCircularHSS;
@@ -39,11 +40,6 @@ using Solid = kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_11_solid_sec
 namespace tee_window = kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_9_tee_double_angle;
 
 namespace {
-
-void type_all(QWidget* w, const QList<QPair<QString, QString>>& inputs)
-{
-    for (const auto& [name, text] : inputs) type_into(w, name + "_edit", text);
-}
 
 QStringList values(const QTableWidget* t) { return table_column(t, 1); }
 

@@ -52,6 +52,7 @@ using kelvaron::test::read_workbook;
 using kelvaron::test::table_column;
 using kelvaron::test::table_headers;
 using kelvaron::test::type_into;
+using kelvaron::test::type_all;
 using kelvaron::ui::BoxKind;
 using kelvaron::ui::ChartWindow;
 namespace pm = kelvaron::calc::mp_moment::plastic_moment_calc_10_2_5_2;
@@ -64,11 +65,6 @@ using SlenderWeb = kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_5_asymm
 namespace {
 
 const QString kFolder = "Mp-Moment/10-2-5";
-
-void type_all(QWidget* w, const QList<QPair<QString, QString>>& inputs)
-{
-    for (const auto& [name, text] : inputs) type_into(w, name + "_edit", text);
-}
 
 QStringList values(const QTableWidget* t) { return table_column(t, 1); }
 

@@ -249,7 +249,7 @@ private Q_SLOTS:
         QCOMPARE(w.results_table->item(0, 0)->text(), QString("مجموع"));
     }
 
-    void held_table_saves_the_language_of_the_calculation()
+    void held_table_saves_the_language_of_the_save()
     {
         DialogRecorder dialogs;
         TableWindow w;
@@ -265,9 +265,9 @@ private Q_SLOTS:
         QCOMPARE(sheets.size(), std::size_t(1));
         QCOMPARE(sheets[0].name, QString("TestResults"));
         const auto rows = sheets[0].rows();
-        QCOMPARE(rows[0], (QStringList{"پارامتر", "مقدار", "واحد", "توضیحات محاسبات", "وضعیت"}));
-        QCOMPARE(rows[1].mid(0, 3), (QStringList{"مجموع", "7.00", "mm"}));
-        QCOMPARE(rows[3].mid(0, 2), (QStringList{"نسبت", "0.75"}));
+        QCOMPARE(rows[0], (QStringList{"Parameter", "Value", "Unit", "Calculation Details", "Status"}));
+        QCOMPARE(rows[1].mid(0, 3), (QStringList{"Sum", "7.00", "mm"}));
+        QCOMPARE(rows[3].mid(0, 2), (QStringList{"Ratio", "0.75"}));
         const auto& header = sheets[0].cells.at({0, 1});
         QVERIFY(header.bold);
         QVERIFY(header.thin_border);

@@ -25,6 +25,7 @@ using kelvaron::test::table_column;
 using kelvaron::test::table_headers;
 using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
+using kelvaron::test::type_all;
 
 using WufWindow = kelvaron::calc::wuf_w::wuf_connection_calculator::WUFConnectionCalculator;
 
@@ -45,11 +46,6 @@ std::map<QString, QString> example()
     return {{"h_w", "400"}, {"t_w", "8"},   {"b_bf", "200"}, {"t_bf", "15"}, {"span", "6"},
             {"v_u", "200"}, {"h_p", "300"}, {"f_yp", "345"}, {"a", "90"},    {"c", "30"},
             {"e", "20"},    {"b", "30"},    {"d", "60"}};
-}
-
-void type_all(WufWindow& w, const std::map<QString, QString>& values)
-{
-    for (const auto& [name, text] : values) type_into(&w, name + "_edit", text);
 }
 
 QString shortest(double v) { return QString::fromStdString(format_shortest(v)); }
@@ -344,8 +340,8 @@ private Q_SLOTS:
         QCOMPARE(sheets[0].name, QString("WUFConnectionResults"));
         const auto rows = sheets[0].rows();
         QCOMPARE(rows.size(), std::size_t(16));
-        // Headers of the calculation's language, names of the current one.
-        QCOMPARE(rows[0].value(0), QString("Parameter"));
+        // Headers and names of the current language.
+        QCOMPARE(rows[0].value(0), QString("پارامتر"));
         QCOMPARE(rows[1].value(0), QString("عمق تیر (d_b)"));
         auto cell = [&](int r, int c) { return sheets[0].cells.at({r, c}); };
         QVERIFY(cell(1, kNominal).number);

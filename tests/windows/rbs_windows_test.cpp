@@ -33,6 +33,7 @@ using kelvaron::test::table_column;
 using kelvaron::test::table_headers;
 using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
+using kelvaron::test::type_all;
 
 using RbsWindow = kelvaron::calc::rbs::rbs_calculator::RBSCalculator;
 
@@ -51,11 +52,6 @@ Values equal_example()
 {
     return {{"mu", "300"}, {"vu", "400"}, {"bf", "200"}, {"tf", "15"}, {"hw", "400"},
             {"tw", "10"},  {"span", "6"}, {"weight", "60"}};
-}
-
-void type_all(RbsWindow& w, const Values& values)
-{
-    for (const auto& [name, text] : values) type_into(&w, name + "_edit", text);
 }
 
 void english(RbsWindow& w) { choose(&w, "language_combo", 1); }
@@ -554,7 +550,7 @@ private Q_SLOTS:
         QCOMPARE(phi_row[5], phi_vn_calc);
     }
 
-    void export_keeps_the_language_of_the_calculation()
+    void export_writes_the_language_of_the_save()
     {
         DialogRecorder dialogs;
         RbsWindow w;
@@ -593,8 +589,10 @@ private Q_SLOTS:
         QCOMPARE(int(sheets.size()), 1);
         const auto rows = sheets[0].rows();
         QCOMPARE(int(rows.size()), 17);
-        QCOMPARE(rows[0], kPersianHeaders);
-        QCOMPARE(rows[1], (QStringList{"ضخامت بال (tf)", "15.00", "mm", "15.00 mm", "-", "-", "-"}));
+        // The save's language: English headers over the rows calculated again in English.
+        QCOMPARE(rows[0], kEnglishHeaders);
+        QCOMPARE(rows[1].mid(1, 2), (QStringList{"15.00", "mm"}));
+        QCOMPARE(rows[1].at(0), QString("Flange thickness (tf)"));
         QCOMPARE(rows[10].at(1), QString("1271500.00"));
     }
 
@@ -977,10 +975,12 @@ private Q_SLOTS:
         QCOMPARE(int(saved.size()), 32);
         QCOMPARE(saved[0], (QStringList{"پارامتر", "مقدار", "واحد", "توضیحات"}));
         QCOMPARE(saved[1], rows[0]);
-        for (const auto& [at, cell] : sheets[0].cells) QVERIFY(!cell.number);
+        // Every shown number below the headers is a number cell, the rest text.
+        for (const auto& [at, cell] : sheets[0].cells)
+            QCOMPARE(cell.number, at.first > 0 && ui::shown_number(cell.shown()).has_value());
     }
 
-    void split_class_saves_four_text_columns()
+    void split_class_saves_four_columns()
     {
         ui::TextTable texts;
         texts.add("table_headers", QStringList{"Parameter", "Value", "Unit", "Description"},
@@ -995,7 +995,9 @@ private Q_SLOTS:
         QCOMPARE(int(rows.size()), 2);
         QCOMPARE(rows[0], (QStringList{"Parameter", "Value", "Unit", "Description"}));
         QCOMPARE(rows[1], (QStringList{"Beam Depth", "430.00", "mm", "h = 400.00 + 2*15.00 = 430.00 mm"}));
-        QVERIFY(!sheets[0].cells.at({1, 1}).number);
+        QVERIFY(sheets[0].cells.at({1, 1}).number);  // 430.00, shown with two decimals
+        QCOMPARE(sheets[0].cells.at({1, 1}).number_format, QString("0.00"));
+        QVERIFY(!sheets[0].cells.at({1, 3}).number);
         // A path that cannot be written passes the failure on.
         bool failed = false;
         try {

@@ -363,7 +363,7 @@ private Q_SLOTS:
         QVERIFY(dialogs.save_requests.empty());
     }
 
-    void switching_to_english_relabels_and_saves_the_persian_result()
+    void switching_to_english_relabels_and_saves_the_result_in_english()
     {
         DialogRecorder dialogs;
         auto w = open("BoxSectionCalculator");
@@ -393,9 +393,10 @@ private Q_SLOTS:
         w->save_button->click();
         QCOMPARE(dialogs.last().text, QString("Results saved to file %1.").arg(path));
         const auto saved = kelvaron::test::read_workbook(path).at(0).rows();
-        QCOMPARE(saved[0], persian_headers);
-        QCOMPARE(saved[1][0], QString("مساحت مقطع"));
-        QCOMPARE(saved[9][0], QString("شعاع ژیراسیون (rx = ry)"));
+        // The held result in the language of the save.
+        QCOMPARE(saved[0], (QStringList{"Parameter", "Value", "Unit", "Calculation Details", "Status"}));
+        QCOMPARE(saved[1][0], QString("Section Area"));
+        QCOMPARE(saved[9][0], QString("Radius of Gyration (rx = ry)"));
 
         w->language_combo->setCurrentIndex(0);
         QCOMPARE(table_rows(w->results_table), persian);

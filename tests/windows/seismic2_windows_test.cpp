@@ -508,7 +508,7 @@ private Q_SLOTS:
         QCOMPARE(sheets.size(), std::size_t(1));
         const auto written = sheets[0].rows();
         QCOMPARE(written[0], (QStringList{"پارامتر", "مقدار", "واحد", "وضعیت", "فرمول", "ضرایب"}));
-        QCOMPARE(written[1][0], QString("Force Required (P_f)"));
+        QCOMPARE(written[1][0], QString("نیروی مورد نیاز (P_f)"));  // the name in the language of the save
         QCOMPARE(written.size(), std::size_t(8));
         // Back in English the placeholder names follow too, once nothing is held.
         choose(&w, "language_combo", 1);

@@ -36,6 +36,7 @@ using kelvaron::test::table_column;
 using kelvaron::test::table_headers;
 using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
+using kelvaron::test::type_all;
 using kelvaron::ui::BoxKind;
 using kelvaron::ui::CalculatorWindow;
 
@@ -61,12 +62,6 @@ std::unique_ptr<CalculatorWindow> open(const QString& unit)
 }
 
 // "d=400 tw=5": types each value into its field ("%20" types a blank).
-void type_all(QWidget* w, const QString& typed)
-{
-    for (const QString& pair : typed.split(' ', Qt::SkipEmptyParts))
-        type_into(w, pair.section('=', 0, 0) + "_edit", pair.section('=', 1).replace("%20", " "));
-}
-
 void english(QWidget* w) { choose(w, "language_combo", 1); }
 
 int value_column(const CalculatorWindow& w) { return w.results_table->columnCount() == 5 ? 3 : 1; }

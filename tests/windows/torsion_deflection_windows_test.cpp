@@ -32,6 +32,7 @@ using kelvaron::test::DialogRecorder;
 using kelvaron::test::table_column;
 using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
+using kelvaron::test::type_all;
 using kelvaron::ui::BoxKind;
 using kelvaron::ui::CalculatorWindow;
 
@@ -53,15 +54,6 @@ std::unique_ptr<CalculatorWindow> torsion(const QString& unit) { return open("To
 std::unique_ptr<CalculatorWindow> beam(const QString& folder) { return open(folder, "BeamAnalysisGUI", "BeamAnalysisGUI"); }
 
 // "D=100 t=5": types each value into its field ("%20" types a blank, "-" empties).
-void type_all(QWidget* w, const QString& typed)
-{
-    for (const QString& pair : typed.split(' ', Qt::SkipEmptyParts)) {
-        QString v = pair.section('=', 1).replace("%20", " ");
-        if (v == "-") v.clear();
-        type_into(w, pair.section('=', 0, 0) + "_edit", v);
-    }
-}
-
 QStringList row(const CalculatorWindow& w, int r)
 {
     const auto rows = table_rows(w.results_table);

@@ -27,16 +27,12 @@ using namespace kelvaron;
 using kelvaron::calc::compression::single_angle_compressive_strength_calc::SingleAngleCompressiveStrengthCalc;
 using kelvaron::calc::compression::torsional_buckling_calc::TorsionalBucklingCalc;
 using kelvaron::test::DialogRecorder;
+using kelvaron::test::type_all;
 using kelvaron::ui::BoxKind;
 
 namespace {
 
 using Fields = std::map<QString, QString>;
-
-void type_all(QWidget* w, const Fields& fields)
-{
-    for (const auto& [name, text] : fields) kelvaron::test::type_into(w, name + "_edit", text);
-}
 
 Fields lengths(const QString& L) { return {{"Lx", L}, {"Ly", L}, {"Lz", L}}; }
 
@@ -299,7 +295,7 @@ private Q_SLOTS:
         const auto rows = sheets[0].rows();
         QCOMPARE(rows[0], (QStringList{"Parameter", "Value", "Unit"}));
         QCOMPARE(rows[3], (QStringList{"Shear Center (y0)", "32.06", "mm"}));
-        QCOMPARE(rows[18], (QStringList{"Buckling State", "کمانش خمشی-پیچشی - غیرالاستیک", ""}));
+        QCOMPARE(rows[18], (QStringList{"Buckling State", "Flexural-Torsional Buckling - Inelastic", ""}));
         QVERIFY(sheets[0].cells.at({0, 0}).bold);
 
         // Persian again, and English can be chosen once more.

@@ -664,7 +664,7 @@ private Q_SLOTS:
         choose(&w, "language_combo", 1);
         QCOMPARE(w.combos["electrode"]->currentIndex(), 0);  // refilled: E60
         QCOMPARE(w.calculate_button->text(), QString("Calculate"));
-        // The export keeps the calculation's headers with English names.
+        // The export writes the headers and names of the save's language.
         const QString path = QDir(out_.path()).filePath("parallel");
         dialogs.clear();
         dialogs.save_answers << path;
@@ -673,7 +673,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.last().title, QString("Success"));
         QCOMPARE(dialogs.last().text, "Table exported successfully to " + path + ".xlsx");
         const auto rows = kelvaron::test::read_workbook(path + ".xlsx").at(0).rows();
-        QCOMPARE(rows.at(0), (QStringList{"پارامتر", "مقدار", "وضعیت", "فرمول", "مقادیر فرمول"}));
+        QCOMPARE(rows.at(0), (QStringList{"Parameter", "Value", "Status", "Formula", "Formula Values"}));
         QCOMPARE(rows.at(1).value(0), QString("Weld Size (a)"));
         QCOMPARE(rows.at(1).value(2), QString("Warning"));
         QCOMPARE(rows.at(18).value(0), QString("Total Stress (σ_total)"));
@@ -1037,7 +1037,7 @@ private Q_SLOTS:
         QStringList lines = QString::fromUtf8(text.mid(3)).split('\n');
         QCOMPARE(lines.takeLast(), QString());  // the last line ends too
         QCOMPARE(lines.size(), 1 + 21 + 2);
-        QCOMPARE(lines[0], QString("پارامتر,مقدار,وضعیت,فرمول,مقدار عددی"));
+        QCOMPARE(lines[0], QString("Parameter,Value,Status,Formula,Numerical Value"));
         QCOMPARE(lines[1], QString("Weld Size (a),4.0 mm,Warning,Input,4.0"));
         QCOMPARE(lines[11], QString("Number of Weld Lines (n),1,OK,Fixed (1 group),1"));
         // Fields with commas are quoted.
@@ -1194,7 +1194,7 @@ private Q_SLOTS:
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.at(0).name, QString("BasePlateResults"));
         const auto saved = sheets.at(0).rows();
-        QCOMPARE(saved.at(0), (QStringList{"پارامتر", "مقدار", "واحد", "توضیحات محاسبات", "وضعیت"}));
+        QCOMPARE(saved.at(0), (QStringList{"Parameter", "Value", "Unit", "Calculation Description", "Status"}));
         QCOMPARE(saved.at(5).value(4), QString("غیر ایمن"));
     }
 

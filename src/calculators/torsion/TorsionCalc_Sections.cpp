@@ -63,6 +63,8 @@ TorsionCalcGUI::TorsionCalcGUI() : CalculatorWindow(sections_config())
     texts.add("image_not_found_text", "Image not found or error loading image.",
               "تصویر یافت نشد یا خطا در بارگذاری تصویر.");
 
+    refuse("wall_slenderness_above_limit", RefusalShows::BoxAndRow, "error_ht_ratio");
+    refuse("torsion_constant_not_positive", RefusalShows::BoxAndRow, "error_torsion_constant");
     build_guarded([this] {
         section_type = option("section_type")
                            .label("Section Type:", "نوع مقطع:")
@@ -118,16 +120,9 @@ std::vector<ResultRow> TorsionCalcGUI::compute(const Inputs& in)
     } else {
         const core::TorsionSection section =
             index(section_type) == 1 ? core::TorsionSection::RectangularHss : core::TorsionSection::Box;
-        try {
-            const core::RectTorsionResult r =
-                core::rect_hollow_torsion({section, in[D_or_H], in[B], in[wall], in[E], in[Fy]});
-            C = r.C, Fcr = r.Fcr, Tn = r.Tn;
-        } catch (const RuleError& e) {
-            if (e.code() == "wall_slenderness_above_limit") throw Refusal(t("error_ht_ratio"), t("error_ht_ratio"));
-            if (e.code() == "torsion_constant_not_positive")
-                throw Refusal(t("error_torsion_constant"), t("error_torsion_constant"));
-            throw;
-        }
+        const core::RectTorsionResult r =
+            core::rect_hollow_torsion({section, in[D_or_H], in[B], in[wall], in[E], in[Fy]});
+        C = r.C, Fcr = r.Fcr, Tn = r.Tn;
     }
     return {
         row("param_names", 0, {num(C), kUnits[0]}),

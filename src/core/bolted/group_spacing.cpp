@@ -22,7 +22,7 @@ constexpr GroupHoleRow kGroupHoleTable[] = {
 
 void require_finite_value(double value, const char* what)
 {
-    if (!std::isfinite(value)) throw RuleError(std::string(what) + "_not_finite", {value});
+    require_finite_result(value, std::string(what) + "_not_finite");
 }
 
 void validate(const GroupSpacingInput& in)

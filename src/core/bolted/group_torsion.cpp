@@ -17,10 +17,7 @@ bool all_at_one_point(const std::vector<TorsionBolt>& bolts)
     return true;
 }
 
-void require_finite_value(double v)
-{
-    if (!std::isfinite(v)) throw RuleError("torsion_not_finite", {v});
-}
+void require_finite_value(double v) { require_finite_result(v, "torsion_not_finite"); }
 
 }  // namespace
 

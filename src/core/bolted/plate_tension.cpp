@@ -109,10 +109,7 @@ void move_inner_point(Path& path, const std::vector<PlateHole>& holes, optimise:
     sort_by_descending_y(path);
 }
 
-void require_finite_result(double value)
-{
-    if (!std::isfinite(value)) throw RuleError("result_not_finite", {value});
-}
+void require_finite_result(double value) { kelvaron::require_finite_result(value); }
 
 void check_input(const PlateTensionInput& in)
 {

@@ -16,7 +16,7 @@ constexpr double kNeighbourTieTolerance = 1e-9;
 
 void require_finite_value(double value, const char* what)
 {
-    if (!std::isfinite(value)) throw RuleError(std::string(what) + "_not_finite", {value});
+    require_finite_result(value, std::string(what) + "_not_finite");
 }
 
 void validate(const SpacingInput& in)

@@ -17,7 +17,7 @@ constexpr double kRowFactor = 0.25;
 
 void require_finite_value(double value, const char* what)
 {
-    if (!std::isfinite(value)) throw RuleError(std::string(what) + "_not_finite", {value});
+    require_finite_result(value, std::string(what) + "_not_finite");
 }
 
 void validate(const StrengthInput& in)
@@ -38,11 +38,7 @@ void validate(const StrengthInput& in)
     }
 }
 
-double finite(double v)
-{
-    if (!std::isfinite(v)) throw RuleError("strength_not_finite", {v});
-    return v;
-}
+double finite(double v) { return require_finite_result(v, "strength_not_finite"); }
 
 // Position along the force and across it.
 double along(const HoleRecord& h, ForceDirection f) { return f == ForceDirection::X ? h.x : h.y; }

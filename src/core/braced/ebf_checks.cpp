@@ -61,8 +61,7 @@ EbfWeld stiffener_weld(double Fy_stif, double Ew, double width, double thickness
 
 double require_finite_result(double v, const char* what)
 {
-    if (!std::isfinite(v)) throw RuleError(std::string(what) + "_not_finite", {v});
-    return v;
+    return kelvaron::require_finite_result(v, std::string(what) + "_not_finite");
 }
 
 }  // namespace

@@ -9,16 +9,14 @@ namespace kelvaron::braced {
 namespace {
 
 using seismic::Combination;
-using seismic::CombinationSet;
 using seismic::SeismicLoads;
 
-std::vector<Combination> all_of(CombinationSet first, CombinationSet second, const SeismicLoads& loads,
+// Every combination of the mode with each direction primary in turn:
+// a1..a16, b1..b16 (c1..c8, d1..d8).
+std::vector<Combination> all_of(seismic::VerticalEarthquake vertical, const SeismicLoads& loads,
                                 const seismic::Overstrength& omega)
 {
-    std::vector<Combination> out = seismic::combine(first, loads, omega);
-    const std::vector<Combination> more = seismic::combine(second, loads, omega);
-    out.insert(out.end(), more.begin(), more.end());
-    return out;
+    return seismic::listed(seismic::calculate_orthogonal_sets(loads, omega, vertical));
 }
 
 }  // namespace
@@ -57,12 +55,12 @@ EbfRequiredForces ebf_required_forces(const EbfLoadInput& in)
     selection.system_y = in.system_y;
     r.omega = seismic::overstrength_factors(selection, {seismic::SystemLabelMatch::WholeLabel, std::nullopt});
 
-    const bool vertical = in.mode == EbfLoadMode::WithVertical;
-    const CombinationSet first = vertical ? CombinationSet::A : CombinationSet::C;
-    const CombinationSet second = vertical ? CombinationSet::B : CombinationSet::D;
-    r.Pu = governing_combination(all_of(first, second, in.cases.axial, r.omega));
-    r.Vu = governing_combination(all_of(first, second, in.cases.shear, r.omega));
-    r.Mu = governing_combination(all_of(first, second, in.cases.moment, r.omega));
+    const seismic::VerticalEarthquake vertical = in.mode == EbfLoadMode::WithVertical
+                                                     ? seismic::VerticalEarthquake::Included
+                                                     : seismic::VerticalEarthquake::LeftOut;
+    r.Pu = governing_combination(all_of(vertical, in.cases.axial, r.omega));
+    r.Vu = governing_combination(all_of(vertical, in.cases.shear, r.omega));
+    r.Mu = governing_combination(all_of(vertical, in.cases.moment, r.omega));
     return r;
 }
 

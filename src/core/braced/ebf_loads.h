@@ -8,13 +8,15 @@
 //                                     b1..b8 = 0.9 D     ± Ω0x Ex ± 0.3 Ω0y Ey ± Ev
 //   without the vertical earthquake   c1..c4 = 1.41 D + 0.5 L ± Ω0x Ex ± 0.3 Ω0y Ey + 0.2 S
 //                                     d1..d4 = 0.69 D     ± Ω0x Ex ± 0.3 Ω0y Ey
+// and the same with Y primary (± 0.3 Ω0x Ex ± Ω0y Ey): a9..a16, b9..b16,
+// c5..c8, d5..d8. Either direction may govern.
 //
 // Each required force (axial force, shear, moment) is the combination of
 // largest magnitude among all the combinations of the mode, with its sign:
 // a member must carry the worst combination whether it pulls or pushes
 // (every combination negative: the most negative one governs). Of two
-// combinations of equal magnitude the first in the order a1..b8 (c1..d4)
-// is taken.
+// combinations of equal magnitude the first in the order a1..a16, b1..b16
+// (c1..c8, d1..d8) is taken.
 //
 // Ω0 by the whole system label, "Steel Moment Frame (Ω0=3)" 3,
 // "Steel Braced Frame (Ω0=2)" 2, "Dual System (Ω0=2.5)" 2.5; any other label

@@ -44,4 +44,13 @@ inline double require_non_negative(double value, std::string_view what)
     return value;
 }
 
+// Refuses with `code` (carrying the value) unless `value` is finite; returns
+// it. A rule's result that overflowed, divided by zero or took the root of a
+// negative number fails here instead of being shown.
+inline double require_finite_result(double value, const std::string& code = "result_not_finite")
+{
+    if (!std::isfinite(value)) throw RuleError(code, {value});
+    return value;
+}
+
 }  // namespace kelvaron

@@ -9,11 +9,7 @@ namespace kelvaron::flexure {
 
 namespace {
 
-double finite(double v)
-{
-    if (!std::isfinite(v)) throw RuleError("non_finite_result", {v});
-    return v;
-}
+double finite(double v) { return require_finite_result(v, "non_finite_result"); }
 
 struct Limits {
     double p, r;

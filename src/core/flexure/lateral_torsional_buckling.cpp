@@ -17,11 +17,7 @@ constexpr double kPi = 3.14159265358979323846;
     throw RuleError("zero_division", std::move(values));
 }
 
-double checked(double value)
-{
-    if (!std::isfinite(value)) throw RuleError("non_finite_result", {value});
-    return value;
-}
+double checked(double value) { return require_finite_result(value, "non_finite_result"); }
 
 // The plates and properties that the I and channel tables both list.
 template <class Row>

@@ -12,11 +12,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-double finite(double v)
-{
-    if (!std::isfinite(v)) throw RuleError("non_finite_result", {v});
-    return v;
-}
+double finite(double v) { return require_finite_result(v, "non_finite_result"); }
 
 // Inputs, section, hc, aw and rts shared by both clauses.
 SinglySymmetricResult common_part(const SinglySymmetricInput& in)

@@ -13,10 +13,7 @@ namespace {
 
 using seismic::CheckUnit;
 
-void require_finite_plate(double v)
-{
-    if (!std::isfinite(v)) throw RuleError("shear_plate_not_finite", {v});
-}
+void require_finite_plate(double v) { require_finite_result(v, "shear_plate_not_finite"); }
 
 double fnv_factor(bolted::ThreadStatus threads)
 {

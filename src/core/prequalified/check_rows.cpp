@@ -14,11 +14,7 @@ constexpr double kLimitTolerance = 1e-12;
 
 }  // namespace
 
-double finite_result(double value)
-{
-    if (!std::isfinite(value)) throw RuleError("result_not_finite", {value});
-    return value;
-}
+double finite_result(double value) { return require_finite_result(value, "result_not_finite"); }
 
 bool at_most(double value, double limit) { return value <= limit + kLimitTolerance * std::fabs(limit); }
 

@@ -102,8 +102,8 @@ EndPlateResult check_end_plate(const EndPlateInput& in)
     rows.quantity("f_nt", r.F_nt, CheckUnit::Megapascal, {r.Fu, r.F_nt});
 
     if (!slip) {
-        const double k = in.threads == bolted::ThreadStatus::InShearPlane ? kEndPlateShearThreadsIn
-                                                                          : kEndPlateShearThreadsOut;
+        // The end-plate bolts are high-strength (A325 or A490).
+        const double k = bolted::nominal_shear_factor(bolted::BoltType::HighStrength, in.threads);
         r.F_nv = k * r.Fu;
         rows.quantity("f_nv", r.F_nv, CheckUnit::Megapascal, {k, r.Fu, r.F_nv});
         r.R_n = finite_result(r.F_nv * r.A_shear * 1000.0);

@@ -16,7 +16,8 @@
 //                      lever arm between the flange centres;
 //                      phi T_n = 0.9 (0.75 Fu) A_tension 1000 >= T_u    (kN)
 //   Bearing shear      F_nv = 0.45 Fu (threads in the shear plane),
-//                      0.55 Fu (threads excluded);
+//                      0.55 Fu (threads excluded), the high-strength bolt
+//                      factors of bolted::nominal_shear_factor;
 //                      phi R_n = 0.9 F_nv A_shear 1000 >= V_u           (kN)
 //   Slip shear         R = n_shear mu D_u h_f T_b n_s, phi = 0.9, D_u = 1.13,
 //                      mu 0.3 (class A) / 0.5 (class B), h_f 1.0 / 0.85
@@ -36,8 +37,6 @@ inline constexpr double kEndPlateBoltFuA325 = 800.0;   // MPa
 inline constexpr double kEndPlateBoltFuA490 = 1000.0;  // MPa
 inline constexpr double kPhiEndPlateBolt = 0.9;        // tension, bearing shear and slip
 inline constexpr double kEndPlateTensionRatio = 0.75;  // F_nt = 0.75 Fu
-inline constexpr double kEndPlateShearThreadsIn = 0.45;
-inline constexpr double kEndPlateShearThreadsOut = 0.55;
 inline constexpr double kEndPlateDu = 1.13;
 inline constexpr double kEndPlateEdgeFactor = 1.5;     // e_min = 1.5 d
 inline constexpr double kEndPlateSpacingFactor = 2.67; // s_min = 2.67 d

@@ -14,11 +14,7 @@ using seismic::CheckStatus;
 using seismic::CheckUnit;
 using seismic::DesignCheckRow;
 
-double finite(double value)
-{
-    if (!std::isfinite(value)) throw RuleError("result_not_finite", {value});
-    return value;
-}
+double finite(double value) { return require_finite_result(value, "result_not_finite"); }
 
 bool within(double x, double lo, double hi) { return x >= lo && x <= hi; }
 

@@ -22,11 +22,7 @@ bool all_positive(std::initializer_list<double> values)
     return true;
 }
 
-double finite_result(double v)
-{
-    if (!std::isfinite(v)) throw RuleError("result_not_finite", {v});
-    return v;
-}
+double finite_result(double v) { return require_finite_result(v, "result_not_finite"); }
 
 SectionMoment symmetric_moment(const SymmetricIPlates& p, double Fy)
 {
@@ -75,11 +71,7 @@ SectionMoment unequal_moment(const sections::UnequalFlangeI& p, double Fy)
     return s;
 }
 
-double require_moment(double v, const char* code)
-{
-    if (!std::isfinite(v)) throw RuleError(code, {v});
-    return v;
-}
+double require_moment(double v, const char* code) { return require_finite_result(v, code); }
 
 void ordinary_frame(const BeamDemandInput& in, BeamDemandResult& r)
 {

@@ -17,11 +17,7 @@ constexpr double kTorsionalLengthFactor = 2.4;
 constexpr double kWebStiffnessFactor = 3.3;
 constexpr double kWebEffectiveDepth = 1.5;  // 1.5 h0 of the web in beta_sec
 
-double finite(double value)
-{
-    if (!std::isfinite(value)) throw RuleError("result_not_finite", {value});
-    return value;
-}
+double finite(double value) { return require_finite_result(value, "result_not_finite"); }
 
 double cube(double x) { return x * x * x; }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace kelvaron::seismic {
 
@@ -49,10 +50,7 @@ double lookup_factor(std::string_view label, const OverstrengthLookup& lookup, d
     throw RuleError("unknown_lateral_system", {direction});
 }
 
-void require_finite_load(double v)
-{
-    if (!std::isfinite(v)) throw RuleError("load_not_finite", {v});
-}
+void require_finite_load(double v) { require_finite_result(v, "load_not_finite"); }
 
 }  // namespace
 
@@ -177,19 +175,53 @@ SeismicCombinations calculate_load_combinations(const SeismicLoads& loads,
     return r;
 }
 
+OrthogonalSets calculate_orthogonal_sets(const SeismicLoads& loads, const Overstrength& omega,
+                                         VerticalEarthquake vertical)
+{
+    const bool with_ev = vertical == VerticalEarthquake::Included;
+    const CombinationSet first = with_ev ? CombinationSet::A : CombinationSet::C;
+    const CombinationSet second = with_ev ? CombinationSet::B : CombinationSet::D;
+    OrthogonalSets r;
+    r.loads = loads;
+    r.omega = omega;
+    r.vertical = vertical;
+    r.first_x = combine(first, loads, omega, PrimaryDirection::X);
+    r.first_y = combine(first, loads, omega, PrimaryDirection::Y);
+    r.second_x = combine(second, loads, omega, PrimaryDirection::X);
+    r.second_y = combine(second, loads, omega, PrimaryDirection::Y);
+    r.first_extremes = both(extremes(r.first_x), extremes(r.first_y));
+    r.second_extremes = both(extremes(r.second_x), extremes(r.second_y));
+    r.all = both(r.first_extremes, r.second_extremes);
+    return r;
+}
+
+std::vector<Combination> listed(const OrthogonalSets& sets)
+{
+    std::vector<Combination> out;
+    for (const auto* part : {&sets.first_x, &sets.first_y, &sets.second_x, &sets.second_y})
+        out.insert(out.end(), part->begin(), part->end());
+    return out;
+}
+
+int listed_number(const Combination& c)
+{
+    return c.primary == PrimaryDirection::Y ? set_factors(c.set).count + c.k : c.k;
+}
+
 OrthogonalCombinations calculate_orthogonal_load_combinations(const SeismicLoads& loads,
                                                               const Overstrength& omega)
 {
+    OrthogonalSets s = calculate_orthogonal_sets(loads, omega, VerticalEarthquake::Included);
     OrthogonalCombinations r;
     r.loads = loads;
     r.omega = omega;
-    r.a_x = combine(CombinationSet::A, loads, omega, PrimaryDirection::X);
-    r.a_y = combine(CombinationSet::A, loads, omega, PrimaryDirection::Y);
-    r.b_x = combine(CombinationSet::B, loads, omega, PrimaryDirection::X);
-    r.b_y = combine(CombinationSet::B, loads, omega, PrimaryDirection::Y);
-    r.a_extremes = both(extremes(r.a_x), extremes(r.a_y));
-    r.b_extremes = both(extremes(r.b_x), extremes(r.b_y));
-    r.all = both(r.a_extremes, r.b_extremes);
+    r.a_x = std::move(s.first_x);
+    r.a_y = std::move(s.first_y);
+    r.b_x = std::move(s.second_x);
+    r.b_y = std::move(s.second_y);
+    r.a_extremes = s.first_extremes;
+    r.b_extremes = s.second_extremes;
+    r.all = s.all;
     return r;
 }
 

@@ -192,6 +192,33 @@ struct OrthogonalCombinations {
 OrthogonalCombinations calculate_orthogonal_load_combinations(const SeismicLoads& loads,
                                                               const Overstrength& omega);
 
+// Both orthogonal cases of either pair of sets: a and b with the vertical
+// earthquake, c and d without it. The combinations of a set are listed X
+// primary first, then Y primary, numbered on: a1..a8 (X) and a9..a16 (Y),
+// c1..c4 (X) and c5..c8 (Y).
+enum class VerticalEarthquake { Included, LeftOut };
+
+struct OrthogonalSets {
+    SeismicLoads loads;
+    Overstrength omega;
+    VerticalEarthquake vertical = VerticalEarthquake::Included;
+    std::vector<Combination> first_x, first_y;    // a (or c): X primary, then Y primary
+    std::vector<Combination> second_x, second_y;  // b (or d)
+    Extremes first_extremes;   // over first_x and first_y
+    Extremes second_extremes;  // over second_x and second_y
+    Extremes all;
+};
+
+OrthogonalSets calculate_orthogonal_sets(const SeismicLoads& loads, const Overstrength& omega,
+                                         VerticalEarthquake vertical);
+
+// Every combination in its listed order: first_x, first_y, second_x, second_y.
+std::vector<Combination> listed(const OrthogonalSets& sets);
+
+// The number a combination is listed under: k with X primary, the set's
+// count + k with Y primary.
+int listed_number(const Combination& c);
+
 // The eight combinations without the vertical earthquake (c1..c4, d1..d4)
 // and their extremes, as calculate_load_combinations.
 struct SeismicCombinationsWithoutVertical {

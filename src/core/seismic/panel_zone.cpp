@@ -11,11 +11,7 @@ namespace kelvaron::seismic {
 
 namespace {
 
-double finite(double value)
-{
-    if (!std::isfinite(value)) throw RuleError("result_not_finite", {value});
-    return value;
-}
+double finite(double value) { return require_finite_result(value, "result_not_finite"); }
 
 void require_inputs(const PanelZoneInput& in)
 {

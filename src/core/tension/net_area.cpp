@@ -79,10 +79,7 @@ std::vector<std::size_t> by_height(const std::vector<PlateHole>& holes)
     return order;
 }
 
-void require_finite_result(double value)
-{
-    if (!std::isfinite(value)) throw RuleError("result_not_finite", {value});
-}
+void require_finite_result(double value) { kelvaron::require_finite_result(value); }
 
 double tie_tolerance(double gross) { return kAreaTieShare * gross; }
 

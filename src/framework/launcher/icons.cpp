@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "framework/launcher/resources.h"
+#include "framework/resources.h"
 
 namespace kelvaron {
 

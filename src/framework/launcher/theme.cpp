@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 
-#include "framework/launcher/resources.h"
+#include "framework/resources.h"
 
 namespace kelvaron {
 

@@ -26,8 +26,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <map>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -295,9 +297,6 @@ struct WindowConfig {
     // When the save button is enabled.
     SaveEnabling save_enabling = SaveEnabling::WhileValidAndHeld;
     SuffixRule suffix_rule = SuffixRule::Add;
-    // The held result's named rows carry their English names, whatever the
-    // language of the calculation (the screen still shows the current one).
-    bool held_names_english = false;
     // Rules appended to the window's style sheet (a second sheet set later
     // would drop the fonts the window set).
     QString extra_style;
@@ -330,12 +329,49 @@ public:
     bool shows_box = true;
 };
 
+// How a window shows a rule's refusal it declares (CalculatorWindow::refuse).
+enum class RefusalShows {
+    BoxAndRow,  // the critical box and the error row
+    BoxOnly,    // the box only: the table and the held result stay
+    RowOnly,    // the error row only, no box
+};
+
 // A failure whose description is shown as it is (after the window's prefix).
 class CalculationError : public std::runtime_error {
 public:
     explicit CalculationError(const QString& description)
         : std::runtime_error(description.toStdString()) {}
 };
+
+// The value of a declared result row: a number with the decimals it shows,
+// a state in both languages ("Pass" / "ایمن"), or "not applicable". The
+// window formats it in the language shown, again at a switch and at saving.
+struct RowValue {
+    enum class Kind { Number, State, NotApplicable };
+    Kind kind = Kind::Number;
+    double number = 0.0;
+    int decimals = 2;
+    QString en, fa;  // a state's texts (not applicable: its texts)
+
+    // The shown text in `language` (a number: fmt's fixed point of `decimals`;
+    // throws NonFiniteValue for inf or NaN).
+    QString text(const QString& language) const;
+};
+// quantity(A): A with two decimals; quantity(ratio, 3): three.
+inline RowValue quantity(double value, int decimals = 2)
+{
+    return RowValue{RowValue::Kind::Number, value, decimals, {}, {}};
+}
+// state_text("Pass", "ایمن"): a state, shown and saved as text.
+inline RowValue state_text(const QString& en, const QString& fa)
+{
+    return RowValue{RowValue::Kind::State, 0.0, 0, en, fa};
+}
+// A value that does not apply: "-" unless the window says otherwise.
+inline RowValue not_applicable(const QString& en = "-", const QString& fa = "-")
+{
+    return RowValue{RowValue::Kind::NotApplicable, 0.0, 0, en, fa};
+}
 
 // One row of the results table: one display text per column, in column
 // order. A named row gets its name (column 0) from the window when it is
@@ -351,27 +387,47 @@ struct ResultRow {
     // The shown name keeps the language of the calculation at a switch (the
     // export still takes the current language).
     bool name_stays_on_screen = false;
+    // A declared row (result()): its value, the first cell after the name;
+    // a state or "not applicable" follows the language like the name.
+    std::optional<RowValue> value;
 
     bool named() const { return !name_key.isEmpty() || !name_en.isEmpty(); }
 };
 // row("param_names", 0, {num(A), "mm²", "", ""})
 inline ResultRow row(const QString& name_key, int name_index, const QStringList& cells)
 {
-    return ResultRow{cells, name_key, name_index, {}, {}, false};
+    return ResultRow{cells, name_key, name_index, {}, {}, false, {}};
 }
 // A row shown as its cells stand.
-inline ResultRow plain_row(const QStringList& cells) { return ResultRow{cells, {}, -1, {}, {}, false}; }
+inline ResultRow plain_row(const QStringList& cells) { return ResultRow{cells, {}, -1, {}, {}, false, {}}; }
 // row("Section Area", "مساحت مقطع", {num(A), "mm²"}): the name declared with the row.
 inline ResultRow row(const QString& name_en, const QString& name_fa, const QStringList& cells)
 {
-    return ResultRow{cells, {}, -1, name_en, name_fa, false};
+    return ResultRow{cells, {}, -1, name_en, name_fa, false, {}};
 }
+
+// A declared result row: its name in both languages (or item `index` of a
+// text list), its value, then its unit cell and further cells (a formula, its
+// operands). The table shows the value in the current language (a state, at
+// a switch, in the new one), the workbook holds a number as a number cell.
+//   result("Section Area", "مساحت مقطع", quantity(A), "mm²")
+//   result("param_names", 3, state_text("OK", "مناسب"), "", {"Vu <= φVn"})
+// Without a unit the cells are the value and `further` (a table whose header
+// names the unit).
+ResultRow result(const QString& name_en, const QString& name_fa, const RowValue& value,
+                 const std::optional<QString>& unit = std::nullopt, const QStringList& further = {});
+ResultRow result(const QString& name_key, int name_index, const RowValue& value,
+                 const std::optional<QString>& unit = std::nullopt, const QStringList& further = {});
 
 struct HeldResult {
     bool held = false;
     QString language;               // the language of the calculation
     QStringList headers;            // held-table: the headers shown at the calculation
+    QString headers_key;            // their text list (the export takes its current language)
     std::vector<ResultRow> rows;    // the rows as shown
+    // The inputs of the calculation (a declared flow): a save in another
+    // language calculates them again in that language.
+    std::optional<Inputs> inputs;
     QStringList values() const;     // held-values: the formatted value texts, in row order
 };
 
@@ -419,6 +475,7 @@ public:
     // A number as shown: two decimals (or `decimals`); throws NonFiniteValue for inf/NaN.
     static QString num(double value, int decimals = 2);
 
+
     // The current state of a field.
     int index(OptionField f) const;
     bool is_checked(CheckField f) const;
@@ -458,6 +515,17 @@ protected:
     // A further button at the foot of field tab `tab` (layout.field_tabs),
     // under that tab's fields: objectName and text key `key`, always enabled.
     QPushButton* add_tab_button(const QString& key, int tab);
+
+    // Declares how the core's RuleError `code` is refused: the text of `key`
+    // (by default "error_" + code), its placeholders filled with the rule's
+    // values in order ("{}" two decimals, "{:.3f}" three; a value that is not
+    // finite fills nothing), shown bare as `shows` says. The code "" stands
+    // for every code the window declares nothing for.
+    void refuse(const std::string& code, RefusalShows shows, const QString& key = {});
+    // The declared refusal of a failure, or none.
+    std::optional<Refusal> declared_refusal(const std::exception& e) const;
+    // `text` with its placeholders filled with `values` (see refuse()).
+    static QString filled_with(QString text, const std::vector<double>& values);
 
     // Builds the window from the declarations in the construction order:
     // frame, panels, connections, texts, starting texts, style, handlers.
@@ -499,8 +567,6 @@ protected:
     virtual void validation_changed(bool) {}
     // The sheets of the export (the held result as the flow says).
     virtual std::vector<Sheet> export_sheets() const;
-    // The text key of the row names of the shown result.
-    virtual QString param_names_key() const { return "param_names"; }
     // Refilling switch: the texts of the new language are applied and the
     // signals are still held back; runs before the selector is refilled.
     virtual void language_texts_applied() {}
@@ -545,6 +611,14 @@ protected:
     void load_picture(const QString& file_name);
     void load_picture_into(QLabel* frame, const QString& file_name);
     bool held_values() const { return config.flow == Flow::HeldValues; }
+    // The fields read as Calculate reads them.
+    Inputs calculation_inputs();
+    // The held result as the current language shows it: headers and row
+    // names of that language; cells a calculation wrote in another language
+    // calculated again from the same inputs (when the fields still hold them).
+    HeldResult held_in_current_language();
+    // export_sheets() over that result: every save writes the current language.
+    std::vector<Sheet> sheets_in_current_language();
 
     QFrame* left_panel = nullptr;
     QFrame* middle_panel = nullptr;
@@ -582,6 +656,11 @@ private:
     void run_ending();
 
     std::vector<FieldDecl> fields_;
+    struct DeclaredRefusal {
+        RefusalShows shows;
+        QString key;
+    };
+    std::map<std::string, DeclaredRefusal> refusals_;
     QStringList button_keys_;
     std::vector<std::pair<QString, int>> tab_buttons_;  // add_tab_button: key and tab
     QStringList following_buttons_;

@@ -141,6 +141,12 @@ public:
     {
         return f.index < 0 || f.index >= int(unreadable_.size()) || !unreadable_[f.index];
     }
+    // The same values, options, checks and texts as `other`.
+    bool same_as(const Inputs& other) const
+    {
+        return numbers_ == other.numbers_ && options_ == other.options_ && checks_ == other.checks_ &&
+               texts_ == other.texts_ && extra_ == other.extra_;
+    }
 
 private:
     friend class CalculatorWindow;

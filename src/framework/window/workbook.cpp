@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -216,6 +218,16 @@ bool may_write(const QString& path)
     return system_may_write(path);
 }
 
+// The number format of a shown number: its decimals, its exponent and its unit.
+QString number_format_of(int decimals, bool exponent, const QString& unit)
+{
+    QString f = "0";
+    if (decimals > 0) f += "." + QString(decimals, '0');
+    if (exponent) f += "E+00";
+    if (!unit.isEmpty()) f += "\" " + unit + "\"";
+    return f;
+}
+
 struct WorkbookCloser {
     lxw_workbook* wb;
     ~WorkbookCloser()
@@ -242,6 +254,17 @@ std::optional<QString> write_workbook_to(const QByteArray& file, const std::vect
     format_set_align(header, LXW_ALIGN_CENTER);
     format_set_align(header, LXW_ALIGN_VERTICAL_TOP);
 
+    // One format for each number format code met.
+    QHash<QString, lxw_format*> number_formats;
+    auto number_format = [&](const QString& code) {
+        auto it = number_formats.constFind(code);
+        if (it != number_formats.cend()) return it.value();
+        lxw_format* f = workbook_add_format(wb);
+        format_set_num_format(f, code.toUtf8().constData());
+        number_formats.insert(code, f);
+        return f;
+    };
+
     for (const Sheet& s : sheets) {
         const QByteArray name = s.name.toUtf8();
         const lxw_error valid = workbook_validate_sheet_name(wb, name.constData());
@@ -265,6 +288,13 @@ std::optional<QString> write_workbook_to(const QByteArray& file, const std::vect
                         if (e != LXW_NO_ERROR) return QString(lxw_strerror(e));
                         continue;
                     }
+                }
+                if (const auto shown = shown_number(row[c])) {
+                    const lxw_error e = worksheet_write_number(ws, static_cast<lxw_row_t>(r + 1),
+                                                               static_cast<lxw_col_t>(c), shown->value,
+                                                               number_format(shown->format));
+                    if (e != LXW_NO_ERROR) return QString(lxw_strerror(e));
+                    continue;
                 }
                 const lxw_error e = worksheet_write_string(ws, static_cast<lxw_row_t>(r + 1),
                                                            static_cast<lxw_col_t>(c), t.constData(), nullptr);
@@ -295,6 +325,28 @@ std::optional<QString> resolve_links(const QString& path, QString& error)
 }
 
 }  // namespace
+
+std::optional<ShownNumber> shown_number(const QString& text)
+{
+    // Digits, an optional decimal part, an optional exponent, then one unit
+    // word that does not start with a digit.
+    static const QRegularExpression re(
+        QStringLiteral("^(-?\\d+)(?:\\.(\\d+))?(?:[eE]([-+]?\\d+))?(?: ([^\\s\\d\"][^\\s\"]{0,11}))?$"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch()) return std::nullopt;
+    const QString whole = m.captured(1), fraction = m.captured(2);
+    QString digits = whole + fraction;
+    digits.remove('-');
+    while (digits.size() > 1 && digits.startsWith('0')) digits.remove(0, 1);
+    if (digits.size() > 15) return std::nullopt;  // more than a double holds
+    QString number = whole;
+    if (!fraction.isEmpty()) number += "." + fraction;
+    if (m.capturedLength(3) > 0) number += "e" + m.captured(3);
+    const std::optional<double> value = read_number(number.toStdString());
+    if (!value) return std::nullopt;
+    return ShownNumber{*value, number_format_of(fraction.size(), m.capturedLength(3) > 0, m.captured(4))};
+}
 
 WritePermissionCheck set_write_permission_check(WritePermissionCheck check)
 {

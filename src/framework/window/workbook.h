@@ -18,11 +18,27 @@ namespace kelvaron::ui {
 struct Sheet {
     QString name;                    // worksheet name
     QStringList headers;             // row 1, bold, thin borders, centred, top-aligned
-    std::vector<QStringList> rows;   // every cell written as text, exactly as shown
+    // The cells as shown. A cell that shows a number, alone or followed by one
+    // unit word ("12.35", "6.6 mm", "1.5e-05"), is written as that number in a
+    // number format that shows it exactly so ("0.00", "0.0\" mm\"", "0.0E+00");
+    // every other cell (a state, a formula, a message) is written as text.
+    std::vector<QStringList> rows;
     // Columns (from 0) whose cells are written as numbers where they read as
-    // one (full precision: give the cell the shortest round-trip text).
+    // one, in the General format (full precision: give the cell the shortest
+    // round-trip text).
     QVector<int> number_columns;
 };
+
+// A shown number as the workbook holds it: the value it shows and the number
+// format that shows it the same way.
+struct ShownNumber {
+    double value = 0.0;
+    QString format;  // "0", "0.00", "0.00\" kN\"", "0.0E+00"
+};
+// The number `text` shows ("12.35", "-3", "6.6 mm", "1.2e+06 mm⁴"), or none
+// for any other text. A number of more than 15 significant digits, one with
+// a sign "+", a bare decimal point or a unit holding a quote is no shown number.
+std::optional<ShownNumber> shown_number(const QString& text);
 
 // Writes the workbook; returns the failure's description, or nothing on success.
 // Numbers inside the workbook's parts are written with the "C" conventions

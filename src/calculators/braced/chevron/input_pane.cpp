@@ -1114,8 +1114,11 @@ void InputModule::show_load_combination_guide()
     QWidget* content = layout->parentWidget();
     layout->setSpacing(2);
     const QString om = QString::fromUtf8("\u03A9\u2080\u00B7");
-    auto formula = [&](const QString& head, const char* s1, const char* s2, const char* s3, const QString& tail) {
-        QString t = head + " " + s1 + " " + om + "1.0Ex " + s2 + " " + om + "0.3Ey";
+    // X primary: Ω₀·1.0Ex and Ω₀·0.3Ey; Y primary: Ω₀·0.3Ex and Ω₀·1.0Ey.
+    auto formula = [&](const QString& head, bool y_primary, const char* s1, const char* s2, const char* s3,
+                       const QString& tail) {
+        QString t = head + " " + s1 + " " + om + (y_primary ? "0.3Ex " : "1.0Ex ") + s2 + " " + om +
+                    (y_primary ? "1.0Ey" : "0.3Ey");
         if (s3) t += QString(" ") + s3 + " Ev";
         return t + tail;
     };
@@ -1123,11 +1126,16 @@ void InputModule::show_load_combination_guide()
     layout->addWidget(guide_line(content, "Combinations for With Vertical Component:", 12));
     const char* signs[8][3] = {{"+", "+", "+"}, {"+", "-", "+"}, {"-", "+", "+"}, {"-", "-", "+"},
                                {"+", "+", "-"}, {"+", "-", "-"}, {"-", "+", "-"}, {"-", "-", "-"}};
-    QStringList lines;
-    for (int k = 0; k < 8; ++k)
-        lines << QStringLiteral("a%1: ").arg(k + 1) + formula("1.2D + L", signs[k][0], signs[k][1], signs[k][2], " + 0.2S");
-    for (int k = 0; k < 8; ++k)
-        lines << QStringLiteral("b%1: ").arg(k + 1) + formula("0.9D", signs[k][0], signs[k][1], signs[k][2], QString());
+    // Each set with X primary (a1..a8) and then Y primary (a9..a16).
+    auto set_lines = [&](const char* letter, int count, const QString& head, bool vertical, const QString& tail) {
+        QStringList ls;
+        for (bool y : {false, true})
+            for (int k = 0; k < count; ++k)
+                ls << QStringLiteral("%1%2: ").arg(letter).arg((y ? count : 0) + k + 1) +
+                          formula(head, y, signs[k][0], signs[k][1], vertical ? signs[k][2] : nullptr, tail);
+        return ls;
+    };
+    QStringList lines = set_lines("a", 8, "1.2D + L", true, " + 0.2S") + set_lines("b", 8, "0.9D", true, QString());
     auto add_lines = [&](const QStringList& ls) {
         for (const QString& t : ls) {
             auto* l = guide_line(content, t, 11);
@@ -1137,11 +1145,7 @@ void InputModule::show_load_combination_guide()
     };
     add_lines(lines);
     layout->addWidget(guide_line(content, "Combinations for Without Vertical Component:", 12));
-    lines.clear();
-    for (int k = 0; k < 4; ++k)
-        lines << QStringLiteral("c%1: ").arg(k + 1) + formula("1.41D + 0.5L", signs[k][0], signs[k][1], nullptr, " + 0.2S");
-    for (int k = 0; k < 4; ++k)
-        lines << QStringLiteral("d%1: ").arg(k + 1) + formula("0.69D", signs[k][0], signs[k][1], nullptr, QString());
+    lines = set_lines("c", 4, "1.41D + 0.5L", false, " + 0.2S") + set_lines("d", 4, "0.69D", false, QString());
     add_lines(lines);
     layout->addWidget(guide_line(content, "Descriptions:", 12));
     add_lines({"D: Dead Load", "L: Live Load", "S: Snow Load", "Ex: Earthquake Load in X direction",

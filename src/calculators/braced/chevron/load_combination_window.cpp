@@ -48,12 +48,14 @@ using texts::two;
 QString one(double v) { return QString::fromStdString(format_fixed(v, 1)); }
 QString sign(int s) { return s < 0 ? QStringLiteral("-") : QStringLiteral("+"); }
 
-// The text of one combination with the loads filled in.
+// The text of one combination with the loads filled in: X primary
+// ± 1.0 * Ex * Ω0x ± 0.3 * Ey * Ω0y, Y primary ± 0.3 * Ex * Ω0x ± 1.0 * Ey * Ω0y.
 QString calculation_text(const seismic::Combination& c, const seismic::SeismicLoads& l,
                          const seismic::Overstrength& o)
 {
-    const QString ex = QStringLiteral(" %1 1.0 * %2 * %3").arg(sign(c.signs.ex), two(l.Ex), one(o.x));
-    const QString ey = QStringLiteral(" %1 0.3 * %2 * %3").arg(sign(c.signs.ey), two(l.Ey), one(o.y));
+    const seismic::DirectionFactors f = seismic::direction_factors(c.primary);
+    const QString ex = QStringLiteral(" %1 %2 * %3 * %4").arg(sign(c.signs.ex), one(f.ex), two(l.Ex), one(o.x));
+    const QString ey = QStringLiteral(" %1 %2 * %3 * %4").arg(sign(c.signs.ey), one(f.ey), two(l.Ey), one(o.y));
     switch (c.set) {
     case CombinationSet::A:
         return QStringLiteral("1.2 * %1 + %2").arg(two(l.D), two(l.L)) + ex + ey +
@@ -343,26 +345,17 @@ void LoadCombinationModule::calculate_button_pushed()
             } catch (const RuleError&) {
                 throw InvalidInput{kInvalidValues};
             }
-            std::vector<seismic::Combination> first, second;
-            seismic::Extremes all{};
-            if (with_vertical) {
-                const auto r = seismic::calculate_load_combinations(loads, omega);
-                first = r.a;
-                second = r.b;
-                all = r.all;
-            } else {
-                const auto r = seismic::calculate_load_combinations_without_vertical(loads, omega);
-                first = r.c;
-                second = r.d;
-                all = r.all;
-            }
-            for (const auto* set : {&first, &second})
-                for (const seismic::Combination& c : *set)
-                    rows.push_back({set_letter(c.set) + QString::number(c.k), two(c.value), "kN",
-                                    calculation_text(c, loads, omega)});
-            const seismic::BraceDemands d = seismic::brace_demands(all);
-            const QString first_range = with_vertical ? "a1 to a8" : "c1 to c4";
-            const QString all_range = with_vertical ? "a1 to b8" : "c1 to d4";
+            // Both orthogonal cases: a1..a8 (c1..c4) with X primary, a9..a16
+            // (c5..c8) with Y primary; the design forces run over both.
+            const seismic::OrthogonalSets r = seismic::calculate_orthogonal_sets(
+                loads, omega, with_vertical ? seismic::VerticalEarthquake::Included : seismic::VerticalEarthquake::LeftOut);
+            for (const seismic::Combination& c : seismic::listed(r))
+                rows.push_back({set_letter(c.set) + QString::number(seismic::listed_number(c)), two(c.value), "kN",
+                                calculation_text(c, loads, omega)});
+            const seismic::BraceDemands d = seismic::brace_demands(r.all);
+            const QString last = QString::number(seismic::listed_number(r.second_y.back()));
+            const QString first_range = (with_vertical ? "a1 to a" : "c1 to c") + last;
+            const QString all_range = (with_vertical ? "a1 to b" : "c1 to d") + last;
             rows.push_back({"Pu Compression", two(d.compression), "kN",
                             "Pu Compression: Max of " + first_range + " = " + two(d.compression)});
             rows.push_back({"Pu Tension", two(d.tension), "kN",

@@ -7,7 +7,8 @@
 //
 // Design forces (compression positive in the combinations):
 //   Pu compression = the greatest combination, Pu tension = the magnitude of
-//   the most tensile combination of all sets formed (0 when none is tensile).
+//   the most tensile combination of all sets formed (0 when none is tensile),
+//   each set formed with X primary and with Y primary.
 #include <QMainWindow>
 #include <QMap>
 #include <QStringList>

@@ -146,7 +146,7 @@ QString force_values(EbfLoadMode mode, const EbfRequiredForces& f)
 {
     if (mode == EbfLoadMode::Manual) return "Manual Input";
     return values({{"\u03A90x=", n2(f.omega.x)}, {"\u03A90y=", n2(f.omega.y)}}) +
-           (mode == EbfLoadMode::WithVertical ? ", a1..b8" : ", c1..d4");
+           (mode == EbfLoadMode::WithVertical ? ", a1..b16" : ", c1..d8");
 }
 
 // The rows every member has: forces, properties, buckling, compression, interaction.

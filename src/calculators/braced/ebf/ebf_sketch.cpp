@@ -95,19 +95,33 @@ QMainWindow* make_sketch_window(double L, double e, double H, QWidget* owner)
 
 QMainWindow* make_guide_window(QWidget* owner)
 {
+    // Each set with X primary (Ω₀·1.0Ex, Ω₀·0.3Ey) and then with Y primary
+    // (Ω₀·0.3Ex, Ω₀·1.0Ey): a1..a16, b1..b16, c1..c8, d1..d8.
     static const char* const kLines[][2] = {
         {"a1", "1.2D + L + Ω₀·1.0Ex + Ω₀·0.3Ey + Ev + 0.2S"}, {"a2", "1.2D + L + Ω₀·1.0Ex - Ω₀·0.3Ey + Ev + 0.2S"},
         {"a3", "1.2D + L - Ω₀·1.0Ex + Ω₀·0.3Ey + Ev + 0.2S"}, {"a4", "1.2D + L - Ω₀·1.0Ex - Ω₀·0.3Ey + Ev + 0.2S"},
         {"a5", "1.2D + L + Ω₀·1.0Ex + Ω₀·0.3Ey - Ev + 0.2S"}, {"a6", "1.2D + L + Ω₀·1.0Ex - Ω₀·0.3Ey - Ev + 0.2S"},
         {"a7", "1.2D + L - Ω₀·1.0Ex + Ω₀·0.3Ey - Ev + 0.2S"}, {"a8", "1.2D + L - Ω₀·1.0Ex - Ω₀·0.3Ey - Ev + 0.2S"},
-        {"b1", "0.9D + Ω₀·1.0Ex + Ω₀·0.3Ey + Ev"},            {"b2", "0.9D + Ω₀·1.0Ex - Ω₀·0.3Ey + Ev"},
-        {"b3", "0.9D - Ω₀·1.0Ex + Ω₀·0.3Ey + Ev"},            {"b4", "0.9D - Ω₀·1.0Ex - Ω₀·0.3Ey + Ev"},
-        {"b5", "0.9D + Ω₀·1.0Ex + Ω₀·0.3Ey - Ev"},            {"b6", "0.9D + Ω₀·1.0Ex - Ω₀·0.3Ey - Ev"},
-        {"b7", "0.9D - Ω₀·1.0Ex + Ω₀·0.3Ey - Ev"},            {"b8", "0.9D - Ω₀·1.0Ex - Ω₀·0.3Ey - Ev"},
-        {"c1", "1.41D + 0.5L + Ω₀·1.0Ex + Ω₀·0.3Ey + 0.2S"},  {"c2", "1.41D + 0.5L + Ω₀·1.0Ex - Ω₀·0.3Ey + 0.2S"},
-        {"c3", "1.41D + 0.5L - Ω₀·1.0Ex + Ω₀·0.3Ey + 0.2S"},  {"c4", "1.41D + 0.5L - Ω₀·1.0Ex - Ω₀·0.3Ey + 0.2S"},
-        {"d1", "0.69D + Ω₀·1.0Ex + Ω₀·0.3Ey"},                {"d2", "0.69D + Ω₀·1.0Ex - Ω₀·0.3Ey"},
-        {"d3", "0.69D - Ω₀·1.0Ex + Ω₀·0.3Ey"},                {"d4", "0.69D - Ω₀·1.0Ex - Ω₀·0.3Ey"},
+        {"a9", "1.2D + L + Ω₀·0.3Ex + Ω₀·1.0Ey + Ev + 0.2S"}, {"a10", "1.2D + L + Ω₀·0.3Ex - Ω₀·1.0Ey + Ev + 0.2S"},
+        {"a11", "1.2D + L - Ω₀·0.3Ex + Ω₀·1.0Ey + Ev + 0.2S"}, {"a12", "1.2D + L - Ω₀·0.3Ex - Ω₀·1.0Ey + Ev + 0.2S"},
+        {"a13", "1.2D + L + Ω₀·0.3Ex + Ω₀·1.0Ey - Ev + 0.2S"}, {"a14", "1.2D + L + Ω₀·0.3Ex - Ω₀·1.0Ey - Ev + 0.2S"},
+        {"a15", "1.2D + L - Ω₀·0.3Ex + Ω₀·1.0Ey - Ev + 0.2S"}, {"a16", "1.2D + L - Ω₀·0.3Ex - Ω₀·1.0Ey - Ev + 0.2S"},
+        {"b1", "0.9D + Ω₀·1.0Ex + Ω₀·0.3Ey + Ev"}, {"b2", "0.9D + Ω₀·1.0Ex - Ω₀·0.3Ey + Ev"},
+        {"b3", "0.9D - Ω₀·1.0Ex + Ω₀·0.3Ey + Ev"}, {"b4", "0.9D - Ω₀·1.0Ex - Ω₀·0.3Ey + Ev"},
+        {"b5", "0.9D + Ω₀·1.0Ex + Ω₀·0.3Ey - Ev"}, {"b6", "0.9D + Ω₀·1.0Ex - Ω₀·0.3Ey - Ev"},
+        {"b7", "0.9D - Ω₀·1.0Ex + Ω₀·0.3Ey - Ev"}, {"b8", "0.9D - Ω₀·1.0Ex - Ω₀·0.3Ey - Ev"},
+        {"b9", "0.9D + Ω₀·0.3Ex + Ω₀·1.0Ey + Ev"}, {"b10", "0.9D + Ω₀·0.3Ex - Ω₀·1.0Ey + Ev"},
+        {"b11", "0.9D - Ω₀·0.3Ex + Ω₀·1.0Ey + Ev"}, {"b12", "0.9D - Ω₀·0.3Ex - Ω₀·1.0Ey + Ev"},
+        {"b13", "0.9D + Ω₀·0.3Ex + Ω₀·1.0Ey - Ev"}, {"b14", "0.9D + Ω₀·0.3Ex - Ω₀·1.0Ey - Ev"},
+        {"b15", "0.9D - Ω₀·0.3Ex + Ω₀·1.0Ey - Ev"}, {"b16", "0.9D - Ω₀·0.3Ex - Ω₀·1.0Ey - Ev"},
+        {"c1", "1.41D + 0.5L + Ω₀·1.0Ex + Ω₀·0.3Ey + 0.2S"}, {"c2", "1.41D + 0.5L + Ω₀·1.0Ex - Ω₀·0.3Ey + 0.2S"},
+        {"c3", "1.41D + 0.5L - Ω₀·1.0Ex + Ω₀·0.3Ey + 0.2S"}, {"c4", "1.41D + 0.5L - Ω₀·1.0Ex - Ω₀·0.3Ey + 0.2S"},
+        {"c5", "1.41D + 0.5L + Ω₀·0.3Ex + Ω₀·1.0Ey + 0.2S"}, {"c6", "1.41D + 0.5L + Ω₀·0.3Ex - Ω₀·1.0Ey + 0.2S"},
+        {"c7", "1.41D + 0.5L - Ω₀·0.3Ex + Ω₀·1.0Ey + 0.2S"}, {"c8", "1.41D + 0.5L - Ω₀·0.3Ex - Ω₀·1.0Ey + 0.2S"},
+        {"d1", "0.69D + Ω₀·1.0Ex + Ω₀·0.3Ey"}, {"d2", "0.69D + Ω₀·1.0Ex - Ω₀·0.3Ey"},
+        {"d3", "0.69D - Ω₀·1.0Ex + Ω₀·0.3Ey"}, {"d4", "0.69D - Ω₀·1.0Ex - Ω₀·0.3Ey"},
+        {"d5", "0.69D + Ω₀·0.3Ex + Ω₀·1.0Ey"}, {"d6", "0.69D + Ω₀·0.3Ex - Ω₀·1.0Ey"},
+        {"d7", "0.69D - Ω₀·0.3Ex + Ω₀·1.0Ey"}, {"d8", "0.69D - Ω₀·0.3Ex - Ω₀·1.0Ey"},
     };
     static const char* const kSymbols[][2] = {
         {"D", "بار مرده"},
@@ -138,9 +152,9 @@ QMainWindow* make_guide_window(QWidget* owner)
     };
     add(title, 14, true, 0);
     add(QString::fromUtf8("با مولفه قائم:"), 12, false, 0);
-    for (int i = 0; i < 16; ++i) add(QString::fromUtf8(kLines[i][0]) + ": " + QString::fromUtf8(kLines[i][1]), 11, false, 10);
+    for (int i = 0; i < 32; ++i) add(QString::fromUtf8(kLines[i][0]) + ": " + QString::fromUtf8(kLines[i][1]), 11, false, 10);
     add(QString::fromUtf8("بدون مولفه قائم:"), 12, false, 0);
-    for (int i = 16; i < 24; ++i) add(QString::fromUtf8(kLines[i][0]) + ": " + QString::fromUtf8(kLines[i][1]), 11, false, 10);
+    for (int i = 32; i < 48; ++i) add(QString::fromUtf8(kLines[i][0]) + ": " + QString::fromUtf8(kLines[i][1]), 11, false, 10);
     add(QString::fromUtf8("توضیحات:"), 12, false, 0);
     for (const auto& s : kSymbols) add(QString::fromUtf8(s[0]) + ": " + QString::fromUtf8(s[1]), 11, false, 10);
     layout->addStretch();

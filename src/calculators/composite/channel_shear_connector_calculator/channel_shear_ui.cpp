@@ -82,6 +82,8 @@ ChannelShearCalculator::ChannelShearCalculator() : SlabWidthWindow(channel_confi
     n = number("n").label("Number of Channels n:", "تعداد نبشی\u200cها n:").empty_means(0.0)
             .accepts([](double v) { return cs::is_whole_count(v); }, "error_msg");
     image_button = add_button("show_image_button");
+    // The table and the held rows stay; the box says why.
+    refuse("", RefusalShows::BoxOnly);
     build();
 
     connect(image_button, &QPushButton::clicked, this, [this] { show_guide_image(); });
@@ -132,14 +134,7 @@ std::vector<ResultRow> ChannelShearCalculator::compute(const Inputs& in)
     c.channel = {in[tf_ch], in[tw_ch], in[la]};
     c.n = in[n];
 
-    cs::ChannelShearResult r;
-    try {
-        r = cs::channel_shear_strength(c);
-    } catch (const RuleError& e) {
-        // The table and the held rows stay; the box says why.
-        const QString key = "error_" + QString::fromStdString(e.code());
-        throw Refusal::box_only(texts.has(language, key) ? t(key) : QString::fromStdString(e.code()));
-    }
+    const cs::ChannelShearResult r = cs::channel_shear_strength(c);
 
     // The row names and option values are English in both languages.
     std::vector<ResultRow> rows;

@@ -91,6 +91,8 @@ CompositeSectionCalculator::CompositeSectionCalculator() : SlabWidthWindow(secti
                          [this] { return !symmetric(); });
     tw = positive_field("tw", "Web Thickness tw (mm):", "ضخامت جان tw (mm):");
     ts = positive_field("ts", "Slab Thickness ts (mm):", "ضخامت دال ts (mm):");
+    // The table and the held rows stay; the box says why.
+    refuse("", RefusalShows::BoxOnly);
     build();
 
     // "Clear" leaves every line field at "0".
@@ -118,14 +120,7 @@ std::vector<ResultRow> CompositeSectionCalculator::compute(const Inputs& in)
     c.Fy = in[fy];
     c.ts = in[ts];
 
-    cs::CompositeBeamResult r;
-    try {
-        r = cs::composite_beam_moment(c);
-    } catch (const RuleError& e) {
-        // The table and the held rows stay; the box says why.
-        const QString key = "error_" + QString::fromStdString(e.code());
-        throw Refusal::box_only(texts.has(language, key) ? t(key) : QString::fromStdString(e.code()));
-    }
+    const cs::CompositeBeamResult r = cs::composite_beam_moment(c);
 
     // The row names and option values are English in both languages.
     std::vector<ResultRow> rows;

@@ -58,20 +58,16 @@ inline QStringList i_section_tail_names(bool english)
             "شعاع ژیراسیون محور قوی (rx)", "شعاع ژیراسیون محور ضعیف (ry)"};
 }
 
-// The cells after the row name: value, unit, and the empty details and status.
-inline QStringList value_cells(double value, const QString& unit)
-{
-    return {ui::CalculatorWindow::num(value), unit, QString(), QString()};
-}
-
 using Values = std::vector<std::pair<double, QString>>;
 
-// One row per value and unit, named by the items of param_names in order.
+// One row per value and unit, named by the items of param_names in order;
+// the details and status cells stay empty.
 inline std::vector<ui::ResultRow> param_rows(const Values& values)
 {
     std::vector<ui::ResultRow> rows;
     int index = 0;
-    for (const auto& [value, unit] : values) rows.push_back(ui::row("param_names", index++, value_cells(value, unit)));
+    for (const auto& [value, unit] : values)
+        rows.push_back(ui::result("param_names", index++, ui::quantity(value), unit, {QString(), QString()}));
     return rows;
 }
 

@@ -25,6 +25,8 @@ WindowConfig panel_config()
     c.geometry = QRect(100, 100, 900, 600);
     c.option_refresh = OptionRefresh::FieldsOnly;
     c.validate_at_construction = true;
+    c.failure_box_as_is = true;
+    c.error_row = ErrorRow::Empty;
     c.default_file_name = "PanelZoneResults.xlsx";
     c.save.no_result_key = "error_no_results";
     c.save.no_result_title_en = "Error";
@@ -126,22 +128,8 @@ void PanelZoneCalc::input_error(const QString& key)
 
 void PanelZoneCalc::calculate_button_pushed()
 {
-    try {
-        calculate();
-    } catch (const std::exception& e) {
-        QString text = QString::fromStdString(e.what());
-        if (const auto* rule = dynamic_cast<const RuleError*>(&e)) {
-            const QString key = "error_" + QString::fromStdString(rule->code());
-            if (texts.has(language, key)) {
-                text = t(key);
-                for (double v : rule->values())
-                    if (std::isfinite(v)) text = fill(text, num(v));
-            }
-        }
-        error_box(text);
-        results_table->setRowCount(0);
-        results_table_data = HeldResult{};
-    }
+    // A failure: its text bare in the box, the table emptied.
+    guarded([this] { calculate(); });
 }
 
 void PanelZoneCalc::calculate()

@@ -108,6 +108,7 @@ FilletWeldCalculator::FilletWeldCalculator() : CalculatorWindow(fillet_config())
     multiple_lines = check("multiple_weld_lines").label("Use Multiple Weld Lines:", "Use Multiple Weld Lines:").checked();
     transverse = check("transverse_weld").label("Transverse Weld:", "Transverse Weld:").checked();
     asymmetric = check("asymmetric_weld").label("Asymmetric Weld Sizes:", "Asymmetric Weld Sizes:");
+    refuse("invalid_input", RefusalShows::BoxAndRow);
     build();
 }
 
@@ -144,13 +145,7 @@ std::vector<ResultRow> FilletWeldCalculator::compute(const Inputs& in)
     w.dynamic_loading = in[dynamic];
     w.fue = fue_choice(in[use_custom_fue], in[electrode], in[custom_fue]);
 
-    core::FilletWeldResult r;
-    try {
-        r = core::fillet_weld_strength(w);
-    } catch (const RuleError& e) {
-        if (e.code() == "invalid_input") throw Refusal(t("error_invalid_input"), t("error_invalid_input"));
-        throw;
-    }
+    const core::FilletWeldResult r = core::fillet_weld_strength(w);
 
     using core::WarningKind;
     using core::WarningSubject;

@@ -91,6 +91,8 @@ WeldParallelShearTorsionCalculator::WeldParallelShearTorsionCalculator() : WeldI
              .empty_means(0.0)
              .empty_fails_at_calculate();
     declare_electrode();
+    refuse("invalid_input", RefusalShows::BoxAndRow);
+    refuse("invalid_fue", RefusalShows::BoxAndRow);
     build();
     connect(edit(a), &QLineEdit::textChanged, this, [this] { validate_weld_size(); });
 }
@@ -132,14 +134,7 @@ std::vector<ResultRow> WeldParallelShearTorsionCalculator::compute(const Inputs&
     p.Tu = in[Tu];
     p.fue = fue_choice(in[use_custom_fue], in[electrode], in[custom_fue]);
 
-    core::ParallelLinesResult r;
-    try {
-        r = core::parallel_lines_shear_torsion(p);
-    } catch (const RuleError& e) {
-        const QString key = "error_" + QString::fromStdString(e.code());
-        if (key == "error_invalid_input" || key == "error_invalid_fue") throw Refusal(t(key), t(key));
-        throw;
-    }
+    const core::ParallelLinesResult r = core::parallel_lines_shear_torsion(p);
 
     const bool size_warned = core::has_size_warning(r.warnings);
     const QString length_status = r.reduction.reduced ? "Warning" : "OK";

@@ -70,6 +70,7 @@ WeldShearTorsionStressCalculator::WeldShearTorsionStressCalculator()
             .needed_when([this] { return is_checked(manual_e); });
     manual_e = check("manual_eccentricity").label("Use Manual Eccentricity:", "استفاده از خروج از مرکز دستی:");
     declare_electrode();
+    refuse("invalid_input", RefusalShows::BoxAndRow);
     build();
     connect(edit(a), &QLineEdit::textChanged, this, [this] { validate_weld_size(); });
 }
@@ -114,13 +115,7 @@ std::vector<ResultRow> WeldShearTorsionStressCalculator::compute(const Inputs& i
     g.manual_eccentricity = in[manual_e];
     g.e = g.manual_eccentricity ? in[e] : 0.0;
     g.fue = fue_choice(in[use_custom_fue], in[electrode], in[custom_fue]);
-    core::CGroupResult r;
-    try {
-        r = core::c_group_shear_torsion(g);
-    } catch (const RuleError& err) {
-        if (err.code() == "invalid_input") throw Refusal(t("error_invalid_input"), t("error_invalid_input"));
-        throw;
-    }
+    const core::CGroupResult r = core::c_group_shear_torsion(g);
 
     const bool length_warned = r.reduction.reduced;
     const QString B = one(r.b), D = one(r.d), te = two(r.te), Aw = two(r.Aw), J = two(r.J);

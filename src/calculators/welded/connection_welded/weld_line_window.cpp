@@ -66,6 +66,7 @@ WeldLineWindow::WeldLineWindow(const WeldLineWords& words, const StressWindowSha
         declare_electrode();
         declare_lines();
     }
+    refuse("invalid_input", RefusalShows::BoxAndRow);
     build();
     if (words.description) {
         description_ = new QLabel(left_panel);
@@ -102,13 +103,8 @@ std::vector<ResultRow> WeldLineWindow::compute(const Inputs& in)
     w.plate = {in[thickness], in[ignore_thickness]};
     w.n = in[multiple_lines] ? in[n] : 1.0;
     w.fue = fue_choice(in[use_custom_fue], in[electrode], in[custom_fue]);
-    core::WeldLineResult r;
-    try {
-        r = words_.tension ? core::weld_line_tension_bending(w) : core::weld_line_shear_bending(w);
-    } catch (const RuleError& e) {
-        if (e.code() == "invalid_input") throw Refusal(t("error_invalid_input"), t("error_invalid_input"));
-        throw;
-    }
+    const core::WeldLineResult r =
+        words_.tension ? core::weld_line_tension_bending(w) : core::weld_line_shear_bending(w);
     return weld_line_rows(r, words_.tension, in[multiple_lines]);
 }
 

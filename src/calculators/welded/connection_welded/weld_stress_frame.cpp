@@ -41,7 +41,6 @@ void bilingual_with_reset(WindowConfig& c)
     c.language_items = LanguageItems::PersianEnglish;
     c.options_reset_on_switch = true;  // the electrode list is filled again: "E60"
     c.clear_button = true;             // "Reset"
-    c.held_names_english = true;
 }
 
 void held_excel_export(WindowConfig& c)

@@ -1,4 +1,4 @@
-#include "framework/launcher/resources.h"
+#include "framework/resources.h"
 
 #include <QtGlobal>
 

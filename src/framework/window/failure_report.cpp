@@ -1,0 +1,120 @@
+// The calculator window base, the failure report: declared refusals of the rules, failures and the
+// boxes.
+#include "framework/window/calculator_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "core/common/rule_error.h"
+#include "framework/dialogs.h"
+
+namespace kelvaron::ui {
+
+void CalculatorWindow::report_refusal(const Refusal& r)
+{
+    if (r.shows_box) error_box(r.box);
+    if (r.keeps_table) return;
+    show_error_row(r.row);
+    results_table_data = HeldResult{};
+}
+
+void CalculatorWindow::refuse(const std::string& code, RefusalShows shows, const QString& key)
+{
+    refusals_[code] = DeclaredRefusal{shows, key};
+}
+
+QString CalculatorWindow::filled_with(QString text, const std::vector<double>& values)
+{
+    static const QRegularExpression placeholder("\\{(?::\\.(\\d)f)?\\}");
+    for (double v : values) {
+        // A value that is not finite (an overflow) fills nothing: it may not
+        // be shown, and showing it must not fail the report.
+        if (!std::isfinite(v)) continue;
+        const QRegularExpressionMatch m = placeholder.match(text);
+        if (!m.hasMatch()) {
+            text = fill(text, num(v));  // "%s"
+            continue;
+        }
+        const int decimals = m.capturedLength(1) > 0 ? m.captured(1).toInt() : 2;
+        text.replace(m.capturedStart(), m.capturedLength(), num(v, decimals));
+    }
+    return text;
+}
+
+std::optional<Refusal> CalculatorWindow::declared_refusal(const std::exception& e) const
+{
+    const auto* rule = dynamic_cast<const RuleError*>(&e);
+    if (!rule) return std::nullopt;
+    auto it = refusals_.find(rule->code());
+    if (it == refusals_.end()) it = refusals_.find(std::string());
+    if (it == refusals_.end()) return std::nullopt;
+    const QString own_key = "error_" + QString::fromStdString(rule->code());
+    const QString key = !it->second.key.isEmpty() && (it->first == rule->code() || !texts.has(language, own_key))
+                            ? it->second.key
+                            : own_key;
+    const QString text = texts.has(language, key) ? filled_with(t(key), rule->values())
+                                                  : QString::fromStdString(rule->code());
+    switch (it->second.shows) {
+    case RefusalShows::BoxOnly: return Refusal::box_only(text);
+    case RefusalShows::RowOnly: return Refusal::row_only(text);
+    case RefusalShows::BoxAndRow: break;
+    }
+    return Refusal(text, text);
+}
+
+void CalculatorWindow::report_failure(const std::exception& e)
+{
+    if (const std::optional<Refusal> declared = declared_refusal(e)) {
+        report_refusal(*declared);
+        return;
+    }
+    QString description = QString::fromStdString(e.what());
+    // A rule's refusal speaks through the window's own text where it has one.
+    if (const auto* rule = dynamic_cast<const RuleError*>(&e)) {
+        const QString key = "error_" + QString::fromStdString(rule->code());
+        if (texts.has(language, key)) description = filled_with(t(key), rule->values());
+    }
+    error_box(config.failure_box_as_is ? description : fill(t("error_calculation"), description));
+    show_error_row(description);
+    results_table_data = HeldResult{};
+}
+
+void CalculatorWindow::message(int kind, const QString& en, const QString& fa, const QString& text)
+{
+    static const BoxKind kinds[] = {BoxKind::Information, BoxKind::Warning, BoxKind::Critical};
+    show_message(this, kinds[kind], pick(language, en, fa), text);
+}
+
+void CalculatorWindow::error_box(const QString& text) { message(2, "Error", "خطا", text); }
+
+void CalculatorWindow::info_box(const QString& text) { message(0, "Information", "اطلاعات", text); }
+
+void CalculatorWindow::warning_box(const QString& text) { message(1, "Warning", "هشدار", text); }
+
+void CalculatorWindow::success_box(const QString& text) { message(0, "Success", "موفقیت", text); }
+
+}  // namespace kelvaron::ui

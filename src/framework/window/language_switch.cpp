@@ -1,0 +1,160 @@
+// The calculator window base, the language switch: the new language's texts on every widget and
+// row.
+#include "framework/window/calculator_window.h"
+#include "framework/window/window_parts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace kelvaron::ui {
+
+void CalculatorWindow::change_language(int index)
+{
+    if (config.language_switch == LanguageSwitch::Refilling) {
+        change_language_refilling(index);
+        return;
+    }
+    if (config.start_language == "fa") {
+        language = index == 1 ? "en" : "fa";
+    } else {
+        // A window that starts in English lists "English" first.
+        const QString item = texts.item(config.start_language, "language_combo", index);
+        language = (item == "English") ? "en" : "fa";
+    }
+    update_ui_texts();
+    // Only a window whose inputs depend on an option runs its option handling
+    // again; otherwise a switch changes texts only (no second picture report,
+    // and the buttons keep their state until the next edit).
+    if (!combos.isEmpty() || !checks.isEmpty()) {
+        update_visibility();
+        update_guide_image();
+        update_calculate_button();
+    } else if (config.loader == PictureLoader::FittedTextInFrame) {
+        // A frame's missing-picture text follows the language.
+        update_guide_image();
+    }
+    if (config.recalculate_on_switch && results_table_data.held) calculate_button_pushed();
+}
+
+void CalculatorWindow::change_language_refilling(int index)
+{
+    const QString item = language_combo->itemText(index);
+    QString next;
+    if (item == "English") next = "en";
+    else if (item == "فارسی") next = "fa";
+    else next = index == 1 ? "en" : "fa";
+    if (next == language) return;
+
+    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+    blockers.push_back(std::make_unique<QSignalBlocker>(language_combo));
+    for (auto* c : combos) blockers.push_back(std::make_unique<QSignalBlocker>(c));
+    for (auto* c : checks) blockers.push_back(std::make_unique<QSignalBlocker>(c));
+    for (auto* e : entries) blockers.push_back(std::make_unique<QSignalBlocker>(e));
+    language = next;
+    update_ui_texts();
+    language_texts_applied();
+    refill_language_combo();
+    blockers.clear();
+    update_calculate_button();
+}
+
+void CalculatorWindow::refill_language_combo()
+{
+    language_combo->clear();
+    if (language == "en") language_combo->addItems({"English", "فارسی"});
+    else language_combo->addItems({"فارسی", "English"});
+    language_combo->setCurrentIndex(0);
+}
+
+void CalculatorWindow::update_ui_texts()
+{
+    setWindowTitle(t("window_title"));
+    if (tab_widget) tab_widget->setTabText(0, t("tab_inputs"));
+    if (field_tabs)
+        for (int i = 0; i < config.layout.field_tabs.size(); ++i) field_tabs->setTabText(i, t(config.layout.field_tabs[i]));
+    for (auto it = notes.begin(); it != notes.end(); ++it) it.value()->setText(t(it.key()));
+    if (tab_widget && config.layout.results_tab && tab_widget->count() > 1)
+        tab_widget->setTabText(1, t("tab_results"));
+    for (const FieldDecl& f : fields_) {
+        switch (f.kind) {
+        case FieldKind::Option: {
+            labels[f.name]->setText(t(f.name + "_label"));
+            if (f.items_key.isEmpty()) break;  // items the window fills itself
+            QComboBox* combo = combos[f.name];
+            const QSignalBlocker block(combo);
+            const int at = combo->currentIndex();
+            combo->clear();
+            combo->addItems(tl(f.items_key));
+            combo->setCurrentIndex(config.options_reset_on_switch ? 0 : at);
+            break;
+        }
+        case FieldKind::Check:
+            if (f.caption_on_box) checks[f.name]->setText(t(f.name + "_label"));
+            else labels[f.name]->setText(t(f.name + "_label"));
+            break;
+        case FieldKind::Number:
+        case FieldKind::Text: labels[f.name]->setText(t(f.name + "_label")); break;
+        }
+    }
+    calculate_button->setText(t("calculate_button"));
+    if (clear_button) clear_button->setText(t("clear_button"));
+    if (save_button) {
+        const QString key = held_values() ? "save_button" : "save_excel_button";
+        if (save_caption_marked_ && !config.save_check_caption_key.isEmpty())
+            save_button->setText(t(config.save_check_caption_key));
+        else
+            save_button->setText((save_caption_marked_ ? QString("✓ ") : QString()) + t(key));
+    }
+    for (const QString& k : button_keys_) buttons[k]->setText(t(k));
+    for (const auto& tab_button : tab_buttons_) buttons[tab_button.first]->setText(t(tab_button.first));
+    results_label->setText(t("results_label"));
+    results_table->setHorizontalHeaderLabels(tl("table_headers"));
+    language_label->setText(t("language_label"));
+
+    if (results_table_data.held) {
+        const auto& rows = results_table_data.rows;
+        for (int r = 0; r < static_cast<int>(rows.size()) && r < results_table->rowCount(); ++r) {
+            if (rows[r].value && rows[r].value->kind != RowValue::Kind::Number) {
+                ResultRow shown = rows[r];
+                detail::retext_value(shown, language);
+                const int at = shown.named() ? 1 : 0;
+                if (auto* item = results_table->item(r, at); item && at < shown.cells.size()) {
+                    item->setText(shown.cells[at]);
+                    item->setToolTip(item->text());
+                }
+            }
+            if (!rows[r].named() || rows[r].name_stays_on_screen) continue;
+            auto* item = results_table->item(r, 0);
+            if (!item) continue;
+            item->setText(row_name(rows[r]));
+            item->setToolTip(item->text());
+        }
+    }
+}
+
+}  // namespace kelvaron::ui

@@ -1,0 +1,303 @@
+// The calculator window base, the results panel: declared rows, the table, its columns and its
+// error row.
+#include "framework/window/calculator_window.h"
+#include "framework/window/window_parts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "core/common/numbers.h"
+
+namespace kelvaron::ui {
+
+QStringList HeldResult::values() const
+{
+    QStringList v;
+    for (const auto& r : rows) v << (r.cells.size() > 1 ? r.cells[1] : QString());
+    return v;
+}
+
+QString RowValue::text(const QString& language) const
+{
+    if (kind == Kind::Number) return QString::fromStdString(format_fixed(number, decimals));
+    return pick(language, en, fa);
+}
+
+namespace {
+
+// The cells of a declared row before its name: the value (a state in
+// English until the window shows it), the unit, the further cells.
+ResultRow declared_row(ResultRow r, const RowValue& value, const std::optional<QString>& unit,
+                       const QStringList& further)
+{
+    r.value = value;
+    r.cells = QStringList{value.text("en")};
+    if (unit) r.cells << *unit;
+    r.cells << further;
+    return r;
+}
+
+}  // namespace
+
+namespace detail {
+
+void retext_value(ResultRow& r, const QString& language)
+{
+    if (!r.value || r.value->kind == RowValue::Kind::Number) return;
+    const int at = r.named() ? 1 : 0;
+    if (at < r.cells.size()) r.cells[at] = r.value->text(language);
+}
+
+}  // namespace detail
+
+ResultRow result(const QString& name_en, const QString& name_fa, const RowValue& value,
+                 const std::optional<QString>& unit, const QStringList& further)
+{
+    return declared_row(row(name_en, name_fa, {}), value, unit, further);
+}
+
+ResultRow result(const QString& name_key, int name_index, const RowValue& value,
+                 const std::optional<QString>& unit, const QStringList& further)
+{
+    return declared_row(row(name_key, name_index, {}), value, unit, further);
+}
+
+void CalculatorWindow::build_results_panel(QGridLayout* panels)
+{
+    const Layout& l = config.layout;
+    const int margin = l.spacing == Spacing::Compact ? 10 : 20;
+    QWidget* results_page = nullptr;
+    if (l.results_tab && tab_widget) {
+        results_page = new QWidget(tab_widget);
+        results_page->setObjectName("results_tab");
+        results_page->setFont(QFont(config.font_family, config.font_size));
+    }
+    right_panel = new QFrame(results_page ? results_page : panels->parentWidget());
+    right_panel->setObjectName("rightPanel");
+    right_layout = new QVBoxLayout(right_panel);
+    right_layout->setContentsMargins(margin, margin, margin, margin);
+    right_layout->setSpacing(12);
+    results_label = new QLabel(right_panel);
+    results_label->setObjectName("results_label");
+    results_table = new QTableWidget(right_panel);
+    results_table->setObjectName("results_table");
+    const QStringList headers = tl("table_headers");
+    results_table->setColumnCount(headers.size());
+    results_table->setHorizontalHeaderLabels(headers);
+    for (int i = 0; i < l.column_widths.size() && i < headers.size(); ++i)
+        results_table->setColumnWidth(i, l.column_widths[i]);
+    if (l.table_width > 0) results_table->setFixedWidth(l.table_width);
+    // Result cells are read only; Ctrl+C copies the selected cells as
+    // tab-separated text; a cell too long for its column wraps, never elides.
+    results_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    results_table->setWordWrap(true);
+    results_table->setTextElideMode(Qt::ElideNone);
+    results_table->installEventFilter(this);
+    auto* copy = new QAction(results_table);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, [this] { copy_selected_cells(); });
+    results_table->addAction(copy);
+    results_table->setRowCount(l.initial_rows >= 0 ? l.initial_rows : texts.list(language, "param_names").size());
+    fill_panel(PanelPart::AboveResults, right_layout);
+    right_layout->addWidget(results_label);
+    // The table takes the height of the panel, so its rows show without scrolling.
+    results_table->setSizePolicy(l.table_width > 0 ? QSizePolicy::Fixed : QSizePolicy::Expanding,
+                                 QSizePolicy::Expanding);
+    right_layout->addWidget(results_table, 1);
+    fill_panel(PanelPart::BelowResults, right_layout);
+    if (l.space_below_table) right_layout->addStretch(0);
+    if (results_page) {
+        auto* page_layout = new QVBoxLayout(results_page);
+        page_layout->addWidget(right_panel);
+        tab_widget->addTab(results_page, t("tab_results"));
+        return;
+    }
+    panels->addWidget(right_panel, 0, l.frame == Frame::TwoPanels || l.results_before_picture ? 1 : 2);
+}
+
+QString CalculatorWindow::row_name(const ResultRow& r) const
+{
+    if (!r.name_key.isEmpty()) return texts.item(language, r.name_key, r.name_index);
+    return pick(language, r.name_en, r.name_fa);
+}
+
+QTableWidgetItem* result_item(const QString& text)
+{
+    // Columns keep their set widths, so a long value or message is cut off
+    // with "…"; its tool tip shows it whole.
+    auto* item = new QTableWidgetItem(text);
+    if (!text.isEmpty()) item->setToolTip(text);
+    return item;
+}
+
+void CalculatorWindow::show_rows(const std::vector<ResultRow>& rows)
+{
+    static const QRegularExpression non_finite("\\b(inf|infinity|nan)\\b",
+                                               QRegularExpression::CaseInsensitiveOption);
+    for (const auto& r : rows)
+        for (const QString& c : r.cells)
+            if (non_finite.match(c).hasMatch())
+                throw NonFiniteValue("the result is not a finite number (overflow, division by zero "
+                                     "or square root of a negative number)");
+    results_table->setRowCount(static_cast<int>(rows.size()));
+    const int columns = results_table->columnCount();
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const QString text = c < rows[r].cells.size() ? rows[r].cells[c] : QString();
+            results_table->setItem(r, c, result_item(text));
+        }
+    }
+    fit_columns();
+}
+
+void CalculatorWindow::fit_columns()
+{
+    // The set widths are the least widths. A column is at least as wide as
+    // the longest word of its cells, so no number is ever cut; where the
+    // table has room it widens towards its whole texts, and what still does
+    // not fit wraps at its blanks.
+    // The cells are measured once for each content and font; a resize that
+    // keeps the table's width changes nothing.
+    const QVector<int>& least = config.layout.column_widths;
+    const int columns = results_table->columnCount();
+    if (columns == 0) return;
+    ColumnFit& fit = column_fit_;
+    const int width = results_table->viewport()->width();
+    // What the cells hold, cheaply: measuring their words is what costs.
+    uint cells = qHash(qMakePair(results_table->rowCount(), columns));
+    for (int r = 0; r < results_table->rowCount(); ++r)
+        for (int c = 0; c < columns; ++c)
+            if (const QTableWidgetItem* item = results_table->item(r, c)) cells = qHash(item->text(), cells ^ uint(r * 31 + c));
+    const bool same_cells = fit.measured && fit.cells == cells && fit.font == results_table->font();
+    if (same_cells && fit.fitted_width == width) return;
+    if (!same_cells) {
+        const QFontMetrics metrics = results_table->fontMetrics();
+        const int padding = 24;  // the cell's inner spacing of the style
+        fit.need = QVector<int>(columns);
+        fit.full = QVector<int>(columns);
+        for (int c = 0; c < columns; ++c) {
+            int& need = fit.need[c];
+            int& full = fit.full[c];
+            need = c < least.size() ? least[c] : results_table->horizontalHeader()->defaultSectionSize();
+            full = need;
+            for (int r = 0; r < results_table->rowCount(); ++r) {
+                const QTableWidgetItem* item = results_table->item(r, c);
+                if (!item) continue;
+                for (const QString& word : item->text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+                    need = std::max(need, metrics.horizontalAdvance(word) + padding);
+                full = std::max(full, metrics.horizontalAdvance(item->text()) + padding);
+            }
+            full = std::max(full, need);
+        }
+        fit.font = results_table->font();
+        fit.cells = cells;
+        fit.measured = true;
+    }
+    fit.fitted_width = width;
+    const QVector<int>& need = fit.need;
+    const QVector<int>& full = fit.full;
+    int need_sum = 0, grow = 0;
+    for (int c = 0; c < columns; ++c) {
+        need_sum += need[c];
+        grow += full[c] - need[c];
+    }
+    const int extra = std::max(0, width - need_sum);
+    for (int c = 0; c < columns; ++c) {
+        int w = full[c];
+        if (grow > extra) w = need[c] + int(double(full[c] - need[c]) * extra / grow);
+        results_table->setColumnWidth(c, w);
+    }
+    // Columns the window names are as wide as their whole texts.
+    for (int c : config.layout.fit_columns) {
+        if (c < 0 || c >= columns) continue;
+        results_table->resizeColumnToContents(c);
+        if (c < least.size() && results_table->columnWidth(c) < least[c]) results_table->setColumnWidth(c, least[c]);
+    }
+    results_table->resizeRowsToContents();
+}
+
+void CalculatorWindow::copy_selected_cells()
+{
+    const QList<QTableWidgetSelectionRange> ranges = results_table->selectedRanges();
+    if (ranges.isEmpty()) return;
+    const QTableWidgetSelectionRange& r = ranges.first();
+    QStringList lines;
+    for (int row = r.topRow(); row <= r.bottomRow(); ++row) {
+        QStringList cells;
+        for (int c = r.leftColumn(); c <= r.rightColumn(); ++c) {
+            const QTableWidgetItem* item = results_table->item(row, c);
+            cells << (item ? item->text() : QString());
+        }
+        lines << cells.join('\t');
+    }
+    QGuiApplication::clipboard()->setText(lines.join('\n'));
+}
+
+void CalculatorWindow::show_and_hold(std::vector<ResultRow> rows, const QString& headers_key)
+{
+    for (auto& r : rows) detail::retext_value(r, language);
+    show_rows(rows);
+    HeldResult held;
+    held.held = true;
+    held.language = language;
+    held.headers = tl(headers_key);
+    held.headers_key = headers_key;
+    held.rows = std::move(rows);
+    results_table_data = std::move(held);
+}
+
+void CalculatorWindow::show_error_row(const QString& message)
+{
+    if (config.error_row == ErrorRow::Blank) {
+        results_table->clearContents();
+        results_table->setRowCount(1);
+        return;
+    }
+    if (config.error_row == ErrorRow::Empty) {
+        results_table->setRowCount(0);
+        return;
+    }
+    if (config.error_row == ErrorRow::EmptiedCells) {
+        results_table->clearContents();
+        return;
+    }
+    results_table->setRowCount(1);
+    const int columns = results_table->columnCount();
+    const QString error = pick(language, "Error", "خطا");
+    QStringList cells;
+    if (config.error_row == ErrorRow::DashedMessage) {
+        cells = QStringList{error, "-", "-", message};
+    } else {
+        cells = QStringList{error};
+        while (cells.size() < std::max(1, config.error_value_column)) cells << QString();
+        cells << message;
+    }
+    for (int c = 0; c < columns; ++c) results_table->setItem(0, c, result_item(cells.value(c)));
+}
+
+}  // namespace kelvaron::ui

@@ -1,0 +1,240 @@
+// Result rows and refusals declared on the window base: a shear check with a
+// quantity, a ratio of three decimals, a state in both languages, a value
+// that does not apply and a note the calculation writes in its own language;
+// the rule's refusals declared per code as box and row, box only or row only.
+// The tests drive it as a user would and read the saved workbook back.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/common/rule_error.h"
+#include "framework/window/calculator_window.h"
+#include "support/dialog_recorder.h"
+#include "support/window_helpers.h"
+
+using namespace kelvaron;
+using namespace kelvaron::ui;
+using kelvaron::test::DialogRecorder;
+using kelvaron::test::table_rows;
+using kelvaron::test::type_all;
+
+namespace {
+
+WindowConfig check_config()
+{
+    WindowConfig c;
+    c.folder_path = "TestFolder";
+    c.ending = WindowEnding::NotShown;
+    c.sheet_name = "Check";
+    c.layout.frame = Frame::TwoPanels;
+    c.layout.column_widths = {200, 100, 60};
+    c.layout.initial_rows = 0;
+    c.validate_at_construction = true;
+    return c;
+}
+
+class ShearCheckWindow : public CalculatorWindow {
+public:
+    ShearCheckWindow() : CalculatorWindow(check_config())
+    {
+        texts.add("window_title", "Shear Check", "کنترل برش");
+        texts.add("table_headers", QStringList{"Parameter", "Value", "Unit"}, QStringList{"پارامتر", "مقدار", "واحد"});
+        texts.add("error_capacity_small", "The capacity {} kN is below {:.1f} kN.",
+                  "ظرفیت {} kN کمتر از {:.1f} kN است.");
+        texts.add("error_load", "The load {} kN is too large.", "بار {} kN بیش از حد است.");
+        texts.add("error_rule", "The rule refuses these inputs.", "قاعده این ورودی\u200cها را نمی\u200cپذیرد.");
+        Vu = number("Vu").label("Vu (kN):", "Vu (kN):").starts("50");
+        Vn = number("Vn").label("Vn (kN):", "Vn (kN):").starts("200");
+        refuse("capacity_small", RefusalShows::BoxAndRow);
+        refuse("load_large", RefusalShows::BoxOnly, "error_load");
+        refuse("", RefusalShows::RowOnly, "error_rule");
+        build();
+    }
+    NumberField Vu, Vn;
+
+protected:
+    std::vector<ResultRow> compute(const Inputs& in) override
+    {
+        // The rule of this test: a capacity under 10 kN, a load over 1000 kN
+        // and a load of 999 kN are refused, a load of 7 kN fails otherwise.
+        if (in[Vn] < 10.0) throw RuleError("capacity_small", {in[Vn], 10.0});
+        if (in[Vu] > 1000.0) throw RuleError("load_large", {in[Vu]});
+        if (in[Vu] == 999.0) throw RuleError("load_odd");
+        if (in[Vu] == 7.0) throw CalculationError("seven");
+        const double ratio = in[Vu] / in[Vn];
+        return {
+            result("Shear Load", "بار برشی", quantity(in[Vu]), "kN"),
+            result("Ratio", "نسبت", quantity(ratio, 3), ""),
+            result("Check", "کنترل", ratio <= 1.0 ? state_text("Pass", "ایمن") : state_text("Fail", "ناایمن"), ""),
+            result("Lp", "Lp", not_applicable(), "mm"),
+            row("Note", "یادداشت", {tr2("checked", "کنترل شد"), ""}),
+        };
+    }
+};
+
+// A check whose first number differs at every calculation, as a random
+// search's best point does.
+class SearchingCheckWindow : public ShearCheckWindow {
+protected:
+    std::vector<ResultRow> compute(const Inputs& in) override
+    {
+        auto rows = ShearCheckWindow::compute(in);
+        rows[0] = result("Shear Load", "بار برشی", quantity(in[Vu] + 0.01 * calls++), "kN");
+        return rows;
+    }
+    int calls = 0;
+};
+
+void english(QWidget* w) { kelvaron::test::choose(w, "language_combo", 1); }
+
+}  // namespace
+
+class DeclaredResultsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void a_declared_row_is_formatted_by_the_table()
+    {
+        DialogRecorder dialogs;
+        ShearCheckWindow w;
+        type_all(&w, "Vu=50 Vn=200");
+        w.calculate_button->click();
+        // 50 / 200 = 0.25, at three decimals 0.250.
+        const auto rows = table_rows(w.results_table);
+        QCOMPARE(int(rows.size()), 5);
+        QCOMPARE(rows[0], (QStringList{"بار برشی", "50.00", "kN"}));
+        QCOMPARE(rows[1], (QStringList{"نسبت", "0.250", ""}));
+        QCOMPARE(rows[2], (QStringList{"کنترل", "ایمن", ""}));
+        QCOMPARE(rows[3], (QStringList{"Lp", "-", "mm"}));
+        // A switch renames the rows and re-texts the state.
+        english(&w);
+        const auto switched = table_rows(w.results_table);
+        QCOMPARE(switched[0].value(0), QString("Shear Load"));
+        QCOMPARE(switched[2], (QStringList{"Check", "Pass", ""}));
+        // 300 / 200 = 1.5 > 1: the other state.
+        type_all(&w, "Vu=300");
+        w.calculate_button->click();
+        QCOMPARE(table_rows(w.results_table)[2], (QStringList{"Check", "Fail", ""}));
+    }
+
+    void a_save_after_a_switch_is_in_the_new_language()
+    {
+        DialogRecorder dialogs;
+        ShearCheckWindow w;
+        w.calculate_button->click();
+        english(&w);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("check.xlsx");
+        dialogs.save_answers << path;
+        w.save_button->click();
+        const auto sheets = kelvaron::test::read_workbook(path);
+        QCOMPARE(int(sheets.size()), 1);
+        QCOMPARE(sheets[0].name, QString("Check"));
+        const auto saved = sheets[0].rows();
+        QCOMPARE(saved[0], (QStringList{"Parameter", "Value", "Unit"}));
+        QCOMPARE(saved[1], (QStringList{"Shear Load", "50.00", "kN"}));
+        QCOMPARE(saved[3], (QStringList{"Check", "Pass", ""}));
+        // The note the calculation wrote in Persian, calculated again in English.
+        QCOMPARE(saved[5], (QStringList{"Note", "checked", ""}));
+        const auto& cells = sheets[0].cells;
+        QVERIFY(cells.at({1, 1}).number);
+        QCOMPARE(cells.at({1, 1}).number_format, QString("0.00"));
+        QVERIFY(cells.at({2, 1}).number);
+        QCOMPARE(cells.at({2, 1}).number_format, QString("0.000"));
+        QVERIFY(!cells.at({3, 1}).number);
+        // The table on the screen keeps what it showed.
+        QCOMPARE(table_rows(w.results_table)[4].value(1), QString("کنترل شد"));
+    }
+
+    void a_save_after_a_switch_holds_the_numbers_shown()
+    {
+        DialogRecorder dialogs;
+        SearchingCheckWindow w;
+        w.calculate_button->click();
+        QCOMPARE(table_rows(w.results_table)[0].value(1), QString("50.00"));
+        english(&w);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("search.xlsx");
+        dialogs.save_answers << path;
+        w.save_button->click();
+        // Calculated again, the load would read 50.01: the workbook keeps the
+        // 50.00 on the screen, and the words as they were calculated.
+        const auto saved = kelvaron::test::read_workbook(path).at(0).rows();
+        QCOMPARE(saved[1], (QStringList{"Shear Load", "50.00", "kN"}));
+        QCOMPARE(saved[5], (QStringList{"Note", "کنترل شد", ""}));
+    }
+
+    void a_save_after_an_edit_keeps_the_held_cells()
+    {
+        DialogRecorder dialogs;
+        ShearCheckWindow w;
+        w.calculate_button->click();
+        type_all(&w, "Vu=60");
+        english(&w);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("edited.xlsx");
+        dialogs.save_answers << path;
+        w.save_button->click();
+        const auto saved = kelvaron::test::read_workbook(path).at(0).rows();
+        // The held 50 kN, not the typed 60: names and states in English, the
+        // note as it was calculated (the fields no longer hold its inputs).
+        QCOMPARE(saved[1], (QStringList{"Shear Load", "50.00", "kN"}));
+        QCOMPARE(saved[3], (QStringList{"Check", "Pass", ""}));
+        QCOMPARE(saved[5], (QStringList{"Note", "کنترل شد", ""}));
+    }
+
+    void a_refusal_shows_as_its_code_declares_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("in_english");
+        QTest::addColumn<QString>("box");      // empty: no box
+        QTest::addColumn<QString>("row");      // the error row's message; empty: the table stays
+        // Vn = 5 < 10: the two values fill "{}" (two decimals) and "{:.1f}".
+        QTest::newRow("box and row") << "Vu=50 Vn=5" << true << "The capacity 5.00 kN is below 10.0 kN."
+                                     << "The capacity 5.00 kN is below 10.0 kN.";
+        QTest::newRow("box and row, Persian") << "Vu=50 Vn=5" << false << "ظرفیت 5.00 kN کمتر از 10.0 kN است."
+                                              << "ظرفیت 5.00 kN کمتر از 10.0 kN است.";
+        QTest::newRow("box only, its own key") << "Vu=1500 Vn=200" << true << "The load 1500.00 kN is too large."
+                                               << "";
+        QTest::newRow("any other code: row only") << "Vu=999 Vn=200" << true << ""
+                                                  << "The rule refuses these inputs.";
+        QTest::newRow("no rule error: the calculation error") << "Vu=7 Vn=200" << true
+                                                              << "Calculation Error: seven" << "seven";
+    }
+
+    void a_refusal_shows_as_its_code_declares()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, in_english);
+        QFETCH(QString, box);
+        QFETCH(QString, row);
+        DialogRecorder dialogs;
+        ShearCheckWindow w;
+        if (in_english) english(&w);
+        w.calculate_button->click();  // a held table first
+        dialogs.clear();
+        type_all(&w, typed);
+        w.calculate_button->click();
+        if (box.isEmpty()) {
+            QVERIFY(dialogs.messages.empty());
+        } else {
+            QCOMPARE(int(dialogs.messages.size()), 1);
+            QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+            QCOMPARE(dialogs.last().text, box);
+        }
+        const auto rows = table_rows(w.results_table);
+        if (row.isEmpty()) {
+            QCOMPARE(int(rows.size()), 5);  // the table and the held result stay
+            QVERIFY(w.results_table_data.held);
+        } else {
+            QCOMPARE(int(rows.size()), 1);
+            QCOMPARE(rows[0].value(1), row);
+            QVERIFY(!w.results_table_data.held);
+        }
+    }
+};
+
+QTEST_MAIN(DeclaredResultsTest)
+#include "declared_results_test.moc"
