@@ -38,9 +38,10 @@ log "core and window tests under Wine"
 # The offscreen platform of Windows finds no system fonts: it takes those
 # Linux's fontconfig gives the Linux suite (DejaVu), so texts measure alike.
 # Left out here, and run by the Linux suite: launcher_hosting_test, whose
-# separate program is a shell script.
+# separate program is a shell script, and composite_windows_test, which pins
+# a column's width in pixels as Linux's font engine measures it.
 export QT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\dejavu'
-linux_only='^(launcher_hosting_test)$'
+linux_only='^(launcher_hosting_test|composite_windows_test)$'
 (cd build/win/build &&
  xvfb-run -a -s "-screen 0 1920x1200x24" env QT_QPA_PLATFORM=offscreen \
    ctest -j "$jobs" --output-on-failure -E "$linux_only")
