@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -19,7 +21,10 @@ TEST(ReadNumber, AcceptsTheNumberGrammar)
         {"\u06F1\u06F2", 12},          // Persian twelve
         {"\u0661\u0662.\u0665", 12.5}, // Arabic-Indic 12.5
         {"1e-400", 0.0},               // underflow reads as zero
+        {"-0.001e-400", 0.0},          // also below a leading fraction
+        {"4.9e-324", 4.9e-324},        // the least subnormal is no underflow
         {"1.7976931348623157e308", 1.7976931348623157e308},
+        {"1000e305", 1e308},           // large mantissa, exponent within range
     };
     for (const auto& c : cases) {
         const auto v = read_number(c.text);
@@ -32,8 +37,33 @@ TEST(ReadNumber, RefusesEverythingElse)
 {
     const char* cases[] = {"", "   ", "abc", "12,5", "1,000", "1_000", "12a", "e5", "1e", "1e+",
                            ".", "-", "+-1", "nan", "NaN", "inf", "-inf", "Infinity", "1e400",
-                           "-1e400", "0x10", "1 2", "١٢,٥", "12\xd9"};
+                           "-1e400", "100000e305", "0.1e310", "0x10", "1 2", "١٢,٥", "12\xd9"};
     for (const char* c : cases) EXPECT_FALSE(read_number(c).has_value()) << c;
+}
+
+// The reader follows no locale: under a locale whose decimal mark is not "."
+// (German: ","; Persian, on Windows: "/" or "٫"), "2.5" still reads 2.5 and
+// "2,5" is still no number.
+TEST(ReadNumber, FollowsNoLocale)
+{
+#ifdef _WIN32
+    const char* locales[] = {"Persian_Iran.1256", "German_Germany.1252"};
+#else
+    const char* locales[] = {"fa_IR.UTF-8", "de_DE.UTF-8"};
+#endif
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    int tried = 0;
+    for (const char* name : locales) {
+        if (!std::setlocale(LC_NUMERIC, name)) continue;
+        ++tried;
+        const std::string mark = std::localeconv()->decimal_point;
+        EXPECT_DOUBLE_EQ(read_number("2.5").value_or(0), 2.5) << name << " (decimal mark " << mark << ")";
+        EXPECT_DOUBLE_EQ(read_number("\u06F2\u066B\u06F5").value_or(0), 2.5) << name;
+        EXPECT_DOUBLE_EQ(read_number("-1.25e2").value_or(0), -125) << name;
+        EXPECT_FALSE(read_number("2,5").has_value()) << name;
+    }
+    std::setlocale(LC_NUMERIC, before.c_str());
+    if (tried == 0) GTEST_SKIP() << "none of the locales is installed";
 }
 
 // Every digit of the scripts read since the first version, then samples of

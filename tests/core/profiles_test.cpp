@@ -14,7 +14,9 @@
 #include <sstream>
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 using namespace kelvaron::profiles;
@@ -204,6 +206,7 @@ TEST(ChannelReader, Failures)
     EXPECT_NE(std::string(unreadable.what()).find("directory"), std::string::npos) << unreadable.what();
 }
 
+#ifndef _WIN32  // Windows has no FIFOs
 namespace {
 
 // Runs the reader on a folder whose data file is a FIFO with no writer. A
@@ -249,6 +252,7 @@ TEST(DataFiles, AFifoIsNeverOpened)
                   (std::vector<std::string>{"IPBL 200", "IPBV 100"}));
     }, profile_fifo);
 }
+#endif  // FIFOs
 
 TEST(ProfileReader, ReadsBothFilesFirstFileFirst)
 {

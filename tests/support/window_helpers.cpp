@@ -1,11 +1,21 @@
 #include "support/window_helpers.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
+#include <QUuid>
+#include <optional>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace kelvaron::test {
 
@@ -125,13 +135,66 @@ static QString unescape(const QString& s)
     return out;
 }
 
-std::vector<WorkbookSheet> read_workbook(const QString& path)
+namespace {
+
+constexpr int kReaderTimeoutMs = 30000;
+
+#ifdef _WIN32
+// Under Wine a Windows program cannot start the reader, a Linux program: the
+// test script runs it as a service (tests/wine/xlsx_service.py) that answers
+// requests in the folder KELVARON_XLSX_SERVICE. A request NAME.request holds
+// the workbook's Linux path; the answer NAME.answer holds the reader's exit
+// code on its first line, then what it printed.
+std::optional<QByteArray> reader_output(const QString& path)
+{
+    const QDir service(qEnvironmentVariable("KELVARON_XLSX_SERVICE"));
+    if (service.path() == "." || !service.exists()) return std::nullopt;
+    // Wine's own call for the Linux name of a Windows path.
+    using UnixName = char*(__cdecl*)(const wchar_t*);
+    const auto unix_name = reinterpret_cast<UnixName>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (!unix_name) return std::nullopt;
+    char* linux_path = unix_name(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdWString().c_str());
+    if (!linux_path) return std::nullopt;
+    const QByteArray request_text(linux_path);
+    ::HeapFree(::GetProcessHeap(), 0, linux_path);
+    const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QFile request(service.filePath(name + ".part"));
+    if (!request.open(QIODevice::WriteOnly)) return std::nullopt;
+    request.write(request_text);
+    request.close();
+    if (!request.rename(service.filePath(name + ".request"))) return std::nullopt;
+    QFile answer(service.filePath(name + ".answer"));
+    for (int waited = 0; !answer.exists(); waited += 20) {
+        if (waited > kReaderTimeoutMs) return std::nullopt;
+        QThread::msleep(20);
+    }
+    if (!answer.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray code = answer.readLine().trimmed();
+    const QByteArray out = answer.readAll();
+    answer.close();
+    answer.remove();
+    if (code != "0") return std::nullopt;
+    return out;
+}
+#else
+std::optional<QByteArray> reader_output(const QString& path)
 {
     QProcess p;
     p.start("python3", {QString(KELVARON_TEST_SUPPORT_DIR) + "/read_xlsx.py", path});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    if (!p.waitForFinished(kReaderTimeoutMs) || p.exitCode() != 0) return std::nullopt;
+    return p.readAllStandardOutput();
+}
+#endif
+
+}  // namespace
+
+std::vector<WorkbookSheet> read_workbook(const QString& path)
+{
+    const std::optional<QByteArray> out = reader_output(path);
+    if (!out) return {};
     std::vector<WorkbookSheet> sheets;
-    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(*out).split('\n', Qt::SkipEmptyParts);
     for (const QString& line : lines) {
         const QStringList f = line.split('\t');
         if (f[0] == "sheet") {

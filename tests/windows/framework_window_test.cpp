@@ -421,6 +421,7 @@ private Q_SLOTS:
         QCOMPARE(kelvaron::test::read_workbook(existing).size(), std::size_t(1));
         QCOMPARE(QDir(out_.path()).entryList(QDir::Files | QDir::Hidden).filter(".existing").size(), 0);
 
+#ifndef Q_OS_WIN  // POSIX permission bits; Windows files take their folder's access rights
         // The saved file is not left private like the temporary it was written
         // to: a new one is readable by others (umask 022), a replaced one keeps
         // its permissions.
@@ -437,6 +438,7 @@ private Q_SLOTS:
         w.save_button->click();
         QCOMPARE(QFile::permissions(existing) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
                  owner_rw | QFileDevice::ReadGroup);
+#endif
     }
 
     // A long number widens its column where the table has room, and a cell

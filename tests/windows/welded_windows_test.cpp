@@ -1028,8 +1028,13 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
-        QVERIFY(!bytes.contains('\r'));
-        QStringList lines = QString::fromUtf8(bytes.mid(3)).split('\n');
+#ifdef Q_OS_WIN
+        const QByteArray text = QByteArray(bytes).replace("\r\n", "\n");  // Windows's line end, CR LF
+#else
+        const QByteArray& text = bytes;
+#endif
+        QVERIFY(!text.contains('\r'));
+        QStringList lines = QString::fromUtf8(text.mid(3)).split('\n');
         QCOMPARE(lines.takeLast(), QString());  // the last line ends too
         QCOMPARE(lines.size(), 1 + 21 + 2);
         QCOMPARE(lines[0], QString("Parameter,Value,Status,Formula,Numerical Value"));

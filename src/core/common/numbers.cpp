@@ -10,7 +10,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#ifdef _WIN32
+#include <charconv>
+#include <system_error>
+#else
 #include <locale.h>
+#endif
 
 namespace kelvaron {
 
@@ -46,11 +51,54 @@ int digit_value(char32_t c)
 // U+066B ARABIC DECIMAL SEPARATOR, read like ".".
 constexpr char32_t kArabicDecimalSeparator = 0x066B;
 
+#ifdef _WIN32
+// The C runtime of Windows has no strtod_l that rounds correctly; from_chars
+// does, and follows no locale. It reports an underflow to zero as out of
+// range, where strtod returns the zero: a value below the smallest double
+// reads as 0 here too. `t` is known to match the grammar.
+std::optional<double> to_double(const std::string& t)
+{
+    double v = 0;
+    const char* first = t.c_str() + (t[0] == '+' ? 1 : 0);  // from_chars takes no '+'
+    const auto [end, ec] = std::from_chars(first, t.c_str() + t.size(), v, std::chars_format::general);
+    if (end != t.c_str() + t.size()) return std::nullopt;
+    if (ec == std::errc::result_out_of_range) {
+        // Out of range either way: too large (no number) or too small (zero).
+        // The decimal exponent of the leading significant digit tells which.
+        const std::size_t e = t.find_first_of("eE");
+        const std::string mantissa = t.substr(0, e);
+        const long exponent =
+            e == std::string::npos ? 0 : std::clamp(std::strtol(t.c_str() + e + 1, nullptr, 10), -100000L, 100000L);
+        const std::size_t point = mantissa.find('.');
+        const std::size_t lead = mantissa.find_first_of("123456789");
+        if (lead == std::string::npos) return t[0] == '-' ? -0.0 : 0.0;
+        const long integer_digits = static_cast<long>(point == std::string::npos ? mantissa.size() : point);
+        const long magnitude = exponent + (static_cast<long>(lead) < integer_digits
+                                               ? integer_digits - static_cast<long>(lead)
+                                               : -(static_cast<long>(lead) - integer_digits));
+        if (magnitude > 0) return std::nullopt;
+        return t[0] == '-' ? -0.0 : 0.0;
+    }
+    if (ec != std::errc()) return std::nullopt;
+    return v;
+}
+#else
 locale_t c_locale()
 {
     static const locale_t loc = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
     return loc;
 }
+
+std::optional<double> to_double(const std::string& t)
+{
+    errno = 0;
+    char* end = nullptr;
+    const double v = strtod_l(t.c_str(), &end, c_locale());
+    if (end != t.c_str() + t.size()) return std::nullopt;
+    // An underflow (ERANGE with a tiny result) reads as that tiny value or 0.
+    return v;
+}
+#endif
 
 }  // namespace
 
@@ -93,12 +141,8 @@ std::optional<double> read_number(std::string_view utf8)
     }
     if (p != t.size()) return std::nullopt;
 
-    errno = 0;
-    char* end = nullptr;
-    const double v = strtod_l(t.c_str(), &end, c_locale());
-    if (end != t.c_str() + t.size()) return std::nullopt;
-    if (!std::isfinite(v)) return std::nullopt;  // overflow gives HUGE_VAL
-    // An underflow (ERANGE with a tiny result) reads as that tiny value or 0.
+    const std::optional<double> v = to_double(t);
+    if (!v || !std::isfinite(*v)) return std::nullopt;  // overflow gives HUGE_VAL
     return v;
 }
 

@@ -17,7 +17,11 @@
 #include "core/common/utf8.h"
 
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace kelvaron::profiles {
 
@@ -60,6 +64,24 @@ Row split_fields(std::string_view line)
     }
 }
 
+#ifdef _WIN32
+// Windows opens by the UTF-16 name the path holds.
+int open_for_reading(const std::filesystem::path& path)
+{
+    return ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+}
+using FileStatus = struct _stat64;
+int file_status(int fd, FileStatus& st) { return ::_fstat64(fd, &st); }
+int read_some(int fd, char* buffer, unsigned size) { return ::_read(fd, buffer, size); }
+void close_file(int fd) { ::_close(fd); }
+#else
+int open_for_reading(const std::filesystem::path& path) { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }
+using FileStatus = struct stat;
+int file_status(int fd, FileStatus& st) { return ::fstat(fd, &st); }
+ssize_t read_some(int fd, char* buffer, std::size_t size) { return ::read(fd, buffer, size); }
+void close_file(int fd) { ::close(fd); }
+#endif
+
 // The whole file as bytes, or the system's description of why it cannot be read.
 // Only a regular file is read: it is opened without blocking, so that a FIFO
 // or a device put in its place (even between the look and the opening) never
@@ -71,17 +93,17 @@ std::optional<std::string> read_bytes(const std::filesystem::path& path, std::st
         fault = std::make_error_code(std::errc::is_a_directory).message();
         return std::nullopt;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = open_for_reading(path);
     if (fd < 0) {
         fault = std::strerror(errno);
         return std::nullopt;
     }
     struct FdCloser {
         int fd;
-        ~FdCloser() { ::close(fd); }
+        ~FdCloser() { close_file(fd); }
     } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
+    FileStatus st {};
+    if (file_status(fd, st) != 0) {
         fault = std::strerror(errno);
         return std::nullopt;
     }
@@ -96,7 +118,7 @@ std::optional<std::string> read_bytes(const std::filesystem::path& path, std::st
     std::string bytes;
     char buffer[65536];
     while (true) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const auto n = read_some(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             fault = std::strerror(errno);
@@ -116,7 +138,7 @@ bool file_exists(const std::filesystem::path& path)
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (ec && status.type() != std::filesystem::file_type::not_found) {
-        throw DataFileError({}, fmt::format("{}: {}", path.string(), ec.message()));
+        throw DataFileError({}, fmt::format("{}: {}", path.u8string(), ec.message()));
     }
     return std::filesystem::is_regular_file(status) || std::filesystem::is_directory(status);
 }
@@ -306,12 +328,12 @@ std::vector<Row> read_channel_data(const std::filesystem::path& folder)
     }
     std::string fault;
     const auto bytes = read_bytes(path, fault);
-    if (!bytes) throw DataFileError({}, fmt::format("{}: {}", path.string(), fault));
+    if (!bytes) throw DataFileError({}, fmt::format("{}: {}", path.u8string(), fault));
     std::size_t bad = 0;
     if (!is_valid_utf8(*bytes, &bad)) {
         throw DataFileError({}, fmt::format("{} is not valid UTF-8 text: byte 0x{:02X} at position {} "
                                             "cannot be decoded",
-                                            path.string(), static_cast<unsigned char>((*bytes)[bad]), bad));
+                                            path.u8string(), static_cast<unsigned char>((*bytes)[bad]), bad));
     }
     auto rows = parse_profile_lines(*bytes, kFieldCount, 0);
     if (rows.empty()) {

@@ -7,16 +7,22 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <climits>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+
+#ifdef _WIN32
+#include <QTemporaryDir>
+#include <io.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include <xlsxwriter.h>
 
@@ -42,10 +48,139 @@ WritePermissionCheck& permission_check()
     return check;
 }
 
-bool may_write(const QString& path)
+// --- What differs between Windows and POSIX systems -------------------------
+
+// What is at a save's target path before the save.
+struct Existing {
+    bool exists = false;
+    bool is_file = false;
+    unsigned mode = 0;  // POSIX permission bits
+};
+
+#ifdef _WIN32
+// The path as the wide calls of Windows take it; a long one (a name at the
+// length limit in a deep folder) with the prefix that lifts MAX_PATH.
+std::wstring wide(const QString& path)
 {
-    if (permission_check()) return permission_check()(path);
+    QString p = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (p.size() >= MAX_PATH - 12 && !p.startsWith("\\\\?\\"))
+        p = p.startsWith("\\\\") ? "\\\\?\\UNC\\" + p.mid(2) : "\\\\?\\" + p;
+    return p.toStdWString();
+}
+
+QString last_error() { return qt_error_string(static_cast<int>(::GetLastError())); }
+
+bool system_may_write(const QString& path) { return ::_waccess(wide(path).c_str(), 2) == 0; }
+
+// A file name is at most 255 UTF-16 units on the file systems Windows writes.
+constexpr const char* kNameUnit = "characters";
+long name_limit(const QString&) { return 255; }
+int name_length(const QString& name) { return name.size(); }
+
+Existing look_at(const QString& path)
+{
+    const QFileInfo info(path);
+    return {info.exists(), info.isFile() && !info.isSymLink(), 0};
+}
+
+// A new file takes the access rights of its folder, as every file made there:
+// the replaced file's read-only mark was checked before.
+std::optional<QString> give_permissions(const QString&, const Existing&) { return std::nullopt; }
+
+bool sync_to_disk(const QString& path, bool folder)
+{
+    if (folder) return true;  // the move itself is written through
+    const HANDLE h = ::CreateFileW(wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    const bool ok = ::FlushFileBuffers(h) != 0;
+    ::CloseHandle(h);
+    return ok;
+}
+
+// Replaces `target` with `from` in one step, on the disk before it returns.
+bool replace_file(const QString& from, const QString& target)
+{
+    return ::MoveFileExW(wide(from).c_str(), wide(target).c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+// The C runtime's printf follows the thread's locale once the thread has a
+// locale of its own.
+class CNumericLocale {
+public:
+    CNumericLocale() : config_(::_configthreadlocale(_ENABLE_PER_THREAD_LOCALE))
+    {
+        if (const char* current = std::setlocale(LC_NUMERIC, nullptr)) previous_ = current;
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    ~CNumericLocale()
+    {
+        if (!previous_.empty()) std::setlocale(LC_NUMERIC, previous_.c_str());
+        if (config_ != -1) ::_configthreadlocale(config_);
+    }
+    CNumericLocale(const CNumericLocale&) = delete;
+    CNumericLocale& operator=(const CNumericLocale&) = delete;
+
+private:
+    int config_;
+    std::string previous_;
+};
+#else
+QString last_error() { return system_error(errno); }
+
+bool system_may_write(const QString& path)
+{
     return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+}
+
+constexpr const char* kNameUnit = "bytes";
+long name_limit(const QString& dir)
+{
+    const long limit = ::pathconf(QFile::encodeName(dir).constData(), _PC_NAME_MAX);
+    return limit > 0 ? limit : NAME_MAX;
+}
+int name_length(const QString& name) { return QFile::encodeName(name).size(); }
+
+Existing look_at(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    return {true, S_ISREG(st.st_mode), static_cast<unsigned>(st.st_mode & 0777)};
+}
+
+// Read and write for everyone, less what the umask takes away, as for a file
+// the program opens anew.
+mode_t new_file_mode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// The temporary file is private to its owner; the saved file gets the
+// permissions of the file it replaces, or those of any newly made file.
+std::optional<QString> give_permissions(const QString& tmp_path, const Existing& existing)
+{
+    const mode_t mode = existing.exists ? static_cast<mode_t>(existing.mode) : new_file_mode();
+    if (::chmod(QFile::encodeName(tmp_path).constData(), mode) != 0)
+        return QString("cannot set the permissions of %1: %2").arg(native(tmp_path), system_error(errno));
+    return std::nullopt;
+}
+
+// Flushes a written file, or a folder's entries, to the disk.
+bool sync_to_disk(const QString& path, bool folder)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), (folder ? O_RDONLY | O_DIRECTORY : O_WRONLY) | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool replace_file(const QString& from, const QString& target)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(target).constData()) == 0;
 }
 
 // The libxlsxwriter parts format their numbers (page margins, row heights)
@@ -75,6 +210,13 @@ private:
     locale_t c_ = static_cast<locale_t>(nullptr);
     locale_t previous_ = static_cast<locale_t>(nullptr);
 };
+#endif
+
+bool may_write(const QString& path)
+{
+    if (permission_check()) return permission_check()(path);
+    return system_may_write(path);
+}
 
 // The number format of a shown number: its decimals, its exponent and its unit.
 QString number_format_of(int decimals, bool exponent, const QString& unit)
@@ -120,11 +262,16 @@ QString workbook_failure(lxw_error e)
     return QString("the workbook could not be written (%1)").arg(reason);
 }
 
-std::optional<QString> write_workbook_to(const QByteArray& file, const std::vector<Sheet>& sheets)
+// Writes the workbook as `file`; its parts wait in `parts_folder` (or the
+// library's choice when there is none) until it is closed.
+std::optional<QString> write_workbook_to(const QByteArray& file, const std::vector<Sheet>& sheets,
+                                         QByteArray parts_folder = {})
 {
     errno = 0;
     const CNumericLocale c_numbers;
-    lxw_workbook* wb = workbook_new(file.constData());
+    lxw_workbook_options options{};
+    options.tmpdir = parts_folder.isEmpty() ? nullptr : parts_folder.data();
+    lxw_workbook* wb = parts_folder.isEmpty() ? workbook_new(file.constData()) : workbook_new_opt(file.constData(), &options);
     if (!wb) return QString("cannot create the workbook");
     WorkbookCloser closer{wb};
 
@@ -189,15 +336,6 @@ std::optional<QString> write_workbook_to(const QByteArray& file, const std::vect
     return std::nullopt;
 }
 
-// Read and write for everyone, less what the umask takes away, as for a file
-// the program opens anew.
-mode_t new_file_mode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 // The file a save of `path` writes: `path` itself, or the end of the chain of
 // symbolic links that starts there (the last link may point to a file yet to
 // be made). Returns nothing and sets `error` for a chain that does not end.
@@ -212,16 +350,6 @@ std::optional<QString> resolve_links(const QString& path, QString& error)
     }
     error = QString("cannot write %1: %2").arg(native(path), system_error(ELOOP));
     return std::nullopt;
-}
-
-// Flushes a written file, or a folder's entries, to the disk.
-bool sync_to_disk(const QString& path, bool folder)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), (folder ? O_RDONLY | O_DIRECTORY : O_WRONLY) | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
 }
 
 }  // namespace
@@ -268,44 +396,39 @@ std::optional<QString> save_file(const QString& path,
 
     // A name longer than the folder's limit can never be made; say so rather
     // than let a later step fail with a less telling reason.
-    const QByteArray dir_name = QFile::encodeName(dir);
-    const long limit = ::pathconf(dir_name.constData(), _PC_NAME_MAX);
-    const long name_max = limit > 0 ? limit : NAME_MAX;
-    const int name_bytes = QFile::encodeName(target.fileName()).size();
-    if (name_bytes > name_max)
-        return QString("the file name is too long (%1 bytes; at most %2): %3")
-            .arg(name_bytes)
+    const long name_max = name_limit(dir);
+    const int name_size = name_length(target.fileName());
+    if (name_size > name_max)
+        return QString("the file name is too long (%1 %2; at most %3): %4")
+            .arg(name_size)
+            .arg(kNameUnit)
             .arg(name_max)
             .arg(native(target_path));
     if (!QFileInfo(dir).isDir()) return QString("the folder %1 does not exist").arg(native(dir));
 
-    struct stat existing {};
-    const bool exists = ::stat(QFile::encodeName(target_path).constData(), &existing) == 0;
-    if (exists && !S_ISREG(existing.st_mode)) return QString("%1 is not a file").arg(native(target_path));
-    if (exists && !may_write(target_path))
+    const Existing existing = look_at(target_path);
+    if (existing.exists && !existing.is_file) return QString("%1 is not a file").arg(native(target_path));
+    if (existing.exists && !may_write(target_path))
         return QString("cannot replace %1: %2").arg(native(target_path), system_error(EACCES));
 
-    QTemporaryFile tmp(dir + kTemporaryName);
-    tmp.setAutoRemove(false);
-    if (!tmp.open()) return QString("cannot write in %1: %2").arg(native(dir), tmp.errorString());
-    const QString tmp_path = tmp.fileName();
-    tmp.close();
-    const QByteArray tmp_file = QFile::encodeName(tmp_path);
+    // Made, named and let go: no handle of it stays open while it is written,
+    // flushed and moved (Windows refuses those on a file still open).
+    QString tmp_path;
+    {
+        QTemporaryFile tmp(dir + kTemporaryName);
+        tmp.setAutoRemove(false);
+        if (!tmp.open()) return QString("cannot write in %1: %2").arg(native(dir), tmp.errorString());
+        tmp_path = tmp.fileName();
+    }
 
     std::optional<QString> failure = write(tmp_path);
-    // The temporary file is private to its owner; the saved file gets the
-    // permissions of the file it replaces, or those of any newly made file.
-    if (!failure) {
-        const mode_t mode = exists ? (existing.st_mode & 0777) : new_file_mode();
-        if (::chmod(tmp_file.constData(), mode) != 0)
-            failure = QString("cannot set the permissions of %1: %2").arg(native(tmp_path), system_error(errno));
-    }
+    if (!failure) failure = give_permissions(tmp_path, existing);
     // On the disk before it takes the old file's place: a power cut leaves
     // either the old file or the whole new one, never an empty file.
     if (!failure && !sync_to_disk(tmp_path, false))
-        failure = QString("cannot write %1 to the disk: %2").arg(native(tmp_path), system_error(errno));
-    if (!failure && std::rename(tmp_file.constData(), QFile::encodeName(target_path).constData()) != 0)
-        failure = QString("cannot replace %1: %2").arg(native(target_path), system_error(errno));
+        failure = QString("cannot write %1 to the disk: %2").arg(native(tmp_path), last_error());
+    if (!failure && !replace_file(tmp_path, target_path))
+        failure = QString("cannot replace %1: %2").arg(native(target_path), last_error());
     if (failure) {
         QFile::remove(tmp_path);
         return failure;
@@ -326,11 +449,64 @@ std::optional<QString> save_file(const QString& path, const QByteArray& bytes)
     });
 }
 
+namespace {
+#ifdef _WIN32
+// libxlsxwriter, built with MinGW, opens its files through the C runtime by
+// names in the ANSI code page: a path with letters that page lacks (Persian
+// letters under a Western one) is out of its reach. The name to give it for
+// `path`: the path itself, or its short (8.3) form, when the page spells it.
+std::optional<QByteArray> ansi_name(const QString& path)
+{
+    auto spelled = [](const QString& p) -> std::optional<QByteArray> {
+        const QByteArray a = p.toLocal8Bit();
+        if (QString::fromLocal8Bit(a) == p) return a;
+        return std::nullopt;
+    };
+    if (auto a = spelled(QDir::toNativeSeparators(path))) return a;
+    wchar_t buffer[MAX_PATH];
+    const DWORD n = ::GetShortPathNameW(wide(path).c_str(), buffer, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return std::nullopt;
+    return spelled(QString::fromWCharArray(buffer, static_cast<int>(n)));
+}
+
+// Writes the workbook as `temporary` (a file that exists). Where the library
+// cannot open it by name, the workbook is written in a fresh folder of the
+// system's temporary folder and copied into it.
+std::optional<QString> write_workbook_as(const QString& temporary, const std::vector<Sheet>& sheets)
+{
+    const std::optional<QByteArray> direct = ansi_name(temporary);
+    const std::optional<QByteArray> direct_folder = ansi_name(QFileInfo(temporary).absolutePath());
+    if (direct && direct_folder) return write_workbook_to(*direct, sheets, *direct_folder);
+
+    const QTemporaryDir scratch(QDir::tempPath() + "/kelvaron-XXXXXX");
+    const std::optional<QByteArray> folder = scratch.isValid() ? ansi_name(scratch.path()) : std::nullopt;
+    if (!folder)
+        return QString("cannot write the workbook: neither %1 nor the temporary folder %2 has a name the "
+                       "workbook library can open")
+            .arg(native(QFileInfo(temporary).absolutePath()), native(QDir::tempPath()));
+    if (auto failure = write_workbook_to(*folder + "\\book.xlsx", sheets, *folder)) return failure;
+    QFile made(scratch.filePath("book.xlsx"));
+    QFile out(temporary);
+    if (!made.open(QIODevice::ReadOnly)) return made.errorString();
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return out.errorString();
+    const QByteArray bytes = made.readAll();
+    if (made.error() != QFileDevice::NoError) return made.errorString();
+    if (out.write(bytes) != bytes.size() || !out.flush()) return out.errorString();
+    out.close();
+    if (out.error() != QFileDevice::NoError) return out.errorString();
+    return std::nullopt;
+}
+#else
+std::optional<QString> write_workbook_as(const QString& temporary, const std::vector<Sheet>& sheets)
+{
+    return write_workbook_to(QFile::encodeName(temporary), sheets);
+}
+#endif
+}  // namespace
+
 std::optional<QString> write_workbook(const QString& path, const std::vector<Sheet>& sheets)
 {
-    return save_file(path, [&sheets](const QString& temporary) {
-        return write_workbook_to(QFile::encodeName(temporary), sheets);
-    });
+    return save_file(path, [&sheets](const QString& temporary) { return write_workbook_as(temporary, sheets); });
 }
 
 namespace {

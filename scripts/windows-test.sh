@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Makes the Windows package (scripts/windows.sh) and runs its tests under Wine:
+# the core tests and the window tests built for Windows (offscreen platform),
+# then one start of the packaged kelvaron.exe on Xvfb that opens the
+# box-section calculator from its card, calculates and saves a workbook under
+# a path with Persian letters and spaces; the workbook is read back here.
+# Screenshots of the launcher and of the calculator: build/win/screens/.
+# Environment: JOBS (parallel jobs, default: all cores).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+jobs=${JOBS:-$(nproc)}
+log() { printf '[windows-test] %s\n' "$*" >&2; }
+
+bash scripts/windows.sh
+source build/win/wine-env.sh
+
+command -v xwdtopnm > /dev/null 2>&1 || {
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends netpbm
+}
+
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
+# The workbook reader for the window tests (tests/wine/xlsx_service.py).
+service=$root/build/win/xlsx-service
+rm -rf "$service" && mkdir -p "$service"
+python3 tests/wine/xlsx_service.py "$service" &
+service_pid=$!
+trap 'kill $service_pid 2> /dev/null || true; wineserver -k 2> /dev/null || true' EXIT
+export KELVARON_XLSX_SERVICE=$(winpath "$service")
+
+# --- The core and window tests, built for Windows ----------------------------------
+log "core and window tests under Wine"
+# Wine's windows need a display even for the offscreen platform (the event
+# loop's own message window): one Xvfb for the whole run.
+# The offscreen platform of Windows finds no system fonts: it takes those
+# Linux's fontconfig gives the Linux suite (DejaVu), so texts measure alike.
+# Left out here, and run by the Linux suite: launcher_hosting_test, whose
+# separate program is a shell script, and composite_windows_test, which pins
+# a column's width in pixels as Linux's font engine measures it.
+export QT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\dejavu'
+linux_only='^(launcher_hosting_test|composite_windows_test)$'
+(cd build/win/build &&
+ xvfb-run -a -s "-screen 0 1920x1200x24" env QT_QPA_PLATFORM=offscreen \
+   ctest -j "$jobs" --output-on-failure -E "$linux_only")
+
+# --- One start of kelvaron.exe on Xvfb -------------------------------------------
+log "kelvaron.exe on Xvfb"
+run=$root/build/win/wine-run
+screens=$root/build/win/screens
+rm -rf "$run" "$screens"
+mkdir -p "$run" "$screens"
+
+xvfb-run -a -s "-screen 0 1600x1000x24" bash tests/wine/drive_launcher.sh "$root" "$run" "$screens" || true
+cat "$run/drive.txt"
+grep -qx done "$run/drive.txt"
+[ "$(cat "$run/exit-code")" = 0 ] || { log "kelvaron.exe ended with $(cat "$run/exit-code")"; exit 1; }
+
+# The workbook, read back on this side. Box 200 x 10 mm:
+#   A  = 200² - 180²         = 7600.00 mm²
+#   Ix = (200⁴ - 180⁴) / 12  = 45853333.33 mm⁴
+book="$run/علی/نتایج محاسبه.xlsx"
+[ -f "$book" ] || { log "no workbook at $book"; exit 1; }
+python3 tests/support/read_xlsx.py "$book" > "$run/book.txt"
+grep -q "	7600.00$" "$run/book.txt" || { log "the workbook lacks A = 7600.00"; cat "$run/book.txt" >&2; exit 1; }
+grep -q "	45853333.33$" "$run/book.txt" || { log "the workbook lacks Ix = 45853333.33"; cat "$run/book.txt" >&2; exit 1; }
+log "passed: workbook $(basename "$book") read back; screenshots in $screens"
