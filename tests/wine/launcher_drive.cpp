@@ -146,9 +146,9 @@ class DrivePlugin : public QGenericPlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "launcher_drive.json")
 public:
-    QObject* create(const QString&, const QString& specification) override
+    QObject* create(const QString&, const QString& out_folder) override
     {
-        return new Driver(specification);
+        return new Driver(out_folder);
     }
 };
 
