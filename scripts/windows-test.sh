@@ -56,7 +56,8 @@ mkdir -p "$run" "$screens"
 
 xvfb-run -a -s "-screen 0 1600x1000x24" bash tests/wine/drive_launcher.sh "$root" "$run" "$screens" || true
 cat "$run/drive.txt"
-grep -qx done "$run/drive.txt"
+# The drive writes Windows line ends.
+tr -d '\r' < "$run/drive.txt" | grep -qx done || { log "the drive did not finish"; exit 1; }
 [ "$(cat "$run/exit-code")" = 0 ] || { log "kelvaron.exe ended with $(cat "$run/exit-code")"; exit 1; }
 
 # The workbook, read back on this side. Box 200 x 10 mm:
