@@ -24,7 +24,6 @@
 #include "framework/chart/chart_view.h"
 #include "framework/dialogs.h"
 #include "framework/window/selector_box.h"
-#include "framework/window/table_fit.h"
 #include "framework/window/workbook.h"
 
 namespace kelvaron::calc::chevron::results_pane {
@@ -344,12 +343,10 @@ VisualizationModule::VisualizationModule(QWidget* parent, braced::DataManager& d
         results_table->setHorizontalHeaderLabels(kTableColumns);
         results_table->verticalHeader()->setVisible(false);
         results_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        results_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        results_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         results_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        results_table->setWordWrap(true);
-        // The columns share the pane's width: the texts wrap at their blanks,
-        // numbers, units and states keep their whole width.
-        ui::FittedTable::attach(results_table, {80, 200, 120, 120, 80, 80, 150, 200, 200});
+        const int widths[] = {80, 200, 120, 120, 80, 80, 150, 200, 200};
+        for (int c = 0; c < kTableColumns.size(); ++c) results_table->setColumnWidth(c, widths[c]);
         layout->addWidget(results_table, 1);
         auto* buttons = new QHBoxLayout;
         buttons->addStretch(1);
@@ -548,7 +545,6 @@ std::vector<OutputRow> VisualizationModule::build_rows() const
 void VisualizationModule::adjust_column_widths()
 {
     try {
-        if (ui::FittedTable::refit(results_table)) return;
         for (int c = 0; c < results_table->columnCount(); ++c) {
             int longest = 0;
             for (int r = 0; r < results_table->rowCount(); ++r)
