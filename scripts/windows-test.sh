@@ -38,10 +38,11 @@ log "core and window tests under Wine"
 # The offscreen platform of Windows finds no system fonts: it takes those
 # Linux's fontconfig gives the Linux suite (DejaVu), so texts measure alike.
 # Left out here, and run by the Linux suite: launcher_hosting_test, whose
-# separate program is a shell script, and composite_windows_test, which pins
-# a column's width in pixels as Linux's font engine measures it.
+# separate program is a shell script, and composite_windows_test and
+# screens_test, which measure widths in pixels as Linux's font engine does
+# (the fit at 1366 x 768 is held there).
 export QT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\dejavu'
-linux_only='^(launcher_hosting_test|composite_windows_test)$'
+linux_only='^(launcher_hosting_test|composite_windows_test|screens_test)$'
 (cd build/win/build &&
  xvfb-run -a -s "-screen 0 1920x1200x24" env QT_QPA_PLATFORM=offscreen \
    ctest -j "$jobs" --output-on-failure -E "$linux_only")
@@ -64,6 +65,10 @@ grep -qx done "$run/drive.txt"
 book="$run/علی/نتایج محاسبه.xlsx"
 [ -f "$book" ] || { log "no workbook at $book"; exit 1; }
 python3 tests/support/read_xlsx.py "$book" > "$run/book.txt"
-grep -q "	7600.00$" "$run/book.txt" || { log "the workbook lacks A = 7600.00"; cat "$run/book.txt" >&2; exit 1; }
-grep -q "	45853333.33$" "$run/book.txt" || { log "the workbook lacks Ix = 45853333.33"; cat "$run/book.txt" >&2; exit 1; }
+# Both are number cells of two decimals in the value column (row 1 and 2).
+number_cell() {  # ROW VALUE: the cell holds VALUE and is a number shown with 0.00
+  grep -qP "^cell\t$1\t1\t.*\t$2\$" "$run/book.txt" && grep -qP "^number\t$1\t1\t0\.00\$" "$run/book.txt"
+}
+number_cell 1 7600 || { log "the workbook lacks A = 7600.00 as a number"; cat "$run/book.txt" >&2; exit 1; }
+number_cell 2 45853333.33 || { log "the workbook lacks Ix = 45853333.33 as a number"; cat "$run/book.txt" >&2; exit 1; }
 log "passed: workbook $(basename "$book") read back; screenshots in $screens"

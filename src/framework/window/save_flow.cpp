@@ -78,26 +78,18 @@ SaveTexts merged_save_texts(Flow flow, const SaveTexts& custom)
         if (!from.isEmpty()) into = from;
     };
     take(s.no_result_key, custom.no_result_key);
-    if (!custom.title_en.isEmpty()) {
-        s.title_en = custom.title_en;
-        s.title_fa = custom.title_fa;
-    }
-    if (!custom.success_title_en.isEmpty()) {
-        s.success_title_en = custom.success_title_en;
-        s.success_title_fa = custom.success_title_fa;
-    }
-    if (!custom.no_result_title_en.isEmpty()) {
-        s.no_result_title_en = custom.no_result_title_en;
-        s.no_result_title_fa = custom.no_result_title_fa;
-    }
-    if (!custom.error_title_en.isEmpty()) {
-        s.error_title_en = custom.error_title_en;
-        s.error_title_fa = custom.error_title_fa;
-    }
-    if (!custom.cancel_title_en.isEmpty()) {
-        s.cancel_title_en = custom.cancel_title_en;
-        s.cancel_title_fa = custom.cancel_title_fa;
-    }
+    // A title is taken in both languages where the window gives its English one.
+    auto take_title = [&](QString SaveTexts::*en, QString SaveTexts::*fa) {
+        if (!(custom.*en).isEmpty()) {
+            s.*en = custom.*en;
+            s.*fa = custom.*fa;
+        }
+    };
+    take_title(&SaveTexts::title_en, &SaveTexts::title_fa);
+    take_title(&SaveTexts::success_title_en, &SaveTexts::success_title_fa);
+    take_title(&SaveTexts::no_result_title_en, &SaveTexts::no_result_title_fa);
+    take_title(&SaveTexts::error_title_en, &SaveTexts::error_title_fa);
+    take_title(&SaveTexts::cancel_title_en, &SaveTexts::cancel_title_fa);
     take(s.cancel_key, custom.cancel_key);
     if (custom.cancel_silent) s.cancel_key.clear();
     take(s.error_key, custom.error_key);
