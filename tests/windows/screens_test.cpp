@@ -98,7 +98,7 @@ QStringList misfits(QMainWindow* window)
 // fitting fails.
 const QStringList kNotFittingYet{
     "BoltConnectionAnalyzer", "ShearTensionCalculator", "TorsionShear", "CBFCalcGUI", "ChevronBraceApp",
-    "EBFApp", "CompositeDoubleIBracedCompression", "ParallelBraceDesign", "NominalMomentCalcTeeDoubleAngle",
+    "CompositeDoubleIBracedCompression", "ParallelBraceDesign", "NominalMomentCalcTeeDoubleAngle",
     "EndPlateGui", "RBSCalculator", "WUFConnectionCalculator", "LateralBraceChecker", "WeakBeamStrongColumnGUI",
     "NominalShearCalcGUI/NominalShearCalc_10_2_6_2_1_IandChannel", "WeldShearBendingStressCalculator"};
 

@@ -521,7 +521,8 @@ protected:
     // `follows_calculate`: enabled exactly when Calculate is.
     QPushButton* add_button(const QString& key, bool follows_calculate = false);
     // A further button at the foot of field tab `tab` (layout.field_tabs),
-    // under that tab's fields: objectName and text key `key`, always enabled.
+    // below that tab's scrolling fields (always in view): objectName and text
+    // key `key`, always enabled.
     QPushButton* add_tab_button(const QString& key, int tab);
 
     // Declares how the core's RuleError `code` is refused: the text of `key`

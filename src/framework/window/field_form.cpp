@@ -132,6 +132,8 @@ void CalculatorWindow::build_fields()
     // With tabs: one grid per page, each with its own row count.
     std::vector<QGridLayout*> tab_grids;
     std::vector<int> tab_rows;
+    // Under each page's scrolling fields: its own buttons, always in view.
+    std::vector<QVBoxLayout*> tab_feet;
     if (!l.field_tabs.isEmpty()) {
         field_tabs = new QTabWidget(left_panel);
         field_tabs->setObjectName("field_tabs");
@@ -151,7 +153,18 @@ void CalculatorWindow::build_fields()
             grid->setColumnMinimumWidth(0, std::min(l.label_column_width, kLeastLabelWidth));
             grid->setColumnMinimumWidth(1, std::min(l.field_column_width, kLeastFieldWidth));
             scroll->setWidget(page);
-            field_tabs->addTab(scroll, QString());
+            auto* tab_page = new QWidget;
+            tab_page->setObjectName(QString("field_tab_page_%1").arg(i));
+            auto* tab_column = new QVBoxLayout(tab_page);
+            tab_column->setContentsMargins(0, 0, 0, 0);
+            tab_column->setSpacing(0);
+            tab_column->addWidget(scroll, 1);
+            auto* foot = new QVBoxLayout;
+            foot->setContentsMargins(10, 0, 10, 0);
+            foot->setSpacing(grid->spacing());
+            tab_column->addLayout(foot);
+            field_tabs->addTab(tab_page, QString());
+            tab_feet.push_back(foot);
             tab_grids.push_back(grid);
             tab_rows.push_back(0);
             const QString note_key = l.tab_notes.value(i);
@@ -238,9 +251,11 @@ void CalculatorWindow::build_fields()
         }
     }
     for (const auto& [key, tab] : tab_buttons_) {
-        if (tab_grids.empty()) break;
-        const std::size_t i = static_cast<std::size_t>(std::clamp(tab, 0, int(tab_grids.size()) - 1));
-        tab_grids[i]->addWidget(buttons[key], tab_rows[i]++, 0, 1, 2, Qt::AlignLeft);
+        if (tab_feet.empty()) break;
+        const std::size_t i = static_cast<std::size_t>(std::clamp(tab, 0, int(tab_feet.size()) - 1));
+        // The first button of a page keeps a gap from the scrolling fields.
+        if (tab_feet[i]->isEmpty()) tab_feet[i]->setContentsMargins(10, 8, 10, 10);
+        tab_feet[i]->addWidget(buttons[key], 0, Qt::AlignLeft);
     }
     for (std::size_t i = 0; i < tab_grids.size(); ++i) tab_grids[i]->setRowStretch(tab_rows[i], 1);
 }

@@ -25,6 +25,7 @@
 #include "framework/dialogs.h"
 #include "framework/registry.h"
 #include "framework/window/selector_box.h"
+#include "framework/window/table_fit.h"
 #include "framework/window/workbook.h"
 
 namespace kelvaron::calc::chevron::load_combination_module {
@@ -206,11 +207,10 @@ void LoadCombinationModule::create_components()
     results_table->setHorizontalHeaderLabels({"Combination", "Value", "Unit", "Calculation"});
     results_table->verticalHeader()->setVisible(false);
     results_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    results_table->setColumnWidth(0, 100);
-    results_table->setColumnWidth(1, 100);
-    results_table->setColumnWidth(2, 50);
-    results_table->setColumnWidth(3, 300);
+    results_table->setWordWrap(true);
     results_table->horizontalHeader()->setStretchLastSection(true);
+    // The columns share the pane's width; the calculation texts wrap.
+    ui::FittedTable::attach(results_table, {100, 100, 50, 300});
     results_layout->addWidget(results_table, 1);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
@@ -309,6 +309,7 @@ void LoadCombinationModule::calculate_button_pushed()
         results_table->insertRow(0);
         const QStringList cells{"Error", row, QString(), QString()};
         for (int c = 0; c < 4; ++c) results_table->setItem(0, c, new QTableWidgetItem(cells[c]));
+        ui::FittedTable::refit(results_table);
         table_data.reset();
     };
     try {
@@ -369,6 +370,7 @@ void LoadCombinationModule::calculate_button_pushed()
             results_table->insertRow(i);
             for (int c = 0; c < 4; ++c) results_table->setItem(i, c, new QTableWidgetItem(r[c]));
         }
+        ui::FittedTable::refit(results_table);
         table_data = rows;
         update_calculate_button();
     } catch (const InvalidInput& e) {
