@@ -398,14 +398,17 @@ void CalculatorWindow::run_ending()
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == left_panel && event->type() == QEvent::LayoutRequest) fit_left_panel();
-    if (page_scroll_ && watched == page_scroll_->viewport() && event->type() == QEvent::Resize && left_column_) {
+    // Before the event's type is known only pointers are compared: the filter
+    // also sees the events of parts that are being destroyed. Of the page's
+    // scroll area and of the results table it watches the viewport, their
+    // one child with this filter.
+    const bool resized = event->type() == QEvent::Resize;
+    if (resized && page_scroll_ && left_column_ && watched->parent() == page_scroll_) {
         const QMargins m = page_scroll_->widget()->layout()->contentsMargins();
         left_column_->setMaximumHeight(std::max(200, page_scroll_->viewport()->height() - m.top() - m.bottom()));
     }
     // The viewport narrows when the vertical scroll bar appears.
-    if ((watched == results_table || (results_table && watched == results_table->viewport())) &&
-        event->type() == QEvent::Resize)
-        fit_columns();
+    if (resized && results_table && (watched == results_table || watched->parent() == results_table)) fit_columns();
     if (field_tabs && event->type() == QEvent::LayoutRequest) {
         auto* page = qobject_cast<QWidget*>(watched);
         auto* scroll = page ? qobject_cast<QScrollArea*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr)

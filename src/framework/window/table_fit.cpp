@@ -385,7 +385,10 @@ void FittedTable::fit()
 
 bool FittedTable::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == table_ || watched == table_->viewport()) && event->type() == QEvent::Resize) fit();
+    // The type first and only pointers compared: the filter also sees the
+    // events of a table that is being destroyed (its viewport is the one
+    // child it watches).
+    if (event->type() == QEvent::Resize && (watched == table_ || watched->parent() == table_)) fit();
     return QObject::eventFilter(watched, event);
 }
 
