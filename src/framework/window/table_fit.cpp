@@ -234,7 +234,7 @@ void TableFit::measure_padding(const QTableWidget& table)
     const int beyond =
         std::max(0, table.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &table).width() - text);
     text_margins_ = beyond;
-    cell_padding_ = beyond + 6;
+    cell_padding_ = beyond + 4;
     // A heading: its section's width beyond its title, as the header sizes
     // it (the title in bold), the widest of the columns'.
     const QHeaderView* header = table.horizontalHeader();
@@ -246,7 +246,6 @@ void TableFit::measure_padding(const QTableWidget& table)
         if (const QTableWidgetItem* h = table.horizontalHeaderItem(c); h && !h->text().isEmpty())
             heading = std::max(heading, header->sectionSizeHint(c) - bold_metrics.horizontalAdvance(h->text()));
     header_padding_ = std::max(heading, 8) + 4;
-    if (qEnvironmentVariableIsSet("KFIT_DEBUG")) qWarning("FITDBG %s beyond=%d heading=%d", qPrintable(table.objectName()), beyond, heading);
 }
 
 void TableFit::measure(const QTableWidget& table, const QVector<int>& preferred, const QVector<int>& whole)
@@ -328,7 +327,6 @@ void TableFit::fit(QTableWidget& table, const QVector<int>& preferred, const QVe
         cells_hash_ = hash;
     }
     fitted_width_ = width;
-    if (qEnvironmentVariableIsSet("KFIT_DEBUG")) { QStringList n; for (int c = 0; c < columns; ++c) n << QString::number(need_[c]); qWarning("FITDBG %s width=%d need=%s", qPrintable(table.objectName()), width, qPrintable(n.join(','))); }
 
     // Each column gets its least width, then its share of what is left
     // towards its preferred width, then towards its whole texts.
