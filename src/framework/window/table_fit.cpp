@@ -85,7 +85,7 @@ protected:
 };
 
 std::pair<int, int> segment_widths(QStringView text, Measurer& measure, int space, std::vector<int>& out,
-                                   bool names_break = false)
+                                   bool names_break = false, int* widest_whole = nullptr)
 {
     int widest_word = 0, widest_paragraph = 0;
     const int n = int(text.size());
@@ -140,6 +140,7 @@ std::pair<int, int> segment_widths(QStringView text, Measurer& measure, int spac
             w += last;
             widest_piece = std::max(widest_piece, last);
             widest_word = std::max(widest_word, names_break ? widest_piece : w);
+            if (widest_whole) *widest_whole = std::max(*widest_whole, w);
             paragraph += (words_in_paragraph++ ? space : 0) + w;
             k = after;
         }
@@ -261,6 +262,7 @@ void TableFit::measure(const QTableWidget& table, const QVector<int>& preferred,
     const QFontMetrics header_metrics(header_font);
 
     need_ = QVector<int>(columns_);
+    whole_words_ = QVector<int>(columns_);
     preferred_ = QVector<int>(columns_);
     full_ = QVector<int>(columns_);
     // A header title wraps at its blanks where its column is narrower.
@@ -292,11 +294,14 @@ void TableFit::measure(const QTableWidget& table, const QVector<int>& preferred,
             const QTableWidgetItem* item = table.item(r, c);
             if (!item) continue;
             texts[at] = item->text();
-            const auto [word, paragraph] = segment_widths(texts[at], measurer, space_, words_, names_break_);
+            int whole_word = 0;
+            const auto [word, paragraph] = segment_widths(texts[at], measurer, space_, words_, names_break_, &whole_word);
             need_[c] = std::max(need_[c], word + cell_padding_);
+            whole_words_[c] = std::max(whole_words_[c], whole_word + cell_padding_);
             full_[c] = std::max(full_[c], paragraph + cell_padding_);
         }
     cell_start_.back() = int(words_.size());
+    for (int c = 0; c < columns_; ++c) whole_words_[c] = std::max(whole_words_[c], need_[c]);
     for (int c = 0; c < columns_; ++c) {
         const int asked = c < preferred.size() ? preferred[c] : table.horizontalHeader()->defaultSectionSize();
         full_[c] = std::max(full_[c], need_[c]);
@@ -352,6 +357,8 @@ void TableFit::fit(QTableWidget& table, const QVector<int>& preferred, const QVe
         }
         left -= given;
     };
+    // Names stay whole where the table has room for them.
+    grow_towards(whole_words_);
     // The columns the window names come first: they show their whole texts
     // before the others widen.
     QVector<int> named = w;

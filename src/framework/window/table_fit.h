@@ -67,6 +67,9 @@ private:
     // Per column: the least width (longest word, header), the preferred and
     // the whole (longest paragraph) width.
     QVector<int> need_, preferred_, full_;
+    // Per column: the least width with every name whole (the least width
+    // itself where names do not break).
+    QVector<int> whole_words_;
     // Word widths of every cell, cell after cell (row by row); a paragraph
     // break is -1, a piece after a hyphen that follows without a blank is
     // -(width + 2). cell_start_[r * columns + c] is where cell (r, c) starts.

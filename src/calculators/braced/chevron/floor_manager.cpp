@@ -345,6 +345,9 @@ CopyFloorWindow::CopyFloorWindow(InputModule* pane, QWidget* owner) : QWidget(ow
     insert_after->setObjectName("insert_after_combo");
     for (int i = 0; i <= floors; ++i) insert_after->addItem(QString::number(i));
     insert_after->setCurrentIndex(0);
+    // As wide as the Floors tab's selector.
+    source->setMinimumWidth(80);
+    insert_after->setMinimumWidth(80);
     layout->addWidget(insert_after, 0, Qt::AlignLeft);
     layout->addWidget(new QLabel("Select properties to copy:", this));
     auto* scroll = new QScrollArea(this);

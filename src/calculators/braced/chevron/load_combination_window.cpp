@@ -210,8 +210,7 @@ void LoadCombinationModule::create_components()
     results_table->setWordWrap(true);
     results_table->horizontalHeader()->setStretchLastSection(true);
     // The columns share the pane's width; the calculation texts wrap.
-    ui::FittedTable::attach(results_table, {100, 100, 50, 300}, {},
-                            {/*padding_from_style=*/true, /*names_break=*/true});
+    ui::FittedTable::attach(results_table, {100, 100, 50, 300});
     results_layout->addWidget(results_table, 1);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
