@@ -20,11 +20,11 @@ class QGraphicsScene;
 class QGraphicsView;
 class QLabel;
 
-namespace kelvaron::calc::multy_code_simple::plate_strength_checker {
+namespace kelvaron::calc::bolted::multy_code_simple::plate_strength_checker {
 class PlateStrengthChecker;
 }
 
-namespace kelvaron::calc::multy_code_simple::bolt_connection_analyzer {
+namespace kelvaron::calc::bolted::multy_code_simple::bolt_connection_analyzer {
 
 class BoltConnectionAnalyzer : public ui::CalculatorWindow {
     Q_OBJECT
@@ -97,4 +97,4 @@ private:
     void colour_export_button(bool green);
 };
 
-}  // namespace kelvaron::calc::multy_code_simple::bolt_connection_analyzer
+}  // namespace kelvaron::calc::bolted::multy_code_simple::bolt_connection_analyzer

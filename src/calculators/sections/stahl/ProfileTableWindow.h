@@ -18,7 +18,7 @@
 class QComboBox;
 class QLabel;
 
-namespace kelvaron::calc::stahl {
+namespace kelvaron::calc::sections::stahl {
 
 // The first "{}" or, failing that, the first "%s" of a template replaced by `arg`.
 QString fill_placeholder(const QString& templ, const QString& arg);
@@ -77,4 +77,4 @@ private:
     const std::vector<std::string> families_;
 };
 
-}  // namespace kelvaron::calc::stahl
+}  // namespace kelvaron::calc::sections::stahl

@@ -6,7 +6,7 @@
 // catalogue entry).
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::panel_zone::panel_zone_calc {
+namespace kelvaron::calc::seismic::panel_zone::panel_zone_calc {
 
 class PanelZoneCalc : public ui::CalculatorWindow {
     Q_OBJECT
@@ -32,4 +32,4 @@ private:
     void input_error(const QString& key);
 };
 
-}  // namespace kelvaron::calc::panel_zone::panel_zone_calc
+}  // namespace kelvaron::calc::seismic::panel_zone::panel_zone_calc
