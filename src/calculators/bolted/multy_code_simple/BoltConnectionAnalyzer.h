@@ -78,7 +78,6 @@ public Q_SLOTS:
     void update_calculate_button() override;
 
 protected:
-    std::vector<ui::ResultRow> compute(const ui::Inputs&) override { return {}; }
     void fill_panel(ui::PanelPart part, QVBoxLayout* layout) override;
     void option_changed(const QString& name, int index) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

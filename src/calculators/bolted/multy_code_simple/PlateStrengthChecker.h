@@ -86,7 +86,6 @@ public Q_SLOTS:
     void update_calculate_button() override;
 
 protected:
-    std::vector<ui::ResultRow> compute(const ui::Inputs&) override { return {}; }
     void fill_panel(ui::PanelPart part, QVBoxLayout* layout) override;
 
 private:

@@ -110,7 +110,6 @@ BoltHoleSpacingChecker::BoltHoleSpacingChecker() : HolePlateWindow(checker_confi
 
 void BoltHoleSpacingChecker::fill_panel(PanelPart part, QVBoxLayout* layout)
 {
-    HolePlateWindow::fill_panel(part, layout);
     if (part != PanelPart::BelowResults) return;
     rules_label = new QLabel(right_panel);
     rules_label->setObjectName("rules_label");

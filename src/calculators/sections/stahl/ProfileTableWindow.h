@@ -63,7 +63,6 @@ protected:
     void size_changed();
 
     bool inputs_valid(const ui::Inputs&) const override { return true; }
-    std::vector<ui::ResultRow> compute(const ui::Inputs&) override { return {}; }
     void option_changed(const QString& name, int index) override;
 
     // The folder of the window's own unit, where its data files are.

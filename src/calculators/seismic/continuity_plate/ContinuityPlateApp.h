@@ -22,7 +22,6 @@ public Q_SLOTS:
     void update_ui_texts() override;
 
 protected:
-    std::vector<ui::ResultRow> compute(const ui::Inputs&) override { return {}; }
     // The held rows, in the language of their calculation, under the current headers.
     std::vector<ui::Sheet> export_sheets() const override;
 

@@ -21,7 +21,6 @@ public Q_SLOTS:
     void calculate_button_pushed() override;
 
 protected:
-    std::vector<ui::ResultRow> compute(const ui::Inputs&) override { return {}; }
     // The held rows under the current language's names and headers.
     std::vector<ui::Sheet> export_sheets() const override;
 

@@ -26,7 +26,6 @@ public Q_SLOTS:
 
 protected:
     void option_changed(const QString& name, int index) override;
-    std::vector<ui::ResultRow> compute(const ui::Inputs&) override { return {}; }
     // The held rows under the field keys of the design-check row.
     std::vector<ui::Sheet> export_sheets() const override;
 

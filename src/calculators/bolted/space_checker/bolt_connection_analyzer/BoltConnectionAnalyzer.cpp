@@ -150,7 +150,6 @@ BoltConnectionAnalyzer::BoltConnectionAnalyzer() : HolePlateWindow(analyzer_conf
 
 void BoltConnectionAnalyzer::fill_panel(PanelPart part, QVBoxLayout* layout)
 {
-    HolePlateWindow::fill_panel(part, layout);
     if (part != PanelPart::BelowResults) return;
     calc_table = new QTableWidget(0, kCalcHeaders.size(), right_panel);
     calc_table->setObjectName("calc_table");
