@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -766,6 +767,13 @@ private Q_SLOTS:
         QCOMPARE(d.lines[3].x, (QVector<double>{-3750, 0}));
         QCOMPARE(d.lines[3].y, (QVector<double>{2100, -2100}));
         QCOMPARE(d.lines[3].color, QColor(255, 0, 0));
+        // The window stands inside the screen's free area (the test screen
+        // is smaller than 1200 x 900); at its full size the drawing fills
+        // the width.
+        QVERIFY(frame->screen()->availableGeometry().contains(frame->geometry()));
+        frame->resize(1200, 900);
+        QApplication::processEvents();
+        w->visualization_module->draw_frame();
         const ui::PlotRange shown_range = ui::plot_range(*frame->canvas);
         QCOMPARE(shown_range.x_from, -4875.0);
         QCOMPARE(shown_range.x_to, 4875.0);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -291,7 +292,18 @@ FrameWindow::FrameWindow(QWidget* owner, bool one, int floors, const QString& fl
     setObjectName("frame_window");
     setWindowTitle(one ? "Frame Visualization" : "All Floors Visualization");
     setStyleSheet("QWidget#frame_window { background-color: #F8FAFC; }");
-    resize(1200, 900);
+    // 1200 x 900 where the screen has room; on a smaller screen as much of
+    // it as the free area holds (under a title bar), centred over the
+    // designer, so that Close is always in view.
+    const QScreen* screen = owner && owner->screen() ? owner->screen() : this->screen();
+    if (screen) {
+        const QRect free = screen->availableGeometry().adjusted(0, 0, -16, -40);
+        const QRect at = ui::centred_within(QSize(1200, 900), owner ? owner->window()->frameGeometry() : QRect(), free);
+        resize(at.size());
+        move(at.topLeft());
+    } else {
+        resize(1200, 900);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(5, 5, 5, 5);
     auto* frame = new QFrame(this);
