@@ -31,6 +31,11 @@ constexpr double kA325Fu = 830.0, kA490Fu = 1040.0;
 constexpr int kCustomGrade = 2;  // torsion windows: "Custom" in bolt_strengths
 constexpr double kShortSlotFactor = 1.5, kLongSlotFactor = 2.0;  // drawn slot length / d
 constexpr double kLeastMargin = 10.0;  // mm around the drawing
+constexpr int kLeastDrawingHeight = 260;  // pixels
+// The bolt labels' colour: at least 4.5 : 1 against everything they stand on,
+// the plate's blue at 30 % on white (9.0 : 1) and the white canvas (17.7 : 1),
+// in both themes (the canvas is white in both).
+const QColor kBoltLabelColour(0x11, 0x18, 0x27);
 
 QString shortest(double v) { return QString::fromStdString(format_shortest(v)); }
 QString f2(double v) { return QString::fromStdString(format_fixed(v)); }
@@ -278,12 +283,22 @@ void BoltGroupWindow::fill_panel(PanelPart part, QVBoxLayout* layout)
     layout->addWidget(bolt_list_label);
     bolt_list = new QListWidget(layout->parentWidget());
     bolt_list->setObjectName("bolt_list");
+    // Its own text colour: the launcher's dark theme would otherwise write
+    // light letters on the list's light ground.
     bolt_list->setStyleSheet(
-        "QListWidget { background-color: #F8FAFC; border: 1px solid #D1D5DB; border-radius: 6px; padding: 10px; }\n"
+        "QListWidget { background-color: #F8FAFC; color: #111827; border: 1px solid #D1D5DB; border-radius: 6px; "
+        "padding: 10px; }\n"
         "QListWidget::item:selected { background-color: #10B981; color: #FFFFFF; }");
+    // A long line wraps at its commas and blanks instead of scrolling sideways.
+    bolt_list->setWordWrap(true);
+    bolt_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    bolt_list->setResizeMode(QListView::Adjust);
     layout->addWidget(bolt_list, 1);
     plate_canvas = new PlateCanvas(layout->parentWidget());
-    plate_canvas->setMinimumHeight(400);
+    // 400 pixels high where the screen has them (the drawing takes twice the
+    // list's share of the panel); less on a low screen, so that the page does
+    // not scroll.
+    plate_canvas->setMinimumHeight(kLeastDrawingHeight);
     plate_canvas->setStyleSheet("QWidget#plate_canvas { background-color: #FFFFFF; border: 1px solid #D1D5DB; "
                                 "border-radius: 6px; }");
     plate_canvas->setAttribute(Qt::WA_StyledBackground);
@@ -658,7 +673,7 @@ void BoltGroupWindow::plot_plate()
         const QString label = variant == GroupVariant::ShearTension
                                   ? QString("Bolt %1").arg(i + 1)
                                   : pick(language, QString("Bolt %1").arg(i + 1), QString("پیچ %1").arg(i + 1));
-        c.add_text(QPointF(b.x + b.db / 2, b.y), label, Qt::white, 10, Qt::AlignLeft | Qt::AlignVCenter);
+        c.add_text(QPointF(b.x + b.db / 2, b.y), label, kBoltLabelColour, 10, Qt::AlignLeft | Qt::AlignVCenter);
     }
     if (!bolts.empty()) {
         double min_x = bolts[0].x, max_x = bolts[0].x, min_y = bolts[0].y, max_y = bolts[0].y;

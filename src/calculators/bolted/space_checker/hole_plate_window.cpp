@@ -107,9 +107,13 @@ void HolePlateWindow::fill_panel(PanelPart part, QVBoxLayout* layout)
     hole_list->setObjectName("hole_list");
     hole_list->setSelectionMode(QAbstractItemView::SingleSelection);
     hole_list->setMaximumHeight(130);
+    // A long line wraps at its commas and blanks instead of scrolling sideways.
+    hole_list->setWordWrap(true);
+    hole_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hole_list->setResizeMode(QListView::Adjust);
     layout->addWidget(hole_list);
     plate_canvas = new PlateCanvas(middle_panel);
-    plate_canvas->setMinimumSize(300, 260);
+    plate_canvas->setMinimumSize(240, 260);
     if (auto* title = plate_canvas->findChild<QLabel*>("plate_canvas_title")) title->setWordWrap(true);
     layout->addWidget(plate_canvas, 1);
 }
