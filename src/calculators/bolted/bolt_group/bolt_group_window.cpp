@@ -1,6 +1,7 @@
 #include "calculators/bolted/bolt_group/bolt_group_window.h"
 
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,6 +33,7 @@ constexpr int kCustomGrade = 2;  // torsion windows: "Custom" in bolt_strengths
 constexpr double kShortSlotFactor = 1.5, kLongSlotFactor = 2.0;  // drawn slot length / d
 constexpr double kLeastMargin = 10.0;  // mm around the drawing
 constexpr int kLeastDrawingHeight = 260;  // pixels
+constexpr int kLeastDrawingWidth = 150;   // pixels, the drawing area alone
 // The bolt labels' colour: at least 4.5 : 1 against everything they stand on,
 // the plate's blue at 30 % on white (9.0 : 1) and the white canvas (17.7 : 1),
 // in both themes (the canvas is white in both).
@@ -299,6 +301,9 @@ void BoltGroupWindow::fill_panel(PanelPart part, QVBoxLayout* layout)
     // list's share of the panel); less on a low screen, so that the page does
     // not scroll.
     plate_canvas->setMinimumHeight(kLeastDrawingHeight);
+    // Narrower where the resistance table needs the room (ten columns in the
+    // torsion-shear window); it widens with the panel wherever there is room.
+    plate_canvas->view()->setMinimumWidth(kLeastDrawingWidth);
     plate_canvas->setStyleSheet("QWidget#plate_canvas { background-color: #FFFFFF; border: 1px solid #D1D5DB; "
                                 "border-radius: 6px; }");
     plate_canvas->setAttribute(Qt::WA_StyledBackground);
