@@ -1,6 +1,7 @@
 #include "calculators/bolted/space_checker/hole_plate_window.h"
 
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -113,7 +114,10 @@ void HolePlateWindow::fill_panel(PanelPart part, QVBoxLayout* layout)
     hole_list->setResizeMode(QListView::Adjust);
     layout->addWidget(hole_list);
     plate_canvas = new PlateCanvas(middle_panel);
-    plate_canvas->setMinimumSize(240, 260);
+    plate_canvas->setMinimumSize(180, 260);
+    // Narrower where the inputs and the tables need the room on a small
+    // screen; it widens with the panel wherever there is room.
+    plate_canvas->view()->setMinimumWidth(140);
     if (auto* title = plate_canvas->findChild<QLabel*>("plate_canvas_title")) title->setWordWrap(true);
     layout->addWidget(plate_canvas, 1);
 }

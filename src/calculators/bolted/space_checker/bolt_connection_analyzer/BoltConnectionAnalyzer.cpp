@@ -63,8 +63,8 @@ WindowConfig analyzer_config()
     l.field_column_width = 120;
     l.field_max_width = 120;
     // As wide as their items, up to what the three columns leave the inputs
-    // on a 1366-pixel screen (every Persian item shows whole).
-    l.selector_max_width = 235;
+    // on a 1366-pixel screen.
+    l.selector_max_width = 255;
     l.selector_fits_content = true;
     l.row_height = 36;
     l.further_buttons_above_calculate = 3;  // Add, Edit, Delete; Check; Export
