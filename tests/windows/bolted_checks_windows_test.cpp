@@ -3,6 +3,7 @@
 // the simple bolt connection analyzer that runs by itself.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -582,6 +583,8 @@ private Q_SLOTS:
         DialogRecorder dialogs;
         BoltConnectionAnalyzer w;
         to_english(&w);
+        // The caption shows its ampersand: it marks no shortcut key.
+        QVERIFY(QKeySequence::mnemonic(w.calculate_button->text()).isEmpty());
         type_into(&w, "horizontal_force_edit", "50");
         add_hole(&w, "50", "25");
         click(&w, "calculate_button");
