@@ -3,6 +3,7 @@
 // the simple bolt connection analyzer that runs by itself.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -582,6 +583,8 @@ private Q_SLOTS:
         DialogRecorder dialogs;
         BoltConnectionAnalyzer w;
         to_english(&w);
+        // The caption shows its ampersand: it marks no shortcut key.
+        QVERIFY(QKeySequence::mnemonic(w.calculate_button->text()).isEmpty());
         type_into(&w, "horizontal_force_edit", "50");
         add_hole(&w, "50", "25");
         click(&w, "calculate_button");
@@ -634,7 +637,8 @@ private Q_SLOTS:
         QCOMPARE(w.findChild<QComboBox*>("thread_status_combo")->currentIndex(), 0);
         QCOMPARE(w.findChild<QComboBox*>("connection_type_combo")->currentIndex(), 0);
 
-        // Export in Persian: English headers, the cells as shown.
+        // Export in Persian: the headers in Persian as the tables show them, the
+        // sheet names English, the cells as shown.
         QTemporaryDir dir;
         const QString path = dir.filePath("analyzer.xlsx");
         dialogs.save_answers << path;
@@ -647,9 +651,11 @@ private Q_SLOTS:
         QCOMPARE(book.size(), std::size_t(2));
         QCOMPARE(book[0].name, QString("Spacing Checks"));
         QCOMPARE(book[1].name, QString("Strength Calculations"));
-        QCOMPARE(book[0].rows()[0], (QStringList{"Check Type", "Status", "Value (mm)", "Requirement", "Condition/Rule"}));
-        QCOMPARE(book[1].rows()[0], (QStringList{"Calculation Type", "Status", "Nominal (kN)", "Design (kN)", "Formula",
-                                                 "Requirement", "Min Strength Type"}));
+        QCOMPARE(book[0].rows()[0], (QStringList{"نوع بررسی", "وضعیت", "مقدار (mm)", "نیاز", "شرط/قانون"}));
+        QCOMPARE(book[1].rows()[0], (QStringList{"نوع محاسبه", "وضعیت", "اسمی (kN)", "طراحی (kN)", "فرمول", "نیاز",
+                                                 "حداقل نوع مقاومت"}));
+        QCOMPARE(book[0].rows()[0], table_headers(w.spacing_table));
+        QCOMPARE(book[1].rows()[0], table_headers(w.calc_table));
         QCOMPARE(book[1].rows().size(), n + 1);
         QCOMPARE(book[1].rows()[1], table_rows(w.calc_table)[0]);
 
@@ -673,6 +679,10 @@ private Q_SLOTS:
         QCOMPARE(book.size(), std::size_t(2));
         QCOMPARE(book[0].rows().size(), std::size_t(1));
         QCOMPARE(book[1].rows().size(), std::size_t(1));
+        // In English the headers are the English ones.
+        QCOMPARE(book[0].rows()[0], (QStringList{"Check Type", "Status", "Value (mm)", "Requirement", "Condition/Rule"}));
+        QCOMPARE(book[1].rows()[0], (QStringList{"Calculation Type", "Status", "Nominal (kN)", "Design (kN)", "Formula",
+                                                 "Requirement", "Min Strength Type"}));
         click(&w, "export_excel_button");  // no answer queued: cancelled
         QCOMPARE(dialogs.last().title, QString("Export Status"));
         QCOMPARE(dialogs.last().text, QString("Export to Excel cancelled."));

@@ -12,6 +12,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QTest>
+#include <cmath>
 #include <qcustomplot.h>
 
 #include "calculators/bolted/bolt_group/bolt_group_window.h"
@@ -57,6 +58,25 @@ std::vector<CanvasShape> shapes_of(const BoltGroupWindow& w, CanvasShape::Kind k
 }
 
 void select_line(BoltGroupWindow& w, int row) { w.bolt_list->setCurrentRow(row); }
+
+// The contrast ratio of two colours (WCAG 2: (L1 + 0.05) / (L2 + 0.05) of
+// their relative luminances).
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// `fill` drawn at `opacity` over white.
+QColor over_white(const QColor& fill, double opacity)
+{
+    const auto mix = [&](double v) { return opacity * v + (1 - opacity); };
+    return QColor::fromRgbF(mix(fill.redF()), mix(fill.greenF()), mix(fill.blueF()));
+}
 
 QStringList pn_row(const ShearTensionCalculator& w, int row) { return table_rows(w.pn_table).at(static_cast<std::size_t>(row)); }
 
@@ -152,6 +172,11 @@ private Q_SLOTS:
         QCOMPARE(plate.at(0).rect, QRectF(0, 0, 100, 80));
         QCOMPARE(plate.at(0).opacity, 0.3);
         QCOMPARE(shapes_of(w, CanvasShape::Text).at(0).text, QString("Bolt 1"));
+        // The label reads on the plate and on the white canvas beside it (at
+        // least 4.5 : 1; white letters gave 1.9 : 1 on the plate, 1 : 1 beside it).
+        const QColor label = shapes_of(w, CanvasShape::Text).at(0).color;
+        QVERIFY2(contrast(label, over_white(plate.at(0).fill, plate.at(0).opacity)) >= 4.5, qPrintable(label.name()));
+        QVERIFY2(contrast(label, Qt::white) >= 4.5, qPrintable(label.name()));
         // Margin the largest d (16): -16 .. 110 and -16 .. 90.
         QCOMPARE(w.plate_canvas->view_region(), QRectF(QPointF(-16, -16), QPointF(110, 90)));
         QCOMPARE(w.plate_canvas->title(), QString("Plate with Bolts"));

@@ -79,7 +79,6 @@ QString window_language(QMainWindow* window)
 const QStringList& english_texts_kept()
 {
     static const QStringList windows{
-        "BoltConnectionAnalyzer/ui BoltConnectionAnalyzer",    // the headers of its own export
         "channel_shear_ui ChannelShearCalculator",              // rows English in both languages
         "composite_section_calculator CompositeSectionCalculator",
         "ParallelBraceDesign ParallelBraceDesign",              // "True"

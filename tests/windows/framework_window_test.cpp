@@ -495,6 +495,9 @@ private Q_SLOTS:
             {"τx", "-12.24", "MPa", "",
              "τx = -(1000.00 × (20.00 - 40.00)) × 1000 / 1633628.18 = 12.24 MPa\nτ = sqrt(12.24² + 18.36²) = 22.07 MPa"},
             {"F = 12 / 3 , ( a ) ! b ; c : d", "a  b   c", "", "Ratio Fu/ΦRn: 0.31", "x\n\ny"},
+            // Breaks after a slash between letters, none in "A325/8.8".
+            {"Φ = 0.75, Standard/Oversized/Short Slotted, or Long Slotted", "Pass (F_h/n = 33.33 kN)", "A325/8.8",
+             "", "Slotted/Long/Short/Oversized/Standard/Slotted/Long/Short"},
             {"", "", "", "", ""},
         };
         w.resize(width, 700);
@@ -505,7 +508,7 @@ private Q_SLOTS:
         w.calculate_button->click();
         QApplication::processEvents();
         QTableWidget* t = w.results_table;
-        QCOMPARE(t->rowCount(), 5);
+        QCOMPARE(t->rowCount(), 6);
         const int line = t->fontMetrics().height();
         QVector<int> ours;
         for (int r = 0; r < t->rowCount(); ++r) ours << t->rowHeight(r);
@@ -517,7 +520,9 @@ private Q_SLOTS:
         }
         for (int c = 0; c < t->columnCount(); ++c)
             for (int r = 0; r < t->rowCount(); ++r)
-                for (const QString& word : t->item(r, c)->text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+                // A word, or the piece of it up to a slash between letters.
+                for (const QString& word :
+                     t->item(r, c)->text().split(QRegularExpression("\\s+|(?<=\\p{L}/)(?=\\p{L})"), Qt::SkipEmptyParts))
                     QVERIFY2(t->fontMetrics().horizontalAdvance(word) + 20 <= t->columnWidth(c), qPrintable(word));
     }
 

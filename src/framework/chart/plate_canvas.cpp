@@ -44,10 +44,12 @@ QPen outline_pen(const QColor& color, double width)
     return pen;
 }
 
-// The y-axis title, written upwards.
+// The y-axis title, written upwards in the colour of the x-axis title (a
+// plain widget takes no label colour from a style sheet: under the dark
+// theme it would write light letters on the canvas's light ground).
 class VerticalLabel : public QWidget {
 public:
-    explicit VerticalLabel(QWidget* parent) : QWidget(parent) { setMinimumWidth(18); }
+    VerticalLabel(QWidget* parent, const QLabel* like) : QWidget(parent), like_(like) { setMinimumWidth(18); }
     void set_text(const QString& text)
     {
         text_ = text;
@@ -60,6 +62,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
+        p.setPen(like_->palette().color(like_->foregroundRole()));
         p.translate(width() / 2.0 + fontMetrics().ascent() / 2.0, height() / 2.0);
         p.rotate(-90);
         const int w = fontMetrics().horizontalAdvance(text_);
@@ -68,6 +71,7 @@ protected:
 
 private:
     QString text_;
+    const QLabel* like_;
 };
 
 }  // namespace
@@ -174,9 +178,12 @@ PlateCanvas::PlateCanvas(QWidget* parent) : QWidget(parent)
     title_->setObjectName("plate_canvas_title");
     title_->setAlignment(Qt::AlignCenter);
     layout->addWidget(title_);
+    x_label_ = new QLabel(this);
+    x_label_->setObjectName("plate_canvas_x_label");
+    x_label_->setAlignment(Qt::AlignCenter);
     auto* row = new QHBoxLayout;
     row->setSpacing(2);
-    auto* y_label = new VerticalLabel(this);
+    auto* y_label = new VerticalLabel(this, x_label_);
     y_label->setObjectName("plate_canvas_y_label");
     row->addWidget(y_label);
     scene_ = new QGraphicsScene(this);
@@ -185,9 +192,6 @@ PlateCanvas::PlateCanvas(QWidget* parent) : QWidget(parent)
     view_->setMinimumSize(200, 200);
     row->addWidget(view_, 1);
     layout->addLayout(row, 1);
-    x_label_ = new QLabel(this);
-    x_label_->setObjectName("plate_canvas_x_label");
-    x_label_->setAlignment(Qt::AlignCenter);
     layout->addWidget(x_label_);
     view_->fit();
 }

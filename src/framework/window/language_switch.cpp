@@ -33,6 +33,12 @@
 
 namespace kelvaron::ui {
 
+namespace {
+// A caption as written: a button takes "&" for the mark of its shortcut key,
+// so "Check Spacing & Strength" would show without its ampersand.
+QString button_caption(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
+}  // namespace
+
 void CalculatorWindow::change_language(int index)
 {
     if (config.language_switch == LanguageSwitch::Refilling) {
@@ -121,8 +127,8 @@ void CalculatorWindow::update_ui_texts()
         case FieldKind::Text: labels[f.name]->setText(t(f.name + "_label")); break;
         }
     }
-    calculate_button->setText(t("calculate_button"));
-    if (clear_button) clear_button->setText(t("clear_button"));
+    calculate_button->setText(button_caption(t("calculate_button")));
+    if (clear_button) clear_button->setText(button_caption(t("clear_button")));
     if (save_button) {
         const QString key = held_values() ? "save_button" : "save_excel_button";
         if (save_caption_marked_ && !config.save_check_caption_key.isEmpty())
@@ -130,8 +136,8 @@ void CalculatorWindow::update_ui_texts()
         else
             save_button->setText((save_caption_marked_ ? QString("✓ ") : QString()) + t(key));
     }
-    for (const QString& k : button_keys_) buttons[k]->setText(t(k));
-    for (const auto& tab_button : tab_buttons_) buttons[tab_button.first]->setText(t(tab_button.first));
+    for (const QString& k : button_keys_) buttons[k]->setText(button_caption(t(k)));
+    for (const auto& tab_button : tab_buttons_) buttons[tab_button.first]->setText(button_caption(t(tab_button.first)));
     results_label->setText(t("results_label"));
     results_table->setHorizontalHeaderLabels(tl("table_headers"));
     language_label->setText(t("language_label"));

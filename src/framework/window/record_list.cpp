@@ -56,6 +56,10 @@ void RecordListEditor::make_list(QWidget* parent)
     list = new QListWidget(parent);
     list->setObjectName(spec.item + "_list");
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A long line wraps at its commas and blanks instead of scrolling sideways.
+    list->setWordWrap(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setResizeMode(QListView::Adjust);
     if (!spec.list_style.isEmpty()) list->setStyleSheet(spec.list_style);
     if (spec.list_min_height > 0) list->setMinimumHeight(spec.list_min_height);
     if (spec.list_max_height > 0) list->setMaximumHeight(spec.list_max_height);

@@ -113,14 +113,17 @@ std::pair<int, int> segment_widths(QStringView text, Measurer& measure, int spac
                 end = next;
             }
             // Inside it the table may also break after a hyphen that no
-            // digit follows ("Center-|to-|Center", not "10-2-9-3"): those
-            // pieces follow without a blank.
+            // digit follows ("Center-|to-|Center", not "10-2-9-3") and after
+            // a slash between letters ("Standard/|Oversized", not "A325/8.8"):
+            // those pieces follow without a blank.
             // Where names break, a column needs only the widest piece.
             int w = 0, piece = begin, widest_piece = 0;
             bool first_piece = true;
             for (int h = begin; h < end; ++h) {
-                const bool cut = (text[h] == QLatin1Char('-') && h > piece && h + 1 < end && !text[h + 1].isDigit() &&
-                                  !is_blank(text[h + 1]) && text[h - 1].isLetter()) ||
+                const bool after_letter = h > piece && h + 1 < end && text[h - 1].isLetter();
+                const bool cut = (after_letter &&
+                                  ((text[h] == QLatin1Char('-') && !text[h + 1].isDigit() && !is_blank(text[h + 1])) ||
+                                   (text[h] == QLatin1Char('/') && text[h + 1].isLetter()))) ||
                                  (names_break && h > piece && h + 1 < end && name_joint(text, h));
                 if (!cut) continue;
                 const int pw = measure(text.mid(piece, h + 1 - piece)) + (first_piece ? lead * space : 0);

@@ -1,6 +1,7 @@
 #include "calculators/bolted/bolt_group/bolt_group_window.h"
 
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +31,12 @@ constexpr double kA325Fu = 830.0, kA490Fu = 1040.0;
 constexpr int kCustomGrade = 2;  // torsion windows: "Custom" in bolt_strengths
 constexpr double kShortSlotFactor = 1.5, kLongSlotFactor = 2.0;  // drawn slot length / d
 constexpr double kLeastMargin = 10.0;  // mm around the drawing
+constexpr int kLeastDrawingHeight = 260;  // pixels
+constexpr int kLeastDrawingWidth = 150;   // pixels, the drawing area alone
+// The bolt labels' colour: at least 4.5 : 1 against everything they stand on,
+// the plate's blue at 30 % on white (9.0 : 1) and the white canvas (17.7 : 1),
+// in both themes (the canvas is white in both).
+const QColor kBoltLabelColour(0x11, 0x18, 0x27);
 
 QString shortest(double v) { return QString::fromStdString(format_shortest(v)); }
 QString f2(double v) { return QString::fromStdString(format_fixed(v)); }
@@ -270,13 +277,22 @@ void BoltGroupWindow::declare_editor_buttons()
     list.items_en = "bolts";
     list.items_fa = "پیچ";
     list.no_choice_key = "error_no_bolt_selected";
+    // Its own text colour: the launcher's dark theme would otherwise write
+    // light letters on the list's light ground.
     list.list_style =
-        "QListWidget { background-color: #F8FAFC; border: 1px solid #D1D5DB; border-radius: 6px; padding: 10px; }\n"
+        "QListWidget { background-color: #F8FAFC; color: #111827; border: 1px solid #D1D5DB; border-radius: 6px; "
+        "padding: 10px; }\n"
         "QListWidget::item:selected { background-color: #10B981; color: #FFFFFF; }";
     list.list_stretch = 1;
     list.drawing = [this](QWidget* panel) {
         plate_canvas = new PlateCanvas(panel);
-        plate_canvas->setMinimumHeight(400);
+        // 400 pixels high where the screen has them (the drawing takes twice
+        // the list's share of the panel); less on a low screen, so that the
+        // page does not scroll.
+        plate_canvas->setMinimumHeight(kLeastDrawingHeight);
+        // Narrower where the resistance table needs the room (ten columns in
+        // the torsion-shear window); it widens with the panel wherever there is room.
+        plate_canvas->view()->setMinimumWidth(kLeastDrawingWidth);
         plate_canvas->setStyleSheet("QWidget#plate_canvas { background-color: #FFFFFF; border: 1px solid #D1D5DB; "
                                     "border-radius: 6px; }");
         plate_canvas->setAttribute(Qt::WA_StyledBackground);
@@ -614,7 +630,7 @@ void BoltGroupWindow::plot_plate()
         const QString label = variant == GroupVariant::ShearTension
                                   ? QString("Bolt %1").arg(i + 1)
                                   : pick(language, QString("Bolt %1").arg(i + 1), QString("پیچ %1").arg(i + 1));
-        c.add_text(QPointF(b.x + b.db / 2, b.y), label, Qt::white, 10, Qt::AlignLeft | Qt::AlignVCenter);
+        c.add_text(QPointF(b.x + b.db / 2, b.y), label, kBoltLabelColour, 10, Qt::AlignLeft | Qt::AlignVCenter);
     }
     if (!bolts.empty()) {
         double min_x = bolts[0].x, max_x = bolts[0].x, min_y = bolts[0].y, max_y = bolts[0].y;

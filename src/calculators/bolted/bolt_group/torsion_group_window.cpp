@@ -12,6 +12,7 @@
 #include "core/bolted/group_torsion.h"
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
+#include "framework/window/table_fit.h"
 
 namespace kelvaron::calc::bolted::bolt_group {
 
@@ -108,7 +109,10 @@ void TorsionGroupWindow::fill_panel(PanelPart part, QVBoxLayout* layout)
 void TorsionGroupWindow::update_ui_texts()
 {
     BoltGroupWindow::update_ui_texts();
-    if (pn_table) pn_table->setHorizontalHeaderLabels(tl("table_headers_pn"));
+    if (pn_table) {
+        pn_table->setHorizontalHeaderLabels(tl("table_headers_pn"));
+        ui::FittedTable::refit(pn_table);  // the titles of the other language
+    }
     if (sign_note) sign_note->setText(t("sign_note"));
 }
 

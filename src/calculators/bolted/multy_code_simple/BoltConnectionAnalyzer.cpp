@@ -26,6 +26,7 @@
 #include "framework/dialogs.h"
 #include "framework/registry.h"
 #include "framework/window/selector_box.h"
+#include "framework/window/table_fit.h"
 #include "framework/window/workbook.h"
 
 namespace kelvaron::calc::bolted::multy_code_simple::bolt_connection_analyzer {
@@ -46,9 +47,11 @@ constexpr double kDefaultBoltFu = 1000.0;  // the pretension shown while Fub is 
 const char* const kGreen = "#047857";
 const char* const kRed = "#DC2626";
 const QStringList kSizes{"16", "20", "22", "24", "27"};
-// Least widths of the strength table's columns.
-constexpr int kCalcWidths[] = {100, 70, 70, 70, 140, 140, 120};
-constexpr int kSpacingWidths[] = {120, 80, 80, 100, 170};
+// The strength table's column widths where the panel has room; where it has
+// not, the columns share its width and their texts wrap.
+const QVector<int> kCalcWidths{100, 70, 70, 70, 140, 140, 120};
+// Its calculation names, formulas and requirements show whole where there is room.
+const QVector<int> kCalcWholeColumns{0, 4, 5};
 
 WindowConfig analyzer_config()
 {
@@ -155,18 +158,6 @@ void fill_table(QTableWidget* table, const std::vector<Row>& rows_in)
         const QStringList c = cells(rows_in[i]);
         for (int k = 0; k < c.size() && k < table->columnCount(); ++k)
             table->setItem(static_cast<int>(i), k, result_item(c[k]));
-    }
-}
-
-// Every column at least as wide as its least width, its header and (after a
-// Calculate) its texts, so that nothing is cut off.
-void fit_columns_of(QTableWidget* table, const int* least, int count, bool contents)
-{
-    if (contents) table->resizeColumnsToContents();
-    for (int c = 0; c < count && c < table->columnCount(); ++c) {
-        const int header = table->horizontalHeader()->sectionSizeHint(c);
-        const int now = contents ? table->columnWidth(c) : 0;
-        table->setColumnWidth(c, std::max({least[c], header, now}));
     }
 }
 
@@ -290,12 +281,16 @@ void BoltConnectionAnalyzer::fill_panel(PanelPart part, QVBoxLayout* layout)
         return;
     }
     if (part != PanelPart::BelowResults) return;
-    calc_table = new QTableWidget(1, 7, right_panel);
+    calc_table = new QTableWidget(1, kCalcWidths.size(), right_panel);
     calc_table->setObjectName("calc_table");
     calc_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     calc_table->setWordWrap(true);
     calc_table->setTextElideMode(Qt::ElideNone);
-    for (int c = 0; c < 7; ++c) calc_table->setColumnWidth(c, kCalcWidths[c]);
+    // As the spacing table: the calculation name says what a row number would.
+    calc_table->verticalHeader()->hide();
+    for (int c = 0; c < kCalcWidths.size(); ++c) calc_table->setColumnWidth(c, kCalcWidths[c]);
+    // Its columns share the panel's width as the spacing table's do.
+    FittedTable::attach(calc_table, kCalcWidths, kCalcWholeColumns);
     layout->addWidget(calc_table, 1);
 }
 
@@ -504,8 +499,7 @@ void BoltConnectionAnalyzer::update_ui_texts()
     if (hole_list_label) hole_list_label->setText(t("hole_list_label"));
     if (calc_table) calc_table->setHorizontalHeaderLabels(tl("calc_table_headers"));
     if (!calc_table || !hole_list) return;  // still building
-    fit_columns_of(results_table, kSpacingWidths, 5, false);
-    fit_columns_of(calc_table, kCalcWidths, 7, false);
+    FittedTable::refit(calc_table);
     update_tb_label();
     update_hole_list();
     show_held_rows();
@@ -514,10 +508,12 @@ void BoltConnectionAnalyzer::update_ui_texts()
 void BoltConnectionAnalyzer::show_held_rows()
 {
     if (!results_rows || !calc_rows) return;
-    fill_table(result_table, *results_rows);
+    // The spacing rows through the base, which fits its table to them.
+    std::vector<ResultRow> spacing;
+    for (const auto& r : *results_rows) spacing.push_back(plain_row(cells(r)));
+    show_rows(spacing);
     fill_table(calc_table, *calc_rows);
-    fit_columns_of(result_table, kSpacingWidths, 5, true);
-    fit_columns_of(calc_table, kCalcWidths, 7, true);
+    FittedTable::refit(calc_table);
 }
 
 void BoltConnectionAnalyzer::colour_export_button(bool green)

@@ -10,11 +10,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "calculators/bolted/bolt_group/group_results.h"
 #include "calculators/bolted/bolt_group/group_spacing_rows.h"
 #include "core/bolted/group_spacing.h"
 #include "core/bolted/shear_tension.h"
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
+#include "framework/window/table_fit.h"
 #include "framework/chart/chart_view.h"
 #include "framework/registry.h"
 
@@ -99,38 +101,13 @@ void ShearTensionCalculator::fill_panel(PanelPart part, QVBoxLayout* layout)
 {
     BoltGroupWindow::fill_panel(part, layout);
     if (part != PanelPart::BelowResults) return;
-    // Made in the panel they stand in, so that nothing is styled twice.
-    pn_table = new QTableWidget(layout->parentWidget());
-    pn_table->setObjectName("pn_table");
-    const QStringList headers = tl("table_headers_pn");
-    pn_table->setColumnCount(headers.size());
-    pn_table->setHorizontalHeaderLabels(headers);
     // 80 pixels for the first six columns and 200 for the last, each at least
-    // as wide as its title.
-    const QFontMetrics bold(QFont(config.font_family, config.font_size, QFont::Bold));
-    for (int c = 0; c < headers.size(); ++c)
-        pn_table->setColumnWidth(c, std::max(c < 6 ? 80 : 200, bold.horizontalAdvance(headers[c]) + 36));
-    pn_table->horizontalHeader()->setStretchLastSection(true);
-    pn_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pn_table->setWordWrap(true);
-    pn_table->setTextElideMode(Qt::ElideNone);
-    pn_table->verticalHeader()->setVisible(false);  // the first column names the bolt
-    layout->addWidget(pn_table, 2);
-    layout->setStretchFactor(results_table, 3);
-    // The ten summary lines scroll in a strip of their own, so that both
-    // tables keep their rows in sight.
-    result_label = new QLabel(t("result_label_text"));
-    result_label->setObjectName("result_label");
-    result_label->setWordWrap(true);
-    result_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* summary = new QScrollArea(layout->parentWidget());
-    summary->setObjectName("result_scroll");
-    summary->setWidgetResizable(true);
-    summary->setFrameShape(QFrame::NoFrame);
-    summary->setWidget(result_label);
-    summary->setMinimumHeight(110);
-    summary->setMaximumHeight(150);
-    layout->addWidget(summary, 0);
+    // as wide as its title, sharing the panel's width where it has not room.
+    const auto w = bolted::bolt_group::add_group_results(layout, results_table, tl("table_headers_pn"),
+                                                         QFont(config.font_family, config.font_size, QFont::Bold), 80,
+                                                         t("result_label_text"), false);
+    pn_table = w.pn_table;
+    result_label = w.result_label;
 }
 
 void ShearTensionCalculator::window_buttons_changed(bool fields_valid)
@@ -149,7 +126,10 @@ void ShearTensionCalculator::window_buttons_changed(bool fields_valid)
 void ShearTensionCalculator::update_ui_texts()
 {
     BoltGroupWindow::update_ui_texts();
-    if (pn_table) pn_table->setHorizontalHeaderLabels(tl("table_headers_pn"));
+    if (pn_table) {
+        pn_table->setHorizontalHeaderLabels(tl("table_headers_pn"));
+        ui::FittedTable::refit(pn_table);  // the titles of the other language
+    }
     if (result_label) result_label->setText(t("result_label_text"));
 }
 
@@ -248,11 +228,7 @@ void ShearTensionCalculator::calculate()
 
     // Everything computed: show and hold it.
     show_and_hold(rows, "table_headers");
-    pn_table->setRowCount(static_cast<int>(pn_rows.size()));
-    for (int r = 0; r < static_cast<int>(pn_rows.size()); ++r)
-        for (int col = 0; col < pn_rows[static_cast<std::size_t>(r)].size(); ++col)
-            pn_table->setItem(r, col, result_item(pn_rows[static_cast<std::size_t>(r)][col]));
-    pn_table->resizeRowsToContents();
+    bolted::bolt_group::fill_group_table(pn_table, pn_rows);
     pn_table_data.headers = tl("table_headers_pn");
     pn_table_data.rows = pn_rows;
     result_label->setText(summary.join("\n"));

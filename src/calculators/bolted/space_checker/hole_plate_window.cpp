@@ -1,6 +1,7 @@
 #include "calculators/bolted/space_checker/hole_plate_window.h"
 
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,7 +91,10 @@ void HolePlateWindow::declare_editor_buttons()
     list.list_max_height = 130;
     list.drawing = [this](QWidget* panel) {
         plate_canvas = new PlateCanvas(panel);
-        plate_canvas->setMinimumSize(300, 260);
+        plate_canvas->setMinimumSize(180, 260);
+        // Narrower where the inputs and the tables need the room on a small
+        // screen; it widens with the panel wherever there is room.
+        plate_canvas->view()->setMinimumWidth(140);
         if (auto* title = plate_canvas->findChild<QLabel*>("plate_canvas_title")) title->setWordWrap(true);
         return plate_canvas;
     };

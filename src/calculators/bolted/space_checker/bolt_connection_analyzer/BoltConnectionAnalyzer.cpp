@@ -12,6 +12,7 @@
 #include "framework/chart/plate_canvas.h"
 #include "framework/dialogs.h"
 #include "framework/registry.h"
+#include "framework/window/table_fit.h"
 #include "framework/window/workbook.h"
 
 namespace kelvaron::calc::bolted::space_checker::bolt_connection_analyzer::ui {
@@ -33,9 +34,11 @@ const QStringList kSpacingHeaders{"Check Type", "Status", "Value (mm)", "Require
 const QStringList kCalcHeaders{"Calculation Type", "Status", "Nominal (kN)", "Design (kN)",
                                "Formula", "Requirement", "Min Strength Type"};
 
-// The strength table's least column widths; after a check each column is as
-// wide as its texts, so no value is cut off.
-constexpr int kCalcWidths[] = {100, 70, 70, 70, 140, 140, 120};
+// The strength table's column widths where the panel has room; where it has
+// not, the columns share its width and their texts wrap.
+const QVector<int> kCalcWidths{100, 70, 70, 70, 140, 140, 120};
+// Its calculation names, formulas and requirements show whole where there is room.
+const QVector<int> kCalcWholeColumns{0, 4, 5};
 
 WindowConfig analyzer_config()
 {
@@ -59,7 +62,10 @@ WindowConfig analyzer_config()
     l.label_column_width = 150;
     l.field_column_width = 120;
     l.field_max_width = 120;
-    l.selector_max_width = 170;
+    // As wide as their items, up to what the three columns leave the inputs
+    // on a 1366-pixel screen.
+    l.selector_max_width = 255;
+    l.selector_fits_content = true;
     l.row_height = 36;
     l.further_buttons_above_calculate = 3;  // Add, Edit, Delete; Check; Export
     l.column_widths = {120, 80, 80, 100, 170};
@@ -153,7 +159,13 @@ void BoltConnectionAnalyzer::fill_panel(PanelPart part, QVBoxLayout* layout)
     if (part != PanelPart::BelowResults) return;
     calc_table = new QTableWidget(0, kCalcHeaders.size(), right_panel);
     calc_table->setObjectName("calc_table");
-    for (int c = 0; c < kCalcHeaders.size(); ++c) calc_table->setColumnWidth(c, kCalcWidths[c]);
+    calc_table->setWordWrap(true);
+    calc_table->setTextElideMode(Qt::ElideNone);
+    // As the spacing table: the calculation name says what a row number would.
+    calc_table->verticalHeader()->hide();
+    for (int c = 0; c < kCalcWidths.size(); ++c) calc_table->setColumnWidth(c, kCalcWidths[c]);
+    // Its columns share the panel's width as the spacing table's do.
+    kelvaron::ui::FittedTable::attach(calc_table, kCalcWidths, kCalcWholeColumns);
     layout->addWidget(calc_table, 1);
 }
 
@@ -244,9 +256,7 @@ void BoltConnectionAnalyzer::check_spacing()
         for (int c = 0; c < 7; ++c)
             calc_table->setItem(static_cast<int>(i), c, kelvaron::ui::result_item(QString::fromStdString(cells[c])));
     }
-    calc_table->resizeColumnsToContents();
-    for (int c = 0; c < calc_table->columnCount(); ++c)
-        calc_table->setColumnWidth(c, std::max(calc_table->columnWidth(c), kCalcWidths[c]));
+    kelvaron::ui::FittedTable::refit(calc_table);
     const QString summary = t(r.spacing_failed ? "result_spacing_fail" : "result_spacing_pass") + " " +
                             t(r.strength_failed ? "result_strength_fail" : "result_strength_pass") +
                             " F_h = " + num(horizontal_force) + " kN, F_h/n = " + num(r.force_per_bolt) +
@@ -265,8 +275,10 @@ void BoltConnectionAnalyzer::export_to_excel()
         kelvaron::ui::show_message(this, BoxKind::Information, "Export Status", t("export_cancelled"));
         return;
     }
-    std::vector<kelvaron::ui::Sheet> sheets{{"Spacing Checks", kSpacingHeaders, rows_of(spacing_table), {}},
-                                            {"Strength Calculations", kCalcHeaders, rows_of(calc_table), {}}};
+    // The header rows in the language of the moment, as the tables show them;
+    // the sheet names stay English in both languages.
+    std::vector<kelvaron::ui::Sheet> sheets{{"Spacing Checks", tl("table_headers"), rows_of(spacing_table), {}},
+                                            {"Strength Calculations", tl("calc_table_headers"), rows_of(calc_table), {}}};
     if (const auto failure = kelvaron::ui::write_workbook(path, sheets)) {
         kelvaron::ui::show_message(this, BoxKind::Critical, "Export Status", fill(t("export_failed"), *failure));
         return;
