@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QHeaderView>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -25,6 +28,7 @@
 #include "framework/program_folder.h"
 #include "framework/window/calculator_window.h"
 #include "framework/window/selector_box.h"
+#include "framework/window/table_fit.h"
 #include "support/dialog_recorder.h"
 #include "support/window_helpers.h"
 
@@ -79,6 +83,7 @@ protected:
 // A table window whose result is the rows it is given.
 class RowsWindow : public TableWindow {
 public:
+    using TableWindow::TableWindow;
     std::vector<QStringList> shown;
 
 protected:
@@ -464,6 +469,147 @@ private Q_SLOTS:
         QTest::keySequence(w.results_table, QKeySequence::Copy);
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QString("مجموع\t140212187137.00\tmm\nحاصلضرب\t140212187136.00\tmm²"));
+    }
+
+    // A long run without blanks breaks after its operators; units, clause
+    // numbers, exponents and short symbols stay whole ("|" marks a break).
+    void long_formula_runs_break_after_their_operators_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("products and a quotient") << "20000.0·1000·150.0/(1·4.24·300.0³/12)"
+                                                 << "20000.0·|1000·|150.0/|(1·|4.24·|300.0³/|12)";
+        QTest::newRow("symbols") << "M·1000·c/(n·te·L³/12)" << "M·|1000·|c/|(n·|te·|L³/|12)";
+        QTest::newRow("a minus between operands") << "(300.00-10.00)/2)²" << "(300.00-|10.00)/|2)²";
+        QTest::newRow("a function's bracket") << "sqrt(136000026713333.33" << "sqrt(|136000026713333.33";
+        QTest::newRow("exponents stay whole") << "1.5e+05*2.0E-03*1000" << "1.5e+05*|2.0E-03*|1000";
+        QTest::newRow("a clause number stays whole") << "(10-2-9-3-1-2)" << "(10-2-9-3-1-2)";
+        QTest::newRow("a long number stays whole") << "136000026713333.33" << "136000026713333.33";
+        QTest::newRow("operators inside brackets") << "√(kv*E/Fy)*(a/b)" << "√(kv*|E/|Fy)*|(a/|b)";
+        QTest::newRow("short runs: units and symbols") << "12.00 kN·m, N/mm², (max(KL/r)), a/ri"
+                                                       << "12.00 kN·m, N/mm², (max(KL/r)), a/ri";
+        QTest::newRow("only the long run of a text") << "Vn = 0.6*Fy*Aw*Cv/1000 kN·m"
+                                                     << "Vn = 0.6*|Fy*|Aw*|Cv/|1000 kN·m";
+    }
+    void long_formula_runs_break_after_their_operators()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(with_operator_breaks(text).replace(QChar(0x200B), '|'), shown);
+    }
+
+    // A formula column is as narrow as the longest piece between the breaks
+    // of its formulas, the table draws the formulas broken there (its rows
+    // are as high as its own layout makes them), and the cells keep their texts.
+    void results_table_wraps_formulas_at_their_operators()
+    {
+        DialogRecorder dialogs;
+        RowsWindow w;
+        const QString formula = "τ=20000.0·1000·150.0/(1·4.24·300.0³/12)+√(1250.00²+3750.00²)";
+        w.shown = {{"Total Stress (σ_total)", "1260.36", "MPa", formula, "OK"},
+                   {"Moment (M)", "20000.0", "kN·m", "M·1000·c/(n·te·L³/12)", "OK"}};
+        w.resize(760, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        kelvaron::test::type_into(&w, "a_edit", "1");
+        kelvaron::test::type_into(&w, "b_edit", "1");
+        w.calculate_button->click();
+        QApplication::processEvents();
+        QTableWidget* t = w.results_table;
+        QCOMPARE(t->item(0, 3)->text(), formula);
+        const QFontMetrics m = t->fontMetrics();
+        QVERIFY(t->columnWidth(3) < m.horizontalAdvance(formula));
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (const QString& piece : with_operator_breaks(t->item(r, 3)->text()).split(QChar(0x200B)))
+                QVERIFY2(m.horizontalAdvance(piece) + 20 <= t->columnWidth(3), qPrintable(piece));
+        QVERIFY(m.horizontalAdvance("kN·m") + 20 <= t->columnWidth(2));
+        QVector<int> ours;
+        for (int r = 0; r < t->rowCount(); ++r) ours << t->rowHeight(r);
+        QVERIFY(ours[0] > 2 * m.height());  // the formula takes several lines
+        t->resizeRowsToContents();
+        for (int r = 0; r < t->rowCount(); ++r)
+            QVERIFY2(ours[r] >= t->rowHeight(r) && ours[r] <= t->rowHeight(r) + m.height(),
+                     qPrintable(QString("row %1: %2, the table's layout %3").arg(r).arg(ours[r]).arg(t->rowHeight(r))));
+    }
+
+    // The picture frame keeps its size where the page has room; where the
+    // table's least width leaves it too little, it gives up what is missing,
+    // keeping its shape, and never below 60 % of its width.
+    void picture_frame_shares_a_narrow_page_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("digits");  // of the unbreakable numbers in the table
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("room") << 1900 << 20 << "full";
+        QTest::newRow("a little short") << 1366 << 8 << "shared";
+        QTest::newRow("far too narrow") << 900 << 40 << "least";
+    }
+    void picture_frame_shares_a_narrow_page()
+    {
+        QFETCH(int, width);
+        QFETCH(int, digits);
+        QFETCH(QString, frame);
+        DialogRecorder dialogs;
+        WindowConfig c = table_config();
+        c.layout.table_width = 0;  // the table takes its panel's width
+        RowsWindow w(c);
+        const QString number = QString(digits, '8') + ".00";
+        w.shown = {{"Area", number, "mm²", number, number}};
+        w.resize(width, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (width >= 1366) QCOMPARE(w.guide_image->size(), QSize(350, 450));  // nothing wide shown yet
+        kelvaron::test::type_into(&w, "a_edit", "1");
+        kelvaron::test::type_into(&w, "b_edit", "1");
+        w.calculate_button->click();
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        const QSize size = w.guide_image->size();
+        QVERIFY(std::abs(size.height() - size.width() * 450.0 / 350.0) <= 1);
+        auto* page = w.findChild<QScrollArea*>("page_scroll");
+        QVERIFY(page);
+        if (frame == "full") QCOMPARE(size.width(), 350);
+        if (frame == "least") QCOMPARE(size.width(), 210);
+        if (frame == "shared") {
+            // Shrunk only as far as the page needs: it does not scroll sideways.
+            QVERIFY2(size.width() < 350 && size.width() > 210, qPrintable(QString::number(size.width())));
+            QCOMPARE(page->horizontalScrollBar()->maximum(), 0);
+        }
+    }
+
+    // A selector is never narrower than its longest item: when its items
+    // change after it was measured (a language switch refills it), and when
+    // the window gives it a widest width below that item.
+    void selectors_are_as_wide_as_their_longest_item_data()
+    {
+        QTest::addColumn<int>("widest");
+        QTest::newRow("free") << 0;
+        QTest::newRow("a widest width below the item") << 60;
+    }
+    void selectors_are_as_wide_as_their_longest_item()
+    {
+        QFETCH(int, widest);
+        QWidget page;
+        auto* layout = new QHBoxLayout(&page);
+        auto* selector = new SelectorBox(&page);
+        layout->addWidget(selector);
+        layout->addStretch(1);
+        selector->addItems({"Tee", "Pair"});
+        if (widest) selector->set_widest(widest);
+        page.resize(600, 60);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const int before = selector->width();
+        const QString longest = "Welded or Pretensioned Bolt";
+        selector->clear();
+        selector->addItems({"Bearing Bolt", longest});
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        QVERIFY(selector->width() > before);
+        QVERIFY(selector->width() >= selector->fontMetrics().horizontalAdvance(longest) + 20);
+        QVERIFY(selector->maximumWidth() >= selector->width());
+        // Squeezed, it keeps the item whole.
+        page.resize(100, 60);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        QVERIFY(selector->width() >= selector->fontMetrics().horizontalAdvance(longest) + 20);
     }
 
     // Each row is as high as the table's own layout makes its wrapped texts

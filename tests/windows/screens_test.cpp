@@ -97,9 +97,7 @@ QStringList misfits(QMainWindow* window)
 // unexpected pass and leaves this list; a window not on it that stops
 // fitting fails.
 const QStringList kNotFittingYet{
-    "CompositeDoubleIBracedCompression", "ParallelBraceDesign", "NominalMomentCalcTeeDoubleAngle",
-    "EndPlateGui", "RBSCalculator", "WUFConnectionCalculator", "LateralBraceChecker", "WeakBeamStrongColumnGUI",
-    "NominalShearCalcGUI/NominalShearCalc_10_2_6_2_1_IandChannel", "WeldShearBendingStressCalculator"};
+    "EndPlateGui", "RBSCalculator", "WUFConnectionCalculator", "WeakBeamStrongColumnGUI"};
 
 bool expected_not_to_fit(const QString& file_name, const QString& class_name)
 {

@@ -326,6 +326,28 @@ void CalculatorWindow::build_picture_panel(QGridLayout* panels)
     panels->addWidget(middle_panel, 0, config.layout.results_before_picture ? 2 : 1);
 }
 
+void CalculatorWindow::share_picture_frames()
+{
+    // The picture frames keep their size where the page has room; where the
+    // other panels already stand at their least widths and the page would
+    // still scroll sideways, the frames give up what is missing, keeping
+    // their shape, down to kLeastPictureShare of their width.
+    constexpr int kLeastPictureShare = 60;  // per cent
+    const QSize full = config.layout.picture_frame;
+    // A window not shown yet has no width to share.
+    if (!page_scroll_ || !page_scroll_->widget() || !page_scroll_->isVisible() || guide_images.isEmpty() ||
+        full.width() <= 0)
+        return;
+    const int now = guide_images.first()->width();
+    const int least_with_full = page_scroll_->widget()->minimumSizeHint().width() - now + full.width();
+    const int missing = least_with_full - page_scroll_->viewport()->width();
+    const int width = missing > 0 ? std::max(full.width() * kLeastPictureShare / 100, full.width() - missing)
+                                  : full.width();
+    if (width == now) return;
+    const QSize size(width, int(std::lround(double(full.height()) * width / full.width())));
+    for (QLabel* frame : guide_images) frame->setFixedSize(size);
+}
+
 void CalculatorWindow::build_own_middle_panel(QGridLayout* panels)
 {
     const int margin = config.layout.spacing == Spacing::Compact ? 10 : 20;
@@ -421,6 +443,7 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
         const QMargins m = page_scroll_->widget()->layout()->contentsMargins();
         left_column_->setMaximumHeight(std::max(200, page_scroll_->viewport()->height() - m.top() - m.bottom()));
     }
+    if (resized && page_scroll_ && watched->parent() == page_scroll_) share_picture_frames();
     // The viewport narrows when the vertical scroll bar appears.
     if (resized && results_table && (watched == results_table || watched->parent() == results_table)) fit_columns();
     if (field_tabs && event->type() == QEvent::LayoutRequest) {

@@ -766,6 +766,7 @@ private:
     void compact_hidden_rows();
     void fit_left_panel();
     void fit_columns();
+    void share_picture_frames();
     TableFit column_fit_;  // the results table's widths and heights, measured once per content
     void copy_selected_cells();
     void change_language_refilling(int index);

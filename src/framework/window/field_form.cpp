@@ -199,7 +199,7 @@ void CalculatorWindow::build_fields()
             combo->setObjectName(f.name + "_combo");
             if (!f.items_key.isEmpty()) combo->addItems(texts.list(language, f.items_key));
             if (l.selector_fits_content) combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-            if (l.selector_max_width > 0) combo->setMaximumWidth(l.selector_max_width);
+            if (l.selector_max_width > 0) combo->set_widest(l.selector_max_width);
             combos.insert(f.name, combo);
             control = combo;
             break;

@@ -227,7 +227,10 @@ void CalculatorWindow::fit_columns()
                       (results_table->verticalHeader()->isHidden() ? 0 : results_table->verticalHeader()->width());
     int least = column_fit_.least_width() + frame + 4;
     if (config.layout.table_width > 0) least = std::min(least, config.layout.table_width);
-    if (results_table->minimumWidth() != least) results_table->setMinimumWidth(least);
+    if (results_table->minimumWidth() != least) {
+        results_table->setMinimumWidth(least);
+        share_picture_frames();
+    }
 }
 
 void CalculatorWindow::copy_selected_cells()

@@ -1,28 +1,90 @@
 #include "framework/window/selector_box.h"
 
+#include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
+#include <cmath>
 
 namespace kelvaron::ui {
 
-SelectorBox::SelectorBox(QWidget* parent) : QComboBox(parent) {}
+SelectorBox::SelectorBox(QWidget* parent) : QComboBox(parent)
+{
+    // The list's model stays the selector's own: every change of its items
+    // is seen here.
+    QAbstractItemModel* m = model();
+    connect(m, &QAbstractItemModel::rowsInserted, this, [this] { items_changed(); });
+    connect(m, &QAbstractItemModel::rowsRemoved, this, [this] { items_changed(); });
+    connect(m, &QAbstractItemModel::dataChanged, this, [this] { items_changed(); });
+    connect(m, &QAbstractItemModel::modelReset, this, [this] { items_changed(); });
+}
+
+int SelectorBox::least_width() const
+{
+    if (least_ >= 0) return least_;
+    // As the selector measures its items itself, for the items it holds now.
+    const QFontMetrics& fm = fontMetrics();
+    int text = 0;
+    bool icon = false;
+    for (int i = 0; i < count(); ++i) {
+        const bool has_icon = !itemIcon(i).isNull();
+        icon = icon || has_icon;
+        text = std::max(text, fm.boundingRect(itemText(i)).width() + (has_icon ? iconSize().width() + 4 : 0));
+    }
+    QSize contents(text, std::max(int(std::ceil(QFontMetricsF(fm).height())), 14) + 2);
+    if (icon) contents.setHeight(std::max(contents.height(), iconSize().height() + 2));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    least_ = style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this).width();
+    return least_;
+}
 
 QSize SelectorBox::sizeHint() const
 {
     measured_ = true;
-    return QComboBox::sizeHint();
+    QSize s = QComboBox::sizeHint();
+    s.setWidth(std::max(s.width(), least_width()));
+    return s;
 }
 
 QSize SelectorBox::minimumSizeHint() const
 {
     measured_ = true;
-    return QComboBox::minimumSizeHint();
+    QSize s = QComboBox::minimumSizeHint();
+    s.setWidth(std::max(s.width(), least_width()));
+    return s;
+}
+
+void SelectorBox::set_widest(int width)
+{
+    widest_ = width;
+    keep_widest();
+}
+
+void SelectorBox::keep_widest()
+{
+    if (widest_ > 0) setMaximumWidth(std::max(widest_, least_width()));
+}
+
+void SelectorBox::items_changed()
+{
+    least_ = -1;
+    keep_widest();
+    // Only a selector that adjusts to its contents tells its layout itself.
+    if (measured_) updateGeometry();
 }
 
 bool SelectorBox::has_popup() const { return findChild<QAbstractItemView*>() != nullptr; }
 
 void SelectorBox::changeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        least_ = -1;
+        if (widest_ > 0) keep_widest();
+    }
     // Before the first measure the base has no size to forget, and without a
     // popup there is no list to give the font to: only an editable
     // selector's line would need placing anew.

@@ -58,6 +58,51 @@ struct Measurer {
 // Appends the widths of the line-breaking segments of `text` to `out` (a
 // paragraph break as -1) and returns the widest segment and the widest
 // paragraph.
+constexpr QChar kBreak(0x200B);  // a zero-width space: a break opportunity
+
+// Operators after which a long run may break.
+bool breaks_after(QChar c)
+{
+    switch (c.unicode()) {
+    case '*': case '/': case '+': case '=': case '^': case '<': case '>':
+    case 0x00B7: case 0x00D7: case 0x2212: case 0x2264: case 0x2265: case 0x22C5:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool is_operand_end(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char(')') || c == QLatin1Char(']'); }
+
+// Whether a break may fall after position i of the run [begin, end).
+bool break_inside_run(QStringView text, int begin, int end, int i)
+{
+    if (i <= begin || i + 1 >= end) return false;  // never before the run's first or after its last character
+    const QChar c = text[i], next = text[i + 1], before = text[i - 1];
+    if (no_break_before(next) || next == QLatin1Char('^')) return false;
+    // A number's exponent stays whole: 1.5e+05, 2E-3.
+    const bool exponent = (c == QLatin1Char('+') || c == QLatin1Char('-')) && (before == QLatin1Char('e') || before == QLatin1Char('E')) &&
+                          i - 2 >= begin && text[i - 2].isDigit() && next.isDigit();
+    if (exponent) return false;
+    if (breaks_after(c)) return true;
+    // A minus between two operands: (300.00-10.00); not a hyphen of a
+    // clause number (10-2-9-3), whose parts are whole numbers.
+    if (c == QLatin1Char('-')) {
+        if (before.isDigit() && next.isDigit()) {
+            int a = i - 1, b = i + 1;
+            while (a > begin && text[a - 1].isDigit()) --a;
+            while (b + 1 < end && text[b + 1].isDigit()) ++b;
+            const bool joined_before = a - 2 >= begin && text[a - 1] == QLatin1Char('-') && text[a - 2].isDigit();
+            const bool joined_after = b + 2 < end && text[b + 1] == QLatin1Char('-') && text[b + 2].isDigit();
+            if (joined_before || joined_after) return false;
+        }
+        return is_operand_end(before) && (next.isLetterOrNumber() || next == QLatin1Char('('));
+    }
+    // The bracket of a function: sqrt(, min(.
+    if (c == QLatin1Char('(')) return before.isLetter() && next != QLatin1Char('(');
+    return false;
+}
+
 // Whether a name may break after position `h` of `text` ("L_|beam=|7500.00",
 // "phiVn_|column"): after "_" or "=" between a letter or digit and more text.
 bool name_joint(QStringView text, int h)
@@ -71,18 +116,6 @@ bool name_joint(QStringView text, int h)
 // breaks there.
 constexpr char16_t kZeroWidthSpace = 0x200B;
 
-// The delegate that draws a cell's text with its names breakable.
-class NameBreakingDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->text = with_name_breaks(option->text);
-    }
-};
 
 std::pair<int, int> segment_widths(QStringView text, Measurer& measure, int space, std::vector<int>& out,
                                    bool names_break = false, int* widest_whole = nullptr)
@@ -113,23 +146,34 @@ std::pair<int, int> segment_widths(QStringView text, Measurer& measure, int spac
                 end = next;
             }
             // Inside it the table may also break after a hyphen that no
-            // digit follows ("Center-|to-|Center", not "10-2-9-3") and after
-            // a slash between letters ("Standard/|Oversized", not "A325/8.8"):
-            // those pieces follow without a blank.
-            // Where names break, a column needs only the widest piece.
-            int w = 0, piece = begin, widest_piece = 0;
+            // digit follows ("Center-|to-|Center", not "10-2-9-3"), after a
+            // slash between letters ("Standard/|Oversized", not "A325/8.8"),
+            // after a zero-width space (an operator of a long formula) and,
+            // where names break, after a name's joint: those pieces follow
+            // without a blank. The column's least width counts a word whole
+            // across its hyphens and slashes, a formula only up to its
+            // operators' breaks, and a breakable name only its widest piece.
+            int w = 0, piece = begin, widest_piece = 0, unbroken = 0, widest_unbroken = 0;
             bool first_piece = true;
             for (int h = begin; h < end; ++h) {
-                const bool after_letter = h > piece && h + 1 < end && text[h - 1].isLetter();
-                const bool cut = (after_letter &&
+                const bool inside = h > piece && h + 1 < end;
+                const bool operator_break = inside && text[h] == kBreak;
+                const bool after_letter = inside && text[h - 1].isLetter();
+                const bool cut = operator_break ||
+                                 (after_letter &&
                                   ((text[h] == QLatin1Char('-') && !text[h + 1].isDigit() && !is_blank(text[h + 1])) ||
                                    (text[h] == QLatin1Char('/') && text[h + 1].isLetter()))) ||
-                                 (names_break && h > piece && h + 1 < end && name_joint(text, h));
+                                 (names_break && inside && name_joint(text, h));
                 if (!cut) continue;
                 const int pw = measure(text.mid(piece, h + 1 - piece)) + (first_piece ? lead * space : 0);
                 out.push_back(first_piece ? pw : -pw - 2);
                 w += pw;
                 widest_piece = std::max(widest_piece, pw);
+                unbroken += pw;
+                if (operator_break) {
+                    widest_unbroken = std::max(widest_unbroken, unbroken);
+                    unbroken = 0;
+                }
                 first_piece = false;
                 piece = h + 1;
             }
@@ -142,7 +186,8 @@ std::pair<int, int> segment_widths(QStringView text, Measurer& measure, int spac
             out.push_back(first_piece ? last : -last - 2);
             w += last;
             widest_piece = std::max(widest_piece, last);
-            widest_word = std::max(widest_word, names_break ? widest_piece : w);
+            widest_unbroken = std::max(widest_unbroken, unbroken + last);
+            widest_word = std::max(widest_word, names_break ? widest_piece : widest_unbroken);
             if (widest_whole) *widest_whole = std::max(*widest_whole, w);
             paragraph += (words_in_paragraph++ ? space : 0) + w;
             k = after;
@@ -187,6 +232,44 @@ QString with_name_breaks(const QString& text)
         if (name_joint(text, h)) out += QChar(kZeroWidthSpace);
     }
     return out;
+}
+
+QString with_operator_breaks(const QString& text)
+{
+    const int n = int(text.size());
+    // Most cells hold no long run: they are given back as they are.
+    bool any = false;
+    for (int i = 0, run = 0; i < n && !any; ++i) {
+        run = is_blank(text[i]) || text[i] == QLatin1Char('\n') ? 0 : run + 1;
+        any = run >= kLongRun;
+    }
+    if (!any) return text;
+    QString out;
+    out.reserve(n + n / 4);
+    const QStringView view(text);
+    int i = 0;
+    while (i < n) {
+        if (is_blank(text[i]) || text[i] == QLatin1Char('\n')) {
+            out += text[i++];
+            continue;
+        }
+        int end = i;
+        while (end < n && !is_blank(text[end]) && text[end] != QLatin1Char('\n')) ++end;
+        const bool long_run = end - i >= kLongRun;
+        for (int k = i; k < end; ++k) {
+            out += text[k];
+            if (long_run && text[k] != kBreak && break_inside_run(view, i, end, k)) out += kBreak;
+        }
+        i = end;
+    }
+    return out;
+}
+
+void OperatorBreakDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text = with_operator_breaks(option->text);
+    if (names_break_) option->text = with_name_breaks(option->text);
 }
 
 int wrapped_lines(const int* words, const int* end, int room, int space)
@@ -296,7 +379,7 @@ void TableFit::measure(const QTableWidget& table, const QVector<int>& preferred,
             cell_start_[at] = int(words_.size());
             const QTableWidgetItem* item = table.item(r, c);
             if (!item) continue;
-            texts[at] = item->text();
+            texts[at] = with_operator_breaks(item->text());
             int whole_word = 0;
             const auto [word, paragraph] = segment_widths(texts[at], measurer, space_, words_, names_break_, &whole_word);
             need_[c] = std::max(need_[c], word + cell_padding_);
@@ -320,6 +403,10 @@ void TableFit::fit(QTableWidget& table, const QVector<int>& preferred, const QVe
 {
     const int columns = table.columnCount();
     if (columns == 0) return;
+    // The table draws its cells with the breaks the fitting counts.
+    const auto* drawn = dynamic_cast<OperatorBreakDelegate*>(table.itemDelegate());
+    if (!drawn || drawn->names_break() != names_break_)
+        table.setItemDelegate(new OperatorBreakDelegate(&table, names_break_));
     uint hash = qHash(qMakePair(table.rowCount(), columns));
     for (int r = 0; r < table.rowCount(); ++r)
         for (int c = 0; c < columns; ++c)
@@ -430,10 +517,7 @@ FittedTable::FittedTable(QTableWidget* table, QVector<int> preferred, QVector<in
     : QObject(table), table_(table), preferred_(std::move(preferred)), whole_(std::move(whole))
 {
     if (look.padding_from_style) fit_.measure_padding_from_style();
-    if (look.names_break) {
-        fit_.break_names();
-        table->setItemDelegate(new NameBreakingDelegate(table));
-    }
+    if (look.names_break) fit_.break_names();
     setObjectName(QStringLiteral("fitted_table"));
     table->installEventFilter(this);
     table->viewport()->installEventFilter(this);

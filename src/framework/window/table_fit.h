@@ -11,10 +11,13 @@
 // room each column takes its preferred width (the window's width for it, or
 // its whole texts for a column the window names), then more towards its
 // whole texts; where it has not, the columns share what is there and the
-// texts wrap at their blanks.
+// texts wrap at their blanks. Long formula and operand texts written
+// without blanks ("20000.0·1000·150.0/(1·4.24·300.0³/12)") may also break
+// after their operators; numbers, units and short symbols never break.
 #include <QFont>
 #include <QObject>
 #include <QString>
+#include <QStyledItemDelegate>
 #include <QVector>
 #include <vector>
 
@@ -112,6 +115,35 @@ private:
     QTableWidget* table_;
     QVector<int> preferred_, whole_;
     TableFit fit_;
+};
+
+// `text` with a zero-width space after each operator where a long run of
+// characters without blanks may break: after ·, ×, *, /, +, =, ^ and the
+// comparison signs, after a minus between two operands, and after the
+// bracket of a function ("sqrt("). A run shorter than kLongRun characters
+// (a unit such as "kN·m" or "N/mm²", a clause number, a symbol such as
+// "KL/r") is left whole, as is a number's exponent ("1.5e+05").
+QString with_operator_breaks(const QString& text);
+constexpr int kLongRun = 14;
+
+// Draws and measures every cell as with_operator_breaks gives its text, so
+// the table's own line breaking has the breaks the fitting counts. The cells
+// keep their texts (copied, saved and read as they are).
+// Where the table lets names break, their joints break too
+// (with_name_breaks()).
+class OperatorBreakDelegate : public QStyledItemDelegate {
+public:
+    explicit OperatorBreakDelegate(QObject* parent, bool names_break = false)
+        : QStyledItemDelegate(parent), names_break_(names_break)
+    {
+    }
+    bool names_break() const { return names_break_; }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    bool names_break_;
 };
 
 // Lines that words of these widths (a paragraph break -1, a piece joined
