@@ -448,7 +448,7 @@ void ChartView::save_picture()
     QBuffer buffer(&png);
     std::optional<QString> error;
     if (!buffer.open(QIODevice::WriteOnly) || !pixmap.save(&buffer, "PNG")) error = QString("cannot encode the picture");
-    else error = save_file(path, png);
+    else if (const auto failure = save_file(path, png)) error = failure->text();
     if (error) show_message(this, BoxKind::Critical, "Error", "Error saving file: " + *error);
 }
 

@@ -269,7 +269,7 @@ void BoltConnectionAnalyzer::export_to_excel()
     std::vector<kelvaron::ui::Sheet> sheets{{"Spacing Checks", kSpacingHeaders, rows_of(spacing_table), {}},
                                             {"Strength Calculations", kCalcHeaders, rows_of(calc_table), {}}};
     if (const auto failure = kelvaron::ui::write_workbook(path, sheets)) {
-        kelvaron::ui::show_message(this, BoxKind::Critical, "Export Status", fill(t("export_failed"), *failure));
+        kelvaron::ui::show_message(this, BoxKind::Critical, "Export Status", fill(t("export_failed"), failure->text(language)));
         return;
     }
     kelvaron::ui::show_message(this, BoxKind::Information, "Export Status", fill(t("export_success"), kelvaron::ui::embedded(t("export_success"), path)));
