@@ -26,7 +26,7 @@
 using kelvaron::calc::bolted::bolt_group::BoltGroupWindow;
 using kelvaron::calc::bolted::bolt_group::ExportVariant;
 using kelvaron::calc::bolted::bolt_group::GroupVariant;
-using kelvaron::calc::shear_tension_etekaei::shear_tension_calculator::ShearTensionCalculator;
+using kelvaron::calc::bolted::shear_tension_etekaei::shear_tension_calculator::ShearTensionCalculator;
 using kelvaron::test::choose;
 using kelvaron::test::bolted::add_bolt;
 using kelvaron::test::bolted::save_shot;
