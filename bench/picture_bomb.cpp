@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
@@ -196,7 +197,8 @@ void BM_SectionGuideRefusesAPictureBomb(benchmark::State& state)
             fault = "the picture was not refused in the guide";
         if (boxes.size() != 1 || !boxes.front().text.contains("cannot be shown")) fault = "the refusal was not shown in a box";
         boxes.clear();
-        if (guide) guide->close();
+        if (guide) guide->close();  // deleted on close
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         settle();
         state.ResumeTiming();
     }
