@@ -11,6 +11,7 @@ timeout --kill-after=10 300 "$dir/bench/bench_launcher_start" --benchmark_min_ti
 timeout --kill-after=10 300 "$dir/bench/bench_plate_tension" --benchmark_min_time=0.05
 timeout --kill-after=10 300 "$dir/bench/bench_long_lists" --benchmark_min_time=0.05
 timeout --kill-after=10 300 "$dir/bench/bench_results_table" --benchmark_min_time=0.05
+timeout --kill-after=10 300 "$dir/bench/bench_picture_bomb" --benchmark_min_time=0.05
 echo "== whole process"
 timeout --kill-after=10 300 python3 bench/paired_start.py --runs 15 \
   "$dir/bench/kelvaron-blank-first-paint" "$dir/bench/kelvaron-launcher-first-paint"

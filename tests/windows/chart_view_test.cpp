@@ -4,6 +4,8 @@
 
 #include <qcustomplot.h>
 
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "framework/chart/chart_drawing.h"
@@ -20,6 +22,36 @@ std::vector<QRectF> boxes(QCustomPlot* plot)
         if (auto* t = qobject_cast<QCPItemText*>(plot->item(i)))
             out.push_back(QRectF(t->topLeft->pixelPosition(), t->bottomRight->pixelPosition()).normalized());
     return out;
+}
+
+// Where keeping apart puts each box, by its definition: in order, the least
+// move along y (the upward of two as large) among none and those that put the
+// box 2 pixels plus 1 over or under an earlier box (beside it or not), after
+// which it comes within 2 pixels of no earlier box beside it.
+std::vector<QRectF> kept_apart_by_hand(const std::vector<QRectF>& boxes)
+{
+    constexpr double gap = 2.0;
+    std::vector<QRectF> placed;
+    for (const QRectF& box : boxes) {
+        const auto free_at = [&](double dy) {
+            for (const QRectF& r : placed)
+                if (box.left() - gap < r.right() && r.left() < box.right() + gap &&
+                    r.top() - box.bottom() - gap < dy && dy < r.bottom() - box.top() + gap)
+                    return false;
+            return true;
+        };
+        std::vector<double> moves{0.0};
+        for (const QRectF& r : placed) {
+            moves.push_back(r.top() - gap - box.bottom() - gap / 2);
+            moves.push_back(r.bottom() + gap - box.top() + gap / 2);
+        }
+        std::optional<double> best;
+        for (double m : moves)
+            if (free_at(m) && (!best || std::abs(m) < std::abs(*best) || (std::abs(m) == std::abs(*best) && m < *best)))
+                best = m;
+        placed.push_back(box.translated(0, best.value_or(0.0)));
+    }
+    return placed;
 }
 
 bool any_meet(const std::vector<QRectF>& b)
@@ -72,6 +104,42 @@ private Q_SLOTS:
         QVERIFY(!any_meet(b));
         QCOMPARE(b[0].center(),
                  QPointF(view.plot->xAxis->coordToPixel(50), view.plot->yAxis->coordToPixel(50)));
+    }
+
+    // Hundreds of texts piled in three columns, two of them overlapping, as
+    // the drawing of a tall frame at a small scale: each goes where the
+    // definition puts it, the piles far taller than the texts.
+    void texts_piled_in_columns_go_where_the_least_moves_put_them()
+    {
+        ui::ChartView view;
+        view.resize(600, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.set_x_range(0, 100);
+        view.set_y_range(0, 100);
+        const char* words[] = {"Vcol=-12.50", "F=3.20", "qu = 24.70 kN/m", "Floor 17", "4200.0 mm"};
+        const double columns[] = {20, 50, 55};
+        for (int i = 0; i < 300; ++i)
+            ui::add_label(view, QPointF(columns[i % 3], 40 + (i * 37 % 23) * 0.5), words[i % 5], 8 + i % 3,
+                          i % 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        view.redraw();
+        const std::vector<QRectF> expected = kept_apart_by_hand(boxes(view.plot));
+        view.set_texts_kept_apart(true);
+        view.redraw();
+        const std::vector<QRectF> b = boxes(view.plot);
+        QCOMPARE(b.size(), expected.size());
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            QVERIFY2(std::abs(b[i].top() - expected[i].top()) < 1e-6 && std::abs(b[i].left() - expected[i].left()) < 1e-6,
+                     qPrintable(QString("text %1 at %2, expected %3").arg(i).arg(b[i].top()).arg(expected[i].top())));
+        }
+        QVERIFY(!any_meet(b));
+        // The piles reach far beyond the plot: the search went the whole way.
+        double highest = 0, lowest = 0;
+        for (const QRectF& r : b) {
+            highest = std::min(highest, r.top());
+            lowest = std::max(lowest, r.bottom());
+        }
+        QVERIFY(lowest - highest > 1000);
     }
 };
 

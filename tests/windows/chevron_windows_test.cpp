@@ -149,7 +149,8 @@ private Q_SLOTS:
 
     // Opening and closing a designer leaves nothing behind: no widget and no
     // other object outlives the window (counted as the application's widgets
-    // and the objects parented to the application).
+    // and the objects parented to the application), the windows it opened
+    // (the drawing of all floors, the two guides) included.
     void a_closed_designer_leaves_nothing_behind()
     {
         constexpr int cycles = 3;
@@ -161,6 +162,13 @@ private Q_SLOTS:
                 w->setAttribute(Qt::WA_DeleteOnClose);
                 w->show();
                 QCoreApplication::processEvents();
+                for (const char* button : {"show_all_floors_button", "show_section_guide_button",
+                                           "load_combination_guide_button"})
+                    test::click(w.data(), button);
+                QCoreApplication::processEvents();
+                QVERIFY(w->findChild<QWidget*>("frame_window"));
+                QVERIFY(w->findChild<QWidget*>("section_guide_window"));
+                QVERIFY(w->findChild<QWidget*>("load_combination_guide_window"));
                 w->close();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 QCoreApplication::processEvents();

@@ -548,10 +548,17 @@ private Q_SLOTS:
         click(&w, "guide_brace_button");
         QPointer<QMainWindow> guide = w.guide_window;
         QVERIFY(guide);
-        QCOMPARE(guide->windowTitle(), QString::fromUtf8("راهنمای ترکیبات بار"));
-        // Each set with X primary and then Y primary.
+        // English, as the rest of the designer: no Persian letter anywhere.
+        QCOMPARE(guide->windowTitle(), QString("Load Combination Guide"));
         QStringList lines;
         for (const QLabel* l : guide->findChildren<QLabel*>()) lines << l->text();
+        for (const QString& line : lines)
+            for (const QChar c : line) QVERIFY2(c.unicode() < 0x0600 || c.unicode() > 0x06FF, qPrintable(line));
+        for (const char* line : {"Load Combination Guide", "Combinations for With Vertical Component:",
+                                 "Combinations for Without Vertical Component:", "Descriptions:", "D: Dead Load",
+                                 "Ev: Vertical Earthquake Load"})
+            QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
+        // Each set with X primary and then Y primary.
         for (const char* line : {"a8: 1.2D + L - Ω₀·1.0Ex - Ω₀·0.3Ey - Ev + 0.2S",
                                  "a9: 1.2D + L + Ω₀·0.3Ex + Ω₀·1.0Ey + Ev + 0.2S", "b16: 0.9D - Ω₀·0.3Ex - Ω₀·1.0Ey - Ev",
                                  "c5: 1.41D + 0.5L + Ω₀·0.3Ex + Ω₀·1.0Ey + 0.2S", "d8: 0.69D - Ω₀·0.3Ex - Ω₀·1.0Ey"})

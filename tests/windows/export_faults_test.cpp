@@ -31,6 +31,8 @@
 #include <string>
 
 #include <qcustomplot.h>
+#include <xlsxwriter.h>
+#include <cerrno>
 
 #include "framework/chart/chart_view.h"
 #include "framework/dialogs.h"
@@ -147,11 +149,11 @@ class ExportFaultsTest : public QObject {
         ::chmod(QFile::encodeName(path).constData(), 0777);
         return path;
     }
-    // A window with a result held, in English.
-    std::unique_ptr<SumWindow> calculated_window()
+    // A window with a result held, in English or in Persian.
+    std::unique_ptr<SumWindow> calculated_window(bool persian = false)
     {
         auto w = std::make_unique<SumWindow>();
-        w->language_combo->setCurrentIndex(1);
+        w->language_combo->setCurrentIndex(persian ? 0 : 1);
         kelvaron::test::type_into(w.get(), "a_edit", "3");
         kelvaron::test::type_into(w.get(), "b_edit", "4");
         w->calculate_button->click();
@@ -272,7 +274,7 @@ private Q_SLOTS:
 
             QString failure;
             if (csv) {
-                if (const auto e = write_csv(path, {"Parameter", "Value"}, {{"Sum", "7.00"}})) failure = *e;
+                if (const auto e = write_csv(path, {"Parameter", "Value"}, {{"Sum", "7.00"}})) failure = e->text();
             } else {
                 DialogRecorder dialogs;
                 auto w = calculated_window();
@@ -505,14 +507,133 @@ private Q_SLOTS:
         small.rlim_cur = 4096;  // the whole workbook takes about 11 KB
         const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        const std::optional<QString> failure = write_workbook(path, {sheet});
+        const std::optional<SaveFailure> failure = write_workbook(path, {sheet});
         ::setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, previous_handler);
         QVERIFY(failure);
-        QVERIFY2(failure->startsWith("the workbook could not be written") && !failure->contains("ZIP"),
-                 qPrintable(*failure));
+        QVERIFY2(failure->text().startsWith("the workbook could not be written") && !failure->text().contains("ZIP"),
+                 qPrintable(failure->text()));
         QCOMPARE(read_bytes(path), QByteArray("old"));
         QCOMPARE(files_in(dir), QStringList{"results.xlsx"});
+    }
+
+    // A refused save tells its reason in the window's language: the same
+    // fault, through a Persian and an English window, each sentence whole in
+    // its language (the path kept left to right inside the Persian one).
+    void save_failures_read_in_the_windows_language_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("english");  // %1: the path named
+        QTest::addColumn<QString>("persian");
+        QTest::newRow("read-only file") << "read-only" << "cannot replace %1: Permission denied"
+                                        << "جایگزین کردن %1 ممکن نیست: اجازه دسترسی وجود ندارد";
+        QTest::newRow("links in a loop") << "loop" << "cannot write %1: Too many levels of symbolic links"
+                                         << "نوشتن %1 ممکن نیست: پیوندهای نمادین بیش از حد تودرتو هستند";
+        QTest::newRow("no such folder") << "no folder" << "the folder %1 does not exist" << "پوشه %1 وجود ندارد";
+        QTest::newRow("a folder in its place") << "folder" << "%1 is not a file" << "%1 فایل نیست";
+        QTest::newRow("name of 256 bytes") << "long name" << "the file name is too long (256 bytes; at most 255): %1"
+                                           << "نام فایل بیش از حد بلند است (256 بایت؛ حداکثر 255): %1";
+        QTest::newRow("file-size limit") << "size limit" << "the workbook could not be written: File too large"
+                                         << "کارپوشه نوشته نشد: فایل از بیشترین اندازه مجاز بزرگ\u200cتر می\u200cشود";
+    }
+    void save_failures_read_in_the_windows_language()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, english);
+        QFETCH(QString, persian);
+        const OrdinaryUser user;
+        for (const bool in_persian : {true, false}) {
+            const QString dir = fresh_folder();
+            QString path = dir + "/results.xlsx";
+            QString named = path;
+            if (kind == "read-only") {
+                write_bytes(path, "old");
+                QCOMPARE(::chown(QFile::encodeName(path).constData(), kUser, 0), 0);
+                QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+            } else if (kind == "loop") {
+                QCOMPARE(::symlink("second", QFile::encodeName(path).constData()), 0);
+                QCOMPARE(::symlink("results.xlsx", QFile::encodeName(dir + "/second").constData()), 0);
+            } else if (kind == "no folder") {
+                path = dir + "/none/results.xlsx";
+                named = dir + "/none";
+            } else if (kind == "folder") {
+                QVERIFY(QDir(dir).mkdir("results.xlsx"));
+            } else if (kind == "long name") {
+                path = dir + "/" + QString(251, 'c') + ".xlsx";
+                named = path;
+            }
+            DialogRecorder dialogs;
+            auto w = calculated_window(in_persian);
+            dialogs.save_answers << path;
+            struct rlimit before {};
+            QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+            const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+            if (kind == "size limit") {
+                struct rlimit small = before;
+                small.rlim_cur = 1024;  // the workbook takes about 5 KB
+                QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+            }
+            w->save_button->click();
+            ::setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, previous_handler);
+            QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+            const QString shown_path = in_persian ? QChar(0x2066) + named + QChar(0x2069) : named;
+            const QString reason = (in_persian ? persian : english).arg(shown_path);
+            QCOMPARE(dialogs.last().text,
+                     (in_persian ? QString("خطا در ذخیره فایل: ") : QString("Error saving file: ")) + reason);
+            QVERIFY(w->results_table_data.held);
+        }
+    }
+
+    // Every reason reads as a sentence in Persian: no word of English outside
+    // the paths, names and the system's own words kept left to right; the
+    // English ones are the sentences the program always gave.
+    void every_save_failure_has_its_persian_sentence()
+    {
+        using Code = SaveFailure::Code;
+        const auto latin_outside_isolates = [](const QString& text) {
+            int depth = 0;
+            for (const QChar c : text) {
+                if (c.unicode() == 0x2066) ++depth;
+                else if (c.unicode() == 0x2069) --depth;
+                else if (depth == 0 && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return true;
+            }
+            return false;
+        };
+        for (const Code code : {Code::NoFileName, Code::NameTooLong, Code::NoSuchFolder, Code::NotAFile,
+                                Code::CannotReplace, Code::CannotWriteIn, Code::CannotWrite, Code::CannotFlush,
+                                Code::CannotSetPermissions, Code::NoOpenableName, Code::CannotCreateWorkbook,
+                                Code::InvalidSheetName, Code::CannotAddSheet, Code::NotEnoughMemory,
+                                Code::WorkbookNotWritten, Code::WorkbookRefused}) {
+            for (const int error : {0, ENOSPC, EACCES, EROFS, EIO, ENOTSUP}) {
+                SaveFailure f;
+                f.code = code;
+                f.path = "/home/user/results.xlsx";
+                f.other_path = "/tmp";
+                f.system_error = error;
+                f.library_error = LXW_ERROR_SHEETNAME_LENGTH_EXCEEDED;
+                f.length = 256;
+                f.limit = 255;
+                const QString fa = f.text("fa");
+                QVERIFY2(!latin_outside_isolates(fa), qPrintable(fa));
+                QVERIFY2(fa.contains(QChar(0x0646)) || fa.contains(QChar(0x06A9)), qPrintable(fa));  // Persian letters
+                QVERIFY(!f.text("en").isEmpty());
+            }
+        }
+        // A full disk, as the workbook writer meets it, in both languages.
+        SaveFailure full;
+        full.code = Code::WorkbookNotWritten;
+        full.system_error = ENOSPC;
+        QCOMPARE(full.text(), QString("the workbook could not be written: the disk is full"));
+        QCOMPARE(full.text("fa"), QString("کارپوشه نوشته نشد: دیسک پر است"));
+        // A library refusal keeps the library's words in English, in Persian
+        // its own.
+        SaveFailure refused;
+        refused.code = Code::WorkbookRefused;
+        refused.library_error = LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED;
+        QVERIFY2(refused.text().startsWith("the workbook could not be written (") && !refused.text().endsWith(".)"),
+                 qPrintable(refused.text()));
+        QCOMPARE(refused.text("fa"), QString("کارپوشه نوشته نشد (متن یک خانه بیش از 32767 نویسه است)"));
     }
 
     // The designers' own picture buttons read through the same guard: a PNG

@@ -60,7 +60,7 @@ private Q_SLOTS:
         const QString path = dir + QStringLiteral("/نتایج محاسبه.xlsx");
         for (const QString& value : QStringList{"7600.5", "7601.25"}) {
             const auto failure = ui::write_workbook(path, {sheet(value)});
-            QVERIFY2(!failure, qPrintable(failure.value_or("")));
+            QVERIFY2(!failure, qPrintable(failure ? failure->text() : QString()));
             const auto sheets = test::read_workbook(path);
             QCOMPARE(sheets.size(), std::size_t(1));
             QCOMPARE(sheets[0].name, QStringLiteral("نتایج"));
@@ -99,7 +99,7 @@ private Q_SLOTS:
         const auto failure = ui::write_workbook(path, {sheet("2.5")});
         const std::string after = std::setlocale(LC_NUMERIC, nullptr);
         std::setlocale(LC_NUMERIC, before.c_str());
-        QVERIFY2(!failure, qPrintable(failure.value_or("")));
+        QVERIFY2(!failure, qPrintable(failure ? failure->text() : QString()));
         QCOMPARE(after, chosen);
         const auto sheets = test::read_workbook(path);
         QCOMPARE(sheets.size(), std::size_t(1));
@@ -133,11 +133,11 @@ private Q_SLOTS:
         const QString dir = fresh_folder("long");
         const auto failure = ui::write_workbook(dir + "/" + name, {sheet("1")});
         if (saved) {
-            QVERIFY2(!failure, qPrintable(failure.value_or("")));
+            QVERIFY2(!failure, qPrintable(failure ? failure->text() : QString()));
             QCOMPARE(test::read_workbook(dir + "/" + name).size(), std::size_t(1));
         } else {
             QVERIFY(failure);
-            QVERIFY2(failure->contains("too long") && failure->contains(reason), qPrintable(*failure));
+            QVERIFY2(failure->text().contains("too long") && failure->text().contains(reason), qPrintable(failure->text()));
         }
         QCOMPARE(files_in(dir), saved ? QStringList{name} : QStringList{});
     }

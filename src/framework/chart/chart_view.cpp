@@ -1,6 +1,8 @@
 #include "framework/chart/chart_view.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QBuffer>
@@ -38,6 +40,13 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent)
     layout->addWidget(toolbar);
 
     plot = new QCustomPlot(this);
+    // The plot queues a replot of itself as it is made. Its first showing
+    // (the resize on show) and redraw() draw it besides, and that queued one
+    // would lay out and draw again whatever was drawn in the meantime: for
+    // the thousands of items of a frame drawing of 200 storeys a third of
+    // the cost of showing it. Nothing else can have been posted to the new
+    // plot yet.
+    QCoreApplication::removePostedEvents(plot, QEvent::MetaCall);
     plot->setObjectName("chart_plot");
     plot->setMinimumSize(300, 200);
     plot->legend->setVisible(false);
@@ -203,12 +212,108 @@ void ChartView::set_equal_scaling(bool on)
 
 void ChartView::set_texts_kept_apart(bool on) { texts_apart_ = on; }
 
+namespace {
+
+// The boxes of the texts already placed, ordered by their tops, so that a text
+// meets only those near it in height, in order. A drawing of 200 storeys has
+// some 1600 texts piled in a few columns; testing each against every earlier
+// one, with a search for each of their moves, was most of the cost of showing
+// it.
+class PlacedBoxes {
+public:
+    void add(const QRectF& box)
+    {
+        const auto at = std::upper_bound(boxes_.begin(), boxes_.end(), box.top(),
+                                         [](double top, const QRectF& r) { return top < r.top(); });
+        boxes_.insert(at, box);
+        tallest_ = std::max(tallest_, box.height());
+        highest_ = boxes_.size() == 1 ? box.top() : std::min(highest_, box.top());
+        lowest_ = boxes_.size() == 1 ? box.bottom() : std::max(lowest_, box.bottom());
+    }
+
+    // The least move dy (pixels, along y) of `box` after which it comes within
+    // `gap` of no placed box: no move, or one that puts it just over or just
+    // under a placed one (beside it or not), the least by size and the upward
+    // of two as large. The moves are looked for within a reach that doubles
+    // until the least free one lies within it: a placed box farther than the
+    // reach (with its own height and the gap) blocks no move within it and
+    // offers none, so the answer is that of all the placed boxes.
+    double least_move(const QRectF& box, double gap)
+    {
+        if (boxes_.empty()) return 0.0;
+        const double span = (lowest_ - highest_) + box.height() + tallest_ + 4 * gap;
+        for (double reach = 4 * (box.height() + gap);; reach *= 2) {
+            const bool all = !(reach <= span);
+            const std::optional<double> m =
+                least_move_within(box, gap, all ? std::numeric_limits<double>::infinity() : reach);
+            if (m && (all || std::abs(*m) <= reach)) return *m;
+            if (all) return 0.0;
+        }
+    }
+
+private:
+    std::vector<QRectF> boxes_;  // by top
+    double tallest_ = 0, highest_ = 0, lowest_ = 0;
+    std::vector<std::pair<double, double>> merged_;
+
+    std::optional<double> least_move_within(const QRectF& box, double gap, double reach)
+    {
+        auto from = boxes_.begin(), to = boxes_.end();
+        if (std::isfinite(reach)) {
+            const double margin = reach + 2 * gap;
+            from = std::lower_bound(boxes_.begin(), boxes_.end(), box.top() - margin - tallest_,
+                                    [](const QRectF& r, double top) { return r.top() < top; });
+            to = std::upper_bound(from, boxes_.end(), box.bottom() + margin,
+                                  [](double top, const QRectF& r) { return top < r.top(); });
+        }
+        // The moves that would make the box, widened by the gap, overlap a
+        // placed box beside it: open intervals of dy, met in the order of
+        // their starts (that of the tops), merged.
+        merged_.clear();
+        for (auto it = from; it != to; ++it) {
+            const QRectF& r = *it;
+            if (!(box.left() - gap < r.right() && r.left() < box.right() + gap)) continue;
+            const std::pair<double, double> b(r.top() - box.bottom() - gap, r.bottom() - box.top() + gap);
+            if (!merged_.empty() && b.first < merged_.back().second)
+                merged_.back().second = std::max(merged_.back().second, b.second);
+            else merged_.push_back(b);
+        }
+        const auto free_at = [&](double dy) {
+            auto it = std::upper_bound(merged_.begin(), merged_.end(), dy,
+                                       [](double v, const std::pair<double, double>& b) { return v <= b.first; });
+            if (it == merged_.begin()) return true;
+            --it;
+            return !(dy < it->second);
+        };
+        if (free_at(0.0)) return 0.0;
+        // The blocked stretch around no move: no move inside it is free.
+        const auto around = std::upper_bound(merged_.begin(), merged_.end(), 0.0,
+                                             [](double v, const std::pair<double, double>& b) { return v <= b.first; }) - 1;
+        const double blocked_from = around->first, blocked_to = around->second;
+        const auto less = [](double a, double b) {
+            return std::abs(a) < std::abs(b) || (std::abs(a) == std::abs(b) && a < b);
+        };
+        std::optional<double> best;
+        const auto consider = [&](double m) {
+            if (blocked_from < m && m < blocked_to) return;
+            if ((!best || less(m, *best)) && free_at(m)) best = m;
+        };
+        for (auto it = from; it != to; ++it) {
+            consider(it->top() - gap - box.bottom() - gap / 2);
+            consider(it->bottom() + gap - box.top() + gap / 2);
+        }
+        return best;
+    }
+};
+
+}  // namespace
+
 void ChartView::keep_texts_apart()
 {
     if (!texts_apart_) return;
     const QRect area = plot->axisRect()->rect();
     if (area.width() <= 0 || area.height() <= 0) return;
-    std::vector<QRectF> placed;
+    PlacedBoxes placed;
     for (int i = 0; i < plot->itemCount(); ++i) {
         auto* text = qobject_cast<QCPItemText*>(plot->item(i));
         if (!text || !text->visible()) continue;
@@ -217,48 +322,9 @@ void ChartView::keep_texts_apart()
         const QPointF at = text->position->pixelPosition();
         const QRectF box = QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition()).normalized();
         if (!std::isfinite(at.x()) || !std::isfinite(at.y()) || !box.isValid()) continue;
-        // The moves that would make the box, widened by the gap, overlap an
-        // earlier box beside it: open intervals of dy, merged in order, so
-        // that a move is tested against them in log time (testing it against
-        // every earlier box made a drawing of 200 storeys take half a minute).
-        std::vector<std::pair<double, double>> blocked;
-        for (const QRectF& r : placed)
-            if (box.left() - kTextGap < r.right() && r.left() < box.right() + kTextGap)
-                blocked.emplace_back(r.top() - box.bottom() - kTextGap, r.bottom() - box.top() + kTextGap);
-        std::sort(blocked.begin(), blocked.end());
-        std::vector<std::pair<double, double>> merged;
-        for (const auto& b : blocked) {
-            if (!merged.empty() && b.first < merged.back().second) merged.back().second = std::max(merged.back().second, b.second);
-            else merged.push_back(b);
-        }
-        const auto free_at = [&](double dy) {
-            auto it = std::upper_bound(merged.begin(), merged.end(), dy,
-                                       [](double v, const std::pair<double, double>& b) { return v <= b.first; });
-            if (it == merged.begin()) return true;
-            --it;
-            return !(dy < it->second);
-        };
-        if (free_at(0.0)) {  // the least move: none
-            placed.push_back(box);
-            continue;
-        }
-        // The least move is none or one that puts the box just over or just
-        // under an earlier one; the move over all of them is always free.
-        // The least by size, the upward of two as large.
-        const auto less = [](double a, double b) {
-            return std::abs(a) < std::abs(b) || (std::abs(a) == std::abs(b) && a < b);
-        };
-        std::optional<double> best;
-        const auto consider = [&](double m) {
-            if ((!best || less(m, *best)) && free_at(m)) best = m;
-        };
-        for (const QRectF& r : placed) {
-            consider(r.top() - kTextGap - box.bottom() - kTextGap / 2);
-            consider(r.bottom() + kTextGap - box.top() + kTextGap / 2);
-        }
-        const double dy = best.value_or(0.0);
+        const double dy = placed.least_move(box, kTextGap);
         if (dy != 0) text->position->setPixelPosition(at + QPointF(0, dy));
-        placed.push_back(box.translated(0, dy));
+        placed.add(box.translated(0, dy));
     }
 }
 
@@ -382,7 +448,7 @@ void ChartView::save_picture()
     QBuffer buffer(&png);
     std::optional<QString> error;
     if (!buffer.open(QIODevice::WriteOnly) || !pixmap.save(&buffer, "PNG")) error = QString("cannot encode the picture");
-    else error = save_file(path, png);
+    else if (const auto failure = save_file(path, png)) error = failure->text();
     if (error) show_message(this, BoxKind::Critical, "Error", "Error saving file: " + *error);
 }
 

@@ -232,11 +232,13 @@ void CalculatorWindow::save_results()
                         t(st.cancel_key));
             return;
         }
-        std::optional<QString> error;
+        std::optional<SaveFailure> error;
         if (csv) error = write_csv(path, sheets.front().headers, sheets.front().rows);
         else error = write_workbook(path, sheets);
         if (error) {
-            save_error_box(fill(t(st.error_key), embedded(t(st.error_key), *error)));
+            // The reason in the window's language (its paths keep their
+            // left-to-right order inside a Persian one).
+            save_error_box(fill(t(st.error_key), error->text(language)));
             return;
         }
         // The path keeps its left-to-right order inside a Persian text.

@@ -27,6 +27,7 @@
 #include <xlsxwriter.h>
 
 #include "core/common/numbers.h"
+#include "framework/window/text_table.h"
 
 namespace kelvaron::ui {
 
@@ -41,6 +42,26 @@ constexpr const char* kTemporaryName = "/.kvsave-XXXXXX";
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 QString system_error(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+using Code = SaveFailure::Code;
+
+SaveFailure failure_of(Code code, const QString& path = {}, int error = 0)
+{
+    SaveFailure f;
+    f.code = code;
+    f.path = path;
+    f.system_error = error;
+    return f;
+}
+
+// A failed write of the temporary file `file`: the system's number where it
+// left one, else Qt's words. The save names the file it was to replace.
+SaveFailure file_failure(const QFile& file)
+{
+    SaveFailure f = failure_of(Code::CannotWrite, QString(), errno);
+    if (f.system_error == 0) f.system_text = file.errorString();
+    return f;
+}
 
 WritePermissionCheck& permission_check()
 {
@@ -68,12 +89,18 @@ std::wstring wide(const QString& path)
     return p.toStdWString();
 }
 
-QString last_error() { return qt_error_string(static_cast<int>(::GetLastError())); }
+// The last failure of the system with `path`, in the system's own words.
+SaveFailure last_failure(Code code, const QString& path)
+{
+    SaveFailure f = failure_of(code, path);
+    f.system_text = qt_error_string(static_cast<int>(::GetLastError()));
+    return f;
+}
 
 bool system_may_write(const QString& path) { return ::_waccess(wide(path).c_str(), 2) == 0; }
 
 // A file name is at most 255 UTF-16 units on the file systems Windows writes.
-constexpr const char* kNameUnit = "characters";
+constexpr bool kNameInBytes = false;  // in characters
 long name_limit(const QString&) { return 255; }
 int name_length(const QString& name) { return name.size(); }
 
@@ -85,7 +112,7 @@ Existing look_at(const QString& path)
 
 // A new file takes the access rights of its folder, as every file made there:
 // the replaced file's read-only mark was checked before.
-std::optional<QString> give_permissions(const QString&, const Existing&) { return std::nullopt; }
+std::optional<SaveFailure> give_permissions(const QString&, const Existing&) { return std::nullopt; }
 
 bool sync_to_disk(const QString& path, bool folder)
 {
@@ -127,14 +154,15 @@ private:
     std::string previous_;
 };
 #else
-QString last_error() { return system_error(errno); }
+// The last failure of the system with `path`, by its number.
+SaveFailure last_failure(Code code, const QString& path) { return failure_of(code, path, errno); }
 
 bool system_may_write(const QString& path)
 {
     return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
 }
 
-constexpr const char* kNameUnit = "bytes";
+constexpr bool kNameInBytes = true;
 long name_limit(const QString& dir)
 {
     const long limit = ::pathconf(QFile::encodeName(dir).constData(), _PC_NAME_MAX);
@@ -160,11 +188,11 @@ mode_t new_file_mode()
 
 // The temporary file is private to its owner; the saved file gets the
 // permissions of the file it replaces, or those of any newly made file.
-std::optional<QString> give_permissions(const QString& tmp_path, const Existing& existing)
+std::optional<SaveFailure> give_permissions(const QString& tmp_path, const Existing& existing)
 {
     const mode_t mode = existing.exists ? static_cast<mode_t>(existing.mode) : new_file_mode();
     if (::chmod(QFile::encodeName(tmp_path).constData(), mode) != 0)
-        return QString("cannot set the permissions of %1: %2").arg(native(tmp_path), system_error(errno));
+        return failure_of(Code::CannotSetPermissions, native(tmp_path), errno);
     return std::nullopt;
 }
 
@@ -236,14 +264,14 @@ struct WorkbookCloser {
     }
 };
 
-// A failed step of the workbook writer as a sentence: for a failed write of
-// the file (a full disk, a file-size limit) the system's reason, else what
-// the writer says (never its own code, such as "ZIP_ERRNO").
-QString workbook_failure(lxw_error e)
+// A failed step of the workbook writer: for a failed write of the file (a
+// full disk, a file-size limit) the system's reason, else the writer's own
+// (never shown as its code, such as "ZIP_ERRNO").
+SaveFailure workbook_failure(lxw_error e)
 {
     const int saved = errno;
     switch (e) {
-    case LXW_ERROR_MEMORY_MALLOC_FAILED: return QString("there was not enough memory to write the workbook");
+    case LXW_ERROR_MEMORY_MALLOC_FAILED: return failure_of(Code::NotEnoughMemory);
     case LXW_ERROR_CREATING_XLSX_FILE:
     case LXW_ERROR_CREATING_TMPFILE:
     case LXW_ERROR_ZIP_FILE_OPERATION:
@@ -251,20 +279,17 @@ QString workbook_failure(lxw_error e)
     case LXW_ERROR_ZIP_BAD_ZIP_FILE:
     case LXW_ERROR_ZIP_INTERNAL_ERROR:
     case LXW_ERROR_ZIP_FILE_ADD:
-    case LXW_ERROR_ZIP_CLOSE:
-        if (saved == ENOSPC) return QString("the workbook could not be written: the disk is full");
-        if (saved != 0) return QString("the workbook could not be written: %1").arg(system_error(saved));
-        return QString("the workbook could not be written");
+    case LXW_ERROR_ZIP_CLOSE: return failure_of(Code::WorkbookNotWritten, QString(), saved);
     default: break;
     }
-    QString reason = QString::fromUtf8(lxw_strerror(e)).trimmed();
-    if (reason.endsWith('.')) reason.chop(1);
-    return QString("the workbook could not be written (%1)").arg(reason);
+    SaveFailure f = failure_of(Code::WorkbookRefused);
+    f.library_error = static_cast<int>(e);
+    return f;
 }
 
 // Writes the workbook as `file`; its parts wait in `parts_folder` (or the
 // library's choice when there is none) until it is closed.
-std::optional<QString> write_workbook_to(const QByteArray& file, const std::vector<Sheet>& sheets,
+std::optional<SaveFailure> write_workbook_to(const QByteArray& file, const std::vector<Sheet>& sheets,
                                          QByteArray parts_folder = {})
 {
     errno = 0;
@@ -272,7 +297,7 @@ std::optional<QString> write_workbook_to(const QByteArray& file, const std::vect
     lxw_workbook_options options{};
     options.tmpdir = parts_folder.isEmpty() ? nullptr : parts_folder.data();
     lxw_workbook* wb = parts_folder.isEmpty() ? workbook_new(file.constData()) : workbook_new_opt(file.constData(), &options);
-    if (!wb) return QString("cannot create the workbook");
+    if (!wb) return failure_of(Code::CannotCreateWorkbook);
     WorkbookCloser closer{wb};
 
     lxw_format* header = workbook_add_format(wb);
@@ -295,10 +320,13 @@ std::optional<QString> write_workbook_to(const QByteArray& file, const std::vect
     for (const Sheet& s : sheets) {
         const QByteArray name = s.name.toUtf8();
         const lxw_error valid = workbook_validate_sheet_name(wb, name.constData());
-        if (valid != LXW_NO_ERROR)
-            return QString("invalid worksheet name \"%1\": %2").arg(s.name, lxw_strerror(valid));
+        if (valid != LXW_NO_ERROR) {
+            SaveFailure f = failure_of(Code::InvalidSheetName, s.name);
+            f.library_error = static_cast<int>(valid);
+            return f;
+        }
         lxw_worksheet* ws = workbook_add_worksheet(wb, name.constData());
-        if (!ws) return QString("cannot add the worksheet \"%1\"").arg(s.name);
+        if (!ws) return failure_of(Code::CannotAddSheet, s.name);
         for (int c = 0; c < s.headers.size(); ++c) {
             const QByteArray t = s.headers[c].toUtf8();
             worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), t.constData(), header);
@@ -320,7 +348,7 @@ std::optional<QString> write_workbook_to(const QByteArray& file, const std::vect
                     const lxw_error e = worksheet_write_number(ws, static_cast<lxw_row_t>(r + 1),
                                                                static_cast<lxw_col_t>(c), shown->value,
                                                                number_format(shown->format));
-                    if (e != LXW_NO_ERROR) return QString(lxw_strerror(e));
+                    if (e != LXW_NO_ERROR) return workbook_failure(e);
                     continue;
                 }
                 const lxw_error e = worksheet_write_string(ws, static_cast<lxw_row_t>(r + 1),
@@ -339,7 +367,7 @@ std::optional<QString> write_workbook_to(const QByteArray& file, const std::vect
 // The file a save of `path` writes: `path` itself, or the end of the chain of
 // symbolic links that starts there (the last link may point to a file yet to
 // be made). Returns nothing and sets `error` for a chain that does not end.
-std::optional<QString> resolve_links(const QString& path, QString& error)
+std::optional<QString> resolve_links(const QString& path, std::optional<SaveFailure>& error)
 {
     QString current = QFileInfo(path).absoluteFilePath();
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {
@@ -348,11 +376,121 @@ std::optional<QString> resolve_links(const QString& path, QString& error)
         // The target, made absolute against the link's own folder.
         current = QFileInfo(info.symLinkTarget()).absoluteFilePath();
     }
-    error = QString("cannot write %1: %2").arg(native(path), system_error(ELOOP));
+    error = failure_of(Code::CannotWrite, native(path), ELOOP);
     return std::nullopt;
 }
 
 }  // namespace
+
+namespace {
+
+QString left_to_right(const QString& words)
+{
+    return words.isEmpty() ? words : QChar(0x2066) + words + QChar(0x2069);
+}
+
+// The system's reason for a failure in Persian: the common ones by number,
+// any other in the system's own words.
+QString persian_system_reason(int error)
+{
+    switch (error) {
+    case ENOSPC: return QStringLiteral("دیسک پر است");
+#ifdef EDQUOT
+    case EDQUOT: return QStringLiteral("سهمیه دیسک پر شده است");
+#endif
+    case EACCES: return QStringLiteral("اجازه دسترسی وجود ندارد");
+    case EPERM: return QStringLiteral("این کار مجاز نیست");
+    case EROFS: return QStringLiteral("دیسک فقط\u200cخواندنی است");
+    case EFBIG: return QStringLiteral("فایل از بیشترین اندازه مجاز بزرگ\u200cتر می\u200cشود");
+    case EIO: return QStringLiteral("خواندن یا نوشتن دیسک با خطا روبه\u200cرو شد");
+    case ENOENT: return QStringLiteral("چنین فایل یا پوشه\u200cای وجود ندارد");
+    case ENOTDIR: return QStringLiteral("بخشی از مسیر پوشه نیست");
+    case EISDIR: return QStringLiteral("این مسیر یک پوشه است");
+    case ENAMETOOLONG: return QStringLiteral("نام بیش از حد بلند است");
+#ifdef ELOOP
+    case ELOOP: return QStringLiteral("پیوندهای نمادین بیش از حد تودرتو هستند");
+#endif
+    case EEXIST: return QStringLiteral("فایل از پیش وجود دارد");
+    case ENOMEM: return QStringLiteral("حافظه کافی نیست");
+    case EBUSY: return QStringLiteral("فایل در حال استفاده است");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("فایل\u200cهای باز بیش از حد است");
+    default: return QStringLiteral("خطای سیستم: %1").arg(left_to_right(system_error(error)));
+    }
+}
+
+// The workbook library's reason, in its words ("en") or in Persian.
+QString library_reason(int error, bool persian, bool trimmed)
+{
+    QString words = QString::fromUtf8(lxw_strerror(static_cast<lxw_error>(error)));
+    if (trimmed) {
+        words = words.trimmed();
+        if (words.endsWith('.')) words.chop(1);
+    }
+    if (!persian) return words;
+    switch (error) {
+    case LXW_ERROR_SHEETNAME_LENGTH_EXCEEDED: return QStringLiteral("بیش از 31 نویسه دارد");
+    case LXW_ERROR_INVALID_SHEETNAME_CHARACTER: return QStringLiteral("یکی از نویسه\u200cهای [ ] : * ? / \\ را دارد");
+    case LXW_ERROR_SHEETNAME_START_END_APOSTROPHE: return QStringLiteral("با ' آغاز یا تمام می\u200cشود");
+    case LXW_ERROR_SHEETNAME_ALREADY_USED: return QStringLiteral("پیش\u200cتر به کار رفته است");
+    case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED: return QStringLiteral("متن یک خانه بیش از 32767 نویسه است");
+    case LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE: return QStringLiteral("سطر یا ستونی بیرون از اندازه برگه است");
+    default: return QStringLiteral("خطای کتابخانه کارپوشه: %1").arg(left_to_right(words));
+    }
+}
+
+}  // namespace
+
+QString SaveFailure::text(const QString& language) const
+{
+    const bool persian = pick(language, QStringLiteral("en"), QStringLiteral("fa")) == QStringLiteral("fa");
+    const auto in = [&](const char* en, const char* fa) { return persian ? QString::fromUtf8(fa) : QString(en); };
+    // Inside a Persian sentence a path, a name or the system's own words keep
+    // their left-to-right order.
+    const auto kept = [&](const QString& words) { return persian ? left_to_right(words) : words; };
+    const QString reason = system_error != 0
+                               ? (persian ? persian_system_reason(system_error) : ui::system_error(system_error))
+                               : kept(system_text);
+    const QString path = kept(this->path), other_path = kept(this->other_path);
+    switch (code) {
+    case Code::NoFileName: return in("no file name", "نام فایلی داده نشده است");
+    case Code::NameTooLong:
+        return in("the file name is too long (%1 %2; at most %3): %4", "نام فایل بیش از حد بلند است (%1 %2؛ حداکثر %3): %4")
+            .arg(length)
+            .arg(unit_is_bytes ? in("bytes", "بایت") : in("characters", "نویسه"))
+            .arg(limit)
+            .arg(path);
+    case Code::NoSuchFolder: return in("the folder %1 does not exist", "پوشه %1 وجود ندارد").arg(path);
+    case Code::NotAFile: return in("%1 is not a file", "%1 فایل نیست").arg(path);
+    case Code::CannotReplace: return in("cannot replace %1: %2", "جایگزین کردن %1 ممکن نیست: %2").arg(path, reason);
+    case Code::CannotWriteIn: return in("cannot write in %1: %2", "نوشتن در پوشه %1 ممکن نیست: %2").arg(path, reason);
+    case Code::CannotWrite: return in("cannot write %1: %2", "نوشتن %1 ممکن نیست: %2").arg(path, reason);
+    case Code::CannotFlush:
+        return in("cannot write %1 to the disk: %2", "نوشتن %1 روی دیسک ممکن نیست: %2").arg(path, reason);
+    case Code::CannotSetPermissions:
+        return in("cannot set the permissions of %1: %2", "تعیین مجوزهای %1 ممکن نیست: %2").arg(path, reason);
+    case Code::NoOpenableName:
+        return in("cannot write the workbook: neither %1 nor the temporary folder %2 has a name the workbook library "
+                  "can open",
+                  "نوشتن کارپوشه ممکن نیست: کتابخانه کارپوشه نه %1 را می\u200cتواند باز کند و نه پوشه موقت %2 را")
+            .arg(path, other_path);
+    case Code::CannotCreateWorkbook: return in("cannot create the workbook", "ساختن کارپوشه ممکن نیست");
+    case Code::InvalidSheetName:
+        return in("invalid worksheet name \"%1\": %2", "نام برگه «%1» نامعتبر است: %2")
+            .arg(path, library_reason(library_error, persian, false));
+    case Code::CannotAddSheet: return in("cannot add the worksheet \"%1\"", "افزودن برگه «%1» ممکن نیست").arg(path);
+    case Code::NotEnoughMemory:
+        return in("there was not enough memory to write the workbook", "حافظه برای نوشتن کارپوشه کافی نبود");
+    case Code::WorkbookNotWritten:
+        if (system_error == ENOSPC) return in("the workbook could not be written: the disk is full", "کارپوشه نوشته نشد: دیسک پر است");
+        if (system_error != 0) return in("the workbook could not be written: %1", "کارپوشه نوشته نشد: %1").arg(reason);
+        return in("the workbook could not be written", "کارپوشه نوشته نشد");
+    case Code::WorkbookRefused:
+        return in("the workbook could not be written (%1)", "کارپوشه نوشته نشد (%1)")
+            .arg(library_reason(library_error, persian, true));
+    }
+    return in("the file could not be saved", "فایل ذخیره نشد");
+}
 
 std::optional<ShownNumber> shown_number(const QString& text)
 {
@@ -383,11 +521,11 @@ WritePermissionCheck set_write_permission_check(WritePermissionCheck check)
     return old;
 }
 
-std::optional<QString> save_file(const QString& path,
-                                 const std::function<std::optional<QString>(const QString& temporary)>& write)
+std::optional<SaveFailure> save_file(const QString& path,
+                                     const std::function<std::optional<SaveFailure>(const QString& temporary)>& write)
 {
-    if (path.isEmpty()) return QString("no file name");
-    QString error;
+    if (path.isEmpty()) return failure_of(Code::NoFileName);
+    std::optional<SaveFailure> error;
     const std::optional<QString> resolved = resolve_links(path, error);
     if (!resolved) return error;
     const QFileInfo target(*resolved);
@@ -398,18 +536,18 @@ std::optional<QString> save_file(const QString& path,
     // than let a later step fail with a less telling reason.
     const long name_max = name_limit(dir);
     const int name_size = name_length(target.fileName());
-    if (name_size > name_max)
-        return QString("the file name is too long (%1 %2; at most %3): %4")
-            .arg(name_size)
-            .arg(kNameUnit)
-            .arg(name_max)
-            .arg(native(target_path));
-    if (!QFileInfo(dir).isDir()) return QString("the folder %1 does not exist").arg(native(dir));
+    if (name_size > name_max) {
+        SaveFailure f = failure_of(Code::NameTooLong, native(target_path));
+        f.length = name_size;
+        f.limit = name_max;
+        f.unit_is_bytes = kNameInBytes;
+        return f;
+    }
+    if (!QFileInfo(dir).isDir()) return failure_of(Code::NoSuchFolder, native(dir));
 
     const Existing existing = look_at(target_path);
-    if (existing.exists && !existing.is_file) return QString("%1 is not a file").arg(native(target_path));
-    if (existing.exists && !may_write(target_path))
-        return QString("cannot replace %1: %2").arg(native(target_path), system_error(EACCES));
+    if (existing.exists && !existing.is_file) return failure_of(Code::NotAFile, native(target_path));
+    if (existing.exists && !may_write(target_path)) return failure_of(Code::CannotReplace, native(target_path), EACCES);
 
     // Made, named and let go: no handle of it stays open while it is written,
     // flushed and moved (Windows refuses those on a file still open).
@@ -417,19 +555,24 @@ std::optional<QString> save_file(const QString& path,
     {
         QTemporaryFile tmp(dir + kTemporaryName);
         tmp.setAutoRemove(false);
-        if (!tmp.open()) return QString("cannot write in %1: %2").arg(native(dir), tmp.errorString());
+        errno = 0;
+        if (!tmp.open()) {
+            SaveFailure f = failure_of(Code::CannotWriteIn, native(dir), errno);
+            if (f.system_error == 0) f.system_text = tmp.errorString();
+            return f;
+        }
         tmp_path = tmp.fileName();
     }
 
-    std::optional<QString> failure = write(tmp_path);
+    std::optional<SaveFailure> failure = write(tmp_path);
     if (!failure) failure = give_permissions(tmp_path, existing);
     // On the disk before it takes the old file's place: a power cut leaves
     // either the old file or the whole new one, never an empty file.
-    if (!failure && !sync_to_disk(tmp_path, false))
-        failure = QString("cannot write %1 to the disk: %2").arg(native(tmp_path), last_error());
+    if (!failure && !sync_to_disk(tmp_path, false)) failure = last_failure(Code::CannotFlush, native(tmp_path));
     if (!failure && !replace_file(tmp_path, target_path))
-        failure = QString("cannot replace %1: %2").arg(native(target_path), last_error());
+        failure = last_failure(Code::CannotReplace, native(target_path));
     if (failure) {
+        if (failure->code == Code::CannotWrite && failure->path.isEmpty()) failure->path = native(target_path);
         QFile::remove(tmp_path);
         return failure;
     }
@@ -437,15 +580,19 @@ std::optional<QString> save_file(const QString& path,
     return std::nullopt;
 }
 
-std::optional<QString> save_file(const QString& path, const QByteArray& bytes)
+std::optional<SaveFailure> save_file(const QString& path, const QByteArray& bytes)
 {
-    return save_file(path, [&bytes](const QString& temporary) -> std::optional<QString> {
+    return save_file(path, [&bytes](const QString& temporary) -> std::optional<SaveFailure> {
         QFile file(temporary);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return file.errorString();
-        if (file.write(bytes) != bytes.size() || !file.flush()) return file.errorString();
-        file.close();
-        if (file.error() != QFileDevice::NoError) return file.errorString();
-        return std::nullopt;
+        errno = 0;
+        bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
+                       file.flush();
+        if (written) {
+            file.close();
+            written = file.error() == QFileDevice::NoError;
+        }
+        if (written) return std::nullopt;
+        return file_failure(file);
     });
 }
 
@@ -472,7 +619,7 @@ std::optional<QByteArray> ansi_name(const QString& path)
 // Writes the workbook as `temporary` (a file that exists). Where the library
 // cannot open it by name, the workbook is written in a fresh folder of the
 // system's temporary folder and copied into it.
-std::optional<QString> write_workbook_as(const QString& temporary, const std::vector<Sheet>& sheets)
+std::optional<SaveFailure> write_workbook_as(const QString& temporary, const std::vector<Sheet>& sheets)
 {
     const std::optional<QByteArray> direct = ansi_name(temporary);
     const std::optional<QByteArray> direct_folder = ansi_name(QFileInfo(temporary).absolutePath());
@@ -480,31 +627,33 @@ std::optional<QString> write_workbook_as(const QString& temporary, const std::ve
 
     const QTemporaryDir scratch(QDir::tempPath() + "/kelvaron-XXXXXX");
     const std::optional<QByteArray> folder = scratch.isValid() ? ansi_name(scratch.path()) : std::nullopt;
-    if (!folder)
-        return QString("cannot write the workbook: neither %1 nor the temporary folder %2 has a name the "
-                       "workbook library can open")
-            .arg(native(QFileInfo(temporary).absolutePath()), native(QDir::tempPath()));
+    if (!folder) {
+        SaveFailure f = failure_of(Code::NoOpenableName, native(QFileInfo(temporary).absolutePath()));
+        f.other_path = native(QDir::tempPath());
+        return f;
+    }
     if (auto failure = write_workbook_to(*folder + "\\book.xlsx", sheets, *folder)) return failure;
     QFile made(scratch.filePath("book.xlsx"));
     QFile out(temporary);
-    if (!made.open(QIODevice::ReadOnly)) return made.errorString();
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return out.errorString();
+    errno = 0;
+    if (!made.open(QIODevice::ReadOnly)) return file_failure(made);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return file_failure(out);
     const QByteArray bytes = made.readAll();
-    if (made.error() != QFileDevice::NoError) return made.errorString();
-    if (out.write(bytes) != bytes.size() || !out.flush()) return out.errorString();
+    if (made.error() != QFileDevice::NoError) return file_failure(made);
+    if (out.write(bytes) != bytes.size() || !out.flush()) return file_failure(out);
     out.close();
-    if (out.error() != QFileDevice::NoError) return out.errorString();
+    if (out.error() != QFileDevice::NoError) return file_failure(out);
     return std::nullopt;
 }
 #else
-std::optional<QString> write_workbook_as(const QString& temporary, const std::vector<Sheet>& sheets)
+std::optional<SaveFailure> write_workbook_as(const QString& temporary, const std::vector<Sheet>& sheets)
 {
     return write_workbook_to(QFile::encodeName(temporary), sheets);
 }
 #endif
 }  // namespace
 
-std::optional<QString> write_workbook(const QString& path, const std::vector<Sheet>& sheets)
+std::optional<SaveFailure> write_workbook(const QString& path, const std::vector<Sheet>& sheets)
 {
     return save_file(path, [&sheets](const QString& temporary) { return write_workbook_as(temporary, sheets); });
 }
@@ -518,8 +667,8 @@ constexpr const char* kLineEnd = "\n";
 #endif
 }  // namespace
 
-std::optional<QString> write_csv(const QString& path, const QStringList& headers,
-                                 const std::vector<QStringList>& rows)
+std::optional<SaveFailure> write_csv(const QString& path, const QStringList& headers,
+                                     const std::vector<QStringList>& rows)
 {
     auto field = [](const QString& f) {
         if (f.contains(',') || f.contains('"') || f.contains('\n') || f.contains('\r')) {

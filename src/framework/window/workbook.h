@@ -40,25 +40,60 @@ struct ShownNumber {
 // a sign "+", a bare decimal point or a unit holding a quote is no shown number.
 std::optional<ShownNumber> shown_number(const QString& text);
 
+// Why a save failed: what went wrong, what it names and the system's or the
+// workbook library's reason, told as a sentence in a window's language by
+// text(). The English sentences are those the program always gave.
+struct SaveFailure {
+    enum class Code {
+        NoFileName,            // no path was given
+        NameTooLong,           // `length` units of `unit_is_bytes`, at most `limit`: `path`
+        NoSuchFolder,          // the folder `path`
+        NotAFile,              // `path` is a folder or a device
+        CannotReplace,         // `path` may not be replaced, or the move onto it failed
+        CannotWriteIn,         // no temporary file could be made in the folder `path`
+        CannotWrite,           // `path` cannot be written (a chain of links without end, a failed write)
+        CannotFlush,           // `path` could not be put on the disk
+        CannotSetPermissions,  // of `path`
+        NoOpenableName,        // neither `path` nor the temporary folder `other_path` has a name the library opens
+        CannotCreateWorkbook,
+        InvalidSheetName,      // `path` is the sheet's name; the library's `library_error` says why
+        CannotAddSheet,        // `path` is the sheet's name
+        NotEnoughMemory,
+        WorkbookNotWritten,    // with the system's reason, when it gave one
+        WorkbookRefused,       // the library's `library_error` says why
+    };
+    Code code = Code::CannotWrite;
+    QString path;
+    QString other_path;
+    int system_error = 0;   // the system's error number (errno), or 0
+    QString system_text;    // the system's own words where it gave no number (Windows, Qt)
+    int library_error = 0;  // the workbook library's error code
+    long length = 0, limit = 0;
+    bool unit_is_bytes = true;  // of a name's length (else characters)
+
+    // The sentence, in "en" or "fa".
+    QString text(const QString& language = QStringLiteral("en")) const;
+};
+
 // Writes the workbook; returns the failure's description, or nothing on success.
 // Numbers inside the workbook's parts are written with the "C" conventions
 // whatever the process's numeric locale.
-std::optional<QString> write_workbook(const QString& path, const std::vector<Sheet>& sheets);
+std::optional<SaveFailure> write_workbook(const QString& path, const std::vector<Sheet>& sheets);
 
 // Comma-separated UTF-8 with a byte-order mark, header row first, fields
 // quoted where they hold a comma, a quote or a line break; each line ends
 // with the platform's line end (CR LF on Windows, LF elsewhere).
-std::optional<QString> write_csv(const QString& path, const QStringList& headers,
-                                 const std::vector<QStringList>& rows);
+std::optional<SaveFailure> write_csv(const QString& path, const QStringList& headers,
+                                    const std::vector<QStringList>& rows);
 
 // Saves `bytes` as the file `path` (see the top of this file); returns the
 // failure's description, or nothing on success.
-std::optional<QString> save_file(const QString& path, const QByteArray& bytes);
+std::optional<SaveFailure> save_file(const QString& path, const QByteArray& bytes);
 
 // The same for content that a writer puts into a file by its name: `write`
 // fills the (empty) temporary file it is given and returns its failure, if any.
-std::optional<QString> save_file(const QString& path,
-                                 const std::function<std::optional<QString>(const QString& temporary)>& write);
+std::optional<SaveFailure> save_file(const QString& path,
+                                     const std::function<std::optional<SaveFailure>(const QString& temporary)>& write);
 
 // Whether the user may write the existing file `path`: the system's answer for
 // the program's effective user, unless a check is set here. Tests that run as

@@ -634,7 +634,7 @@ void BoltConnectionAnalyzer::export_to_excel_button_pushed()
     for (const auto& r : *results_rows) sheets[0].rows.push_back(cells(r));
     for (const auto& r : *calc_rows) sheets[1].rows.push_back(cells(r));
     if (const auto failure = write_workbook(path, sheets)) {
-        error_box(fill(t("save_error"), *failure));
+        error_box(fill(t("save_error"), failure->text(language)));
         return;
     }
     success_box(fill(t("save_success"), embedded(t("save_success"), path)));

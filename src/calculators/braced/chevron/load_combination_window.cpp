@@ -443,7 +443,7 @@ void LoadCombinationModule::save_to_excel()
     sheet.headers = QStringList{"Combination", "Value", "Unit", "Calculation"};
     sheet.rows = *table_data;
     if (const auto error = ui::write_workbook(path, {sheet})) {
-        ui::show_message(this, ui::BoxKind::Critical, "Error", "Error saving file: " + *error);
+        ui::show_message(this, ui::BoxKind::Critical, "Error", "Error saving file: " + error->text());
         return;
     }
     ui::show_message(this, ui::BoxKind::Information, "Success", "Results saved to " + path + ".");

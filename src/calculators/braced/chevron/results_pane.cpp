@@ -597,7 +597,7 @@ void VisualizationModule::save_excel_button_pushed()
             sheet.rows.push_back(
                 {r.floor, r.parameter, r.value, r.unit, r.criteria, r.status, r.formula, r.formula_values, r.description});
         if (const auto failure = ui::write_workbook(path, {sheet})) {
-            error("Error saving to Excel: " + *failure);
+            error("Error saving to Excel: " + failure->text());
             return;
         }
         ui::show_message(this, ui::BoxKind::Information, "Success", "Results saved to " + path);

@@ -123,19 +123,20 @@ QMainWindow* make_guide_window(QWidget* owner)
         {"d5", "0.69D + Ω₀·0.3Ex + Ω₀·1.0Ey"}, {"d6", "0.69D + Ω₀·0.3Ex - Ω₀·1.0Ey"},
         {"d7", "0.69D - Ω₀·0.3Ex + Ω₀·1.0Ey"}, {"d8", "0.69D - Ω₀·0.3Ex - Ω₀·1.0Ey"},
     };
+    // English, as the rest of the designer.
     static const char* const kSymbols[][2] = {
-        {"D", "بار مرده"},
-        {"L", "بار زنده"},
-        {"S", "بار برف"},
-        {"Ex", "بار زلزله در جهت X"},
-        {"Ey", "بار زلزله در جهت Y"},
-        {"Ev", "بار زلزله قائم"},
-        {"Ω₀", "ضریب افزایش مقاومت (2، 2.5 یا 3 بسته به نوع سیستم)"},
+        {"D", "Dead Load"},
+        {"L", "Live Load"},
+        {"S", "Snow Load"},
+        {"Ex", "Earthquake Load in X direction"},
+        {"Ey", "Earthquake Load in Y direction"},
+        {"Ev", "Vertical Earthquake Load"},
+        {"Ω₀", "Overstrength factor (2, 2.5 or 3 by the structural system)"},
     };
     auto* w = new QMainWindow(owner, Qt::Window);
     w->setObjectName("guide_window");
     w->setAttribute(Qt::WA_DeleteOnClose);
-    const QString title = QString::fromUtf8("راهنمای ترکیبات بار");
+    const QString title = QStringLiteral("Load Combination Guide");
     w->setWindowTitle(title);
     w->setGeometry(100, 100, 600, 600);
     auto* scroll = new QScrollArea(w);
@@ -151,11 +152,11 @@ QMainWindow* make_guide_window(QWidget* owner)
         layout->addWidget(label);
     };
     add(title, 14, true, 0);
-    add(QString::fromUtf8("با مولفه قائم:"), 12, false, 0);
+    add(QStringLiteral("Combinations for With Vertical Component:"), 12, false, 0);
     for (int i = 0; i < 32; ++i) add(QString::fromUtf8(kLines[i][0]) + ": " + QString::fromUtf8(kLines[i][1]), 11, false, 10);
-    add(QString::fromUtf8("بدون مولفه قائم:"), 12, false, 0);
+    add(QStringLiteral("Combinations for Without Vertical Component:"), 12, false, 0);
     for (int i = 32; i < 48; ++i) add(QString::fromUtf8(kLines[i][0]) + ": " + QString::fromUtf8(kLines[i][1]), 11, false, 10);
-    add(QString::fromUtf8("توضیحات:"), 12, false, 0);
+    add(QStringLiteral("Descriptions:"), 12, false, 0);
     for (const auto& s : kSymbols) add(QString::fromUtf8(s[0]) + ": " + QString::fromUtf8(s[1]), 11, false, 10);
     layout->addStretch();
     scroll->setWidget(content);

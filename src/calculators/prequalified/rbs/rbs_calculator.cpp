@@ -258,7 +258,7 @@ void RBSCalculator::save_to_excel(const std::vector<QStringList>& results, const
     sheet.name = "Sheet1";
     sheet.headers = texts_ ? texts_->list(language, "table_headers") : QStringList();
     sheet.rows = results;
-    if (const auto failure = ui::write_workbook(file_name, {sheet})) throw std::runtime_error(failure->toStdString());
+    if (const auto failure = ui::write_workbook(file_name, {sheet})) throw std::runtime_error(failure->text(language).toStdString());
 }
 
 }  // namespace kelvaron::calc::prequalified::rbs::split

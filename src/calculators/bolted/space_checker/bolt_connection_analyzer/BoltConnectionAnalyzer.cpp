@@ -280,7 +280,7 @@ void BoltConnectionAnalyzer::export_to_excel()
     std::vector<kelvaron::ui::Sheet> sheets{{"Spacing Checks", tl("table_headers"), rows_of(spacing_table), {}},
                                             {"Strength Calculations", tl("calc_table_headers"), rows_of(calc_table), {}}};
     if (const auto failure = kelvaron::ui::write_workbook(path, sheets)) {
-        kelvaron::ui::show_message(this, BoxKind::Critical, "Export Status", fill(t("export_failed"), *failure));
+        kelvaron::ui::show_message(this, BoxKind::Critical, "Export Status", fill(t("export_failed"), failure->text(language)));
         return;
     }
     kelvaron::ui::show_message(this, BoxKind::Information, "Export Status", fill(t("export_success"), kelvaron::ui::embedded(t("export_success"), path)));
