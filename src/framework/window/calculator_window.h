@@ -237,6 +237,7 @@ enum class ErrorRow {
     Blank,          // the table emptied to one blank row
     Empty,          // the table emptied to no rows, the headers stay
     EmptiedCells,   // every row stays, with its cells emptied
+    Cells,          // one row of WindowConfig::error_row_cells
 };
 
 // What the smallest screen the program is made for (1366 x 768) leaves a
@@ -274,7 +275,13 @@ struct WindowConfig {
     QString save_check_style;
     // A failure's box shows the message as it is, not inside error_calculation.
     bool failure_box_as_is = false;
+    // The title of the window's error boxes in Persian (empty: "خطا"); "Error"
+    // keeps it English in both languages.
+    QString error_title_fa;
     ErrorRow error_row = ErrorRow::Message;
+    // ErrorRow::Cells: the error row's cells in column order; "{error}" is
+    // "Error" / "خطا", "{message}" the message, any other text stands as it is.
+    QStringList error_row_cells;
     // Held values: an empty field reads as 0 at Calculate (else it is refused
     // as not a number).
     bool empty_reads_zero_at_calculate = true;
@@ -336,6 +343,9 @@ enum class RefusalShows {
     BoxAndRow,  // the critical box and the error row
     BoxOnly,    // the box only: the table and the held result stay
     RowOnly,    // the error row only, no box
+    // The box of a failure, the text inside error_calculation ("Calculation
+    // Error: {}"); the table and the held result stay.
+    FailureBoxOnly,
 };
 
 // A failure whose description is shown as it is (after the window's prefix).
@@ -354,6 +364,10 @@ struct RowValue {
     double number = 0.0;
     int decimals = 2;
     QString en, fa;  // a state's texts (not applicable: its texts)
+    QString unit;    // a number with its unit in the same cell ("6.0 mm"): quantity_in
+    // A state the screen shows in English in either language (the window's
+    // table is English there); a save writes it in the language of the moment.
+    bool english_on_screen = false;
 
     // The shown text in `language` (a number: fmt's fixed point of `decimals`;
     // throws NonFiniteValue for inf or NaN).
@@ -362,18 +376,56 @@ struct RowValue {
 // quantity(A): A with two decimals; quantity(ratio, 3): three.
 inline RowValue quantity(double value, int decimals = 2)
 {
-    return RowValue{RowValue::Kind::Number, value, decimals, {}, {}};
+    RowValue v;
+    v.number = value;
+    v.decimals = decimals;
+    return v;
 }
 // state_text("Pass", "ایمن"): a state, shown and saved as text.
 inline RowValue state_text(const QString& en, const QString& fa)
 {
-    return RowValue{RowValue::Kind::State, 0.0, 0, en, fa};
+    RowValue v;
+    v.kind = RowValue::Kind::State;
+    v.en = en;
+    v.fa = fa;
+    return v;
 }
 // A value that does not apply: "-" unless the window says otherwise.
 inline RowValue not_applicable(const QString& en = "-", const QString& fa = "-")
 {
-    return RowValue{RowValue::Kind::NotApplicable, 0.0, 0, en, fa};
+    RowValue v = state_text(en, fa);
+    v.kind = RowValue::Kind::NotApplicable;
+    return v;
 }
+// quantity_in(a, 1, "mm"): a number and its unit in one cell, "6.0 mm"
+// (a table whose value column carries the unit).
+inline RowValue quantity_in(double value, int decimals, const QString& unit)
+{
+    RowValue v = quantity(value, decimals);
+    v.unit = unit;
+    return v;
+}
+// A state or "not applicable" that shows in English on the screen in either
+// language; a save writes it in the language of the moment.
+inline RowValue english_on_screen(RowValue v)
+{
+    v.english_on_screen = true;
+    return v;
+}
+
+// A cell in both languages besides the value: a status word, a formula or a
+// note with words in it. `at` counts the cells after the row's name (a row
+// without a name: from its first cell). With `english_on_screen` the screen
+// shows the English text in either language; a save writes the language of
+// the moment.
+struct CellWords {
+    int at = 0;
+    QString en, fa;
+    bool english_on_screen = false;
+    // The screen keeps the language of the calculation at a switch (a save
+    // still writes the language of the moment).
+    bool stays_on_screen = false;
+};
 
 // One row of the results table: one display text per column, in column
 // order. A named row gets its name (column 0) from the window when it is
@@ -392,20 +444,46 @@ struct ResultRow {
     // A declared row (result()): its value, the first cell after the name;
     // a state or "not applicable" follows the language like the name.
     std::optional<RowValue> value;
+    // Where the value stands among the cells after the name (0: first; a
+    // table "Formula", "Calculation", "Value" has it at 2).
+    int value_at = 0;
+    // Cells in both languages (words()), set in the language shown.
+    std::vector<CellWords> worded;
 
     bool named() const { return !name_key.isEmpty() || !name_en.isEmpty(); }
+    // Cell `at` (after the name) in both languages: row(...).words(1, "OK", "مناسب").
+    ResultRow& words(int at, const QString& en, const QString& fa);
+    // The same, shown in English on the screen in either language and saved
+    // in the language of the moment.
+    ResultRow& words_english_on_screen(int at, const QString& en, const QString& fa);
+    // The same, shown in the language of the calculation until the next one
+    // (a switch leaves it) and saved in the language of the moment.
+    ResultRow& words_stay_on_screen(int at, const QString& en, const QString& fa);
 };
 // row("param_names", 0, {num(A), "mm²", "", ""})
 inline ResultRow row(const QString& name_key, int name_index, const QStringList& cells)
 {
-    return ResultRow{cells, name_key, name_index, {}, {}, false, {}};
+    ResultRow r;
+    r.cells = cells;
+    r.name_key = name_key;
+    r.name_index = name_index;
+    return r;
 }
 // A row shown as its cells stand.
-inline ResultRow plain_row(const QStringList& cells) { return ResultRow{cells, {}, -1, {}, {}, false, {}}; }
+inline ResultRow plain_row(const QStringList& cells)
+{
+    ResultRow r;
+    r.cells = cells;
+    return r;
+}
 // row("Section Area", "مساحت مقطع", {num(A), "mm²"}): the name declared with the row.
 inline ResultRow row(const QString& name_en, const QString& name_fa, const QStringList& cells)
 {
-    return ResultRow{cells, {}, -1, name_en, name_fa, false, {}};
+    ResultRow r;
+    r.cells = cells;
+    r.name_en = name_en;
+    r.name_fa = name_fa;
+    return r;
 }
 
 // A declared result row: its name in both languages (or item `index` of a
@@ -420,6 +498,12 @@ ResultRow result(const QString& name_en, const QString& name_fa, const RowValue&
                  const std::optional<QString>& unit = std::nullopt, const QStringList& further = {});
 ResultRow result(const QString& name_key, int name_index, const RowValue& value,
                  const std::optional<QString>& unit = std::nullopt, const QStringList& further = {});
+// A declared result row whose value follows cells of its own: a formula and
+// the formula with its operands put in, then the value and its unit, as a
+// table "Parameter", "Formula", "Calculation", "Value", "Unit" has them.
+//   result_after({"b_f / t_f", "200.0 / 10.0"}, "param_names", 1, quantity(bt), "")
+ResultRow result_after(const QStringList& before, const QString& name_key, int name_index, const RowValue& value,
+                       const std::optional<QString>& unit = std::nullopt, const QStringList& further = {});
 
 struct HeldResult {
     bool held = false;

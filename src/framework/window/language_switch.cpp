@@ -139,11 +139,12 @@ void CalculatorWindow::update_ui_texts()
     if (results_table_data.held) {
         const auto& rows = results_table_data.rows;
         for (int r = 0; r < static_cast<int>(rows.size()) && r < results_table->rowCount(); ++r) {
-            if (rows[r].value && rows[r].value->kind != RowValue::Kind::Number) {
+            if (detail::has_words(rows[r])) {
                 ResultRow shown = rows[r];
-                detail::retext_value(shown, language);
-                const int at = shown.named() ? 1 : 0;
-                if (auto* item = results_table->item(r, at); item && at < shown.cells.size()) {
+                detail::retext_value(shown, language, true);
+                for (const int at : detail::word_cells(shown)) {
+                    auto* item = results_table->item(r, at);
+                    if (!item || at >= shown.cells.size()) continue;
                     item->setText(shown.cells[at]);
                     item->setToolTip(item->text());
                 }

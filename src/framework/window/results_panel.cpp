@@ -43,8 +43,33 @@ QStringList HeldResult::values() const
 
 QString RowValue::text(const QString& language) const
 {
-    if (kind == Kind::Number) return QString::fromStdString(format_fixed(number, decimals));
+    if (kind == Kind::Number) {
+        const QString shown = QString::fromStdString(format_fixed(number, decimals));
+        return unit.isEmpty() ? shown : shown + " " + unit;
+    }
     return pick(language, en, fa);
+}
+
+ResultRow& ResultRow::words(int at, const QString& en, const QString& fa)
+{
+    worded.push_back(CellWords{at, en, fa, false});
+    while (cells.size() <= at) cells << QString();
+    cells[at] = en;
+    return *this;
+}
+
+ResultRow& ResultRow::words_english_on_screen(int at, const QString& en, const QString& fa)
+{
+    words(at, en, fa);
+    worded.back().english_on_screen = true;
+    return *this;
+}
+
+ResultRow& ResultRow::words_stay_on_screen(int at, const QString& en, const QString& fa)
+{
+    words(at, en, fa);
+    worded.back().stays_on_screen = true;
+    return *this;
 }
 
 namespace {
@@ -65,11 +90,35 @@ ResultRow declared_row(ResultRow r, const RowValue& value, const std::optional<Q
 
 namespace detail {
 
-void retext_value(ResultRow& r, const QString& language)
+void retext_value(ResultRow& r, const QString& language, bool on_screen)
 {
-    if (!r.value || r.value->kind == RowValue::Kind::Number) return;
-    const int at = r.named() ? 1 : 0;
-    if (at < r.cells.size()) r.cells[at] = r.value->text(language);
+    const int first = r.named() ? 1 : 0;
+    const auto shown_in = [&](bool english_on_screen) {
+        return on_screen && english_on_screen ? QString("en") : language;
+    };
+    if (r.value && r.value->kind != RowValue::Kind::Number) {
+        const int at = first + r.value_at;
+        if (at < r.cells.size()) r.cells[at] = r.value->text(shown_in(r.value->english_on_screen));
+    }
+    for (const CellWords& w : r.worded) {
+        const int at = first + w.at;
+        if (at < r.cells.size()) r.cells[at] = pick(shown_in(w.english_on_screen), w.en, w.fa);
+    }
+}
+
+bool has_words(const ResultRow& r)
+{
+    return !r.worded.empty() || (r.value && r.value->kind != RowValue::Kind::Number);
+}
+
+std::vector<int> word_cells(const ResultRow& r)
+{
+    const int first = r.named() ? 1 : 0;
+    std::vector<int> at;
+    if (r.value && r.value->kind != RowValue::Kind::Number) at.push_back(first + r.value_at);
+    for (const CellWords& w : r.worded)
+        if (!w.stays_on_screen) at.push_back(first + w.at);
+    return at;
 }
 
 }  // namespace detail
@@ -84,6 +133,15 @@ ResultRow result(const QString& name_key, int name_index, const RowValue& value,
                  const std::optional<QString>& unit, const QStringList& further)
 {
     return declared_row(row(name_key, name_index, {}), value, unit, further);
+}
+
+ResultRow result_after(const QStringList& before, const QString& name_key, int name_index, const RowValue& value,
+                       const std::optional<QString>& unit, const QStringList& further)
+{
+    ResultRow r = declared_row(row(name_key, name_index, {}), value, unit, further);
+    r.value_at = before.size();
+    r.cells = before + r.cells;
+    return r;
 }
 
 void CalculatorWindow::build_results_panel(QGridLayout* panels)
@@ -219,7 +277,7 @@ void CalculatorWindow::copy_selected_cells()
 
 void CalculatorWindow::show_and_hold(std::vector<ResultRow> rows, const QString& headers_key)
 {
-    for (auto& r : rows) detail::retext_value(r, language);
+    for (auto& r : rows) detail::retext_value(r, language, true);
     show_rows(rows);
     HeldResult held;
     held.held = true;
@@ -251,6 +309,9 @@ void CalculatorWindow::show_error_row(const QString& message)
     QStringList cells;
     if (config.error_row == ErrorRow::DashedMessage) {
         cells = QStringList{error, "-", "-", message};
+    } else if (config.error_row == ErrorRow::Cells) {
+        for (const QString& c : config.error_row_cells)
+            cells << (c == "{error}" ? error : c == "{message}" ? message : c);
     } else {
         cells = QStringList{error};
         while (cells.size() < std::max(1, config.error_value_column)) cells << QString();
