@@ -1199,7 +1199,8 @@ private Q_SLOTS:
         QCOMPARE(sheets.at(0).name, QString("BasePlateResults"));
         const auto saved = sheets.at(0).rows();
         QCOMPARE(saved.at(0), (QStringList{"Parameter", "Value", "Unit", "Calculation Description", "Status"}));
-        QCOMPARE(saved.at(5).value(4), QString("غیر ایمن"));
+        // The status in the language of the save, as every other cell.
+        QCOMPARE(saved.at(5).value(4), QString("Unsafe"));
     }
 
     void base_plate_refusals()

@@ -57,7 +57,7 @@ std::vector<ResultRow> NominalShearCalcGUI::compute(const Inputs& in)
     std::vector<ResultRow> rows;
     for (int i = 0; i < 10; ++i)
         rows.push_back(result("param_names", i, quantity(values[i]), i == 0 ? "mm²" : i == 9 ? "kN" : ""));
-    rows.push_back(result("param_names", 10, state_text(state.en, state.fa), ""));
+    rows.push_back(state_row(10, state));
     return rows;
 }
 

@@ -104,9 +104,11 @@ std::vector<ResultRow> NominalShearCalcGUI::compute(const Inputs& in)
         result_after({"0.6 * Fy * Aw * Cv2 / 1000",
                       "0.6 * " + Fys + " * " + num(r.Aw) + " * " + num(r.ladder.cv2) + " / 1000"},
                      "param_names", 6, quantity(r.Vn), "kN"),
-        // The state stands in the calculation column too.
-        result_after({"-", state.en}, "param_names", 7, state_text(state.en, state.fa), "")
-            .words(1, state.en, state.fa),
+        // The state stands in the calculation column too; both keep the
+        // language of the calculation at a switch.
+        row("param_names", 7, {"-", "", "", ""})
+            .words_stay_on_screen(1, state.en, state.fa)
+            .words_stay_on_screen(2, state.en, state.fa),
     };
 }
 

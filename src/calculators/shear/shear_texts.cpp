@@ -92,6 +92,11 @@ Words ladder_state(core::ShearBucklingState state)
     return {};
 }
 
+ResultRow state_row(int index, const Words& state)
+{
+    return row("param_names", index, {"", ""}).words_stay_on_screen(0, state.en, state.fa);
+}
+
 std::vector<ResultRow> plate_shear_rows(const core::PlateShearResult& r)
 {
     const Words state = ladder_state(r.ladder.state);
@@ -103,7 +108,7 @@ std::vector<ResultRow> plate_shear_rows(const core::PlateShearResult& r)
         result("param_names", 4, quantity(r.ladder.limits.lambda_r), ""),
         result("param_names", 5, quantity(r.ladder.cv2), ""),
         result("param_names", 6, quantity(r.Vn), "kN"),
-        result("param_names", 7, state_text(state.en, state.fa), ""),
+        state_row(7, state),
     };
 }
 

@@ -58,6 +58,11 @@ void add_family_texts(ui::TextTable& texts, const Words& title, ResultColumns co
 // The state of the shear buckling ladder in both languages.
 Words ladder_state(::kelvaron::shear::ShearBucklingState state);
 
+// Row `index` of param_names: the state and an empty unit cell. The state
+// keeps the language of the calculation at a switch; a save would write it
+// in the language of the moment.
+ui::ResultRow state_row(int index, const Words& state);
+
 // The eight rows of a ladder-based plate rule (10-2-6-3, 10-2-6-4): Aw,
 // slenderness, kv, λp, λr, Cv2, Vn and the state.
 std::vector<ui::ResultRow> plate_shear_rows(const ::kelvaron::shear::PlateShearResult& r);

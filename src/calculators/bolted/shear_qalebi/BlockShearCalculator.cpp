@@ -211,7 +211,8 @@ std::vector<ResultRow> BlockShearCalculator::compute(const Inputs& in)
             result("param_names", 6, quantity(r.rn), std::nullopt, {e_rn}),
             result("param_names", 7, quantity(r.design), std::nullopt, {e_design}),
             result("param_names", 8, quantity(input.tu), std::nullopt, {num(input.tu)}),
-            result("param_names", 9, state_text(texts.text("en", state), texts.text("fa", state)), std::nullopt, {""})};
+            // The status keeps the language of the calculation on the screen.
+            row("param_names", 9, {"", ""}).words_stay_on_screen(0, texts.text("en", state), texts.text("fa", state))};
 }
 
 QString BlockShearCalculator::picture_name() const

@@ -156,7 +156,7 @@ std::vector<ResultRow> BasePlateDesign::compute(const Inputs& in)
                 ""}),
         result("param_names", 3, quantity(r.phi_Pp / 1000.0), "kN", {two(r.phi) + " * " + two(r.Pp), ""}),
         result("param_names", 4, quantity(r.Pu), "kN", {"Pu = " + two(r.Pu) + " kN", ""})
-            .words(3, texts.text("en", status), texts.text("fa", status)),
+            .words_stay_on_screen(3, texts.text("en", status), texts.text("fa", status)),
     };
 }
 
