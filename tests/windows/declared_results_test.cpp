@@ -96,7 +96,8 @@ protected:
 // status in both languages, a verdict the screen keeps in English, a note
 // that follows the language, a warning row without a name; refusals in the
 // failure box (titled "Error" in both languages) or in an error row of the
-// window's own cells.
+// window's own cells. The warning text keeps the language of its
+// calculation on the screen.
 WindowConfig worded_config()
 {
     WindowConfig c = check_config();
@@ -135,7 +136,7 @@ protected:
                 .words_english_on_screen(2, "OK", "مناسب"),
             result_after({"-"}, "param_names", 1, english_on_screen(state_text("Safe", "ایمن")))
                 .words(2, "Checked", "کنترل شد"),
-            plain_row({}).words_english_on_screen(0, "Warning 1", "هشدار 1").words(1, "Too small", "کوچک"),
+            plain_row({}).words_english_on_screen(0, "Warning 1", "هشدار 1").words_stay_on_screen(1, "Too small", "کوچک"),
         };
     }
 };
@@ -266,13 +267,14 @@ private slots:
         QVERIFY(sheets[0].cells.at({1, 2}).number);
         QCOMPARE(sheets[0].cells.at({1, 2}).number_format, QString("0.00\" mm\""));
         // The screen is unchanged by the save; a switch re-texts only the
-        // words that follow the language.
+        // words that follow the language: the warning text keeps the
+        // language of its calculation.
         QCOMPARE(table_rows(w.results_table), rows);
         english(&w);
         rows = table_rows(w.results_table);
         QCOMPARE(rows[0], (QStringList{"Throat", "0.707·a", "4.24 mm", "OK"}));
         QCOMPARE(rows[1], (QStringList{"Verdict", "-", "Safe", "Checked"}));
-        QCOMPARE(rows[2], (QStringList{"Warning 1", "Too small", "", ""}));
+        QCOMPARE(rows[2], (QStringList{"Warning 1", "کوچک", "", ""}));
         saved = saved_rows(w.save_button, dialogs, dir.filePath("en.xlsx"));
         QCOMPARE(saved[1], (QStringList{"Throat", "0.707·a", "4.24 mm", "OK"}));
         QCOMPARE(saved[2], (QStringList{"Verdict", "-", "Safe", "Checked"}));

@@ -4,7 +4,8 @@
 // three weld stress windows share (shear and bending, the C
 // group under shear and torsion, tension and bending): their window
 // configuration (inputs, guide picture, results; Reset; the held table with
-// English row names exported as CSV, the export always enabled), their common
+// words English on the screen exported as CSV in the language of the moment,
+// the export always enabled), their common
 // texts and the rows they have in common (plate thickness, throat, Fue,
 // allowable stress and the warning rows).
 #include <QString>
@@ -32,7 +33,7 @@ struct StressWindowShape {
 ui::WindowConfig weld_window_config();
 
 // Persian and English with Reset; the electrode list is filled again on a
-// switch ("E60"); the held row names are exported in English.
+// switch ("E60").
 void bilingual_with_reset(ui::WindowConfig& c);
 
 // The held table saved as an Excel workbook ("Save Excel File", no proposed
