@@ -33,10 +33,10 @@ using kelvaron::test::table_column;
 using kelvaron::test::table_rows;
 using ui::BoxKind;
 using ui::CalculatorWindow;
-using TwoI = calc::compression_composite_section_i::composite_double_i_compression::CompositeDoubleICompression;
-using Braced = calc::compression_bast_page80::composite_double_i_braced_compression::CompositeDoubleIBracedCompression;
-using Lacing = calc::compression_bast_page80::diagonal_brace_design::DiagonalBraceDesign;
-using Batten = calc::compression_bast_page80::parallel_brace_design::ParallelBraceDesign;
+using TwoI = calc::compression::composite_section_i::composite_double_i_compression::CompositeDoubleICompression;
+using Braced = calc::compression::bast_page80::composite_double_i_braced_compression::CompositeDoubleIBracedCompression;
+using Lacing = calc::compression::bast_page80::diagonal_brace_design::DiagonalBraceDesign;
+using Batten = calc::compression::bast_page80::parallel_brace_design::ParallelBraceDesign;
 
 namespace {
 

@@ -32,12 +32,12 @@ using kelvaron::test::table_headers;
 using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
 using kelvaron::test::type_all;
-using MinorAxis = kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_6_iand_channel::NominalMomentCalc;
-using Box = kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_7_box_hss::NominalMomentCalcBoxHSS;
-using Round = kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss::NominalMomentCalcCircularHSS;
-using Tee = kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_9_tee_double_angle::NominalMomentCalcTeeDoubleAngle;
-using Solid = kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_11_solid_section::NominalMomentCalcSolidSection;
-namespace tee_window = kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_9_tee_double_angle;
+using MinorAxis = kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_6_iand_channel::NominalMomentCalc;
+using Box = kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_7_box_hss::NominalMomentCalcBoxHSS;
+using Round = kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss::NominalMomentCalcCircularHSS;
+using Tee = kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_9_tee_double_angle::NominalMomentCalcTeeDoubleAngle;
+using Solid = kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_11_solid_section::NominalMomentCalcSolidSection;
+namespace tee_window = kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_9_tee_double_angle;
 
 namespace {
 

@@ -55,12 +55,12 @@ using kelvaron::test::type_into;
 using kelvaron::test::type_all;
 using kelvaron::ui::BoxKind;
 using kelvaron::ui::ChartWindow;
-namespace pm = kelvaron::calc::mp_moment::plastic_moment_calc_10_2_5_2;
+namespace pm = kelvaron::calc::flexure::plastic_moment_calc_10_2_5_2;
 namespace fx = kelvaron::flexure;
-using CustomI = kelvaron::calc::mp_moment::plastic_moment_calc_10_2_5_3_custom_i::PlasticMomentCalcCustomI;
-using Slenderness = kelvaron::calc::mp_moment::section_slenderness_app_moment::SectionSlendernessMoment;
-using SinglySymmetric = kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_4_asymmetric_i::NominalMomentCalcAsymmetricI;
-using SlenderWeb = kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_5_asymmetric_i::NominalMomentCalcAsymmetricI;
+using CustomI = kelvaron::calc::flexure::plastic_moment_calc_10_2_5_3_custom_i::PlasticMomentCalcCustomI;
+using Slenderness = kelvaron::calc::flexure::section_slenderness_app_moment::SectionSlendernessMoment;
+using SinglySymmetric = kelvaron::calc::flexure::nominal_moment_calc_10_2_5_4_asymmetric_i::NominalMomentCalcAsymmetricI;
+using SlenderWeb = kelvaron::calc::flexure::nominal_moment_calc_10_2_5_5_asymmetric_i::NominalMomentCalcAsymmetricI;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QStringList>
 
-namespace kelvaron::calc::composite_common {
+namespace kelvaron::calc::composite {
 
 using namespace kelvaron::ui;
 
@@ -70,4 +70,4 @@ ui::ResultRow english_row(const QString& name_en, const QString& name_fa, const 
     return r;
 }
 
-}  // namespace kelvaron::calc::composite_common
+}  // namespace kelvaron::calc::composite

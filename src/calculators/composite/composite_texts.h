@@ -8,7 +8,7 @@
 #include "framework/window/calculator_window.h"
 #include "framework/window/text_table.h"
 
-namespace kelvaron::calc::composite_common {
+namespace kelvaron::calc::composite {
 
 // Two panels (scrolling inputs, a parameter/value table), the result held
 // until the inputs change, recalculated on a language switch; the save
@@ -27,4 +27,4 @@ void fill_most_of_screen(QWidget& window);
 // moment (a number is the same in both).
 ui::ResultRow english_row(const QString& name_en, const QString& name_fa, const ui::RowValue& value);
 
-}  // namespace kelvaron::calc::composite_common
+}  // namespace kelvaron::calc::composite

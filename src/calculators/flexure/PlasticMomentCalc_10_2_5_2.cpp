@@ -13,7 +13,7 @@
 #include "framework/chart/line_chart.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::mp_moment::plastic_moment_calc_10_2_5_2 {
+namespace kelvaron::calc::flexure::plastic_moment_calc_10_2_5_2 {
 
 using namespace kelvaron::ui;
 namespace fx = kelvaron::flexure;
@@ -434,7 +434,7 @@ void PlasticMomentCalcApp::plot_pushed()
     }
 }
 
-}  // namespace kelvaron::calc::mp_moment::plastic_moment_calc_10_2_5_2
+}  // namespace kelvaron::calc::flexure::plastic_moment_calc_10_2_5_2
 
 KELVARON_REGISTER_WINDOW("Mp-Moment/10-2-5", "PlasticMomentCalc_10_2_5_2", "PlasticMomentCalcApp",
-                         kelvaron::calc::mp_moment::plastic_moment_calc_10_2_5_2::PlasticMomentCalcApp)
+                         kelvaron::calc::flexure::plastic_moment_calc_10_2_5_2::PlasticMomentCalcApp)

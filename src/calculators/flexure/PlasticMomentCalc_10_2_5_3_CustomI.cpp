@@ -7,7 +7,7 @@
 #include "framework/chart/line_chart.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::mp_moment::plastic_moment_calc_10_2_5_3_custom_i {
+namespace kelvaron::calc::flexure::plastic_moment_calc_10_2_5_3_custom_i {
 
 using namespace kelvaron::ui;
 namespace fx = kelvaron::flexure;
@@ -138,7 +138,7 @@ ChartWindow* PlasticMomentCalcCustomI::plot_button_pushed()
     return window;
 }
 
-}  // namespace kelvaron::calc::mp_moment::plastic_moment_calc_10_2_5_3_custom_i
+}  // namespace kelvaron::calc::flexure::plastic_moment_calc_10_2_5_3_custom_i
 
 KELVARON_REGISTER_WINDOW("Mp-Moment/10-2-5", "PlasticMomentCalc_10_2_5_3_CustomI", "PlasticMomentCalcCustomI",
-                         kelvaron::calc::mp_moment::plastic_moment_calc_10_2_5_3_custom_i::PlasticMomentCalcCustomI)
+                         kelvaron::calc::flexure::plastic_moment_calc_10_2_5_3_custom_i::PlasticMomentCalcCustomI)

@@ -3,7 +3,7 @@
 #include "calculators/flexure/flexure_texts.h"
 #include "core/common/numbers.h"
 
-namespace kelvaron::calc::mp_moment {
+namespace kelvaron::calc::flexure {
 
 using namespace kelvaron::ui;
 namespace fx = kelvaron::flexure;
@@ -148,4 +148,4 @@ std::vector<ResultRow> AsymmetricIWindow::compute(const Inputs& in)
     return param_rows(values, units);
 }
 
-}  // namespace kelvaron::calc::mp_moment
+}  // namespace kelvaron::calc::flexure

@@ -3,10 +3,10 @@
 #include <QStringList>
 #include <cmath>
 
-namespace kelvaron::calc::mp_moment {
+namespace kelvaron::calc::flexure {
 
-using flexure::ElementStatus;
-using flexure::LimitState;
+using kelvaron::flexure::ElementStatus;
+using kelvaron::flexure::LimitState;
 using ui::pick;
 
 QString element_status_word(ElementStatus s, const QString& language, bool capital_c)
@@ -126,4 +126,4 @@ ui::WindowConfig nominal_moment_config()
     return c;
 }
 
-}  // namespace kelvaron::calc::mp_moment
+}  // namespace kelvaron::calc::flexure

@@ -169,6 +169,7 @@ void CalculatorWindow::build()
     if (config.layout.frame == Frame::ThreePanelsOwnMiddle) build_own_middle_panel(panels);
     build_results_panel(panels);
     place_buttons();
+    place_below_fields();
     connect_fields();
 
     // Texts, starting texts, style.
@@ -322,6 +323,8 @@ void CalculatorWindow::build_own_middle_panel(QGridLayout* panels)
     middle_layout = new QVBoxLayout(middle_panel);
     middle_layout->setContentsMargins(margin, margin, margin, margin);
     middle_layout->setSpacing(10);
+    for (const auto& list : record_lists_)
+        if (list->spec.place == ListPlace::Middle) list->build_in_middle(middle_layout, middle_panel);
     fill_panel(PanelPart::Middle, middle_layout);
     panels->addWidget(middle_panel, 0, 1);
 }

@@ -27,6 +27,7 @@
 #include <QStringList>
 #include <QVector>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -53,6 +54,11 @@ class QVBoxLayout;
 class QFrame;
 
 namespace kelvaron::ui {
+
+class RecordListEditor;
+template <typename Record>
+class RecordList;
+struct RecordListSpec;
 
 enum class LanguageSwitch { Plain, Refilling };
 enum class WindowEnding { ShowMaximized, ShowNormal, NotShown, MaximizeByTimer };
@@ -83,6 +89,9 @@ enum class PanelPart {
     Middle,        // the middle panel of ThreePanelsOwnMiddle
     BelowResults,  // under the results table, in its panel (every frame)
     AboveResults,  // above the results label, in the results panel (every frame)
+    // In the left panel under the fields (and under a record list standing
+    // there, record_list.h), across both columns.
+    BelowFields,
 };
 // Margins and spacing of the page and its panels.
 enum class Spacing {
@@ -608,6 +617,11 @@ protected:
     // below that tab's scrolling fields (always in view): objectName and text
     // key `key`, always enabled.
     QPushButton* add_tab_button(const QString& key, int tab);
+    // A list of records with Add, Edit and Delete (record_list.h, which
+    // defines it): the window keeps `records`; the base builds and places
+    // the editor as `spec` says.
+    template <typename Record>
+    RecordList<Record>& record_list(std::vector<Record>& records, RecordListSpec spec);
 
     // Declares how the core's RuleError `code` is refused: the text of `key`
     // (by default "error_" + code), its placeholders filled with the rule's
@@ -649,8 +663,9 @@ protected:
     // While Calculate is disabled: the labels of the fields marked, as the
     // button's tool tip says them (empty when no field is marked).
     QString held_back_text() const;
-    // Computes and formats the result rows; throws on failure.
-    virtual std::vector<ResultRow> compute(const Inputs& in) = 0;
+    // Computes and formats the result rows; throws on failure. A window
+    // with a Calculate flow of its own leaves it out: the default gives no rows.
+    virtual std::vector<ResultRow> compute(const Inputs&) { return {}; }
     // The guide picture for the current options; empty: no picture.
     virtual QString picture_name() const { return {}; }
     // The picture of frame `frame` (layout.picture_frames); frame 0 takes
@@ -729,6 +744,13 @@ protected:
 private:
     template <typename Handle>
     friend class FieldBuilder;
+    friend class RecordListEditor;
+    void adopt_record_list(std::unique_ptr<RecordListEditor> editor);
+    // The left grid's first row under the fields.
+    int fields_end_row() const;
+    // The record lists and the window's own widgets under the fields.
+    void place_below_fields();
+    std::vector<std::unique_ptr<RecordListEditor>> record_lists_;
     FieldBuilder<NumberField> declare_number(const QString& name);
     int declare(FieldKind kind, const QString& name);
     FieldDecl& decl(int index) { return fields_[static_cast<std::size_t>(index)]; }

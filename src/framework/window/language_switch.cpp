@@ -135,6 +135,7 @@ void CalculatorWindow::update_ui_texts()
     results_label->setText(t("results_label"));
     results_table->setHorizontalHeaderLabels(tl("table_headers"));
     language_label->setText(t("language_label"));
+    for (const auto& list : record_lists_) list->retext();
 
     if (results_table_data.held) {
         const auto& rows = results_table_data.rows;

@@ -13,7 +13,7 @@
 #include "framework/registry.h"
 #include "framework/window/guide_picture.h"
 
-namespace kelvaron::calc::channel_shear_connector_calculator::channel_shear_ui {
+namespace kelvaron::calc::composite::channel_shear_connector_calculator::channel_shear_ui {
 
 using namespace kelvaron::ui;
 namespace cs = kelvaron::composite;
@@ -24,12 +24,12 @@ const char* const kPicture = "Shear-Composite.png";
 
 WindowConfig channel_config()
 {
-    return composite_common::held_table_config("composite section/ChannelShearConnectorCalculator");
+    return calc::composite::held_table_config("composite section/ChannelShearConnectorCalculator");
 }
 
 void add_texts(TextTable& t)
 {
-    composite_common::add_held_table_texts(t);
+    calc::composite::add_held_table_texts(t);
     t.add("window_title", "Channel Shear Connector Calculator", "محاسبه\u200cگر اتصالات برشی نبشی");
     t.add("show_image_button", "Show Guide Image", "نمایش تصویر راهنما");
     t.add("image_not_found",
@@ -93,7 +93,7 @@ ChannelShearCalculator::ChannelShearCalculator() : SlabWidthWindow(channel_confi
     update_section_fields();
     if (save_button) save_button->setEnabled(true);
 
-    composite_common::fill_most_of_screen(*this);
+    calc::composite::fill_most_of_screen(*this);
 }
 
 void ChannelShearCalculator::update_ui_texts()
@@ -141,7 +141,7 @@ std::vector<ResultRow> ChannelShearCalculator::compute(const Inputs& in)
     // languages; a save writes them in the language of the moment.
     std::vector<ResultRow> rows;
     const auto add = [&rows](const QString& en, const QString& fa, const RowValue& value) {
-        rows.push_back(composite_common::english_row(en, fa, value));
+        rows.push_back(calc::composite::english_row(en, fa, value));
     };
     add("Section Input Mode", "حالت ورودی مقطع", plates() ? state_text("Manual I-Section", "ورودی دستی مقطع I") : state_text("Direct As Input", "ورودی مستقیم As"));
     if (plates()) add("Section Type", "نوع مقطع", symmetric() ? state_text("Symmetric I-Section", "مقطع I متقارن") : state_text("Asymmetric I-Section", "مقطع I نامتقارن"));
@@ -194,8 +194,8 @@ std::vector<ResultRow> ChannelShearCalculator::compute(const Inputs& in)
     return rows;
 }
 
-}  // namespace kelvaron::calc::channel_shear_connector_calculator::channel_shear_ui
+}  // namespace kelvaron::calc::composite::channel_shear_connector_calculator::channel_shear_ui
 
 KELVARON_REGISTER_WINDOW("composite section/ChannelShearConnectorCalculator", "channel_shear_ui",
                          "ChannelShearCalculator",
-                         kelvaron::calc::channel_shear_connector_calculator::channel_shear_ui::ChannelShearCalculator)
+                         kelvaron::calc::composite::channel_shear_connector_calculator::channel_shear_ui::ChannelShearCalculator)

@@ -5,7 +5,7 @@
 #include "core/compression/lacing.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::compression_bast_page80::diagonal_brace_design {
+namespace kelvaron::calc::compression::bast_page80::diagonal_brace_design {
 
 namespace core = kelvaron::compression;
 
@@ -129,7 +129,7 @@ std::vector<ResultRow> DiagonalBraceDesign::compute(const Inputs& in)
     return rows_with_warnings(to_qt(r.value_texts()), units, to_qt(r.descriptions), warnings);
 }
 
-}  // namespace kelvaron::calc::compression_bast_page80::diagonal_brace_design
+}  // namespace kelvaron::calc::compression::bast_page80::diagonal_brace_design
 
 KELVARON_REGISTER_WINDOW("Compression/Bast-page80", "DiagonalBraceDesign", "DiagonalBraceDesign",
-                         kelvaron::calc::compression_bast_page80::diagonal_brace_design::DiagonalBraceDesign)
+                         kelvaron::calc::compression::bast_page80::diagonal_brace_design::DiagonalBraceDesign)

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace kelvaron::calc::compression_bast_page80 {
+namespace kelvaron::calc::compression::bast_page80 {
 
 using ui::pick;
 
@@ -156,4 +156,4 @@ std::vector<ResultRow> rows_with_warnings(const QStringList& values, const QStri
     return rows;
 }
 
-}  // namespace kelvaron::calc::compression_bast_page80
+}  // namespace kelvaron::calc::compression::bast_page80

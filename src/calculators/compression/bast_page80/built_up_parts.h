@@ -17,7 +17,7 @@
 #include "core/compression/built_up.h"
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::compression_bast_page80 {
+namespace kelvaron::calc::compression::bast_page80 {
 
 using ui::Inputs;
 using ui::ResultRow;
@@ -71,4 +71,4 @@ bool field_sign_ok(const Inputs& in, const QString& name);
 
 QStringList to_qt(const std::vector<std::string>& texts);
 
-}  // namespace kelvaron::calc::compression_bast_page80
+}  // namespace kelvaron::calc::compression::bast_page80

@@ -11,10 +11,10 @@
 #include "framework/chart/column_curve_chart.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::compression_composite_section_i::composite_double_i_compression {
+namespace kelvaron::calc::compression::composite_section_i::composite_double_i_compression {
 
 namespace core = kelvaron::compression;
-using namespace compression_bast_page80;
+using namespace calc::compression::bast_page80;
 using ui::Refusal;
 
 namespace {
@@ -75,7 +75,7 @@ CompositeDoubleICompression::CompositeDoubleICompression()
 bool CompositeDoubleICompression::inputs_valid(const Inputs& in) const
 {
     for (const char* name : kInputs)
-        if (!compression_bast_page80::field_sign_ok(in, name)) return false;
+        if (!calc::compression::bast_page80::field_sign_ok(in, name)) return false;
     return true;
 }
 
@@ -90,7 +90,7 @@ namespace {
 Member evaluate(const Inputs& in, const QString& refusal_template)
 {
     Member m;
-    m.section = core::double_i_section(compression_bast_page80::i_profile(in));
+    m.section = core::double_i_section(calc::compression::bast_page80::i_profile(in));
     m.strength = core::double_i_compressive_strength({m.section.Ag, m.section.rx_total,
                                                      m.section.ry_total, in["Kx"], in["Ky"],
                                                      in["Lx"], in["Ly"], in["E"], in["Fy"]});
@@ -149,9 +149,9 @@ ui::ChartWindow* CompositeDoubleICompression::plot_fcr_vs_lambda()
     return window;
 }
 
-}  // namespace kelvaron::calc::compression_composite_section_i::composite_double_i_compression
+}  // namespace kelvaron::calc::compression::composite_section_i::composite_double_i_compression
 
 KELVARON_REGISTER_WINDOW("Compression/CompositeSectionICompression", "CompositeDoubleICompression",
                          "CompositeDoubleICompression",
-                         kelvaron::calc::compression_composite_section_i::composite_double_i_compression::
+                         kelvaron::calc::compression::composite_section_i::composite_double_i_compression::
                              CompositeDoubleICompression)

@@ -8,7 +8,7 @@
 #include "core/common/numbers.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::limited_state::beam_analysis_gui {
+namespace kelvaron::calc::flexure::limited_state::beam_analysis_gui {
 
 using namespace kelvaron::ui;
 using namespace kelvaron::calc::flexure;
@@ -186,7 +186,7 @@ void BeamAnalysisGUI::change_language(int index)
     update_dead_load_label();
 }
 
-}  // namespace kelvaron::calc::limited_state::beam_analysis_gui
+}  // namespace kelvaron::calc::flexure::limited_state::beam_analysis_gui
 
 KELVARON_REGISTER_WINDOW("Limited State", "BeamAnalysisGUI", "BeamAnalysisGUI",
-                         kelvaron::calc::limited_state::beam_analysis_gui::BeamAnalysisGUI)
+                         kelvaron::calc::flexure::limited_state::beam_analysis_gui::BeamAnalysisGUI)

@@ -7,7 +7,7 @@
 #include "core/common/numbers.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::mp_moment::beam_analysis_gui {
+namespace kelvaron::calc::flexure::mp_moment::beam_analysis_gui {
 
 using namespace kelvaron::ui;
 using namespace kelvaron::calc::flexure;
@@ -135,7 +135,7 @@ void BeamAnalysisGUI::change_language(int index)
     update_dead_load_label();
 }
 
-}  // namespace kelvaron::calc::mp_moment::beam_analysis_gui
+}  // namespace kelvaron::calc::flexure::mp_moment::beam_analysis_gui
 
 KELVARON_REGISTER_WINDOW("Mp-Moment/10-2-5", "BeamAnalysisGUI", "BeamAnalysisGUI",
-                         kelvaron::calc::mp_moment::beam_analysis_gui::BeamAnalysisGUI)
+                         kelvaron::calc::flexure::mp_moment::beam_analysis_gui::BeamAnalysisGUI)

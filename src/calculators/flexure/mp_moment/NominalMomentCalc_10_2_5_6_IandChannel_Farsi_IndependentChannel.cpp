@@ -7,7 +7,7 @@
 #include "calculators/flexure/flexure_texts.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_6_iand_channel {
+namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_6_iand_channel {
 
 using namespace kelvaron::ui;
 namespace fx = kelvaron::flexure;
@@ -103,8 +103,8 @@ std::vector<ResultRow> NominalMomentCalc::compute(const Inputs& in)
     return param_rows(values, units);
 }
 
-}  // namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_6_iand_channel
+}  // namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_6_iand_channel
 
 KELVARON_REGISTER_WINDOW("Mp-Moment/10-2-5", "NominalMomentCalc_10_2_5_6_IandChannel_Farsi_IndependentChannel",
                          "NominalMomentCalc",
-                         kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_6_iand_channel::NominalMomentCalc)
+                         kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_6_iand_channel::NominalMomentCalc)

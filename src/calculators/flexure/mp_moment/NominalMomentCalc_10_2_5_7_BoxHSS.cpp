@@ -6,7 +6,7 @@
 #include "core/flexure/hollow_flexure.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_7_box_hss {
+namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_7_box_hss {
 
 using namespace kelvaron::ui;
 namespace fx = kelvaron::flexure;
@@ -90,7 +90,7 @@ std::vector<ResultRow> NominalMomentCalcBoxHSS::compute(const Inputs& in)
     return param_rows(values, units);
 }
 
-}  // namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_7_box_hss
+}  // namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_7_box_hss
 
 KELVARON_REGISTER_WINDOW("Mp-Moment/10-2-5", "NominalMomentCalc_10_2_5_7_BoxHSS", "NominalMomentCalcBoxHSS",
-                         kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_7_box_hss::NominalMomentCalcBoxHSS)
+                         kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_7_box_hss::NominalMomentCalcBoxHSS)

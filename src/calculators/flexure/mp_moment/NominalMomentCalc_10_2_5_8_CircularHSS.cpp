@@ -4,7 +4,7 @@
 #include "core/flexure/hollow_flexure.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss {
+namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss {
 
 using namespace kelvaron::ui;
 namespace fx = kelvaron::flexure;
@@ -57,7 +57,7 @@ std::vector<ResultRow> NominalMomentCalcCircularHSS::compute(const Inputs& in)
     return param_rows(values, units);
 }
 
-}  // namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss
+}  // namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss
 
 KELVARON_REGISTER_WINDOW("Mp-Moment/10-2-5", "NominalMomentCalc_10_2_5_8_CircularHSS", "NominalMomentCalcCircularHSS",
-                         kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss::NominalMomentCalcCircularHSS)
+                         kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss::NominalMomentCalcCircularHSS)

@@ -10,7 +10,7 @@
 
 #include "framework/program_folder.h"
 
-namespace kelvaron::calc::stahl {
+namespace kelvaron::calc::sections::stahl {
 
 using namespace kelvaron::ui;
 
@@ -152,4 +152,4 @@ void ProfileTableWindow::size_changed()
     }
 }
 
-}  // namespace kelvaron::calc::stahl
+}  // namespace kelvaron::calc::sections::stahl

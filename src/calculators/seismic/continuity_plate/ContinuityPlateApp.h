@@ -5,7 +5,7 @@
 // and width-to-thickness ratio in seven rows, with a warning when one fails.
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::continuity_plate::continuity_plate_app {
+namespace kelvaron::calc::seismic::continuity_plate::continuity_plate_app {
 
 class ContinuityPlateApp : public ui::CalculatorWindow {
     Q_OBJECT
@@ -32,4 +32,4 @@ private:
     bool placeholders_shown_ = false;
 };
 
-}  // namespace kelvaron::calc::continuity_plate::continuity_plate_app
+}  // namespace kelvaron::calc::seismic::continuity_plate::continuity_plate_app

@@ -18,7 +18,7 @@
 #include "core/welded/weld_rules.h"
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::connection_welded {
+namespace kelvaron::calc::welded::connection_welded {
 
 struct StressWindowShape {
     bool picture = true;            // the guide-picture panel
@@ -89,10 +89,10 @@ ui::ResultRow weld_row(int index, const ui::RowValue& value, const Said& status,
 ui::RowValue weld_word(const Words& w);
 
 // "Safe" / "Unsafe" (English on the screen in both languages).
-Words stress_word(welded::StressStatus status);
+Words stress_word(kelvaron::welded::StressStatus status);
 
 // The rows every stress window shows.
-ui::ResultRow thickness_row(int index, const welded::PlateThickness& plate);
+ui::ResultRow thickness_row(int index, const kelvaron::welded::PlateThickness& plate);
 ui::ResultRow throat_row(int index, double a, double te);
 ui::ResultRow fue_row(int index, double Fue);
 ui::ResultRow allowable_row(int index, double phi, double Fue, double allowable);
@@ -101,23 +101,23 @@ ui::ResultRow allowable_row(int index, double phi, double Fue, double allowable)
 // words English on the screen; `text_english_on_screen` false: the warning
 // text shows in the language of the calculation (the parallel lines). A
 // save writes every word in the language of the moment.
-void append_warning_rows(std::vector<ui::ResultRow>& rows, const std::vector<welded::WeldWarning>& warnings,
+void append_warning_rows(std::vector<ui::ResultRow>& rows, const std::vector<kelvaron::welded::WeldWarning>& warnings,
                          bool text_english_on_screen = true);
 
 // The effective-length formula of the stress windows: "L", "β·L" for a
 // length above 100 a, "180·a" once a length above 300 a is capped.
-QString stress_length_formula(const welded::LongWeldReduction& r);
+QString stress_length_formula(const kelvaron::welded::LongWeldReduction& r);
 
-}  // namespace kelvaron::calc::connection_welded
+}  // namespace kelvaron::calc::welded::connection_welded
 
 #include "core/welded/weld_line.h"
 
-namespace kelvaron::calc::connection_welded {
+namespace kelvaron::calc::welded::connection_welded {
 
 // The thirteen rows of a weld line under shear or tension with bending:
 // a, L, Le, P, M, t, n, te, Fue, the direct stress, the bending stress, the
 // total and the allowable stress. `tension` names the direct stress σ_t and
 // sums it plainly; `multiple_lines` says whether n was typed.
-std::vector<ui::ResultRow> weld_line_rows(const welded::WeldLineResult& r, bool tension, bool multiple_lines);
+std::vector<ui::ResultRow> weld_line_rows(const kelvaron::welded::WeldLineResult& r, bool tension, bool multiple_lines);
 
-}  // namespace kelvaron::calc::connection_welded
+}  // namespace kelvaron::calc::welded::connection_welded
