@@ -276,7 +276,8 @@ private Q_SLOTS:
         QCOMPARE(w.labels["E"]->text(), QString("Modulus of Elasticity (E) (MPa):"));
         QCOMPARE(w.plot_button->text(), QString("Plot Fcr vs λ_max"));
         QCOMPARE(w.results_table->item(0, 0)->text(), QString("Equivalent Section Area (Ag)"));
-        QCOMPARE(w.results_table->item(14, 1)->text(), QString("کمانش غیرالاستیک"));
+        // The declared state follows the language like the row names.
+        QCOMPARE(w.results_table->item(14, 1)->text(), QString("Inelastic Buckling"));
         const QString path = saved(w, dialogs, "two-i.xlsx");
         QCOMPARE(dialogs.save_requests.back().proposed_path,
                  QDir(out_.path()).filePath("CompositeDoubleIResults.xlsx"));

@@ -80,16 +80,12 @@ const QStringList& english_texts_kept()
 {
     static const QStringList windows{
         "BoltConnectionAnalyzer/ui BoltConnectionAnalyzer",    // the headers of its own export
-        "SingleAngleCompressiveStrengthCalc SingleAngleCompressiveStrengthCalc",  // "if … else" formulas
         "ParallelBraceDesign ParallelBraceDesign",              // "True"
         "RBSCalculator RBSCalculator",                          // "Demand:", "Mabhas 10"
         "rbs_gui RBSGui",                                       // the shear note "rolled I with …"
         "Lb-Length-10-3-8-2-1/LateralBraceChecker LateralBraceChecker",  // "User Input"
         "SeismicBeamCalculator SeismicBeamCalculatorGUI",       // rows English in both languages
         "WeakBeamStrongColumnGUI WeakBeamStrongColumnGUI",      // the field keys as headers
-        // A switch puts its selectors back on their first items, so the held
-        // states cannot be calculated again in the new language.
-        "PlasticMomentCalc_10_2_5_2 PlasticMomentCalcApp",
         "bfp_connection_gui BFPConnectionGui",                  // references, limits and notes
         "endplate_gui EndPlateGui",
         "WUFConnectionCalculator WUFConnectionCalculator",

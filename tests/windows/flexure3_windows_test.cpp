@@ -147,12 +147,13 @@ private Q_SLOTS:
                  (QStringList{"Channel", "2485272.38", "39418.97", "71010.91", "17.04", "15.14", "8.00", "10.97",
                               "28.87", "Compact (No Reduction)", "Yielding", "15.14"}));
 
-        // Back to Persian: the selector returns to the I, the result stays.
+        // Back to Persian: the selector returns to the I, the result stays
+        // and names the channel calculated, in Persian.
         choose(&w, "language_combo", 0);
         QCOMPARE(w.combos["section_type"]->currentIndex(), 0);
         QVERIFY(shown(&w, "bf_bot_edit"));
         QCOMPARE(table_column(w.results_table, 0)[11], QString("لنگر خمشی اسمی (Mn)"));
-        QCOMPARE(values(w.results_table)[0], QString("Channel"));
+        QCOMPARE(values(w.results_table)[0], QString("ناودانی"));
     }
 
     // ----------------------------------------------------------- box 10-2-5-7

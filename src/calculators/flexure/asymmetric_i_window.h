@@ -26,7 +26,7 @@ protected:
 
 private:
     // The governing limit state in the current language.
-    QString governing_text(const kelvaron::flexure::SinglySymmetricResult& r) const;
+    QString governing_text(const kelvaron::flexure::SinglySymmetricResult& r, const QString& lang) const;
     AsymmetricClause clause_;
 };
 

@@ -91,19 +91,21 @@ std::vector<ResultRow> NominalShearCalcGUI::compute(const Inputs& in)
     }
     const QString root = "√(" + KV + " * " + Es + " / " + Fys + ")";
     return {
-        result_after({tee ? "b_f * t_f" : "2 * b_f * t_f", (tee ? "" : "2 * ") + BF + " * " + TF}, "param_names", 0,
+        result_after("param_names", 0, {tee ? "b_f * t_f" : "2 * b_f * t_f", (tee ? "" : "2 * ") + BF + " * " + TF},
                      quantity(r.Aw), "mm²"),
-        result_after({channel ? "b_f / t_f" : "b_f / (2 * t_f)", channel ? BF + " / " + TF : BF + " / (2 * " + TF + ")"},
-                     "param_names", 1, quantity(r.slenderness), ""),
-        result_after({"10-2-6-6", KV}, "param_names", 2, quantity(r.kv), ""),
-        result_after({"1.1 * √(kv * E / Fy)", "1.1 * " + root}, "param_names", 3,
-                     quantity(r.ladder.limits.lambda_p), ""),
-        result_after({"1.37 * √(kv * E / Fy)", "1.37 * " + root}, "param_names", 4,
-                     quantity(r.ladder.limits.lambda_r), ""),
-        result_after({cv_formula, cv_calc}, "param_names", 5, quantity(r.ladder.cv2), ""),
-        result_after({"0.6 * Fy * Aw * Cv2 / 1000",
+        result_after("param_names", 1,
+                     {channel ? "b_f / t_f" : "b_f / (2 * t_f)", channel ? BF + " / " + TF : BF + " / (2 * " + TF + ")"},
+                     quantity(r.slenderness), ""),
+        result_after("param_names", 2, {"10-2-6-6", KV}, quantity(r.kv), ""),
+        result_after("param_names", 3, {"1.1 * √(kv * E / Fy)", "1.1 * " + root}, quantity(r.ladder.limits.lambda_p),
+                     ""),
+        result_after("param_names", 4, {"1.37 * √(kv * E / Fy)", "1.37 * " + root}, quantity(r.ladder.limits.lambda_r),
+                     ""),
+        result_after("param_names", 5, {cv_formula, cv_calc}, quantity(r.ladder.cv2), ""),
+        result_after("param_names", 6,
+                     {"0.6 * Fy * Aw * Cv2 / 1000",
                       "0.6 * " + Fys + " * " + num(r.Aw) + " * " + num(r.ladder.cv2) + " / 1000"},
-                     "param_names", 6, quantity(r.Vn), "kN"),
+                     quantity(r.Vn), "kN"),
         // The state stands in the calculation column too; both keep the
         // language of the calculation at a switch.
         row("param_names", 7, {"-", "", "", ""})

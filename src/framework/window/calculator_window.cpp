@@ -129,6 +129,17 @@ int CalculatorWindow::index(OptionField f) const
     return c ? c->currentIndex() : 0;
 }
 
+RowValue CalculatorWindow::chosen_item(OptionField f) const
+{
+    QComboBox* c = combo(f);
+    const QString shown = c ? c->currentText() : QString();
+    if (!c || f.index < 0 || f.index >= int(fields_.size())) return state_text(shown, shown);
+    const QString& key = fields_[f.index].items_key;
+    const int i = c->currentIndex();
+    if (key.isEmpty() || i < 0) return state_text(shown, shown);
+    return state_text(texts.item("en", key, i), texts.item("fa", key, i));
+}
+
 bool CalculatorWindow::is_checked(CheckField f) const
 {
     QCheckBox* c = check_box(f);

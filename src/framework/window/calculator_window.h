@@ -364,19 +364,26 @@ public:
         : std::runtime_error(description.toStdString()) {}
 };
 
-// The value of a declared result row: a number with the decimals it shows,
-// a state in both languages ("Pass" / "ایمن"), or "not applicable". The
-// window formats it in the language shown, again at a switch and at saving.
+// The value of a declared result row: a number with the decimals it shows
+// (or in its shortest form, "200.0"), a state in both languages ("Pass" /
+// "ایمن"), or "not applicable". The window formats it in the language shown,
+// again at a switch and at saving.
 struct RowValue {
     enum class Kind { Number, State, NotApplicable };
     Kind kind = Kind::Number;
     double number = 0.0;
-    int decimals = 2;
-    QString en, fa;  // a state's texts (not applicable: its texts)
-    QString unit;    // a number with its unit in the same cell ("6.0 mm"): quantity_in
+    int decimals = 2;  // kShortest: the shortest text that reads back as the number
+    QString en, fa;    // a state's texts (not applicable: its texts)
+
+    QString unit;      // a number with its unit in the same cell ("6.0 mm"): quantity_in
     // A state the screen shows in English in either language (the window's
     // table is English there); a save writes it in the language of the moment.
     bool english_on_screen = false;
+    // A state the screen keeps in the language of the calculation at a
+    // switch; a save writes it in the language of the moment.
+    bool stays_on_screen = false;
+
+    static constexpr int kShortest = -1;
 
     // The shown text in `language` (a number: fmt's fixed point of `decimals`;
     // throws NonFiniteValue for inf or NaN).
@@ -390,6 +397,11 @@ inline RowValue quantity(double value, int decimals = 2)
     v.decimals = decimals;
     return v;
 }
+// shortest_value(200.0): "200.0", as the windows that show numbers in their shortest form.
+inline RowValue shortest_value(double value)
+{
+    return quantity(value, RowValue::kShortest);
+}
 // state_text("Pass", "ایمن"): a state, shown and saved as text.
 inline RowValue state_text(const QString& en, const QString& fa)
 {
@@ -399,6 +411,9 @@ inline RowValue state_text(const QString& en, const QString& fa)
     v.fa = fa;
     return v;
 }
+// words("If longer leg: r_y", "اگر ساق بلندتر: r_y"): a further cell in both
+// languages (a formula with words), shown and saved in the language of the moment.
+inline RowValue words(const QString& en, const QString& fa) { return state_text(en, fa); }
 // A value that does not apply: "-" unless the window says otherwise.
 inline RowValue not_applicable(const QString& en = "-", const QString& fa = "-")
 {
@@ -422,18 +437,28 @@ inline RowValue english_on_screen(RowValue v)
     return v;
 }
 
-// A cell in both languages besides the value: a status word, a formula or a
-// note with words in it. `at` counts the cells after the row's name (a row
-// without a name: from its first cell). With `english_on_screen` the screen
-// shows the English text in either language; a save writes the language of
-// the moment.
-struct CellWords {
-    int at = 0;
-    QString en, fa;
-    bool english_on_screen = false;
-    // The screen keeps the language of the calculation at a switch (a save
-    // still writes the language of the moment).
-    bool stays_on_screen = false;
+// A cell of a declared row besides its value: a text as it stands (a unit, a
+// formula of symbols) or a RowValue (words in both languages, a number).
+struct RowCell {
+    RowCell(const QString& text) : text(text) {}
+    RowCell(const char* text) : text(QString::fromUtf8(text)) {}
+    RowCell(const RowValue& value) : text(value.text("en")), value(value) {}
+    QString text;
+    std::optional<RowValue> value;
+};
+// The cells of a declared row besides its value, in column order.
+class RowCells {
+public:
+    RowCells() = default;
+    RowCells(std::initializer_list<RowCell> cells) : cells_(cells) {}
+    RowCells(const QStringList& texts)
+    {
+        for (const QString& t : texts) cells_.push_back(RowCell(t));
+    }
+    const std::vector<RowCell>& cells() const { return cells_; }
+
+private:
+    std::vector<RowCell> cells_;
 };
 
 // One row of the results table: one display text per column, in column
@@ -447,17 +472,15 @@ struct ResultRow {
     QString name_key;
     int name_index = -1;
     QString name_en, name_fa;
-    // The shown name keeps the language of the calculation at a switch (the
-    // export still takes the current language).
+    // The shown row (its name, states and words) keeps the language of the
+    // calculation at a switch (the export still takes the current language).
     bool name_stays_on_screen = false;
-    // A declared row (result()): its value, the first cell after the name;
+    // A declared row (result()): its value, cell `value_cell` after the name;
     // a state or "not applicable" follows the language like the name.
     std::optional<RowValue> value;
-    // Where the value stands among the cells after the name (0: first; a
-    // table "Formula", "Calculation", "Value" has it at 2).
-    int value_at = 0;
-    // Cells in both languages (words()), set in the language shown.
-    std::vector<CellWords> worded;
+    int value_cell = 0;
+    // Further cells in both languages, by their place after the name.
+    std::vector<std::pair<int, RowValue>> worded;
 
     bool named() const { return !name_key.isEmpty() || !name_en.isEmpty(); }
     // Cell `at` (after the name) in both languages: row(...).words(1, "OK", "مناسب").
@@ -502,17 +525,19 @@ inline ResultRow row(const QString& name_en, const QString& name_fa, const QStri
 //   result("Section Area", "مساحت مقطع", quantity(A), "mm²")
 //   result("param_names", 3, state_text("OK", "مناسب"), "", {"Vu <= φVn"})
 // Without a unit the cells are the value and `further` (a table whose header
-// names the unit).
+// names the unit). A further cell may be words in both languages.
 ResultRow result(const QString& name_en, const QString& name_fa, const RowValue& value,
-                 const std::optional<QString>& unit = std::nullopt, const QStringList& further = {});
+                 const std::optional<QString>& unit = std::nullopt, const RowCells& further = {});
 ResultRow result(const QString& name_key, int name_index, const RowValue& value,
-                 const std::optional<QString>& unit = std::nullopt, const QStringList& further = {});
-// A declared result row whose value follows cells of its own: a formula and
-// the formula with its operands put in, then the value and its unit, as a
-// table "Parameter", "Formula", "Calculation", "Value", "Unit" has them.
-//   result_after({"b_f / t_f", "200.0 / 10.0"}, "param_names", 1, quantity(bt), "")
-ResultRow result_after(const QStringList& before, const QString& name_key, int name_index, const RowValue& value,
-                       const std::optional<QString>& unit = std::nullopt, const QStringList& further = {});
+                 const std::optional<QString>& unit = std::nullopt, const RowCells& further = {});
+// A declared row whose value follows cells of its own (the formula and the
+// formula with its operands), then its unit and further cells:
+//   result_after("param_names", 0, {"b × t", "100.00 × 10.00"}, quantity(A), "mm²")
+ResultRow result_after(const QString& name_en, const QString& name_fa, const RowCells& before,
+                       const RowValue& value, const std::optional<QString>& unit = std::nullopt,
+                       const RowCells& further = {});
+ResultRow result_after(const QString& name_key, int name_index, const RowCells& before, const RowValue& value,
+                       const std::optional<QString>& unit = std::nullopt, const RowCells& further = {});
 
 struct HeldResult {
     bool held = false;
@@ -579,6 +604,9 @@ public:
 
     // The current state of a field.
     int index(OptionField f) const;
+    // The selector's current item as the value of a result row, in both
+    // languages (a selector the window fills itself: its text as it stands).
+    RowValue chosen_item(OptionField f) const;
     bool is_checked(CheckField f) const;
     QLineEdit* edit(FieldId f) const;
     QComboBox* combo(OptionField f) const;

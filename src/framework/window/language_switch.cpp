@@ -140,17 +140,18 @@ void CalculatorWindow::update_ui_texts()
     if (results_table_data.held) {
         const auto& rows = results_table_data.rows;
         for (int r = 0; r < static_cast<int>(rows.size()) && r < results_table->rowCount(); ++r) {
-            if (detail::has_words(rows[r])) {
-                ResultRow shown = rows[r];
-                detail::retext_value(shown, language, true);
-                for (const int at : detail::word_cells(shown)) {
-                    auto* item = results_table->item(r, at);
-                    if (!item || at >= shown.cells.size()) continue;
+            if (rows[r].name_stays_on_screen) continue;
+            // States and words in both languages follow the language, except
+            // those the screen shows in English or keeps as calculated.
+            ResultRow shown = rows[r];
+            detail::retext_value(shown, language, true);
+            for (const int at : detail::word_cells(shown)) {
+                if (auto* item = results_table->item(r, at); item && at < shown.cells.size()) {
                     item->setText(shown.cells[at]);
                     item->setToolTip(item->text());
                 }
             }
-            if (!rows[r].named() || rows[r].name_stays_on_screen) continue;
+            if (!rows[r].named()) continue;
             auto* item = results_table->item(r, 0);
             if (!item) continue;
             item->setText(row_name(rows[r]));

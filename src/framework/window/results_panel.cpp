@@ -44,7 +44,8 @@ QStringList HeldResult::values() const
 QString RowValue::text(const QString& language) const
 {
     if (kind == Kind::Number) {
-        const QString shown = QString::fromStdString(format_fixed(number, decimals));
+        const QString shown =
+            QString::fromStdString(decimals == kShortest ? format_shortest(number) : format_fixed(number, decimals));
         return unit.isEmpty() ? shown : shown + " " + unit;
     }
     return pick(language, en, fa);
@@ -52,7 +53,7 @@ QString RowValue::text(const QString& language) const
 
 ResultRow& ResultRow::words(int at, const QString& en, const QString& fa)
 {
-    worded.push_back(CellWords{at, en, fa, false});
+    worded.emplace_back(at, state_text(en, fa));
     while (cells.size() <= at) cells << QString();
     cells[at] = en;
     return *this;
@@ -61,28 +62,40 @@ ResultRow& ResultRow::words(int at, const QString& en, const QString& fa)
 ResultRow& ResultRow::words_english_on_screen(int at, const QString& en, const QString& fa)
 {
     words(at, en, fa);
-    worded.back().english_on_screen = true;
+    worded.back().second.english_on_screen = true;
     return *this;
 }
 
 ResultRow& ResultRow::words_stay_on_screen(int at, const QString& en, const QString& fa)
 {
     words(at, en, fa);
-    worded.back().stays_on_screen = true;
+    worded.back().second.stays_on_screen = true;
     return *this;
 }
 
 namespace {
 
-// The cells of a declared row before its name: the value (a state in
-// English until the window shows it), the unit, the further cells.
-ResultRow declared_row(ResultRow r, const RowValue& value, const std::optional<QString>& unit,
-                       const QStringList& further)
+void append_cells(ResultRow& r, const RowCells& cells)
 {
+    for (const RowCell& c : cells.cells()) {
+        if (c.value && c.value->kind != RowValue::Kind::Number) r.worded.emplace_back(r.cells.size(), *c.value);
+        r.cells << c.text;
+    }
+}
+
+// The cells of a declared row after its name: the cells before the value,
+// the value (a state in English until the window shows it), the unit, the
+// further cells.
+ResultRow declared_row(ResultRow r, const RowCells& before, const RowValue& value,
+                       const std::optional<QString>& unit, const RowCells& further)
+{
+    r.cells.clear();
+    append_cells(r, before);
     r.value = value;
-    r.cells = QStringList{value.text("en")};
+    r.value_cell = r.cells.size();
+    r.cells << value.text("en");
     if (unit) r.cells << *unit;
-    r.cells << further;
+    append_cells(r, further);
     return r;
 }
 
@@ -92,56 +105,51 @@ namespace detail {
 
 void retext_value(ResultRow& r, const QString& language, bool on_screen)
 {
-    const int first = r.named() ? 1 : 0;
-    const auto shown_in = [&](bool english_on_screen) {
-        return on_screen && english_on_screen ? QString("en") : language;
+    const int offset = r.named() ? 1 : 0;
+    const auto retext = [&](int cell, const RowValue& v) {
+        if (v.kind == RowValue::Kind::Number) return;
+        const int at = offset + cell;
+        if (at < r.cells.size()) r.cells[at] = v.text(on_screen && v.english_on_screen ? QString("en") : language);
     };
-    if (r.value && r.value->kind != RowValue::Kind::Number) {
-        const int at = first + r.value_at;
-        if (at < r.cells.size()) r.cells[at] = r.value->text(shown_in(r.value->english_on_screen));
-    }
-    for (const CellWords& w : r.worded) {
-        const int at = first + w.at;
-        if (at < r.cells.size()) r.cells[at] = pick(shown_in(w.english_on_screen), w.en, w.fa);
-    }
-}
-
-bool has_words(const ResultRow& r)
-{
-    return !r.worded.empty() || (r.value && r.value->kind != RowValue::Kind::Number);
+    if (r.value) retext(r.value_cell, *r.value);
+    for (const auto& [cell, v] : r.worded) retext(cell, v);
 }
 
 std::vector<int> word_cells(const ResultRow& r)
 {
-    const int first = r.named() ? 1 : 0;
+    const int offset = r.named() ? 1 : 0;
     std::vector<int> at;
-    if (r.value && r.value->kind != RowValue::Kind::Number) at.push_back(first + r.value_at);
-    for (const CellWords& w : r.worded)
-        if (!w.stays_on_screen) at.push_back(first + w.at);
+    if (r.value && r.value->kind != RowValue::Kind::Number && !r.value->stays_on_screen)
+        at.push_back(offset + r.value_cell);
+    for (const auto& [cell, v] : r.worded)
+        if (!v.stays_on_screen) at.push_back(offset + cell);
     return at;
 }
 
 }  // namespace detail
 
 ResultRow result(const QString& name_en, const QString& name_fa, const RowValue& value,
-                 const std::optional<QString>& unit, const QStringList& further)
+                 const std::optional<QString>& unit, const RowCells& further)
 {
-    return declared_row(row(name_en, name_fa, {}), value, unit, further);
+    return declared_row(row(name_en, name_fa, {}), {}, value, unit, further);
 }
 
 ResultRow result(const QString& name_key, int name_index, const RowValue& value,
-                 const std::optional<QString>& unit, const QStringList& further)
+                 const std::optional<QString>& unit, const RowCells& further)
 {
-    return declared_row(row(name_key, name_index, {}), value, unit, further);
+    return declared_row(row(name_key, name_index, {}), {}, value, unit, further);
 }
 
-ResultRow result_after(const QStringList& before, const QString& name_key, int name_index, const RowValue& value,
-                       const std::optional<QString>& unit, const QStringList& further)
+ResultRow result_after(const QString& name_en, const QString& name_fa, const RowCells& before,
+                       const RowValue& value, const std::optional<QString>& unit, const RowCells& further)
 {
-    ResultRow r = declared_row(row(name_key, name_index, {}), value, unit, further);
-    r.value_at = before.size();
-    r.cells = before + r.cells;
-    return r;
+    return declared_row(row(name_en, name_fa, {}), before, value, unit, further);
+}
+
+ResultRow result_after(const QString& name_key, int name_index, const RowCells& before, const RowValue& value,
+                       const std::optional<QString>& unit, const RowCells& further)
+{
+    return declared_row(row(name_key, name_index, {}), before, value, unit, further);
 }
 
 void CalculatorWindow::build_results_panel(QGridLayout* panels)

@@ -14,8 +14,6 @@ SaveTexts merged_save_texts(Flow flow, const SaveTexts& custom);
 // languages) in `language`; `on_screen`: the cells shown in English on the
 // screen stay English.
 void retext_value(ResultRow& r, const QString& language, bool on_screen);
-// Whether a row has cells in both languages (a state value or worded cells).
-bool has_words(const ResultRow& r);
 // The columns of those cells a switch re-texts (after the name of a named
 // row; not the cells that stay on the screen).
 std::vector<int> word_cells(const ResultRow& r);

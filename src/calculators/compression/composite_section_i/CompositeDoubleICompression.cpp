@@ -108,17 +108,23 @@ std::vector<ResultRow> CompositeDoubleICompression::compute(const Inputs& in)
     const Member m = evaluate(in, t("error_lambda_max"));
     const auto& s = m.section;
     const auto& k = m.strength;
-    const QString state = ::kelvaron::calc::compression::buckling_state_text(texts, language, k.state);
+    const ui::RowValue state = ::kelvaron::calc::compression::buckling_state_value(texts, k.state);
     // Fe has no finite value when both length factors are zero.
-    const QString fe = k.Fe ? num(*k.Fe) : tr2("Invalid", "نامعتبر");
-    const QStringList values{num(s.Ag),       num(s.x_c),        num(s.y_c),      num(s.Ix_total),
-                             num(s.Iy_total), num(s.rx_total),   num(s.ry_total), num(k.lambda_x),
-                             num(k.lambda_y), num(k.lambda_max), fe,              num(k.Fcr),
-                             num(k.Pn),       num(k.phi_Pn),     state};
+    const ui::RowValue fe = k.Fe ? ui::quantity(*k.Fe) : ui::state_text("Invalid", "نامعتبر");
+    using ui::quantity;
+    const ui::RowValue values[] = {quantity(s.Ag),       quantity(s.x_c),        quantity(s.y_c),
+                                   quantity(s.Ix_total), quantity(s.Iy_total),   quantity(s.rx_total),
+                                   quantity(s.ry_total), quantity(k.lambda_x),   quantity(k.lambda_y),
+                                   quantity(k.lambda_max), fe,                   quantity(k.Fcr),
+                                   quantity(k.Pn),       quantity(k.phi_Pn),     state};
     const QStringList units{"mm²", "mm", "mm", "mm⁴", "mm⁴", "mm", "mm", "",
                             "",    "",   "MPa", "MPa", "kN", "kN", ""};
     std::vector<ResultRow> rows;
-    for (int i = 0; i < values.size(); ++i) rows.push_back(ui::row("param_names", i, {values[i], units[i]}));
+    int i = 0;
+    for (const ui::RowValue& v : values) {
+        rows.push_back(ui::result("param_names", i, v, units[i]));
+        ++i;
+    }
     return rows;
 }
 

@@ -181,8 +181,8 @@ std::vector<ResultRow> WeldParallelShearTorsionCalculator::compute(const Inputs&
                                     formula + "، بیشینه در انتهای خطوط x = ±b/2، y = ±d/2"),
                                Said("line end " + point_text(c) + sum, "انتهای خط " + point_text(c) + sum));
     // The verdict shows in the language of the calculation until the next one.
-    for (CellWords& w : total.worded) {
-        if (w.at != 1) continue;
+    for (auto& [at, w] : total.worded) {
+        if (at != 1) continue;
         w.english_on_screen = false;
         w.stays_on_screen = true;
     }
