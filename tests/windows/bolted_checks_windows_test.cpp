@@ -314,11 +314,11 @@ private Q_SLOTS:
         QCOMPARE(book[0].name, QString("BlockShearResults"));
         const auto sheet = book[0].rows();
         QCOMPARE(sheet.size(), std::size_t(11));
-        // Headers and row names in the language of the save; the switch put
-        // the selector back on its first item, so the state stays as held.
+        // Headers, row names and the state in the language of the save (the
+        // screen keeps the state of the calculation).
         QCOMPARE(sheet[0], (QStringList{"Parameter", "Value", "Expression"}));
         QCOMPARE(sheet[1][0], QString("Gross Shear Area (Agv)"));
-        QCOMPARE(sheet[10][1], QString("ناایمن"));
+        QCOMPARE(sheet[10][1], QString("Unsafe"));
         QCOMPARE(dialogs.last().title, QString("Success"));
 
         // A cancelled dialog writes nothing and says so.

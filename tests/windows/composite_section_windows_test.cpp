@@ -247,7 +247,9 @@ private Q_SLOTS:
         QCOMPARE(sheet.front(), (QStringList{"پارامتر", "مقدار"}));
         QCOMPARE(int(sheet.size()), 1 + int(table_rows(w.results_table).size()));
         // a = 28.01, Mn = 1190400·(150 + 100 - 14.005)/1e6 = 280.93.
-        QCOMPARE(sheet.back(), (QStringList{"Nominal Moment Mn (kN.m)", "280.93"}));
+        // The names, English on the screen, are Persian in a Persian workbook.
+        QCOMPARE(sheet.back(), (QStringList{"لنگر اسمی Mn (kN.m)", "280.93"}));
+        QCOMPARE(table_rows(w.results_table).back().value(0), QString("Nominal Moment Mn (kN.m)"));
 
         w.clear_button->click();
         QCOMPARE(w.results_table->rowCount(), 0);

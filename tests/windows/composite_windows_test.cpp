@@ -324,7 +324,9 @@ private Q_SLOTS:
         const auto sheet = book.front().rows();
         QCOMPARE(sheet.front(), (QStringList{"پارامتر", "مقدار"}));
         QCOMPARE(int(sheet.size()), 22);
-        QCOMPARE(sheet.back(), (QStringList{"Total Shear Strength Vn (kN)", "965.77"}));
+        // The names, English on the screen, are Persian in a Persian workbook.
+        QCOMPARE(sheet.back(), (QStringList{"مقاومت برشی کل Vn (kN)", "965.77"}));
+        QCOMPARE(table_rows(w.results_table).back().value(0), QString("Total Shear Strength Vn (kN)"));
 
         const int boxes = int(dialogs.messages.size());
         w.buttons["show_image_button"]->click();

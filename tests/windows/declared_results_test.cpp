@@ -2,6 +2,9 @@
 // quantity, a ratio of three decimals, a state in both languages, a value
 // that does not apply and a note the calculation writes in its own language;
 // the rule's refusals declared per code as box and row, box only or row only.
+// A weld-like table with words English on the screen and Persian in a
+// Persian workbook, a refusal in the failure box and an error row of the
+// window's own cells.
 // The tests drive it as a user would and read the saved workbook back.
 #include <QComboBox>
 #include <QLineEdit>
@@ -88,6 +91,58 @@ protected:
     int calls = 0;
 };
 
+// A weld-like table whose words stand in English on the screen in both
+// languages: a value with its unit in one cell after a formula cell, a
+// status in both languages, a verdict the screen keeps in English, a note
+// that follows the language, a warning row without a name; refusals in the
+// failure box (titled "Error" in both languages) or in an error row of the
+// window's own cells. The warning text keeps the language of its
+// calculation on the screen.
+WindowConfig worded_config()
+{
+    WindowConfig c = check_config();
+    c.sheet_name = "Weld";
+    c.layout.column_widths = {200, 100, 100, 100};
+    c.error_title_fa = "Error";
+    c.error_row = ErrorRow::Cells;
+    c.error_row_cells = QStringList{"{error}", "", "{message}", "NG"};
+    return c;
+}
+
+class WordedCheckWindow : public CalculatorWindow {
+public:
+    WordedCheckWindow() : CalculatorWindow(worded_config())
+    {
+        texts.add("window_title", "Weld Check", "کنترل جوش");
+        texts.add("table_headers", QStringList{"Parameter", "Formula", "Value", "Status"},
+                  QStringList{"پارامتر", "فرمول", "مقدار", "وضعیت"});
+        texts.add("param_names", QStringList{"Throat", "Verdict"}, QStringList{"گلو", "نتیجه"});
+        texts.add("error_odd", "The size {} mm is odd.", "اندازه {} mm فرد است.");
+        texts.add("error_bad", "The size is bad.", "اندازه بد است.");
+        a = number("a").label("a (mm):", "a (mm):").starts("6");
+        refuse("odd", RefusalShows::FailureBoxOnly);
+        refuse("bad", RefusalShows::RowOnly);
+        build();
+    }
+    NumberField a;
+
+protected:
+    std::vector<ResultRow> compute(const Inputs& in) override
+    {
+        if (in[a] == 99.0) throw RuleError("odd", {in[a]});
+        if (in[a] == 77.0) throw RuleError("bad");
+        return {
+            result_after("param_names", 0, {"0.707·a"}, quantity_in(0.707 * in[a], 2, "mm"))
+                .words_english_on_screen(2, "OK", "مناسب"),
+            result_after("param_names", 1, {"-"}, english_on_screen(state_text("Safe", "ایمن")))
+                .words(2, "Checked", "کنترل شد"),
+            plain_row({})
+                .words_english_on_screen(0, "Warning 1", "هشدار 1")
+                .words_stay_on_screen(1, "Too small", "کوچک"),
+        };
+    }
+};
+
 // A bending check whose rows give their formula and the formula with its
 // numbers before the value, a formula with words, a value in its shortest
 // form, the chosen item of a selector that a switch puts back on its first
@@ -138,6 +193,13 @@ protected:
 };
 
 void english(QWidget* w) { kelvaron::test::choose(w, "language_combo", 1); }
+
+std::vector<QStringList> saved_rows(QPushButton* save, DialogRecorder& dialogs, const QString& path)
+{
+    dialogs.save_answers << path;
+    save->click();
+    return kelvaron::test::read_workbook(path).at(0).rows();
+}
 
 }  // namespace
 
@@ -232,6 +294,64 @@ private slots:
         QCOMPARE(saved[1], (QStringList{"Shear Load", "50.00", "kN"}));
         QCOMPARE(saved[3], (QStringList{"Check", "Pass", ""}));
         QCOMPARE(saved[5], (QStringList{"Note", "کنترل شد", ""}));
+    }
+
+    void words_stay_english_on_the_screen_and_are_saved_in_the_language_of_the_moment()
+    {
+        DialogRecorder dialogs;
+        WordedCheckWindow w;
+        w.calculate_button->click();
+        // te = 0.707 · 6 = 4.242: "4.24 mm" after its formula; the status and
+        // the verdict in English on a Persian screen, the note in Persian.
+        auto rows = table_rows(w.results_table);
+        QCOMPARE(int(rows.size()), 3);
+        QCOMPARE(rows[0], (QStringList{"گلو", "0.707·a", "4.24 mm", "OK"}));
+        QCOMPARE(rows[1], (QStringList{"نتیجه", "-", "Safe", "کنترل شد"}));
+        QCOMPARE(rows[2], (QStringList{"Warning 1", "کوچک", "", ""}));
+        QTemporaryDir dir;
+        auto saved = saved_rows(w.save_button, dialogs, dir.filePath("fa.xlsx"));
+        QCOMPARE(saved[0], (QStringList{"پارامتر", "فرمول", "مقدار", "وضعیت"}));
+        QCOMPARE(saved[1], (QStringList{"گلو", "0.707·a", "4.24 mm", "مناسب"}));
+        QCOMPARE(saved[2], (QStringList{"نتیجه", "-", "ایمن", "کنترل شد"}));
+        QCOMPARE(saved[3], (QStringList{"هشدار 1", "کوچک", "", ""}));
+        const auto sheets = kelvaron::test::read_workbook(dir.filePath("fa.xlsx"));
+        QVERIFY(sheets[0].cells.at({1, 2}).number);
+        QCOMPARE(sheets[0].cells.at({1, 2}).number_format, QString("0.00\" mm\""));
+        // The screen is unchanged by the save; a switch re-texts only the
+        // words that follow the language: the warning text keeps the
+        // language of its calculation.
+        QCOMPARE(table_rows(w.results_table), rows);
+        english(&w);
+        rows = table_rows(w.results_table);
+        QCOMPARE(rows[0], (QStringList{"Throat", "0.707·a", "4.24 mm", "OK"}));
+        QCOMPARE(rows[1], (QStringList{"Verdict", "-", "Safe", "Checked"}));
+        QCOMPARE(rows[2], (QStringList{"Warning 1", "کوچک", "", ""}));
+        saved = saved_rows(w.save_button, dialogs, dir.filePath("en.xlsx"));
+        QCOMPARE(saved[1], (QStringList{"Throat", "0.707·a", "4.24 mm", "OK"}));
+        QCOMPARE(saved[2], (QStringList{"Verdict", "-", "Safe", "Checked"}));
+        QCOMPARE(saved[3], (QStringList{"Warning 1", "Too small", "", ""}));
+    }
+
+    void a_failure_box_refusal_keeps_the_table_and_an_error_row_takes_the_windows_cells()
+    {
+        DialogRecorder dialogs;
+        WordedCheckWindow w;
+        w.calculate_button->click();
+        const auto before = table_rows(w.results_table);
+        type_all(&w, "a=99");
+        w.calculate_button->click();
+        QCOMPARE(int(dialogs.messages.size()), 1);
+        QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+        QCOMPARE(dialogs.last().title, QString("Error"));  // English in Persian too
+        QCOMPARE(dialogs.last().text, QString("خطا در محاسبات: اندازه 99.00 mm فرد است."));
+        QCOMPARE(table_rows(w.results_table), before);
+        QVERIFY(w.results_table_data.held);
+        dialogs.clear();
+        type_all(&w, "a=77");
+        w.calculate_button->click();
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(table_rows(w.results_table), (std::vector<QStringList>{{"خطا", "", "اندازه بد است.", "NG"}}));
+        QVERIFY(!w.results_table_data.held);
     }
 
     void a_row_gives_its_formula_before_its_value()

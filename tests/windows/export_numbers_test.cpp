@@ -79,22 +79,15 @@ QString window_language(QMainWindow* window)
 const QStringList& english_texts_kept()
 {
     static const QStringList windows{
-        "channel_shear_ui ChannelShearCalculator",              // rows English in both languages
-        "composite_section_calculator CompositeSectionCalculator",
         "ParallelBraceDesign ParallelBraceDesign",              // "True"
         "RBSCalculator RBSCalculator",                          // "Demand:", "Mabhas 10"
         "rbs_gui RBSGui",                                       // the shear note "rolled I with …"
-        "ContinuityPlateApp ContinuityPlateApp",                // its own flow holds the weld text
         "Lb-Length-10-3-8-2-1/LateralBraceChecker LateralBraceChecker",  // "User Input"
         "SeismicBeamCalculator SeismicBeamCalculatorGUI",       // rows English in both languages
         "WeakBeamStrongColumnGUI WeakBeamStrongColumnGUI",      // the field keys as headers
         "bfp_connection_gui BFPConnectionGui",                  // references, limits and notes
         "endplate_gui EndPlateGui",
         "WUFConnectionCalculator WUFConnectionCalculator",
-        "WeldParallelShearTorsionCalculator WeldParallelShearTorsionCalculator",  // "OK", "Input"
-        "WeldShearBendingStressCalculator WeldShearBendingStressCalculator",
-        "WeldShearTorsionStressCalculator WeldShearTorsionStressCalculator",
-        "WeldTensionBendingStressCalculator WeldTensionBendingStressCalculator",
     };
     return windows;
 }

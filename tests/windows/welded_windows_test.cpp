@@ -678,9 +678,13 @@ private Q_SLOTS:
         QCOMPARE(rows.at(1).value(2), QString("Warning"));
         QCOMPARE(rows.at(18).value(0), QString("Total Stress (σ_total)"));
         // te 8.484, J 39592000, Aw 1696.8: sqrt(75.77² + (25.26 + 58.93)²) = 113.43 <= 247.5
-        QCOMPARE(rows.at(18).value(2), QString("ایمن"));
+        // The verdict and the warnings, Persian on the screen, are saved in
+        // English like every other cell.
+        QCOMPARE(rows.at(18).value(2), QString("Safe"));
+        QCOMPARE(table_rows(w.results_table).at(17).value(2), QString("ایمن"));
         QCOMPARE(rows.at(20).value(0), QString("Warning 1"));
-        QCOMPARE(rows.at(20).value(1), QString("اندازه جوش از ضخامت ورق بیشتر است: 10.0 میلی\u200cمتر"));
+        QCOMPARE(rows.at(20).value(1), QString("Weld size exceeds plate thickness: 10.0 mm"));
+        QCOMPARE(warnings(w.results_table).value(0), QString("اندازه جوش از ضخامت ورق بیشتر است: 10.0 میلی\u200cمتر"));
         // Reset: the defaults, no rows, no held result, no export.
         click(&w, "clear_button");
         QCOMPARE(w.clear_button->text(), QString("Reset"));
@@ -1195,7 +1199,8 @@ private Q_SLOTS:
         QCOMPARE(sheets.at(0).name, QString("BasePlateResults"));
         const auto saved = sheets.at(0).rows();
         QCOMPARE(saved.at(0), (QStringList{"Parameter", "Value", "Unit", "Calculation Description", "Status"}));
-        QCOMPARE(saved.at(5).value(4), QString("غیر ایمن"));
+        // The status in the language of the save, as every other cell.
+        QCOMPARE(saved.at(5).value(4), QString("Unsafe"));
     }
 
     void base_plate_refusals()

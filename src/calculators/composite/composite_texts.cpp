@@ -61,4 +61,13 @@ void fill_most_of_screen(QWidget& window)
     }
 }
 
+ui::ResultRow english_row(const QString& name_en, const QString& name_fa, const ui::RowValue& value)
+{
+    ui::ResultRow r = ui::plain_row({QString(), value.text("en")});
+    r.words_english_on_screen(0, name_en, name_fa);
+    r.value = ui::english_on_screen(value);
+    r.value_cell = 1;
+    return r;
+}
+
 }  // namespace kelvaron::calc::composite

@@ -22,4 +22,9 @@ void add_held_table_texts(ui::TextTable& t);
 // 90 % of the primary screen, centred on it.
 void fill_most_of_screen(QWidget& window);
 
+// A parameter/value row whose name and word value the screen shows in
+// English in both languages; a save writes them in the language of the
+// moment (a number is the same in both).
+ui::ResultRow english_row(const QString& name_en, const QString& name_fa, const ui::RowValue& value);
+
 }  // namespace kelvaron::calc::composite

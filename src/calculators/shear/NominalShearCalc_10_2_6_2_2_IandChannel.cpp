@@ -30,31 +30,34 @@ NominalShearCalcGUI::NominalShearCalcGUI()
     a = number("a").label(kStiffenerSpacingLabel.en, kStiffenerSpacingLabel.fa).positive();
     E = number("E").label(kELabel.en, kELabel.fa).starts(kDefaultE).positive();
     Fy = number("Fy").label(kFyLabel.en, kFyLabel.fa).starts(kDefaultFy).positive();
+    // d < 2·tf leaves no web: refused as invalid input; d = 2·tf divides a/h
+    // by zero: the rule's failure (box and error row).
+    refuse("web_height_not_positive", RefusalShows::RowOnly, "error_invalid_input");
+    refuse("a_over_h_above_limit", RefusalShows::RowOnly, "error_a_h_ratio");
     build();
 }
 
 std::vector<ResultRow> NominalShearCalcGUI::compute(const Inputs& in)
 {
-    // d = 2·tf divides a/h by zero: the rule's failure (box and error row).
-    // d < 2·tf leaves no web: refused as invalid input.
-    const core::TensionFieldResult r = refusing_as_row(
-        [&] {
-            return core::tension_field_shear({in[d], in[tw], in[tf], in[bfc], in[bft], in[a], in[E], in[Fy]});
-        },
-        {{"web_height_not_positive", t("error_invalid_input")}, {"a_over_h_above_limit", t("error_a_h_ratio")}});
+    const core::TensionFieldResult r =
+        core::tension_field_shear({in[d], in[tw], in[tf], in[bfc], in[bft], in[a], in[E], in[Fy]});
 
-    QString state = ladder_state_text(r.ladder.state, language);
+    Words state = ladder_state(r.ladder.state);
     switch (r.tension_field) {
     case core::TensionFieldCase::None: break;
-    case core::TensionFieldCase::B1: state += tr2(", Tension Field (Case b-1)", "، میدان کششی (حالت b-1)"); break;
-    case core::TensionFieldCase::B2: state += tr2(", Tension Field (Case b-2)", "، میدان کششی (حالت b-2)"); break;
+    case core::TensionFieldCase::B1:
+        state = {state.en + ", Tension Field (Case b-1)", state.fa + "، میدان کششی (حالت b-1)"};
+        break;
+    case core::TensionFieldCase::B2:
+        state = {state.en + ", Tension Field (Case b-2)", state.fa + "، میدان کششی (حالت b-2)"};
+        break;
     }
     const double values[] = {r.Aw,    r.h_tw,  r.kv,    r.ladder.limits.lambda_p, r.ladder.limits.lambda_r,
                              r.h_bfc, r.h_bft, r.web_to_flange_ratio, r.ladder.cv2, r.Vn};
     std::vector<ResultRow> rows;
     for (int i = 0; i < 10; ++i)
-        rows.push_back(row("param_names", i, {num(values[i]), i == 0 ? "mm²" : i == 9 ? "kN" : ""}));
-    rows.push_back(row("param_names", 10, {state, ""}));
+        rows.push_back(result("param_names", i, quantity(values[i]), i == 0 ? "mm²" : i == 9 ? "kN" : ""));
+    rows.push_back(state_row(10, state));
     return rows;
 }
 

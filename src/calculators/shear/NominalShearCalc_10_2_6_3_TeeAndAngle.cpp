@@ -27,7 +27,7 @@ NominalShearCalcGUI::NominalShearCalcGUI()
 
 std::vector<ResultRow> NominalShearCalcGUI::compute(const Inputs& in)
 {
-    return plate_shear_rows(core::tee_or_angle_shear({in[b], in[thickness], in[E], in[Fy]}), language);
+    return plate_shear_rows(core::tee_or_angle_shear({in[b], in[thickness], in[E], in[Fy]}));
 }
 
 }  // namespace kelvaron::calc::shear::nominal_shear_calc_10_2_6_3_tee_and_angle

@@ -77,8 +77,7 @@ std::vector<ResultRow> NominalShearCalcGUI::compute(const Inputs& in)
 {
     const core::HollowSectionKind kind =
         core::parse_hollow_section_kind(english_item(texts, "section_type_items", in[section_type]));
-    return plate_shear_rows(core::hollow_section_shear({kind, in[h], in[thickness], in[tf], in[E], in[Fy]}),
-                            language);
+    return plate_shear_rows(core::hollow_section_shear({kind, in[h], in[thickness], in[tf], in[E], in[Fy]}));
 }
 
 }  // namespace kelvaron::calc::shear::nominal_shear_calc_10_2_6_4_hss_and_others

@@ -41,22 +41,22 @@ NominalShearCalcGUI::NominalShearCalcGUI() : CalculatorWindow(round_config())
         Lv = number("Lv").label("Shear Span (Lv) (mm):", "دهانه برشی (Lv) (mm):").positive();
         E = number("E").label(kELabel.en, kELabel.fa).starts(kDefaultE).positive();
         Fy = number("Fy").label(kFyLabel.en, kFyLabel.fa).starts(kDefaultFy).positive();
+        // A wall of half the diameter or more leaves no bore: invalid input.
+        refuse("wall_not_below_half_diameter", RefusalShows::RowOnly, "error_invalid_input");
     });
 }
 
 std::vector<ResultRow> NominalShearCalcGUI::compute(const Inputs& in)
 {
     const core::TubeWeld weld = core::parse_tube_weld(english_item(texts, "weld_type_items", in[weld_type]));
-    // A wall of half the diameter or more leaves no bore: invalid input.
-    const core::RoundHollowShearResult r = refusing_as_row(
-        [&] { return core::round_hollow_shear({weld, in[D], in[t_nominal], in[Lv], in[E], in[Fy]}); },
-        {{"wall_not_below_half_diameter", t("error_invalid_input")}});
+    const core::RoundHollowShearResult r =
+        core::round_hollow_shear({weld, in[D], in[t_nominal], in[Lv], in[E], in[Fy]});
     return {
-        row("param_names", 0, {num(r.Ag), "mm²"}),
-        row("param_names", 1, {num(r.t), "mm"}),
-        row("param_names", 2, {num(r.D_t), ""}),
-        row("param_names", 3, {num(r.Fcr), "MPa"}),
-        row("param_names", 4, {num(r.Vn), "kN"}),
+        result("param_names", 0, quantity(r.Ag), "mm²"),
+        result("param_names", 1, quantity(r.t), "mm"),
+        result("param_names", 2, quantity(r.D_t), ""),
+        result("param_names", 3, quantity(r.Fcr), "MPa"),
+        result("param_names", 4, quantity(r.Vn), "kN"),
     };
 }
 

@@ -72,7 +72,7 @@ std::vector<ResultRow> NominalShearCalcGUI::compute(const Inputs& in)
     const bool channel = kind == core::WeakAxisSectionKind::Channel;
     const QString BF = shortest(in[bf]), TF = shortest(in[tf]), Es = shortest(in[E]), Fys = shortest(in[Fy]),
                   KV = shortest(r.kv), BT = num(r.slenderness);
-    const QString state = ladder_state_text(r.ladder.state, language);
+    const Words state = ladder_state(r.ladder.state);
 
     QString cv_formula, cv_calc;
     switch (r.ladder.state) {
@@ -91,19 +91,26 @@ std::vector<ResultRow> NominalShearCalcGUI::compute(const Inputs& in)
     }
     const QString root = "√(" + KV + " * " + Es + " / " + Fys + ")";
     return {
-        row("param_names", 0,
-            {tee ? "b_f * t_f" : "2 * b_f * t_f", (tee ? "" : "2 * ") + BF + " * " + TF, num(r.Aw), "mm²"}),
-        row("param_names", 1,
-            {channel ? "b_f / t_f" : "b_f / (2 * t_f)", channel ? BF + " / " + TF : BF + " / (2 * " + TF + ")", BT,
-             ""}),
-        row("param_names", 2, {"10-2-6-6", KV, num(r.kv), ""}),
-        row("param_names", 3, {"1.1 * √(kv * E / Fy)", "1.1 * " + root, num(r.ladder.limits.lambda_p), ""}),
-        row("param_names", 4, {"1.37 * √(kv * E / Fy)", "1.37 * " + root, num(r.ladder.limits.lambda_r), ""}),
-        row("param_names", 5, {cv_formula, cv_calc, num(r.ladder.cv2), ""}),
-        row("param_names", 6,
-            {"0.6 * Fy * Aw * Cv2 / 1000",
-             "0.6 * " + Fys + " * " + num(r.Aw) + " * " + num(r.ladder.cv2) + " / 1000", num(r.Vn), "kN"}),
-        row("param_names", 7, {"-", state, state, ""}),
+        result_after("param_names", 0, {tee ? "b_f * t_f" : "2 * b_f * t_f", (tee ? "" : "2 * ") + BF + " * " + TF},
+                     quantity(r.Aw), "mm²"),
+        result_after("param_names", 1,
+                     {channel ? "b_f / t_f" : "b_f / (2 * t_f)", channel ? BF + " / " + TF : BF + " / (2 * " + TF + ")"},
+                     quantity(r.slenderness), ""),
+        result_after("param_names", 2, {"10-2-6-6", KV}, quantity(r.kv), ""),
+        result_after("param_names", 3, {"1.1 * √(kv * E / Fy)", "1.1 * " + root}, quantity(r.ladder.limits.lambda_p),
+                     ""),
+        result_after("param_names", 4, {"1.37 * √(kv * E / Fy)", "1.37 * " + root}, quantity(r.ladder.limits.lambda_r),
+                     ""),
+        result_after("param_names", 5, {cv_formula, cv_calc}, quantity(r.ladder.cv2), ""),
+        result_after("param_names", 6,
+                     {"0.6 * Fy * Aw * Cv2 / 1000",
+                      "0.6 * " + Fys + " * " + num(r.Aw) + " * " + num(r.ladder.cv2) + " / 1000"},
+                     quantity(r.Vn), "kN"),
+        // The state stands in the calculation column too; both keep the
+        // language of the calculation at a switch.
+        row("param_names", 7, {"-", "", "", ""})
+            .words_stay_on_screen(1, state.en, state.fa)
+            .words_stay_on_screen(2, state.en, state.fa),
     };
 }
 

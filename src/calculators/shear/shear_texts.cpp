@@ -82,29 +82,33 @@ void add_family_texts(TextTable& texts, const Words& title, ResultColumns column
               "نسبت a/h بزرگ\u200cتر از آن است که محاسبه شود (a = {}، h = {}).");
 }
 
-QString ladder_state_text(core::ShearBucklingState state, const QString& language)
+Words ladder_state(core::ShearBucklingState state)
 {
     switch (state) {
-    case core::ShearBucklingState::YieldingCompact: return pick(language, "Yielding (Compact)", "تسلیم (فشرده)");
-    case core::ShearBucklingState::BucklingNonCompact:
-        return pick(language, "Buckling (Non-Compact)", "کمانش (غیرفشرده)");
-    case core::ShearBucklingState::BucklingSlender: return pick(language, "Buckling (Slender)", "کمانش (لاغر)");
+    case core::ShearBucklingState::YieldingCompact: return {"Yielding (Compact)", "تسلیم (فشرده)"};
+    case core::ShearBucklingState::BucklingNonCompact: return {"Buckling (Non-Compact)", "کمانش (غیرفشرده)"};
+    case core::ShearBucklingState::BucklingSlender: return {"Buckling (Slender)", "کمانش (لاغر)"};
     }
     return {};
 }
 
-std::vector<ResultRow> plate_shear_rows(const core::PlateShearResult& r, const QString& language)
+ResultRow state_row(int index, const Words& state)
 {
-    using W = CalculatorWindow;
+    return row("param_names", index, {"", ""}).words_stay_on_screen(0, state.en, state.fa);
+}
+
+std::vector<ResultRow> plate_shear_rows(const core::PlateShearResult& r)
+{
+    const Words state = ladder_state(r.ladder.state);
     return {
-        row("param_names", 0, {W::num(r.Aw), "mm²"}),
-        row("param_names", 1, {W::num(r.slenderness), ""}),
-        row("param_names", 2, {W::num(r.kv), ""}),
-        row("param_names", 3, {W::num(r.ladder.limits.lambda_p), ""}),
-        row("param_names", 4, {W::num(r.ladder.limits.lambda_r), ""}),
-        row("param_names", 5, {W::num(r.ladder.cv2), ""}),
-        row("param_names", 6, {W::num(r.Vn), "kN"}),
-        row("param_names", 7, {ladder_state_text(r.ladder.state, language), ""}),
+        result("param_names", 0, quantity(r.Aw), "mm²"),
+        result("param_names", 1, quantity(r.slenderness), ""),
+        result("param_names", 2, quantity(r.kv), ""),
+        result("param_names", 3, quantity(r.ladder.limits.lambda_p), ""),
+        result("param_names", 4, quantity(r.ladder.limits.lambda_r), ""),
+        result("param_names", 5, quantity(r.ladder.cv2), ""),
+        result("param_names", 6, quantity(r.Vn), "kN"),
+        state_row(7, state),
     };
 }
 

@@ -55,18 +55,24 @@ ui::WindowConfig nominal_shear_config(int frames, ResultColumns columns, const Q
 void add_family_texts(ui::TextTable& texts, const Words& title, ResultColumns columns,
                       const QList<Words>& row_names);
 
-// The state of the shear buckling ladder in `language`.
-QString ladder_state_text(::kelvaron::shear::ShearBucklingState state, const QString& language);
+// The state of the shear buckling ladder in both languages.
+Words ladder_state(::kelvaron::shear::ShearBucklingState state);
+
+// Row `index` of param_names: the state and an empty unit cell. The state
+// keeps the language of the calculation at a switch; a save would write it
+// in the language of the moment.
+ui::ResultRow state_row(int index, const Words& state);
 
 // The eight rows of a ladder-based plate rule (10-2-6-3, 10-2-6-4): Aw,
-// slenderness, kv, λp, λr, Cv2, Vn and the state in `language`.
-std::vector<ui::ResultRow> plate_shear_rows(const ::kelvaron::shear::PlateShearResult& r, const QString& language);
+// slenderness, kv, λp, λr, Cv2, Vn and the state.
+std::vector<ui::ResultRow> plate_shear_rows(const ::kelvaron::shear::PlateShearResult& r);
 
 // The English item `index` of an option list (the core parses the English text).
 std::string english_item(const ui::TextTable& texts, const QString& items_key, int index);
 
 // Runs a core rule. A refusal whose code is listed shows the paired text in
-// the error row (no box); any other failure passes on.
+// the error row (no box); any other failure passes on. (A window declares
+// such refusals with refuse(code, RefusalShows::RowOnly, key) instead.)
 template <typename Rule>
 auto refusing_as_row(Rule&& rule, std::initializer_list<std::pair<std::string_view, QString>> row_refusals)
     -> decltype(rule())

@@ -246,6 +246,7 @@ enum class ErrorRow {
     Blank,          // the table emptied to one blank row
     Empty,          // the table emptied to no rows, the headers stay
     EmptiedCells,   // every row stays, with its cells emptied
+    Cells,          // one row of WindowConfig::error_row_cells
 };
 
 // What the smallest screen the program is made for (1366 x 768) leaves a
@@ -283,7 +284,13 @@ struct WindowConfig {
     QString save_check_style;
     // A failure's box shows the message as it is, not inside error_calculation.
     bool failure_box_as_is = false;
+    // The title of the window's error boxes in Persian (empty: "خطا"); "Error"
+    // keeps it English in both languages.
+    QString error_title_fa;
     ErrorRow error_row = ErrorRow::Message;
+    // ErrorRow::Cells: the error row's cells in column order; "{error}" is
+    // "Error" / "خطا", "{message}" the message, any other text stands as it is.
+    QStringList error_row_cells;
     // Held values: an empty field reads as 0 at Calculate (else it is refused
     // as not a number).
     bool empty_reads_zero_at_calculate = true;
@@ -345,6 +352,9 @@ enum class RefusalShows {
     BoxAndRow,  // the critical box and the error row
     BoxOnly,    // the box only: the table and the held result stay
     RowOnly,    // the error row only, no box
+    // The box of a failure, the text inside error_calculation ("Calculation
+    // Error: {}"); the table and the held result stay.
+    FailureBoxOnly,
 };
 
 // A failure whose description is shown as it is (after the window's prefix).
@@ -365,6 +375,14 @@ struct RowValue {
     int decimals = 2;  // kShortest: the shortest text that reads back as the number
     QString en, fa;    // a state's texts (not applicable: its texts)
 
+    QString unit;      // a number with its unit in the same cell ("6.0 mm"): quantity_in
+    // A state the screen shows in English in either language (the window's
+    // table is English there); a save writes it in the language of the moment.
+    bool english_on_screen = false;
+    // A state the screen keeps in the language of the calculation at a
+    // switch; a save writes it in the language of the moment.
+    bool stays_on_screen = false;
+
     static constexpr int kShortest = -1;
 
     // The shown text in `language` (a number: fmt's fixed point of `decimals`;
@@ -374,17 +392,24 @@ struct RowValue {
 // quantity(A): A with two decimals; quantity(ratio, 3): three.
 inline RowValue quantity(double value, int decimals = 2)
 {
-    return RowValue{RowValue::Kind::Number, value, decimals, {}, {}};
+    RowValue v;
+    v.number = value;
+    v.decimals = decimals;
+    return v;
 }
 // shortest_value(200.0): "200.0", as the windows that show numbers in their shortest form.
 inline RowValue shortest_value(double value)
 {
-    return RowValue{RowValue::Kind::Number, value, RowValue::kShortest, {}, {}};
+    return quantity(value, RowValue::kShortest);
 }
 // state_text("Pass", "ایمن"): a state, shown and saved as text.
 inline RowValue state_text(const QString& en, const QString& fa)
 {
-    return RowValue{RowValue::Kind::State, 0.0, 0, en, fa};
+    RowValue v;
+    v.kind = RowValue::Kind::State;
+    v.en = en;
+    v.fa = fa;
+    return v;
 }
 // words("If longer leg: r_y", "اگر ساق بلندتر: r_y"): a further cell in both
 // languages (a formula with words), shown and saved in the language of the moment.
@@ -392,7 +417,24 @@ inline RowValue words(const QString& en, const QString& fa) { return state_text(
 // A value that does not apply: "-" unless the window says otherwise.
 inline RowValue not_applicable(const QString& en = "-", const QString& fa = "-")
 {
-    return RowValue{RowValue::Kind::NotApplicable, 0.0, 0, en, fa};
+    RowValue v = state_text(en, fa);
+    v.kind = RowValue::Kind::NotApplicable;
+    return v;
+}
+// quantity_in(a, 1, "mm"): a number and its unit in one cell, "6.0 mm"
+// (a table whose value column carries the unit).
+inline RowValue quantity_in(double value, int decimals, const QString& unit)
+{
+    RowValue v = quantity(value, decimals);
+    v.unit = unit;
+    return v;
+}
+// A state or "not applicable" that shows in English on the screen in either
+// language; a save writes it in the language of the moment.
+inline RowValue english_on_screen(RowValue v)
+{
+    v.english_on_screen = true;
+    return v;
 }
 
 // A cell of a declared row besides its value: a text as it stands (a unit, a
@@ -441,6 +483,14 @@ struct ResultRow {
     std::vector<std::pair<int, RowValue>> worded;
 
     bool named() const { return !name_key.isEmpty() || !name_en.isEmpty(); }
+    // Cell `at` (after the name) in both languages: row(...).words(1, "OK", "مناسب").
+    ResultRow& words(int at, const QString& en, const QString& fa);
+    // The same, shown in English on the screen in either language and saved
+    // in the language of the moment.
+    ResultRow& words_english_on_screen(int at, const QString& en, const QString& fa);
+    // The same, shown in the language of the calculation until the next one
+    // (a switch leaves it) and saved in the language of the moment.
+    ResultRow& words_stay_on_screen(int at, const QString& en, const QString& fa);
 };
 // row("param_names", 0, {num(A), "mm²", "", ""})
 inline ResultRow row(const QString& name_key, int name_index, const QStringList& cells)

@@ -81,6 +81,7 @@ std::optional<Refusal> CalculatorWindow::declared_refusal(const std::exception& 
     switch (it->second.shows) {
     case RefusalShows::BoxOnly: return Refusal::box_only(text);
     case RefusalShows::RowOnly: return Refusal::row_only(text);
+    case RefusalShows::FailureBoxOnly: return Refusal::box_only(fill(t("error_calculation"), text));
     case RefusalShows::BoxAndRow: break;
     }
     return Refusal(text, text);
@@ -109,7 +110,10 @@ void CalculatorWindow::message(int kind, const QString& en, const QString& fa, c
     show_message(this, kinds[kind], pick(language, en, fa), text);
 }
 
-void CalculatorWindow::error_box(const QString& text) { message(2, "Error", "خطا", text); }
+void CalculatorWindow::error_box(const QString& text)
+{
+    message(2, "Error", config.error_title_fa.isEmpty() ? QString("خطا") : config.error_title_fa, text);
+}
 
 void CalculatorWindow::info_box(const QString& text) { message(0, "Information", "اطلاعات", text); }
 

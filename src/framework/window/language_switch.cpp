@@ -147,14 +147,11 @@ void CalculatorWindow::update_ui_texts()
         const auto& rows = results_table_data.rows;
         for (int r = 0; r < static_cast<int>(rows.size()) && r < results_table->rowCount(); ++r) {
             if (rows[r].name_stays_on_screen) continue;
-            // States and words in both languages follow the language.
+            // States and words in both languages follow the language, except
+            // those the screen shows in English or keeps as calculated.
             ResultRow shown = rows[r];
-            detail::retext_value(shown, language);
-            const int offset = shown.named() ? 1 : 0;
-            std::vector<int> typed;
-            if (shown.value && shown.value->kind != RowValue::Kind::Number) typed.push_back(offset + shown.value_cell);
-            for (const auto& w : shown.worded) typed.push_back(offset + w.first);
-            for (const int at : typed) {
+            detail::retext_value(shown, language, true);
+            for (const int at : detail::word_cells(shown)) {
                 if (auto* item = results_table->item(r, at); item && at < shown.cells.size()) {
                     item->setText(shown.cells[at]);
                     item->setToolTip(item->text());

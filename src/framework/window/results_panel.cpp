@@ -43,9 +43,34 @@ QStringList HeldResult::values() const
 
 QString RowValue::text(const QString& language) const
 {
-    if (kind == Kind::Number)
-        return QString::fromStdString(decimals == kShortest ? format_shortest(number) : format_fixed(number, decimals));
+    if (kind == Kind::Number) {
+        const QString shown =
+            QString::fromStdString(decimals == kShortest ? format_shortest(number) : format_fixed(number, decimals));
+        return unit.isEmpty() ? shown : shown + " " + unit;
+    }
     return pick(language, en, fa);
+}
+
+ResultRow& ResultRow::words(int at, const QString& en, const QString& fa)
+{
+    worded.emplace_back(at, state_text(en, fa));
+    while (cells.size() <= at) cells << QString();
+    cells[at] = en;
+    return *this;
+}
+
+ResultRow& ResultRow::words_english_on_screen(int at, const QString& en, const QString& fa)
+{
+    words(at, en, fa);
+    worded.back().second.english_on_screen = true;
+    return *this;
+}
+
+ResultRow& ResultRow::words_stay_on_screen(int at, const QString& en, const QString& fa)
+{
+    words(at, en, fa);
+    worded.back().second.stays_on_screen = true;
+    return *this;
 }
 
 namespace {
@@ -78,16 +103,27 @@ ResultRow declared_row(ResultRow r, const RowCells& before, const RowValue& valu
 
 namespace detail {
 
-void retext_value(ResultRow& r, const QString& language)
+void retext_value(ResultRow& r, const QString& language, bool on_screen)
 {
     const int offset = r.named() ? 1 : 0;
     const auto retext = [&](int cell, const RowValue& v) {
         if (v.kind == RowValue::Kind::Number) return;
         const int at = offset + cell;
-        if (at < r.cells.size()) r.cells[at] = v.text(language);
+        if (at < r.cells.size()) r.cells[at] = v.text(on_screen && v.english_on_screen ? QString("en") : language);
     };
     if (r.value) retext(r.value_cell, *r.value);
     for (const auto& [cell, v] : r.worded) retext(cell, v);
+}
+
+std::vector<int> word_cells(const ResultRow& r)
+{
+    const int offset = r.named() ? 1 : 0;
+    std::vector<int> at;
+    if (r.value && r.value->kind != RowValue::Kind::Number && !r.value->stays_on_screen)
+        at.push_back(offset + r.value_cell);
+    for (const auto& [cell, v] : r.worded)
+        if (!v.stays_on_screen) at.push_back(offset + cell);
+    return at;
 }
 
 }  // namespace detail
@@ -252,7 +288,7 @@ void CalculatorWindow::copy_selected_cells()
 
 void CalculatorWindow::show_and_hold(std::vector<ResultRow> rows, const QString& headers_key)
 {
-    for (auto& r : rows) detail::retext_value(r, language);
+    for (auto& r : rows) detail::retext_value(r, language, true);
     show_rows(rows);
     HeldResult held;
     held.held = true;
@@ -284,6 +320,9 @@ void CalculatorWindow::show_error_row(const QString& message)
     QStringList cells;
     if (config.error_row == ErrorRow::DashedMessage) {
         cells = QStringList{error, "-", "-", message};
+    } else if (config.error_row == ErrorRow::Cells) {
+        for (const QString& c : config.error_row_cells)
+            cells << (c == "{error}" ? error : c == "{message}" ? message : c);
     } else {
         cells = QStringList{error};
         while (cells.size() < std::max(1, config.error_value_column)) cells << QString();

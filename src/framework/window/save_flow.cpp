@@ -161,7 +161,7 @@ HeldResult CalculatorWindow::held_in_current_language()
     }
     for (auto& r : h.rows) {
         if (r.named() && !r.cells.isEmpty()) r.cells[0] = row_name(r);
-        detail::retext_value(r, language);
+        detail::retext_value(r, language, false);
     }
     return h;
 }

@@ -114,6 +114,12 @@ BlockShearCalculator::BlockShearCalculator() : CalculatorWindow(block_shear_conf
     two_planes = check("case")
                      .label("Use Case 2 (Double Shear)", "استفاده از حالت ۲ (برش دوگانه)")
                      .caption_on_box();
+    // Holes that take the whole shear or tension plane: no block to tear
+    // out, said with the lengths that do not fit; any other refusal of the
+    // rule is an input out of range.
+    refuse("holes_exceed_shear_plane", RefusalShows::BoxAndRow);
+    refuse("holes_exceed_tension_plane", RefusalShows::BoxAndRow);
+    refuse("", RefusalShows::BoxAndRow, "error_invalid_input");
     build();
 }
 
@@ -172,16 +178,6 @@ std::vector<ResultRow> BlockShearCalculator::compute(const Inputs& in)
     core::BlockShearResult r;
     try {
         r = core::block_shear_strength(input);
-    } catch (const RuleError& e) {
-        // Holes that take the whole shear or tension plane: no block to
-        // tear out, said with the lengths that do not fit.
-        if (e.code() == "holes_exceed_shear_plane" || e.code() == "holes_exceed_tension_plane") {
-            const auto& v = e.values();
-            const QString text = fill(fill(t("error_" + QString::fromStdString(e.code())), num(v.at(0))), num(v.at(1)));
-            throw Refusal(text, text);
-        }
-        // Inputs out of range.
-        throw Refusal(t("error_invalid_input"), t("error_invalid_input"));
     } catch (const NonFiniteValue&) {
         throw CalculationError(t("error_not_finite"));
     }
@@ -205,16 +201,18 @@ std::vector<ResultRow> BlockShearCalculator::compute(const Inputs& in)
     const QString e_rn = "min((" + e_shear + ") + (" + e_tension + "), (" + e_yield + ") + (" + e_tension + "))";
     const QString e_design = num(core::kPhiBlockShear) + " * " + num(r.rn);
 
-    return {row("param_names", 0, {num(r.agv), e_agv}),
-            row("param_names", 1, {num(r.anv), e_anv}),
-            row("param_names", 2, {num(r.ant), e_ant}),
-            row("param_names", 3, {num(r.shear_rupture), e_shear}),
-            row("param_names", 4, {num(r.tension_rupture), e_tension}),
-            row("param_names", 5, {num(r.shear_yield), e_yield}),
-            row("param_names", 6, {num(r.rn), e_rn}),
-            row("param_names", 7, {num(r.design), e_design}),
-            row("param_names", 8, {num(input.tu), num(input.tu)}),
-            row("param_names", 9, {t(r.safe ? "status_safe" : "status_unsafe"), ""})};
+    const QString state = r.safe ? "status_safe" : "status_unsafe";
+    return {result("param_names", 0, quantity(r.agv), std::nullopt, {e_agv}),
+            result("param_names", 1, quantity(r.anv), std::nullopt, {e_anv}),
+            result("param_names", 2, quantity(r.ant), std::nullopt, {e_ant}),
+            result("param_names", 3, quantity(r.shear_rupture), std::nullopt, {e_shear}),
+            result("param_names", 4, quantity(r.tension_rupture), std::nullopt, {e_tension}),
+            result("param_names", 5, quantity(r.shear_yield), std::nullopt, {e_yield}),
+            result("param_names", 6, quantity(r.rn), std::nullopt, {e_rn}),
+            result("param_names", 7, quantity(r.design), std::nullopt, {e_design}),
+            result("param_names", 8, quantity(input.tu), std::nullopt, {num(input.tu)}),
+            // The status keeps the language of the calculation on the screen.
+            row("param_names", 9, {"", ""}).words_stay_on_screen(0, texts.text("en", state), texts.text("fa", state))};
 }
 
 QString BlockShearCalculator::picture_name() const

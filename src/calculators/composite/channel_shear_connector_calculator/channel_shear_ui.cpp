@@ -47,10 +47,6 @@ void add_texts(TextTable& t)
           "ضخامت بال\u200cها جایی برای جان نمی\u200cگذارد: عمق تیر d باید از مجموع آن\u200cها بیشتر باشد.");
 }
 
-// A number as the table shows it: a whole count without decimals, every
-// other value with two.
-QString count_text(int n) { return QString::number(n); }
-
 }  // namespace
 
 ChannelShearCalculator::ChannelShearCalculator() : SlabWidthWindow(channel_config(), "beam_spacing_left")
@@ -141,57 +137,60 @@ std::vector<ResultRow> ChannelShearCalculator::compute(const Inputs& in)
 
     const cs::ChannelShearResult r = cs::channel_shear_strength(c);
 
-    // The row names and option values are English in both languages.
+    // The row names and option values are English on the screen in both
+    // languages; a save writes them in the language of the moment.
     std::vector<ResultRow> rows;
-    const auto add = [&rows](const QString& name, const QString& value) { rows.push_back(plain_row({name, value})); };
-    add("Section Input Mode", plates() ? "Manual I-Section" : "Direct As Input");
-    if (plates()) add("Section Type", symmetric() ? "Symmetric I-Section" : "Asymmetric I-Section");
-    add("Effective Width Mode", automatic() ? "Automatic" : "Manual");
+    const auto add = [&rows](const QString& en, const QString& fa, const RowValue& value) {
+        rows.push_back(calc::composite::english_row(en, fa, value));
+    };
+    add("Section Input Mode", "حالت ورودی مقطع", plates() ? state_text("Manual I-Section", "ورودی دستی مقطع I") : state_text("Direct As Input", "ورودی مستقیم As"));
+    if (plates()) add("Section Type", "نوع مقطع", symmetric() ? state_text("Symmetric I-Section", "مقطع I متقارن") : state_text("Asymmetric I-Section", "مقطع I نامتقارن"));
+    add("Effective Width Mode", "حالت عرض مؤثر", automatic() ? state_text("Automatic", "خودکار") : state_text("Manual", "دستی"));
     const cs::SlabWidth& w = r.slab.width;
     if (automatic()) {
-        add("Span Length (L, mm)", num(in[span]));
-        add("Beam Spacing Left (s1, mm)", num(in[spacing]));
-        if (unequal_sides()) add("Beam Spacing Right (s2, mm)", num(in[spacing_right]));
-        if (!internal()) add("Slab Edge Distance (mm)", num(in[edge]));
+        add("Span Length (L, mm)", "طول دهانه (L, mm)", quantity(in[span]));
+        add("Beam Spacing Left (s1, mm)", "فاصله تیرها (چپ) (s1, mm)", quantity(in[spacing]));
+        if (unequal_sides()) add("Beam Spacing Right (s2, mm)", "فاصله تیرها (راست) (s2, mm)", quantity(in[spacing_right]));
+        if (!internal()) add("Slab Edge Distance (mm)", "فاصله لبه دال (mm)", quantity(in[edge]));
     }
     // An edge beam shows its slab-edge side; an internal beam both sides
     // unless they are equal by the rule.
     const bool both_sides = internal() && (unequal_sides() || !automatic());
     if (both_sides) {
-        add("Effective Width Left (be_side1, mm)", num(w.side1));
-        add("Effective Width Right (be_side2, mm)", num(w.side2));
+        add("Effective Width Left (be_side1, mm)", "عرض مؤثر سمت چپ (be_side1, mm)", quantity(w.side1));
+        add("Effective Width Right (be_side2, mm)", "عرض مؤثر سمت راست (be_side2, mm)", quantity(w.side2));
     } else {
-        add("Effective Width per Side (be_side, mm)", num(w.side1));
+        add("Effective Width per Side (be_side, mm)", "عرض مؤثر یک\u200cطرفه (be_side, mm)", quantity(w.side1));
     }
-    add("Total Effective Width (be, mm)", num(w.be));
-    add("Concrete f'c (MPa)", num(in[fc]));
-    add("Concrete Ec (MPa)", num(r.slab.Ec));
-    add("Steel Fy (MPa)", num(in[fy]));
-    add("Steel Area As (mm²)", num(r.slab.As));
+    add("Total Effective Width (be, mm)", "عرض مؤثر کل (be, mm)", quantity(w.be));
+    add("Concrete f'c (MPa)", "مقاومت فشاری بتن f'c (MPa)", quantity(in[fc]));
+    add("Concrete Ec (MPa)", "مدول الاستیسیته بتن Ec (MPa)", quantity(r.slab.Ec));
+    add("Steel Fy (MPa)", "تنش تسلیم فولاد Fy (MPa)", quantity(in[fy]));
+    add("Steel Area As (mm²)", "مساحت فولاد As (mm²)", quantity(r.slab.As));
     if (plates()) {
-        add("Beam Depth d (mm)", num(in[d]));
+        add("Beam Depth d (mm)", "عمق تیر d (mm)", quantity(in[d]));
         if (symmetric()) {
-            add("Flange Width bf (mm)", num(in[bf]));
-            add("Flange Thickness tf (mm)", num(in[tf]));
+            add("Flange Width bf (mm)", "عرض بال bf (mm)", quantity(in[bf]));
+            add("Flange Thickness tf (mm)", "ضخامت بال tf (mm)", quantity(in[tf]));
         } else {
-            add("Top Flange Width bf,t (mm)", num(in[bft]));
-            add("Top Flange Thickness tf,t (mm)", num(in[tft]));
-            add("Bottom Flange Width bf,b (mm)", num(in[bfb]));
-            add("Bottom Flange Thickness tf,b (mm)", num(in[tfb]));
+            add("Top Flange Width bf,t (mm)", "عرض بال بالایی bf,t (mm)", quantity(in[bft]));
+            add("Top Flange Thickness tf,t (mm)", "ضخامت بال بالایی tf,t (mm)", quantity(in[tft]));
+            add("Bottom Flange Width bf,b (mm)", "عرض بال پایینی bf,b (mm)", quantity(in[bfb]));
+            add("Bottom Flange Thickness tf,b (mm)", "ضخامت بال پایینی tf,b (mm)", quantity(in[tfb]));
         }
-        add("Web Thickness tw (mm)", num(in[tw]));
+        add("Web Thickness tw (mm)", "ضخامت جان tw (mm)", quantity(in[tw]));
     }
-    add("Slab Thickness ts (mm)", num(in[ts]));
-    add("Concrete Area Ac (mm²)", num(r.slab.demand.Ac));
-    add("Channel Flange Thickness tf_ch (mm)", num(in[tf_ch]));
-    add("Channel Web Thickness tw_ch (mm)", num(in[tw_ch]));
-    add("Channel Length La (mm)", num(in[la]));
-    add("Number of Channels n", count_text(r.n));
-    add("Vu (Concrete Crushing, kN)", num(r.slab.demand.concrete_crushing));
-    add("Vu (Steel Yielding, kN)", num(r.slab.demand.steel_yielding));
-    add("Required Shear Strength Vu (kN)", num(r.slab.demand.Vu));
-    add("Nominal Shear Strength per Channel Qn (kN)", num(r.Qn));
-    add("Total Shear Strength Vn (kN)", num(r.Vn));
+    add("Slab Thickness ts (mm)", "ضخامت دال ts (mm)", quantity(in[ts]));
+    add("Concrete Area Ac (mm²)", "مساحت بتن Ac (mm²)", quantity(r.slab.demand.Ac));
+    add("Channel Flange Thickness tf_ch (mm)", "ضخامت بال ناودانی tf_ch (mm)", quantity(in[tf_ch]));
+    add("Channel Web Thickness tw_ch (mm)", "ضخامت جان ناودانی tw_ch (mm)", quantity(in[tw_ch]));
+    add("Channel Length La (mm)", "طول ناودانی La (mm)", quantity(in[la]));
+    add("Number of Channels n", "تعداد ناودانی\u200cها n", quantity(r.n, 0));
+    add("Vu (Concrete Crushing, kN)", "Vu (لهیدگی بتن, kN)", quantity(r.slab.demand.concrete_crushing));
+    add("Vu (Steel Yielding, kN)", "Vu (تسلیم فولاد, kN)", quantity(r.slab.demand.steel_yielding));
+    add("Required Shear Strength Vu (kN)", "مقاومت برشی مورد نیاز Vu (kN)", quantity(r.slab.demand.Vu));
+    add("Nominal Shear Strength per Channel Qn (kN)", "مقاومت برشی اسمی هر ناودانی Qn (kN)", quantity(r.Qn));
+    add("Total Shear Strength Vn (kN)", "مقاومت برشی کل Vn (kN)", quantity(r.Vn));
     return rows;
 }
 

@@ -51,19 +51,23 @@ void add_texts(TextTable& t)
     for (const auto& r : refusals) t.add(QString("error_") + r.first, r.second, r.second);
 }
 
-QString maybe(const std::optional<double>& v) { return v ? CalculatorWindow::num(*v) : QString("-"); }
+RowValue maybe(const std::optional<double>& v) { return v ? quantity(*v) : not_applicable(); }
 
-QString axis_text(const cs::SectionMoment& m, bool symmetric)
+RowValue axis_text(const cs::SectionMoment& m, bool symmetric)
 {
     if (m.elastic)
-        return m.elastic->axis == cs::ElasticAxis::InSlab ? "In Concrete Slab (Elastic)" : "In Steel Section (Elastic)";
+        return m.elastic->axis == cs::ElasticAxis::InSlab
+                   ? state_text("In Concrete Slab (Elastic)", "در دال بتنی (الاستیک)")
+                   : state_text("In Steel Section (Elastic)", "در مقطع فولادی (الاستیک)");
     switch (m.plastic->axis) {
-    case cs::PlasticAxis::InSlab: return "In Concrete Slab";
-    case cs::PlasticAxis::InTopFlange: return symmetric ? "In Steel Flange" : "In Top Steel Flange";
-    case cs::PlasticAxis::InWeb: return "In Steel Web";
-    case cs::PlasticAxis::InBottomFlange: return "In Bottom Steel Flange";
+    case cs::PlasticAxis::InSlab: return state_text("In Concrete Slab", "در دال بتنی");
+    case cs::PlasticAxis::InTopFlange:
+        return symmetric ? state_text("In Steel Flange", "در بال فولادی")
+                         : state_text("In Top Steel Flange", "در بال بالایی فولادی");
+    case cs::PlasticAxis::InWeb: return state_text("In Steel Web", "در جان فولادی");
+    case cs::PlasticAxis::InBottomFlange: return state_text("In Bottom Steel Flange", "در بال پایینی فولادی");
     }
-    return "-";
+    return not_applicable();
 }
 
 }  // namespace
@@ -122,49 +126,52 @@ std::vector<ResultRow> CompositeSectionCalculator::compute(const Inputs& in)
 
     const cs::CompositeBeamResult r = cs::composite_beam_moment(c);
 
-    // The row names and option values are English in both languages.
+    // The row names and option values are English on the screen in both
+    // languages; a save writes them in the language of the moment.
     std::vector<ResultRow> rows;
-    const auto add = [&rows](const QString& name, const QString& value) { rows.push_back(plain_row({name, value})); };
+    const auto add = [&rows](const QString& en, const QString& fa, const RowValue& value) {
+        rows.push_back(calc::composite::english_row(en, fa, value));
+    };
     const cs::SlabWidth& w = r.width;
     const cs::SectionMoment& m = r.moment;
-    add("Section Type", symmetric() ? "Symmetric I-Section" : "Asymmetric I-Section");
-    add("Effective Width Mode", automatic() ? "Automatic" : "Manual");
+    add("Section Type", "نوع مقطع", symmetric() ? state_text("Symmetric I-Section", "مقطع I متقارن") : state_text("Asymmetric I-Section", "مقطع I نامتقارن"));
+    add("Effective Width Mode", "حالت عرض مؤثر", automatic() ? state_text("Automatic", "خودکار") : state_text("Manual", "دستی"));
     if (automatic()) {
-        add("Span Length (L, mm)", num(in[span]));
-        add("Beam Spacing (s, mm)", num(in[spacing]));
+        add("Span Length (L, mm)", "طول دهانه (L, mm)", quantity(in[span]));
+        add("Beam Spacing (s, mm)", "فاصله تیرها (s, mm)", quantity(in[spacing]));
         if (unequal_sides()) {
-            add("Beam Spacing Left (s1, mm)", num(in[spacing]));
-            add("Beam Spacing Right (s2, mm)", num(in[spacing_right]));
+            add("Beam Spacing Left (s1, mm)", "فاصله تیرها (چپ) (s1, mm)", quantity(in[spacing]));
+            add("Beam Spacing Right (s2, mm)", "فاصله تیرها (راست) (s2, mm)", quantity(in[spacing_right]));
         }
-        if (!internal()) add("Slab Edge Distance (mm)", num(in[edge]));
+        if (!internal()) add("Slab Edge Distance (mm)", "فاصله لبه دال (mm)", quantity(in[edge]));
     }
     if (automatic() && internal()) {
-        add("Effective Width Left (be_side1, mm)", num(w.side1));
-        add("Effective Width Right (be_side2, mm)", num(w.side2));
+        add("Effective Width Left (be_side1, mm)", "عرض مؤثر سمت چپ (be_side1, mm)", quantity(w.side1));
+        add("Effective Width Right (be_side2, mm)", "عرض مؤثر سمت راست (be_side2, mm)", quantity(w.side2));
     } else {
-        add("Effective Width per Side (be_side, mm)", num(w.side1));
+        add("Effective Width per Side (be_side, mm)", "عرض مؤثر یک\u200cطرفه (be_side, mm)", quantity(w.side1));
     }
-    add("Total Effective Width (be, mm)", num(w.be));
-    add("Concrete f'c (MPa)", num(in[fc]));
-    add("Steel Fy (MPa)", num(in[fy]));
-    add("Steel Area As (mm²)", num(m.As));
-    add("Beam Depth d (mm)", num(in[d]));
+    add("Total Effective Width (be, mm)", "عرض مؤثر کل (be, mm)", quantity(w.be));
+    add("Concrete f'c (MPa)", "مقاومت فشاری بتن f'c (MPa)", quantity(in[fc]));
+    add("Steel Fy (MPa)", "تنش تسلیم فولاد Fy (MPa)", quantity(in[fy]));
+    add("Steel Area As (mm²)", "مساحت فولاد As (mm²)", quantity(m.As));
+    add("Beam Depth d (mm)", "عمق تیر d (mm)", quantity(in[d]));
     if (symmetric()) {
-        add("Flange Width bf (mm)", num(in[bf]));
-        add("Flange Thickness tf (mm)", num(in[tf]));
+        add("Flange Width bf (mm)", "عرض بال bf (mm)", quantity(in[bf]));
+        add("Flange Thickness tf (mm)", "ضخامت بال tf (mm)", quantity(in[tf]));
     } else {
-        add("Top Flange Width bf,t (mm)", num(in[bft]));
-        add("Top Flange Thickness tf,t (mm)", num(in[tft]));
-        add("Bottom Flange Width bf,b (mm)", num(in[bfb]));
-        add("Bottom Flange Thickness tf,b (mm)", num(in[tfb]));
+        add("Top Flange Width bf,t (mm)", "عرض بال بالایی bf,t (mm)", quantity(in[bft]));
+        add("Top Flange Thickness tf,t (mm)", "ضخامت بال بالایی tf,t (mm)", quantity(in[tft]));
+        add("Bottom Flange Width bf,b (mm)", "عرض بال پایینی bf,b (mm)", quantity(in[bfb]));
+        add("Bottom Flange Thickness tf,b (mm)", "ضخامت بال پایینی tf,b (mm)", quantity(in[tfb]));
     }
-    add("Web Thickness tw (mm)", num(in[tw]));
-    add("Slab Thickness ts (mm)", num(in[ts]));
-    add("Web Height h (mm)", num(m.h));
-    add("h/tw Ratio", num(m.h_tw));
-    add("Compactness Limit", num(m.compact_limit));
-    add("Web Compactness", m.compact ? "Compact" : "Non-Compact");
-    add("Plastic Neutral Axis", axis_text(m, symmetric()));
+    add("Web Thickness tw (mm)", "ضخامت جان tw (mm)", quantity(in[tw]));
+    add("Slab Thickness ts (mm)", "ضخامت دال ts (mm)", quantity(in[ts]));
+    add("Web Height h (mm)", "ارتفاع جان h (mm)", quantity(m.h));
+    add("h/tw Ratio", "نسبت h/tw", quantity(m.h_tw));
+    add("Compactness Limit", "حد فشردگی", quantity(m.compact_limit));
+    add("Web Compactness", "فشردگی جان", m.compact ? state_text("Compact", "فشرده") : state_text("Non-Compact", "غیرفشرده"));
+    add("Plastic Neutral Axis", "محور خنثی پلاستیک", axis_text(m, symmetric()));
     // Which of a, Asc, x and ybar a case reports, each as its row names it.
     std::optional<double> a, Asc, x, ybar;
     if (m.plastic) {
@@ -178,11 +185,11 @@ std::vector<ResultRow> CompositeSectionCalculator::compute(const Inputs& in)
     } else {
         ybar = m.elastic->ct;  // the elastic axis above the underside of the steel
     }
-    add("Compression Block Depth a (mm)", maybe(a));
-    add("Compressive Steel Area Asc (mm²)", maybe(Asc));
-    add("PNA Distance from Top Steel x (mm)", maybe(x));
-    add("PNA Distance from Bottom ybar (mm)", maybe(ybar));
-    add("Nominal Moment Mn (kN.m)", num(m.Mn));
+    add("Compression Block Depth a (mm)", "عمق ناحیه فشاری a (mm)", maybe(a));
+    add("Compressive Steel Area Asc (mm²)", "مساحت فولاد فشاری Asc (mm²)", maybe(Asc));
+    add("PNA Distance from Top Steel x (mm)", "فاصله محور خنثی از بالای فولاد x (mm)", maybe(x));
+    add("PNA Distance from Bottom ybar (mm)", "فاصله محور خنثی از پایین ybar (mm)", maybe(ybar));
+    add("Nominal Moment Mn (kN.m)", "لنگر اسمی Mn (kN.m)", quantity(m.Mn));
     return rows;
 }
 

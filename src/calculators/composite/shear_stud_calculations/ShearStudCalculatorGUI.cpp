@@ -40,6 +40,9 @@ WindowConfig stud_config()
     c.layout.field_column_width = 200;
     c.layout.column_widths = {280, 80};
     c.layout.table_width = 0;
+    // A refusal of the stud rules shows its box, titled "Error" in both
+    // languages; the table keeps what it showed.
+    c.error_title_fa = "Error";
     return c;
 }
 
@@ -151,6 +154,7 @@ ShearStudCalculatorGUI::ShearStudCalculatorGUI() : SlabWidthWindow(stud_config()
     n_studs = field("nStud", "Number of Studs n:", "تعداد برشگیرها n:", {});
     wr_hr = field("WrHr", "Wr/hr Ratio:", "نسبت Wr/hr:", [this] { return deck() != 0; });
     per_rib = field("N", "Number of Studs per Rib N:", "تعداد برشگیرها در هر ریب N:", [this] { return deck() == 2; });
+    refuse("", RefusalShows::FailureBoxOnly);
     build();
 
     clear_button->setStyleSheet(
@@ -189,21 +193,6 @@ bool ShearStudCalculatorGUI::inputs_valid(const Inputs& in) const
     return CalculatorWindow::inputs_valid(in);
 }
 
-void ShearStudCalculatorGUI::calculate_button_pushed()
-{
-    try {
-        const Inputs in = read_inputs(true);
-        std::vector<ResultRow> rows = compute(in);
-        for (auto& r : rows) r.cells.prepend(row_name(r));
-        show_rows(rows);
-    } catch (const std::exception& e) {
-        QString reason = QString::fromStdString(e.what());
-        if (const auto* rule = dynamic_cast<const RuleError*>(&e)) reason = rule_error_text(texts, language, *rule);
-        // The box title is English in both languages; the table keeps what it showed.
-        message(2, "Error", "Error", fill(t("error_calculation"), reason));
-    }
-}
-
 std::vector<ResultRow> ShearStudCalculatorGUI::compute(const Inputs& in)
 {
     cs::HeadedStudInput h;
@@ -224,48 +213,50 @@ std::vector<ResultRow> ShearStudCalculatorGUI::compute(const Inputs& in)
     h.studs_per_rib = in[per_rib];
     const cs::HeadedStudResult r = cs::headed_stud_check(h);
 
-    const QString none = "-";
-    const auto mm = [&](bool applies, double v) { return applies ? num(v) : none; };
-    const bool sym = plates() && symmetric(), asym = plates() && !symmetric();
-    const QStringList values{
-        plates() ? tr2("Manual I-Section", "ورودی دستی مقطع I") : tr2("Steel Area Input", "ورودی مساحت فولاد"),
-        plates() ? combo(section_type)->currentText() : none,
-        combo(be_mode)->currentText(),
-        mm(automatic(), in[span]),
-        mm(automatic(), in[spacing]),
-        mm(unequal_sides(), in[spacing_right]),
-        mm(automatic() && !internal(), in[edge]),
-        num(r.slab.width.side1),
-        num(r.slab.width.be),
-        num(in[fc]),
-        num(r.slab.Ec),
-        num(in[Fy]),
-        num(r.slab.As),
-        mm(sym, in[bf]),
-        mm(sym, in[tf]),
-        mm(asym, in[bft]),
-        mm(asym, in[tft]),
-        mm(asym, in[bfb]),
-        mm(asym, in[tfb]),
-        mm(plates(), in[d]),
-        mm(plates(), in[tw]),
-        num(in[ts]),
-        num(r.slab.demand.Ac),
-        num(in[Asa]),
-        num(in[Fu]),
-        combo(deck_type)->currentText(),
-        stud_count_text(r),
-        num(r.k.Rg),
-        num(r.k.Rp),
-        num(r.slab.demand.concrete_crushing),
-        num(r.slab.demand.steel_yielding),
-        num(r.slab.demand.Vu),
-        num(r.strength.Qn),
-        num(r.Vn),
-        verdict_text(r.verdict, language),
+    const auto mm = [](bool applies, double v) { return applies ? quantity(v) : not_applicable(); };
+    // The item chosen in a selector, in both languages.
+    const auto item = [this](OptionField f, const QString& key) {
+        return state_text(texts.item("en", key, index(f)), texts.item("fa", key, index(f)));
     };
+    const bool sym = plates() && symmetric(), asym = plates() && !symmetric();
     std::vector<ResultRow> rows;
-    for (int i = 0; i < values.size(); ++i) rows.push_back(row("param_names", i, {values[i]}));
+    const auto add = [&rows](const RowValue& v) { rows.push_back(result("param_names", int(rows.size()), v)); };
+    add(plates() ? state_text("Manual I-Section", "ورودی دستی مقطع I") : state_text("Steel Area Input", "ورودی مساحت فولاد"));
+    add(plates() ? item(section_type, "section_type_items") : not_applicable());
+    add(item(be_mode, "be_mode_items"));
+    add(mm(automatic(), in[span]));
+    add(mm(automatic(), in[spacing]));
+    add(mm(unequal_sides(), in[spacing_right]));
+    add(mm(automatic() && !internal(), in[edge]));
+    add(quantity(r.slab.width.side1));
+    add(quantity(r.slab.width.be));
+    add(quantity(in[fc]));
+    add(quantity(r.slab.Ec));
+    add(quantity(in[Fy]));
+    add(quantity(r.slab.As));
+    add(mm(sym, in[bf]));
+    add(mm(sym, in[tf]));
+    add(mm(asym, in[bft]));
+    add(mm(asym, in[tft]));
+    add(mm(asym, in[bfb]));
+    add(mm(asym, in[tfb]));
+    add(mm(plates(), in[d]));
+    add(mm(plates(), in[tw]));
+    add(quantity(in[ts]));
+    add(quantity(r.slab.demand.Ac));
+    add(quantity(in[Asa]));
+    add(quantity(in[Fu]));
+    add(item(deck_type, "deck_type_items"));
+    // The studs in all, with the ribs across the beam "20 (10 × 2)".
+    rows.push_back(row("param_names", 26, {stud_count_text(r)}));
+    add(quantity(r.k.Rg));
+    add(quantity(r.k.Rp));
+    add(quantity(r.slab.demand.concrete_crushing));
+    add(quantity(r.slab.demand.steel_yielding));
+    add(quantity(r.slab.demand.Vu));
+    add(quantity(r.strength.Qn));
+    add(quantity(r.Vn));
+    add(state_text(verdict_text(r.verdict, "en"), verdict_text(r.verdict, "fa")));
     return rows;
 }
 

@@ -16,7 +16,6 @@ public:
     ui::CheckField manual_isection;
     ui::NumberField bf, tf, bft, tft, bfb, tfb, d, tw, Fy, As, fc, ts, Asa, Fu, n_studs, wr_hr, per_rib;
 
-    void calculate_button_pushed() override;
     void change_language(int index) override;
     // The row names of the current language, without values.
     void update_table_with_params();

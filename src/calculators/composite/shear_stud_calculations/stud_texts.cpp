@@ -19,12 +19,6 @@ void add_stud_count_texts(ui::TextTable& t)
           "ضخامت بال\u200cها جایی برای جان نمی\u200cگذارد: عمق تیر d باید از مجموع آن\u200cها بیشتر باشد.");
 }
 
-QString rule_error_text(const ui::TextTable& t, const QString& language, const RuleError& e)
-{
-    const QString key = "error_" + QString::fromStdString(e.code());
-    return t.has(language, key) ? t.text(language, key) : QString::fromStdString(e.code());
-}
-
 QString verdict_text(kelvaron::composite::ConnectorVerdict v, const QString& language)
 {
     const bool fa = language == "fa";

@@ -13,9 +13,6 @@ namespace kelvaron::calc::composite::shear_stud_calculations {
 // after the fields' own checks.
 void add_stud_count_texts(ui::TextTable& t);
 
-// The window's text for a rule's refusal, or its code when it has none.
-QString rule_error_text(const ui::TextTable& t, const QString& language, const RuleError& e);
-
 // "Adequate" / "کافی" or "Inadequate" / "ناکافی".
 QString verdict_text(kelvaron::composite::ConnectorVerdict v, const QString& language);
 

@@ -38,6 +38,9 @@ WindowConfig plate_config()
     l.buttons = ButtonPlacement::RowBelow;
     l.column_widths = {120, 60, 40, 50, 120, 100};
     l.initial_rows = 7;
+    // A refusal or failure: one row, "Error", "NG" and the message; no box.
+    c.error_row = ErrorRow::Cells;
+    c.error_row_cells = QStringList{"{error}", "", "", "NG", "", "{message}"};
     return c;
 }
 
@@ -70,7 +73,18 @@ void add_texts(TextTable& t)
           "ضخامت مورد نیاز کوچک\u200cتر از آن است که نمایش داده شود؛ ورودی\u200cها را بررسی کنید");
 }
 
-QString status_text(core::CheckStatus s) { return s == core::CheckStatus::Ok ? "OK" : "NG"; }
+// The status of a test: "OK" or "NG" on the screen in both languages; a
+// Persian workbook says «مناسب» or «نامناسب».
+ResultRow with_status(ResultRow r, const QString& en, const QString& fa)
+{
+    r.words_english_on_screen(2, en, fa);
+    return r;
+}
+ResultRow status_row(const ResultRow& r, core::CheckStatus s)
+{
+    if (s == core::CheckStatus::Ok) return with_status(r, "OK", "مناسب");
+    return with_status(r, "NG", "نامناسب");
+}
 
 }  // namespace
 
@@ -89,6 +103,8 @@ ContinuityPlateApp::ContinuityPlateApp() : CalculatorWindow(plate_config())
     F_y = text_field("F_y").label("F_y (MPa):", "F_y (MPa):").starts("345").editable();
     E = text_field("E").label("E (MPa):", "E (MPa):").starts("200000").editable();
     Ry = text_field("Ry").label("Ry:", "Ry:").starts("1.1").editable();
+    // The rules' refusals (a result too large or too small to show): the error row only.
+    refuse("", RefusalShows::RowOnly);
     build();
     {
         const QSignalBlocker block(combo(frame_type));
@@ -111,13 +127,6 @@ void ContinuityPlateApp::show_placeholder_rows()
     placeholders_shown_ = true;
 }
 
-void ContinuityPlateApp::show_message_row(const QString& message)
-{
-    show_rows({plain_row({pick(language, "Error", "خطا"), "", "", "NG", "", message})});
-    results_table_data = HeldResult{};
-    placeholders_shown_ = false;
-}
-
 void ContinuityPlateApp::update_ui_texts()
 {
     CalculatorWindow::update_ui_texts();
@@ -129,86 +138,81 @@ void ContinuityPlateApp::update_ui_texts()
 
 void ContinuityPlateApp::calculate_button_pushed()
 {
-    try {
-        calculate();
-    } catch (const std::exception& e) {
-        QString reason = QString::fromStdString(e.what());
-        if (const auto* rule = dynamic_cast<const RuleError*>(&e)) {
-            const QString key = "error_" + QString::fromStdString(rule->code());
-            if (texts.has(language, key)) reason = t(key);
-        }
-        show_message_row(reason);
-    }
-}
-
-void ContinuityPlateApp::calculate()
-{
-    // Every line field as typed, blanks around it removed; a text that is no
-    // number ends the calculation with its reason.
-    struct Typed {
-        FieldId field;
-        QString name;
-        std::optional<double> value;  // none: empty
-    };
-    std::vector<Typed> typed;
-    for (const auto& [field, name] : std::initializer_list<std::pair<FieldId, QString>>{
-             {M_f, "M_f"}, {d_star, "d_star"}, {b, "b"}, {t_beam, "t_beam"}, {F_y, "F_y"}, {E, "E"}, {Ry, "Ry"}})
-        typed.push_back({field, name, calc::seismic::typed_number(*this, field)});
-    QStringList missing;
-    for (std::size_t i = 0; i < 4; ++i)
-        if (!typed[i].value || !(*typed[i].value > 0.0)) missing << t(typed[i].name + "_label");
-    if (!missing.isEmpty()) {
-        show_message_row(fill(t("error_missing_inputs"), missing.join(", ")));
-        return;
-    }
-    auto typed_or = [&](std::size_t i, double fallback) {
-        return typed[i].value && *typed[i].value > 0.0 ? *typed[i].value : fallback;
-    };
-
-    core::ContinuityPlateInput in;
-    static const core::FrameType frames[] = {core::FrameType::Ordinary, core::FrameType::Intermediate,
-                                             core::FrameType::Special};
-    in.frame = frames[std::clamp(index(frame_type), 0, kSpecialFrame)];
-    in.faces = index(connection_type) == 1 ? core::PlateFaces::Double : core::PlateFaces::Single;
-    in.M_f = *typed[0].value;
-    in.d_star = *typed[1].value;
-    in.b = *typed[2].value;
-    in.t_beam = *typed[3].value;
-    in.Fy = typed_or(4, kDefaultFy);
-    in.E = typed_or(5, kDefaultE);
-    in.Ry = typed_or(6, kDefaultRy);
-    const core::ContinuityPlateResult r = core::design_continuity_plate(in);
-
-    const QString P_f = num(r.P_f), A_g = num(r.A_g), t = num(r.t), d = num(in.d_star), width = num(in.b);
-    const QString weld = this->t(r.weld == core::PlateWeld::FilletAllowed ? "weld_fillet" : "weld_full_penetration");
-    std::vector<ResultRow> rows{
-        row("param_names", 0, {P_f, "kN", "N/A", "M_f / (d_star / 1000)", num(in.M_f) + " / (" + d + " / 1000)"}),
-        row("param_names", 1,
-            {A_g, "mm²", "N/A", "(P_f / (Phi * F_y)) * 1000", "(" + P_f + " / (" + num(r.Phi) + " * " + num(in.Fy) + ")) * 1000"}),
-        row("param_names", 2, {t, "mm", status_text(r.thickness), "A_g / b", A_g + " / " + width}),
-        row("param_names", 3, {d, "mm", "OK", "d_star", d}),
-        row("param_names", 4, {width, "mm", status_text(r.width), "b", width}),
-        row("param_names", 5, {"", "", weld, "", ""}),
-        row("param_names", 6, {num(r.b_over_t), "", status_text(r.slenderness), "b / t", width + " / " + t}),
-    };
-    for (auto& row : rows) row.cells.prepend(row_name(row));
-    show_and_hold(std::move(rows));
+    // The window reads its fields itself (an empty F_y, E or Ry takes its
+    // default); refusals and failures are reported as the base reports them.
     placeholders_shown_ = false;
+    const bool shown = guarded([this] {
+        check_typed_fields();
+        std::vector<ResultRow> rows = compute({});
+        for (auto& row : rows) row.cells.prepend(row_name(row));
+        show_and_hold(std::move(rows));
+    });
+    if (!shown) return;
     for (const ResultRow& row : results_table_data.rows) {
         if (row.cells.value(3) == "NG") {
-            warning_box(this->t("warning_design"));
+            warning_box(t("warning_design"));
             break;
         }
     }
 }
 
-std::vector<Sheet> ContinuityPlateApp::export_sheets() const
+void ContinuityPlateApp::check_typed_fields() const
 {
-    Sheet s;
-    s.name = config.sheet_name;
-    s.headers = tl("table_headers");
-    for (const ResultRow& r : results_table_data.rows) s.rows.push_back(r.cells);
-    return {s};
+    // The four dimensions must be positive numbers, named all at once; the
+    // typed F_y, E and Ry must be numbers where they are not empty.
+    QStringList missing;
+    for (const auto& [field, name] : std::initializer_list<std::pair<FieldId, QString>>{
+             {M_f, "M_f"}, {d_star, "d_star"}, {b, "b"}, {t_beam, "t_beam"}}) {
+        const std::optional<double> v = read_number(edit(field)->text().trimmed().toStdString());
+        if (!v || !(*v > 0.0)) missing << t(name + "_label");
+    }
+    if (!missing.isEmpty()) throw Refusal::row_only(fill(t("error_missing_inputs"), missing.join(", ")));
+    for (FieldId field : {FieldId(F_y), FieldId(E), FieldId(Ry)}) {
+        const QString text = edit(field)->text().trimmed();
+        if (!text.isEmpty() && !read_number(text.toStdString())) throw Refusal::row_only(unreadable_text(field));
+    }
+}
+
+std::vector<ResultRow> ContinuityPlateApp::compute(const Inputs&)
+{
+    const auto typed = [this](FieldId field, double fallback) {
+        const std::optional<double> v = calc::seismic::typed_number(*this, field);
+        return v && *v > 0.0 ? *v : fallback;
+    };
+    core::ContinuityPlateInput in;
+    static const core::FrameType frames[] = {core::FrameType::Ordinary, core::FrameType::Intermediate,
+                                             core::FrameType::Special};
+    in.frame = frames[std::clamp(index(frame_type), 0, kSpecialFrame)];
+    in.faces = index(connection_type) == 1 ? core::PlateFaces::Double : core::PlateFaces::Single;
+    in.M_f = typed(M_f, 0.0);
+    in.d_star = typed(d_star, 0.0);
+    in.b = typed(b, 0.0);
+    in.t_beam = typed(t_beam, 0.0);
+    in.Fy = typed(F_y, kDefaultFy);
+    in.E = typed(E, kDefaultE);
+    in.Ry = typed(Ry, kDefaultRy);
+    const core::ContinuityPlateResult r = core::design_continuity_plate(in);
+
+    const QString P_f = num(r.P_f), A_g = num(r.A_g), t = num(r.t), d = num(in.d_star), width = num(in.b);
+    const QString weld = r.weld == core::PlateWeld::FilletAllowed ? "weld_fillet" : "weld_full_penetration";
+    const QString na_en = "N/A", na_fa = "کاربرد ندارد";
+    return {
+        with_status(result("param_names", 0, quantity(r.P_f), "kN",
+                           {na_en, "M_f / (d_star / 1000)", num(in.M_f) + " / (" + d + " / 1000)"}),
+                    na_en, na_fa),
+        with_status(result("param_names", 1, quantity(r.A_g), "mm²",
+                           {na_en, "(P_f / (Phi * F_y)) * 1000",
+                            "(" + P_f + " / (" + num(r.Phi) + " * " + num(in.Fy) + ")) * 1000"}),
+                    na_en, na_fa),
+        status_row(result("param_names", 2, quantity(r.t), "mm", {"", "A_g / b", A_g + " / " + width}), r.thickness),
+        with_status(result("param_names", 3, quantity(in.d_star), "mm", {"", "d_star", d}), "OK", "مناسب"),
+        status_row(result("param_names", 4, quantity(in.b), "mm", {"", "b", width}), r.width),
+        // The weld text keeps the language of the calculation on the screen.
+        row("param_names", 5, {"", "", "", "", ""})
+            .words_stay_on_screen(2, texts.text("en", weld), texts.text("fa", weld)),
+        status_row(result("param_names", 6, quantity(r.b_over_t), "", {"", "b / t", width + " / " + t}),
+                   r.slenderness),
+    };
 }
 
 }  // namespace kelvaron::calc::seismic::continuity_plate::continuity_plate_app

@@ -22,14 +22,13 @@ public Q_SLOTS:
     void update_ui_texts() override;
 
 protected:
-    // The held rows, in the language of their calculation, under the current headers.
-    std::vector<ui::Sheet> export_sheets() const override;
+    std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
 
 private:
-    void calculate();
+    // Refuses (error row only) dimensions that are not positive and typed
+    // material values that are no numbers.
+    void check_typed_fields() const;
     void show_placeholder_rows();
-    // The one-row table of a refused or failed calculation; no box.
-    void show_message_row(const QString& message);
     bool placeholders_shown_ = false;
 };
 

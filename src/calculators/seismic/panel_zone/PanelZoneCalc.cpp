@@ -207,35 +207,28 @@ void PanelZoneCalc::calculate()
     with_values += " = " + num(r.Rn);
 
     std::vector<ResultRow> rows;
-    rows.push_back(row("param_names", 0,
-                       {num(r.Vrp), "kN",
-                        "Vrp = Mr1/db1 + Mr2/db2 - Vr = " + num(m1) + "*1000/" + num(d1) + " + " + num(m2) + "*1000/" +
+    rows.push_back(result("param_names", 0, quantity(r.Vrp), "kN",
+                       {"Vrp = Mr1/db1 + Mr2/db2 - Vr = " + num(m1) + "*1000/" + num(d1) + " + " + num(m2) + "*1000/" +
                             num(d2) + " - " + num(vr) + " = " + num(r.Vrp)}));
-    rows.push_back(row("param_names", 1,
-                       {num(r.Py), "kN",
-                        "Py = Ag * Fy * 0.001 = " + num(area) + " * " + num(fy) + " * 0.001 = " + num(r.Py)}));
+    rows.push_back(result("param_names", 1, quantity(r.Py), "kN",
+                       {"Py = Ag * Fy * 0.001 = " + num(area) + " * " + num(fy) + " * 0.001 = " + num(r.Py)}));
     if (smf) {
-        rows.push_back(row("param_names", 2,
-                           {num(*r.Mpcx), "kN·m",
-                            "Mpcx = Fy * Zcx / " + num(1000000) + " = " + num(fy) + " * " + num(z_cx) + " / " +
+        rows.push_back(result("param_names", 2, quantity(*r.Mpcx), "kN·m",
+                           {"Mpcx = Fy * Zcx / " + num(1000000) + " = " + num(fy) + " * " + num(z_cx) + " / " +
                                 num(1000000) + " = " + num(*r.Mpcx)}));
-        rows.push_back(row("param_names", 3,
-                           {num(r.r), "Dimensionless",
-                            "Prc/Pyc + Mrby/Mpcx = " + num(p_rc) + "/" + num(r.Py) + " + " + num(m_rby) + "/" +
+        rows.push_back(result("param_names", 3, quantity(r.r), "Dimensionless",
+                           {"Prc/Pyc + Mrby/Mpcx = " + num(p_rc) + "/" + num(r.Py) + " + " + num(m_rby) + "/" +
                                 num(*r.Mpcx) + " = " + num(r.r)}));
     }
-    rows.push_back(row("param_names", 4, {num(r.Rn), "kN", with_values}));
-    rows.push_back(row("param_names", 5,
-                       {num(r.PhiRn), "kN", "Φ*Rn = " + num(r.Phi, 1) + " * " + num(r.Rn) + " = " + num(r.PhiRn)}));
-    rows.push_back(row("param_names", 6,
-                       {truth(r.adequate), "",
-                        "Φ*Rn >= Vrp: " + num(r.PhiRn) + " >= " + num(r.Vrp) + " (" + truth(r.adequate) + ")"}));
-    rows.push_back(row("param_names", 7,
-                       {num(r.tz_min), "mm",
-                        "tz_min = (dz + wz)/90 = (" + num(panel_d) + " + " + num(panel_w) + ")/90 = " + num(r.tz_min)}));
-    rows.push_back(row("param_names", 8,
-                       {truth(r.thick_enough), "",
-                        "tw >= tz_min: " + num(web) + " >= " + num(r.tz_min) + " (" + truth(r.thick_enough) + ")"}));
+    rows.push_back(result("param_names", 4, quantity(r.Rn), "kN", {with_values}));
+    rows.push_back(result("param_names", 5, quantity(r.PhiRn), "kN",
+                          {"Φ*Rn = " + num(r.Phi, 1) + " * " + num(r.Rn) + " = " + num(r.PhiRn)}));
+    rows.push_back(result("param_names", 6, state_text(truth(r.adequate), truth(r.adequate)), "",
+                       {"Φ*Rn >= Vrp: " + num(r.PhiRn) + " >= " + num(r.Vrp) + " (" + truth(r.adequate) + ")"}));
+    rows.push_back(result("param_names", 7, quantity(r.tz_min), "mm",
+                       {"tz_min = (dz + wz)/90 = (" + num(panel_d) + " + " + num(panel_w) + ")/90 = " + num(r.tz_min)}));
+    rows.push_back(result("param_names", 8, state_text(truth(r.thick_enough), truth(r.thick_enough)), "",
+                       {"tw >= tz_min: " + num(web) + " >= " + num(r.tz_min) + " (" + truth(r.thick_enough) + ")"}));
     for (auto& row : rows) row.cells.prepend(row_name(row));
     show_and_hold(std::move(rows));
     const QString caption = t("results_label");

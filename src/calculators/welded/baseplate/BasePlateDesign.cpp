@@ -143,20 +143,20 @@ std::vector<ResultRow> BasePlateDesign::compute(const Inputs& in)
                   ") (m = min(" + two(r.x) + ", " + two(r.L) + ", 2 * " + two(r.h) + "))";
         break;
     }
-    const QString status = t(r.status == core::BearingStatus::Safe ? "status_safe" : "status_unsafe");
+    const QString status = r.status == core::BearingStatus::Safe ? "status_safe" : "status_unsafe";
     if (r.exceeds)
         message(1, "Design Warnings", "هشدارهای طراحی",
                 t("warning_pu_exceeds").arg(two(r.Pu), two(r.phi_Pp / 1000.0)));
     return {
-        row("param_names", 0, {two(r.A1), "mm²", two(r.B) + " * " + two(r.H), ""}),
-        row("param_names", 1, {two(r.A2), "mm²", A2_text, ""}),
-        row("param_names", 2,
-            {two(r.Pp / 1000.0), "kN",
-             "min(0.85 * " + two(r.fc) + " * " + two(r.A1) + " * sqrt(" + two(r.A2) + " / " + two(r.A1) +
-                 "), 1.7 * " + two(r.fc) + " * " + two(r.A1) + ")",
-             ""}),
-        row("param_names", 3, {two(r.phi_Pp / 1000.0), "kN", two(r.phi) + " * " + two(r.Pp), ""}),
-        row("param_names", 4, {two(r.Pu), "kN", "Pu = " + two(r.Pu) + " kN", status}),
+        result("param_names", 0, quantity(r.A1), "mm²", {two(r.B) + " * " + two(r.H), ""}),
+        result("param_names", 1, quantity(r.A2), "mm²", {A2_text, ""}),
+        result("param_names", 2, quantity(r.Pp / 1000.0), "kN",
+               {"min(0.85 * " + two(r.fc) + " * " + two(r.A1) + " * sqrt(" + two(r.A2) + " / " + two(r.A1) +
+                    "), 1.7 * " + two(r.fc) + " * " + two(r.A1) + ")",
+                ""}),
+        result("param_names", 3, quantity(r.phi_Pp / 1000.0), "kN", {two(r.phi) + " * " + two(r.Pp), ""}),
+        result("param_names", 4, quantity(r.Pu), "kN", {"Pu = " + two(r.Pu) + " kN", ""})
+            .words_stay_on_screen(3, texts.text("en", status), texts.text("fa", status)),
     };
 }
 

@@ -148,42 +148,38 @@ std::vector<ResultRow> FilletWeldCalculator::compute(const Inputs& in)
 
     using core::WarningKind;
     using core::WarningSubject;
-    const auto ok_or_warning = [](bool warned) { return QString(warned ? "Warning" : "OK"); };
+    const auto ok_or_warning = [](bool warned) { return warned ? kWarning : kOk; };
     std::vector<ResultRow> rows;
-    rows.push_back(row("param_names", RowA1,
-                       {one(r.a1) + " mm", ok_or_warning(core::has_size_warning(r.warnings, WarningSubject::LegA1)),
-                        "Input", "a1 = " + one(r.a1)}));
+    rows.push_back(weld_row(RowA1, quantity_in(r.a1, 1, "mm"),
+                            ok_or_warning(core::has_size_warning(r.warnings, WarningSubject::LegA1)), kInput,
+                            "a1 = " + one(r.a1)));
     if (r.asymmetric)
-        rows.push_back(row("param_names", RowA2,
-                           {one(r.a2) + " mm",
-                            ok_or_warning(core::has_size_warning(r.warnings, WarningSubject::LegA2)), "Input",
-                            "a2 = " + one(r.a2)}));
-    rows.push_back(row("param_names", RowL,
-                       {one(r.L) + " mm",
-                        ok_or_warning(core::has_warning(r.warnings, WarningKind::TooShort, WarningSubject::Longitudinal)),
-                        "Input", "L = " + one(r.L)}));
-    rows.push_back(row("param_names", RowLtrans,
-                       {one(r.L_trans) + " mm",
-                        ok_or_warning(core::has_warning(r.warnings, WarningKind::TooShort, WarningSubject::Transverse)),
-                        "Input", "L_trans = " + one(r.L_trans)}));
-    rows.push_back(row("param_names", RowLe,
-                       {one(r.Le_total) + " mm", ok_or_warning(r.reduction.reduced), "Le_long + Le_trans",
-                        one(r.Le_long) + " + " + one(r.L_trans) + " = " + one(r.Le_total)}));
-    rows.push_back(row("param_names", RowT,
-                       {one(r.t) + " mm", r.thickness_ignored ? "Ignored" : "OK", "Input", "t = " + one(r.t)}));
-    rows.push_back(row("param_names", RowN, {whole(r.n), "OK", "Input", "n = " + whole(r.n)}));
+        rows.push_back(weld_row(RowA2, quantity_in(r.a2, 1, "mm"),
+                                ok_or_warning(core::has_size_warning(r.warnings, WarningSubject::LegA2)), kInput,
+                                "a2 = " + one(r.a2)));
+    rows.push_back(weld_row(
+        RowL, quantity_in(r.L, 1, "mm"),
+        ok_or_warning(core::has_warning(r.warnings, WarningKind::TooShort, WarningSubject::Longitudinal)), kInput,
+        "L = " + one(r.L)));
+    rows.push_back(weld_row(
+        RowLtrans, quantity_in(r.L_trans, 1, "mm"),
+        ok_or_warning(core::has_warning(r.warnings, WarningKind::TooShort, WarningSubject::Transverse)), kInput,
+        "L_trans = " + one(r.L_trans)));
+    rows.push_back(weld_row(RowLe, quantity_in(r.Le_total, 1, "mm"), ok_or_warning(r.reduction.reduced),
+                            "Le_long + Le_trans", one(r.Le_long) + " + " + one(r.L_trans) + " = " + one(r.Le_total)));
+    rows.push_back(weld_row(RowT, quantity_in(r.t, 1, "mm"), r.thickness_ignored ? kIgnored : kOk, kInput,
+                            "t = " + one(r.t)));
+    rows.push_back(weld_row(RowN, quantity(r.n, 0), kOk, kInput, "n = " + whole(r.n)));
     const QString throat = r.asymmetric ? "(a1 * a2) / sqrt(a1² + a2²) = (" + one(r.a1) + " * " + one(r.a2) +
                                               ") / sqrt(" + one(r.a1) + "² + " + one(r.a2) + "²)"
                                         : "0.707 * " + one(r.a1);
-    rows.push_back(row("param_names", RowTe,
-                       {two(r.te) + " mm", "OK", "Asymmetric: (a1 * a2) / sqrt(a1² + a2²) or 0.707 * a1",
-                        throat + " = " + two(r.te)}));
-    rows.push_back(row("param_names", RowFue,
-                       {whole(r.Fue) + " MPa", "OK", "Input or Electrode Strength", "Fue = " + whole(r.Fue)}));
-    rows.push_back(row("param_names", RowStrength,
-                       {two(r.phi_Rn) + " kN", "OK", "phi * (0.6 * Fue * Awe) / 1000",
-                        two(r.phi) + " * (0.6 * " + whole(r.Fue) + " * " + two(r.Awe) + ") / 1000 = " +
-                            two(r.phi_Rn)}));
+    rows.push_back(weld_row(RowTe, quantity_in(r.te, 2, "mm"), kOk,
+                            "Asymmetric: (a1 * a2) / sqrt(a1² + a2²) or 0.707 * a1", throat + " = " + two(r.te)));
+    rows.push_back(weld_row(RowFue, quantity_in(r.Fue, 0, "MPa"), kOk, "Input or Electrode Strength",
+                            "Fue = " + whole(r.Fue)));
+    rows.push_back(weld_row(RowStrength, quantity_in(r.phi_Rn, 2, "kN"), kOk, "phi * (0.6 * Fue * Awe) / 1000",
+                            two(r.phi) + " * (0.6 * " + whole(r.Fue) + " * " + two(r.Awe) + ") / 1000 = " +
+                                two(r.phi_Rn)));
     int i = 0;
     for (const auto& warning : r.warnings)
         rows.push_back(plain_row({QString("Warning %1").arg(++i), warning_text(warning, WarningVoice::FilletWeld),

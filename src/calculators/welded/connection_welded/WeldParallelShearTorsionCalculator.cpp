@@ -137,49 +137,59 @@ std::vector<ResultRow> WeldParallelShearTorsionCalculator::compute(const Inputs&
     const core::ParallelLinesResult r = core::parallel_lines_shear_torsion(p);
 
     const bool size_warned = core::has_size_warning(r.warnings);
-    const QString length_status = r.reduction.reduced ? "Warning" : "OK";
+    const Words length_status = r.reduction.reduced ? kWarning : kOk;
     const bool ignored = r.plate.ignored;
     const core::StressPoint& c = r.critical;
-    const bool fa = language == "fa";
-    const QString verdict = r.status == core::StressStatus::Safe ? (fa ? "ایمن" : "Safe") : (fa ? "ناایمن" : "Unsafe");
 
     std::vector<ResultRow> rows;
-    auto add = [&rows](int i, const QString& value, const QString& status, const QString& formula,
-                       const QString& values) { rows.push_back(row("param_names", i, {value, status, formula, values})); };
-    add(RowA, one(r.a) + " mm", size_warned ? "Warning" : "OK", "Input", "a = " + one(r.a));
-    add(RowB, one(r.b) + " mm", "OK", "Input", "b = " + one(r.b));
-    add(RowD, one(r.d) + " mm", "OK", "Input", "d = " + one(r.d));
-    add(RowT, ignored ? "Ignored" : one(r.plate.t) + " mm", "OK", "Input", ignored ? "Ignored" : "t = " + one(r.plate.t));
-    add(RowL, one(r.L) + " mm", length_status, "b", "L = b = " + one(r.b));
-    add(RowLe, one(r.Le) + " mm", length_status, effective_length_formula(), effective_length_values(r.reduction));
-    add(RowPuy, one(r.Puy) + " kN", "OK", "Input", "Puy = " + one(r.Puy));
-    add(RowTu, one(r.Tu) + " kN-mm", "OK", "Input", "Tu = " + one(r.Tu));
-    add(RowN, whole(r.n), "OK", "Constant (2)", "n = " + whole(r.n));
-    add(RowTe, two(r.te) + " mm", "OK", "0.707·a", "0.707·" + one(r.a) + " = " + two(r.te));
-    add(RowAw, two(r.Aw) + " mm²", "OK", "n·te·Le",
+    const auto add = [&rows](int i, const RowValue& value, const Said& status, const Said& formula,
+                             const Said& values) { rows.push_back(weld_row(i, value, status, formula, values)); };
+    add(RowA, quantity_in(r.a, 1, "mm"), size_warned ? kWarning : kOk, kInput, "a = " + one(r.a));
+    add(RowB, quantity_in(r.b, 1, "mm"), kOk, kInput, "b = " + one(r.b));
+    add(RowD, quantity_in(r.d, 1, "mm"), kOk, kInput, "d = " + one(r.d));
+    if (ignored) add(RowT, weld_word(kIgnored), kOk, kInput, kIgnored);
+    else add(RowT, quantity_in(r.plate.t, 1, "mm"), kOk, kInput, "t = " + one(r.plate.t));
+    add(RowL, quantity_in(r.L, 1, "mm"), length_status, "b", "L = b = " + one(r.b));
+    add(RowLe, quantity_in(r.Le, 1, "mm"), length_status, Said(effective_length_formula(), effective_length_formula_fa()),
+        effective_length_values(r.reduction));
+    add(RowPuy, quantity_in(r.Puy, 1, "kN"), kOk, kInput, "Puy = " + one(r.Puy));
+    add(RowTu, quantity_in(r.Tu, 1, "kN-mm"), kOk, kInput, "Tu = " + one(r.Tu));
+    add(RowN, quantity(r.n, 0), kOk, Said("Constant (2)", "ثابت (2)"), "n = " + whole(r.n));
+    add(RowTe, quantity_in(r.te, 2, "mm"), kOk, "0.707·a", "0.707·" + one(r.a) + " = " + two(r.te));
+    add(RowAw, quantity_in(r.Aw, 2, "mm²"), kOk, "n·te·Le",
         whole(r.n) + "·" + two(r.te) + "·" + one(r.Le) + " = " + two(r.Aw));
-    add(RowJ, two(r.J) + " mm⁴", "OK", "te·(b³ + 3·b·d²)/6",
+    add(RowJ, quantity_in(r.J, 2, "mm⁴"), kOk, "te·(b³ + 3·b·d²)/6",
         two(r.te) + "·(" + one(r.b) + "³ + 3·" + one(r.b) + "·" + one(r.d) + "²)/6 = " + two(r.J));
-    add(RowFue, whole(r.Fue) + " MPa", "OK", "Input or Electrode Strength", "Fue = " + whole(r.Fue));
+    add(RowFue, quantity_in(r.Fue, 0, "MPa"), kOk, Said("Input or Electrode Strength", "ورودی یا مقاومت الکترود"),
+        "Fue = " + whole(r.Fue));
     // The stresses of the line end that governs, at its place (x, y).
-    add(RowFutx, two(c.Futx) + " MPa", "OK", torsion_x_formula(),
+    add(RowFutx, quantity_in(c.Futx, 2, "MPa"), kOk, torsion_x_formula(),
         torsion_x_values(c, r.Tu, two(r.J)) + " = " + two(c.Futx));
-    add(RowFuty, two(c.Futy) + " MPa", "OK", torsion_y_formula(),
+    add(RowFuty, quantity_in(c.Futy, 2, "MPa"), kOk, torsion_y_formula(),
         torsion_y_values(c, r.Tu, two(r.J)) + " = " + two(c.Futy));
-    add(RowFuvx, two(c.Fuvx) + " MPa", "OK", "0 (No horizontal shear)", "Fuvx = 0");
-    add(RowFuvy, two(c.Fuvy) + " MPa", "OK", "Puy·1000/Aw",
+    add(RowFuvx, quantity_in(c.Fuvx, 2, "MPa"), kOk, Said("0 (No horizontal shear)", "0 (بدون برش افقی)"), "Fuvx = 0");
+    add(RowFuvy, quantity_in(c.Fuvy, 2, "MPa"), kOk, "Puy·1000/Aw",
         one(r.Puy) + "·1000/" + two(r.Aw) + " = " + two(c.Fuvy));
-    // Every line end is evaluated; the most stressed one is reported with its arms.
-    add(RowTotal, two(r.sigma_total) + " MPa", verdict,
-        "√((Futx + Fuvx)² + (Futy + Fuvy)²), largest at the line ends x = ±b/2, y = ±d/2",
-        "line end " + point_text(c) + ": √((" + two(c.Futx) + " + " + two(c.Fuvx) + ")² + (" +
-            two(c.Futy) + " + " + two(c.Fuvy) + ")²) = " + two(r.sigma_total));
-    add(RowAllowable, two(r.allowable) + " MPa", "OK", "φ·0.6·Fue",
+    // Every line end is evaluated; the most stressed one is reported with its
+    // arms. The verdict is the one word of the table that the screen shows in
+    // the window's language (the warnings are the other texts).
+    const QString formula = "√((Futx + Fuvx)² + (Futy + Fuvy)²)";
+    const QString sum = ": √((" + two(c.Futx) + " + " + two(c.Fuvx) + ")² + (" + two(c.Futy) + " + " +
+                        two(c.Fuvy) + ")²) = " + two(r.sigma_total);
+    ResultRow total = weld_row(RowTotal, quantity_in(r.sigma_total, 2, "MPa"), stress_word(r.status),
+                               Said(formula + ", largest at the line ends x = ±b/2, y = ±d/2",
+                                    formula + "، بیشینه در انتهای خطوط x = ±b/2، y = ±d/2"),
+                               Said("line end " + point_text(c) + sum, "انتهای خط " + point_text(c) + sum));
+    // The verdict shows in the language of the calculation until the next one.
+    for (auto& [at, w] : total.worded) {
+        if (at != 1) continue;
+        w.english_on_screen = false;
+        w.stays_on_screen = true;
+    }
+    rows.push_back(total);
+    add(RowAllowable, quantity_in(r.allowable, 2, "MPa"), kOk, "φ·0.6·Fue",
         two(r.phi) + "·0.6·" + whole(r.Fue) + " = " + two(r.allowable));
-    int i = 0;
-    for (const auto& w : r.warnings)
-        rows.push_back(plain_row({QString("Warning %1").arg(++i), warning_text(w, WarningVoice::WeldGroup, language),
-                                  "Warning", "", ""}));
+    append_warning_rows(rows, r.warnings, false);
     return rows;
 }
 

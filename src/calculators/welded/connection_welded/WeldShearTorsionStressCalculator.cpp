@@ -120,40 +120,47 @@ std::vector<ResultRow> WeldShearTorsionStressCalculator::compute(const Inputs& i
     const bool length_warned = r.reduction.reduced;
     const QString B = one(r.b), D = one(r.d), te = two(r.te), Aw = two(r.Aw), J = two(r.J);
     const core::StressPoint& c = r.critical;
+    const Words length_status = length_warned ? kWarning : kOk;
     std::vector<ResultRow> rows;
-    auto add = [&rows](int i, const QStringList& cells) { rows.push_back(row("param_names", i, cells)); };
-    add(0, {one(r.a) + " mm", core::has_size_warning(r.warnings) ? "Warning" : "OK", "Input", one(r.a)});
-    add(1, {B + " mm", "OK", "Input", B});
-    add(2, {D + " mm", "OK", "Input", D});
+    const auto add = [&rows](int i, const RowValue& value, const Said& status, const Said& formula,
+                             const Said& values) { rows.push_back(weld_row(i, value, status, formula, values)); };
+    add(0, quantity_in(r.a, 1, "mm"), core::has_size_warning(r.warnings) ? kWarning : kOk, kInput, one(r.a));
+    add(1, quantity_in(r.b, 1, "mm"), kOk, kInput, B);
+    add(2, quantity_in(r.d, 1, "mm"), kOk, kInput, D);
     rows.push_back(thickness_row(3, r.plate));
-    add(4, {one(r.L) + " mm", length_warned ? "Warning" : "OK", "2b + d", "2·" + B + " + " + D});
-    add(5, {one(r.Le) + " mm", length_warned ? "Warning" : "OK", stress_length_formula(r.reduction), one(r.Le)});
-    add(6, {one(r.Pux) + " kN", "OK", "Input", one(r.Pux)});
-    if (r.use_Puy) add(7, {one(r.Puy) + " kN", "OK", "Input", one(r.Puy)});
-    else add(7, {one(r.Puy) + " kN", "N/A", "N/A", "0"});
-    add(8, {one(r.Tu) + " kN-mm", "OK", "Input", one(r.Tu)});
-    if (r.manual_eccentricity) add(9, {two(r.e) + " mm", "Manual", "Input", two(r.e)});
-    else add(9, {two(r.e) + " mm", "Calculated", "b²/(2b + d)", B + "²/(2·" + B + " + " + D + ")"});
+    add(4, quantity_in(r.L, 1, "mm"), length_status, "2b + d", "2·" + B + " + " + D);
+    add(5, quantity_in(r.Le, 1, "mm"), length_status, stress_length_formula(r.reduction), one(r.Le));
+    add(6, quantity_in(r.Pux, 1, "kN"), kOk, kInput, one(r.Pux));
+    if (r.use_Puy) add(7, quantity_in(r.Puy, 1, "kN"), kOk, kInput, one(r.Puy));
+    else add(7, quantity_in(r.Puy, 1, "kN"), kNotApplicable, kNotApplicable, "0");
+    add(8, quantity_in(r.Tu, 1, "kN-mm"), kOk, kInput, one(r.Tu));
+    if (r.manual_eccentricity) add(9, quantity_in(r.e, 2, "mm"), Said("Manual", "دستی"), kInput, two(r.e));
+    else
+        add(9, quantity_in(r.e, 2, "mm"), Said("Calculated", "محاسبه‌شده"), "b²/(2b + d)",
+            B + "²/(2·" + B + " + " + D + ")");
     // One C group: its area goes with its polar moment.
-    add(10, {whole(r.n), "OK", "Fixed (1 group)", whole(r.n)});
+    add(10, quantity(r.n, 0), kOk, Said("Fixed (1 group)", "ثابت (1 گروه)"), whole(r.n));
     rows.push_back(throat_row(11, r.a, r.te));
-    add(12, {Aw + " mm²", "OK", "n·te·Le", whole(r.n) + "·" + te + "·" + one(r.Le)});
-    add(13, {J + " mm⁴", "OK", "te·((2b + d)³/12 - (b²·(b + d)²)/(2b + d))",
-             te + "·((2·" + B + " + " + D + ")³/12 - (" + B + "²·(" + B + " + " + D + ")²)/(2·" + B + " + " + D + "))"});
+    add(12, quantity_in(r.Aw, 2, "mm²"), kOk, "n·te·Le", whole(r.n) + "·" + te + "·" + one(r.Le));
+    add(13, quantity_in(r.J, 2, "mm⁴"), kOk, "te·((2b + d)³/12 - (b²·(b + d)²)/(2b + d))",
+        te + "·((2·" + B + " + " + D + ")³/12 - (" + B + "²·(" + B + " + " + D + ")²)/(2·" + B + " + " + D + "))");
     rows.push_back(fue_row(14, r.Fue));
     // The stresses of the point that governs, at its place (x, y).
-    add(15, {two(c.Futx) + " MPa", "OK", torsion_x_formula(), torsion_x_values(c, r.Tu, J)});
-    add(16, {two(c.Futy) + " MPa", "OK", torsion_y_formula(), torsion_y_values(c, r.Tu, J)});
-    add(17, {two(r.Fuvx) + " MPa", "OK", "Pux·1000/Aw", one(r.Pux) + "·1000/" + Aw});
-    if (r.use_Puy) add(18, {two(r.Fuvy) + " MPa", "OK", "Puy·1000/Aw", one(r.Puy) + "·1000/" + Aw});
-    else add(18, {two(r.Fuvy) + " MPa", "N/A", "N/A", "0"});
+    add(15, quantity_in(c.Futx, 2, "MPa"), kOk, torsion_x_formula(), torsion_x_values(c, r.Tu, J));
+    add(16, quantity_in(c.Futy, 2, "MPa"), kOk, torsion_y_formula(), torsion_y_values(c, r.Tu, J));
+    add(17, quantity_in(r.Fuvx, 2, "MPa"), kOk, "Pux·1000/Aw", one(r.Pux) + "·1000/" + Aw);
+    if (r.use_Puy) add(18, quantity_in(r.Fuvy, 2, "MPa"), kOk, "Puy·1000/Aw", one(r.Puy) + "·1000/" + Aw);
+    else add(18, quantity_in(r.Fuvy, 2, "MPa"), kNotApplicable, kNotApplicable, "0");
     // Every flange tip and web corner is evaluated; the most stressed one is reported.
-    const QString where = r.critical_kind == core::CGroupPoint::FlangeTip ? "flange tip" : "web corner";
-    add(19, {two(r.sigma_total) + " MPa", stress_word(r.status),
-             "√((Futx + Fuvx)² + (Fuvy + Futy)²), largest at the flange tips (b - e, ±d/2) and web corners "
-             "(-e, ±d/2)",
-             where + " " + point_text(c) + ": √((" + two(c.Futx) + " + " + two(c.Fuvx) +
-                 ")² + (" + two(c.Fuvy) + " + " + two(c.Futy) + ")²)"});
+    const bool tip = r.critical_kind == core::CGroupPoint::FlangeTip;
+    const QString sum = "√((" + two(c.Futx) + " + " + two(c.Fuvx) + ")² + (" + two(c.Fuvy) + " + " +
+                        two(c.Futy) + ")²)";
+    const QString formula = "√((Futx + Fuvx)² + (Fuvy + Futy)²)";
+    add(19, quantity_in(r.sigma_total, 2, "MPa"), stress_word(r.status),
+        Said(formula + ", largest at the flange tips (b - e, ±d/2) and web corners (-e, ±d/2)",
+             formula + "، بیشینه در نوک بال‌ها (b - e, ±d/2) و گوشه‌های جان (-e, ±d/2)"),
+        Said((tip ? "flange tip " : "web corner ") + point_text(c) + ": " + sum,
+             (tip ? "نوک بال " : "گوشه جان ") + point_text(c) + ": " + sum));
     rows.push_back(allowable_row(20, r.phi, r.Fue, r.allowable));
     append_warning_rows(rows, r.warnings);
     return rows;

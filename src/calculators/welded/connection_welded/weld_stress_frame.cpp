@@ -109,36 +109,68 @@ void WeldInputsWindow::declare_electrode()
     use_custom_fue = check("use_custom_fue").label(kUseCustomFueLabel.en, kUseCustomFueLabel.fa);
 }
 
-QString stress_word(core::StressStatus status) { return status == core::StressStatus::Safe ? "Safe" : "Unsafe"; }
+const Words kOk{"OK", "مناسب"};
+const Words kWarning{"Warning", "هشدار"};
+const Words kInput{"Input", "ورودی"};
+const Words kNotApplicable{"N/A", "کاربرد ندارد"};
+const Words kIgnored{"Ignored", "نادیده گرفته‌شده"};
+
+ResultRow weld_row(int index, const RowValue& value, const Said& status, const Said& formula, const Said& values)
+{
+    ResultRow r = result("param_names", index, value, std::nullopt, {status.en, formula.en, values.en});
+    const Said* cells[] = {&status, &formula, &values};
+    for (int at = 1; at <= 3; ++at)
+        if (cells[at - 1]->en != cells[at - 1]->fa)
+            r.words_english_on_screen(at, cells[at - 1]->en, cells[at - 1]->fa);
+    return r;
+}
+
+RowValue weld_word(const Words& w) { return english_on_screen(not_applicable(w.en, w.fa)); }
+
+Words stress_word(core::StressStatus status)
+{
+    return status == core::StressStatus::Safe ? Words{"Safe", "ایمن"} : Words{"Unsafe", "ناایمن"};
+}
 
 ResultRow thickness_row(int index, const core::PlateThickness& plate)
 {
-    if (plate.ignored) return row("param_names", index, {"Ignored", "OK", "Ignored", "Ignored"});
-    return row("param_names", index, {one(plate.t) + " mm", "OK", "Input", one(plate.t)});
+    if (plate.ignored) return weld_row(index, weld_word(kIgnored), kOk, kIgnored, kIgnored);
+    return weld_row(index, quantity_in(plate.t, 1, "mm"), kOk, kInput, one(plate.t));
 }
 
 ResultRow throat_row(int index, double a, double te)
 {
-    return row("param_names", index, {two(te) + " mm", "OK", "0.707·a", "0.707·" + one(a)});
+    return weld_row(index, quantity_in(te, 2, "mm"), kOk, "0.707·a", "0.707·" + one(a));
 }
 
 ResultRow fue_row(int index, double Fue)
 {
-    return row("param_names", index, {whole(Fue) + " MPa", "OK", "Input or E60/E70/E80", whole(Fue)});
+    return weld_row(index, quantity_in(Fue, 0, "MPa"), kOk, Said("Input or E60/E70/E80", "ورودی یا E60/E70/E80"),
+                    whole(Fue));
 }
 
 ResultRow allowable_row(int index, double phi, double Fue, double allowable)
 {
-    return row("param_names", index,
-               {two(allowable) + " MPa", "From φ·0.6·Fue", "φ·0.6·Fue", two(phi) + "·0.6·" + whole(Fue)});
+    return weld_row(index, quantity_in(allowable, 2, "MPa"), Said("From φ·0.6·Fue", "از φ·0.6·Fue"), "φ·0.6·Fue",
+                    two(phi) + "·0.6·" + whole(Fue));
 }
 
-void append_warning_rows(std::vector<ResultRow>& rows, const std::vector<core::WeldWarning>& warnings)
+void append_warning_rows(std::vector<ResultRow>& rows, const std::vector<core::WeldWarning>& warnings,
+                         bool text_english_on_screen)
 {
     int i = 0;
-    for (const auto& w : warnings)
-        rows.push_back(plain_row({QString("Warning %1").arg(++i), warning_text(w, WarningVoice::WeldGroup, "en"),
-                                  "Warning", "", ""}));
+    for (const auto& w : warnings) {
+        ++i;
+        ResultRow r = plain_row({});
+        r.words_english_on_screen(0, QString("Warning %1").arg(i), QString("هشدار %1").arg(i));
+        const QString en = warning_text(w, WarningVoice::WeldGroup, "en");
+        const QString fa = warning_text(w, WarningVoice::WeldGroup, "fa");
+        if (text_english_on_screen) r.words_english_on_screen(1, en, fa);
+        else r.words_stay_on_screen(1, en, fa);
+        r.words_english_on_screen(2, kWarning.en, kWarning.fa);
+        r.cells << "" << "";
+        rows.push_back(r);
+    }
 }
 
 QString stress_length_formula(const core::LongWeldReduction& r)
@@ -160,27 +192,30 @@ std::vector<ResultRow> weld_line_rows(const core::WeldLineResult& r, bool tensio
                                core::has_warning(r.warnings, WarningKind::Capped);
     const QString n = whole(r.n), te = two(r.te), Le = one(r.Le), L = one(r.L);
     const QString sp = two(r.sigma_p), sm = two(r.sigma_m);
+    const auto warned = [](bool w) { return w ? kWarning : kOk; };
     std::vector<ResultRow> rows;
-    auto add = [&rows](int i, const QStringList& cells) { rows.push_back(row("param_names", i, cells)); };
-    add(0, {one(r.a) + " mm", size_warned ? "Warning" : "OK", "Input", one(r.a)});
-    add(1, {L + " mm", length_warned ? "Warning" : "OK", "Input", L});
-    add(2, {Le + " mm", r.reduction.reduced ? "Warning" : "OK", stress_length_formula(r.reduction), Le});
-    add(3, {one(r.P) + " kN", "OK", "Input", one(r.P)});
+    rows.push_back(weld_row(0, quantity_in(r.a, 1, "mm"), warned(size_warned), kInput, one(r.a)));
+    rows.push_back(weld_row(1, quantity_in(r.L, 1, "mm"), warned(length_warned), kInput, L));
+    rows.push_back(weld_row(2, quantity_in(r.Le, 1, "mm"), warned(r.reduction.reduced),
+                            stress_length_formula(r.reduction), Le));
+    rows.push_back(weld_row(3, quantity_in(r.P, 1, "kN"), kOk, kInput, one(r.P)));
     const QString lever = tension ? "P·e" : "P·d";
-    add(4, {one(r.M) + " kN-mm", "OK", r.manual_moment ? "Input" : lever,
-            r.manual_moment ? one(r.M) : one(r.P) + "·" + one(r.lever)});
+    rows.push_back(weld_row(4, quantity_in(r.M, 1, "kN-mm"), kOk, r.manual_moment ? Said(kInput) : Said(lever),
+                            r.manual_moment ? one(r.M) : one(r.P) + "·" + one(r.lever)));
     rows.push_back(thickness_row(5, r.plate));
-    add(6, {n, "OK", (tension && !multiple_lines) ? "1" : "Input", n});
+    rows.push_back(weld_row(6, quantity(r.n, 0), kOk, (tension && !multiple_lines) ? Said("1") : Said(kInput), n));
     rows.push_back(throat_row(7, r.a, r.te));
     rows.push_back(fue_row(8, r.Fue));
-    add(9, {sp + " MPa", "OK", "P·1000/(n·te·Le)", one(r.P) + "·1000/(" + n + "·" + te + "·" + Le + ")"});
-    add(10, {sm + " MPa", "OK", "M·1000·c/(n·te·L³/12)",
-             one(r.M) + "·1000·" + one(r.c) + "/(" + n + "·" + te + "·" + L + "³/12)"});
+    rows.push_back(weld_row(9, quantity_in(r.sigma_p, 2, "MPa"), kOk, "P·1000/(n·te·Le)",
+                            one(r.P) + "·1000/(" + n + "·" + te + "·" + Le + ")"));
+    rows.push_back(weld_row(10, quantity_in(r.sigma_m, 2, "MPa"), kOk, "M·1000·c/(n·te·L³/12)",
+                            one(r.M) + "·1000·" + one(r.c) + "/(" + n + "·" + te + "·" + L + "³/12)"));
     if (tension)
-        add(11, {two(r.sigma_total) + " MPa", stress_word(r.status), "σ_m + σ_t", sm + " + " + sp});
+        rows.push_back(weld_row(11, quantity_in(r.sigma_total, 2, "MPa"), stress_word(r.status), "σ_m + σ_t",
+                                sm + " + " + sp));
     else
-        add(11, {two(r.sigma_total) + " MPa", stress_word(r.status), "√(σ_m² + σ_v²)",
-                 "√(" + sm + "² + " + sp + "²)"});
+        rows.push_back(weld_row(11, quantity_in(r.sigma_total, 2, "MPa"), stress_word(r.status), "√(σ_m² + σ_v²)",
+                                "√(" + sm + "² + " + sp + "²)"));
     rows.push_back(allowable_row(12, r.phi, r.Fue, r.allowable));
     append_warning_rows(rows, r.warnings);
     return rows;

@@ -4,7 +4,8 @@
 // three weld stress windows share (shear and bending, the C
 // group under shear and torsion, tension and bending): their window
 // configuration (inputs, guide picture, results; Reset; the held table with
-// English row names exported as CSV, the export always enabled), their common
+// words English on the screen exported as CSV in the language of the moment,
+// the export always enabled), their common
 // texts and the rows they have in common (plate thickness, throat, Fue,
 // allowable stress and the warning rows).
 #include <QString>
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculators/welded/connection_welded/weld_texts.h"
 #include "core/welded/weld_rules.h"
 #include "framework/window/calculator_window.h"
 
@@ -31,7 +33,7 @@ struct StressWindowShape {
 ui::WindowConfig weld_window_config();
 
 // Persian and English with Reset; the electrode list is filled again on a
-// switch ("E60"); the held row names are exported in English.
+// switch ("E60").
 void bilingual_with_reset(ui::WindowConfig& c);
 
 // The held table saved as an Excel workbook ("Save Excel File", no proposed
@@ -62,17 +64,45 @@ protected:
 // The texts of the frame; `reset_fa` is the Persian caption of Reset.
 void add_weld_stress_texts(ui::TextTable& texts, const QString& reset_fa);
 
-// "Safe" / "Unsafe" (English in both languages).
-QString stress_word(kelvaron::welded::StressStatus status);
+// A text of a weld row in both languages; a formula without words is the
+// same in both.
+struct Said {
+    Said(const QString& both) : en(both), fa(both) {}
+    Said(const char* both) : en(QString::fromUtf8(both)), fa(en) {}
+    Said(const QString& english, const QString& persian) : en(english), fa(persian) {}
+    Said(const Words& w) : en(QString::fromUtf8(w.en)), fa(QString::fromUtf8(w.fa)) {}
+    QString en, fa;
+};
 
-// The rows every stress window shows, as row(param_names, index, cells).
+// The status words of the weld rows.
+extern const Words kOk, kWarning, kInput, kNotApplicable;
+// "Ignored": a plate thickness the rules do not read.
+extern const Words kIgnored;
+
+// A weld result row: item `index` of param_names, its value (a number with
+// its unit in the cell, or a word), its status, formula and numerical value.
+// The words show in English on the screen in either language, as the weld
+// tables are; a save writes them in the language of the moment.
+ui::ResultRow weld_row(int index, const ui::RowValue& value, const Said& status, const Said& formula,
+                       const Said& values);
+// A word as a weld row's value ("Ignored"), English on the screen.
+ui::RowValue weld_word(const Words& w);
+
+// "Safe" / "Unsafe" (English on the screen in both languages).
+Words stress_word(kelvaron::welded::StressStatus status);
+
+// The rows every stress window shows.
 ui::ResultRow thickness_row(int index, const kelvaron::welded::PlateThickness& plate);
 ui::ResultRow throat_row(int index, double a, double te);
 ui::ResultRow fue_row(int index, double Fue);
 ui::ResultRow allowable_row(int index, double phi, double Fue, double allowable);
 
-// "Warning {i}", the warning text, "Warning", "", "" for each warning.
-void append_warning_rows(std::vector<ui::ResultRow>& rows, const std::vector<kelvaron::welded::WeldWarning>& warnings);
+// "Warning {i}", the warning text, "Warning", "", "" for each warning, the
+// words English on the screen; `text_english_on_screen` false: the warning
+// text shows in the language of the calculation (the parallel lines). A
+// save writes every word in the language of the moment.
+void append_warning_rows(std::vector<ui::ResultRow>& rows, const std::vector<kelvaron::welded::WeldWarning>& warnings,
+                         bool text_english_on_screen = true);
 
 // The effective-length formula of the stress windows: "L", "β·L" for a
 // length above 100 a, "180·a" once a length above 300 a is capped.

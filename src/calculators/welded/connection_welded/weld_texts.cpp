@@ -93,6 +93,7 @@ QString warning_text(const core::WeldWarning& w, WarningVoice voice, const QStri
 }
 
 QString effective_length_formula() { return "L, or β·L if L > 100a (at most 180a)"; }
+QString effective_length_formula_fa() { return "L، یا β·L اگر L > 100a (حداکثر 180a)"; }
 
 QString effective_length_values(const core::LongWeldReduction& r)
 {

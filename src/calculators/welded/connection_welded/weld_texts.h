@@ -52,6 +52,7 @@ QString warning_text(const kelvaron::welded::WeldWarning& w, WarningVoice voice,
 // "L, or β·L if L > 100a (at most 180a)": the long-weld rule of 10-2-9 with
 // its cap of 180 a for welds longer than 300 a.
 QString effective_length_formula();
+QString effective_length_formula_fa();
 
 // The effective length with its values: "β·L = 0.93·400.0 = 372.0",
 // "180·a = 180·6.0 = 1080.0" once capped, else "L = 100.0 = 100.0".
