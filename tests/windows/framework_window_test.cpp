@@ -583,7 +583,7 @@ private Q_SLOTS:
             TableWindow w;
             w.picture = "Missing.png";
             w.update_guide_image();
-            QCOMPARE(dialogs.last().text, QString("تصویر در مسیر %1 یافت نشد.").arg(guide("Missing.png")));
+            QCOMPARE(dialogs.last().text, QString("تصویر در مسیر \u2066%1\u2069 یافت نشد.").arg(guide("Missing.png")));
             QVERIFY(w.guide_image->isHidden());
             // A window without options changes only its texts on a switch.
             dialogs.clear();

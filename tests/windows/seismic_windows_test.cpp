@@ -735,7 +735,7 @@ private Q_SLOTS:
             QCOMPARE(dialogs.messages.size(), std::size_t(1));
             QCOMPARE(dialogs.last().kind, BoxKind::Critical);
             const QString path = QDir(empty.path()).absoluteFilePath("SeismicChapter/Moment Frame10-3-3/Guide-Pic/OMF.png");
-            QCOMPARE(dialogs.last().text, QString("تصویر راهنما (%1) یافت نشد!").arg(path));
+            QCOMPARE(dialogs.last().text, QString("تصویر راهنما (\u2066%1\u2069) یافت نشد!").arg(path));
             QVERIFY(w.guide_image->pixmap(Qt::ReturnByValue).isNull());
             for (const char* n : {"mp1", "lcf", "d_load", "l_load", "s_load"}) type_into(&w, QString(n) + "_edit", "10");
             w.calculate_button->click();

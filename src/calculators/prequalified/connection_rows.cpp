@@ -38,21 +38,22 @@ const ConnectionRowText& row_text(const std::vector<ConnectionRowText>& table, c
 }
 
 QStringList connection_row_cells(const ::kelvaron::seismic::DesignCheckRow& row, const ConnectionRowText& text,
-                                 const QString& parameter)
+                                 const QString& parameter, const QString& language)
 {
+    using calc::seismic::cell_in;
     QString design;
     if (text.design == kLiteral) design = text.design_text;
     else if (text.design == kDash || !row.design) design = calc::seismic::kNoValue;
     else design = number_cell(*row.design, text.design);
     return {parameter,
             number_cell(row.nominal, text.nominal),
-            design,
+            cell_in(language, design),
             text.unit,
-            status_text(row, text),
-            fill_values(text.formula, row.operands),
-            fill_values(text.values, row.operands),
+            cell_in(language, status_text(row, text)),
+            cell_in(language, fill_values(text.formula, row.operands)),
+            cell_in(language, fill_values(text.values, row.operands)),
             parameter,
-            text.reference};
+            cell_in(language, text.reference)};
 }
 
 QString connection_tab_style()
@@ -195,7 +196,7 @@ QStringList ConnectionWindow::check_cells(const ::kelvaron::seismic::DesignCheck
                                           const std::vector<ConnectionRowText>& table) const
 {
     const ConnectionRowText& text = row_text(table, row.key);
-    return connection_row_cells(row, text, t(text.parameter));
+    return connection_row_cells(row, text, t(text.parameter), language);
 }
 
 std::vector<Sheet> ConnectionWindow::export_sheets() const

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calculators/seismic/lb_length/brace_calculations.h"
+#include "calculators/seismic/seismic_texts.h"
 #include "core/common/rule_error.h"
 #include "framework/registry.h"
 
@@ -215,7 +216,9 @@ std::vector<ResultRow> LateralBraceWindow::compute(const Inputs& in)
     std::vector<ResultRow> rows;
     for (const auto& record : brace_calculations::brace_records(input, result)) {
         const QString value = record.value ? num(*record.value) : t("no_value");
-        rows.push_back(row("param_names", record.quantity - 1, {value, record.unit, record.method, record.symbolic}));
+        rows.push_back(row("param_names", record.quantity - 1,
+                           {value, record.unit, calc::seismic::cell_in(language, record.method),
+                            calc::seismic::cell_in(language, record.symbolic)}));
     }
     return rows;
 }
