@@ -97,9 +97,9 @@ QStringList misfits(QMainWindow* window)
 // unexpected pass and leaves this list; a window not on it that stops
 // fitting fails.
 const QStringList kNotFittingYet{
-    "BoltConnectionAnalyzer", "ShearTensionCalculator", "TorsionShear", "CBFCalcGUI", "ChevronBraceApp",
+    "BoltConnectionAnalyzer", "ShearTensionCalculator", "CBFCalcGUI", "ChevronBraceApp",
     "CompositeDoubleIBracedCompression", "ParallelBraceDesign", "NominalMomentCalcTeeDoubleAngle",
-    "EndPlateGui", "RBSCalculator", "WUFConnectionCalculator", "LateralBraceChecker", "WeakBeamStrongColumnGUI",
+    "RBSCalculator", "WUFConnectionCalculator", "LateralBraceChecker", "WeakBeamStrongColumnGUI",
     "NominalShearCalcGUI/NominalShearCalc_10_2_6_2_1_IandChannel", "WeldShearBendingStressCalculator"};
 
 bool expected_not_to_fit(const QString& file_name, const QString& class_name)

@@ -115,7 +115,7 @@ ui::WindowConfig connection_config(const QString& folder_path, const QStringList
     l.labels = ui::LabelPlacement::Beside;
     l.label_column_width = 220;
     l.field_column_width = 150;
-    l.field_min_width = 150;
+    l.field_min_width = 0;  // the fields take 150 where the panel has room and narrow where it has not
     l.sized_rows = 0;
     l.row_height = 0;
     l.buttons = ui::ButtonPlacement::RowBelow;
@@ -123,6 +123,7 @@ ui::WindowConfig connection_config(const QString& folder_path, const QStringList
     l.panel_widths = picture ? QVector<int>{400, 300, 400} : QVector<int>{400, 400};
     l.panel_stretch = picture ? QVector<int>{0, 0, 1} : QVector<int>{0, 1};
     l.picture_frame = QSize(300, 400);
+    l.picture_least_width = 150;  // where the screen is narrow the picture shares its width
     l.column_widths = {150, 100, 100, 50, 50, 150, 200, 200, 100};
     l.fit_columns = {0, 1, 2, 3, 4, 5, 6, 7, 8};  // headers and numbers never cut
     l.table_width = 0;

@@ -138,7 +138,7 @@ void CalculatorWindow::build_fields()
         field_tabs = new QTabWidget(left_panel);
         field_tabs->setObjectName("field_tabs");
         for (int i = 0; i < l.field_tabs.size(); ++i) {
-            auto* scroll = new QScrollArea;
+            auto* scroll = new FieldScroll;
             scroll->setObjectName(QString("field_tab_%1").arg(i));
             scroll->setWidgetResizable(true);
             scroll->setFrameShape(QFrame::NoFrame);
@@ -199,6 +199,8 @@ void CalculatorWindow::build_fields()
             combo->setObjectName(f.name + "_combo");
             if (!f.items_key.isEmpty()) combo->addItems(texts.list(language, f.items_key));
             if (l.selector_fits_content) combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            // As wide as its items where the panel has room, as a field where it has not.
+            combo->set_least_width(kLeastFieldWidth);
             if (l.selector_max_width > 0) combo->setMaximumWidth(l.selector_max_width);
             combos.insert(f.name, combo);
             control = combo;

@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QEvent>
 
+#include <algorithm>
+
 namespace kelvaron::ui {
 
 SelectorBox::SelectorBox(QWidget* parent) : QComboBox(parent) {}
@@ -16,7 +18,9 @@ QSize SelectorBox::sizeHint() const
 QSize SelectorBox::minimumSizeHint() const
 {
     measured_ = true;
-    return QComboBox::minimumSizeHint();
+    QSize least = QComboBox::minimumSizeHint();
+    if (least_width_ > 0) least.setWidth(std::min(least.width(), least_width_));
+    return least;
 }
 
 bool SelectorBox::has_popup() const { return findChild<QAbstractItemView*>() != nullptr; }

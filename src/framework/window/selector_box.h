@@ -22,11 +22,16 @@ public:
     // Whether the popup's list exists yet; for tests.
     bool has_popup() const;
 
+    // > 0: a selector as wide as its items where its panel has room narrows
+    // down to this width where it has not (its list stays as wide as its items).
+    void set_least_width(int width) { least_width_ = width; }
+
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     mutable bool measured_ = false;
+    int least_width_ = 0;
 };
 
 }  // namespace kelvaron::ui

@@ -31,6 +31,7 @@ WindowConfig rbs_config()
     c.save.cancel_silent = true;
     c.extra_style = "QCheckBox#manual_rbs_check { font-weight: bold; color: #2563EB; }";
     Layout& l = c.layout;
+    l.picture_least_width = 150;  // where the screen is narrow the picture shares its width
     l.label_column_width = 200;
     l.field_column_width = 150;
     l.vertical_spacing = 8;

@@ -55,6 +55,7 @@ WindowConfig checker_config(BraceCheckerVariant variant)
     l.stretch_below_fields = true;
     l.buttons = ButtonPlacement::BelowPicture;
     l.picture_frame = QSize(300, 300);
+    l.picture_least_width = 150;  // where the screen is narrow the picture shares its width
     l.column_widths = {150, 100, 60, 150, 200};
     // The table takes the rest of the width (at least its columns' least
     // widths scroll), so the three panels fit a 1366-pixel screen.
