@@ -99,7 +99,7 @@ QStringList misfits(QMainWindow* window)
 const QStringList kNotFittingYet{
     "BoltConnectionAnalyzer", "ShearTensionCalculator", "CBFCalcGUI", "ChevronBraceApp",
     "CompositeDoubleIBracedCompression", "ParallelBraceDesign", "NominalMomentCalcTeeDoubleAngle",
-    "RBSCalculator", "WUFConnectionCalculator", "LateralBraceChecker", "WeakBeamStrongColumnGUI",
+    "RBSCalculator", "LateralBraceChecker", "WeakBeamStrongColumnGUI",
     "NominalShearCalcGUI/NominalShearCalc_10_2_6_2_1_IandChannel", "WeldShearBendingStressCalculator"};
 
 bool expected_not_to_fit(const QString& file_name, const QString& class_name)

@@ -42,6 +42,7 @@ WindowConfig wuf_config()
     Layout& l = c.layout;
     l.frame = Frame::TwoPanels;
     l.tab_page = false;
+    l.spacing = Spacing::Compact;  // the nine-column table needs the margins on a 1366-pixel screen
     l.field_tabs = QStringList{"tab_beam", "tab_loads", "tab_shear_plate", "tab_general"};
     l.labels = LabelPlacement::Beside;
     l.label_column_width = 250;
