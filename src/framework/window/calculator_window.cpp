@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -41,6 +42,9 @@
 namespace kelvaron::ui {
 
 namespace {
+// A screen at least this wide holds the field tabs at the widths of their fields.
+constexpr int kWideScreenWidth = 1600;
+
 // A picture frame that asks for its size and, where its panel has less
 // room, narrows down to `least` pixels keeping its proportions.
 class SharingPictureFrame : public QLabel {
@@ -440,9 +444,12 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
         auto* scroll = page ? qobject_cast<QScrollArea*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr)
                             : nullptr;
         if (scroll && scroll->widget() == page) {
-            // As wide as its fields where the panel has room; where it has
-            // not, the labels wrap and the fields narrow to their least widths.
-            scroll->setMinimumWidth(page->minimumSizeHint().width() + 14);
+            // As wide as its fields on a wide screen; on a narrow one (a
+            // 1366-pixel laptop) the labels wrap and the fields narrow to
+            // their least widths, so the panels beside it keep theirs.
+            const QScreen* screen = page->screen();
+            const bool wide = screen && screen->availableGeometry().width() >= kWideScreenWidth;
+            scroll->setMinimumWidth((wide ? page->sizeHint() : page->minimumSizeHint()).width() + 14);
             // The tab widget does not pass its new least width on by itself.
             field_tabs->updateGeometry();
             left_panel->updateGeometry();
