@@ -81,7 +81,7 @@ void BM_ShowAllFloorsAtTheStoreyBound(benchmark::State& state)
 {
     boxes.clear();
     auto owner = open({"SeismicChapter/Brace/CBF", "main", "ChevronBraceApp"});
-    auto* w = static_cast<calc::chevron::DesignerWindow*>(owner.get());
+    auto* w = static_cast<calc::braced::chevron::DesignerWindow*>(owner.get());
     w->data_manager.insert_floors(1, w->data_manager.floor(0), braced::kMaxFloors - 1);
     w->input_module->floor_manager->list_changed(1);
     click(w, "calculate_button");

@@ -15,10 +15,10 @@ log() { printf '[windows-test] %s\n' "$*" >&2; }
 bash scripts/windows.sh
 source build/win/wine-env.sh
 
-command -v xwdtopnm > /dev/null 2>&1 || {
+command -v xwdtopnm > /dev/null 2>&1 && command -v openbox > /dev/null 2>&1 || {
   SUDO=""
   [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends netpbm
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends netpbm openbox
 }
 
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
@@ -54,7 +54,7 @@ screens=$root/build/win/screens
 rm -rf "$run" "$screens"
 mkdir -p "$run" "$screens"
 
-xvfb-run -a -s "-screen 0 1600x1000x24" bash tests/wine/drive_launcher.sh "$root" "$run" "$screens" || true
+xvfb-run -a -s "-screen 0 1366x768x24" bash tests/wine/drive_launcher.sh "$root" "$run" "$screens" || true
 cat "$run/drive.txt"
 # The drive writes Windows line ends.
 tr -d '\r' < "$run/drive.txt" | grep -qx done || { log "the drive did not finish"; exit 1; }

@@ -7,7 +7,7 @@
 
 #include <string>
 
-using namespace kelvaron::calc::shear_stud_calculations;
+using namespace kelvaron::calc::composite::shear_stud_calculations;
 using kelvaron::ui::TextTable;
 
 namespace {

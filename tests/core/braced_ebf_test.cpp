@@ -728,7 +728,9 @@ TEST(EbfLink, BoxLink)
         EXPECT_EQ(x.web_ok, c.web_ok);
         const EbfNoteEntry* n = find_note(x.notes, EbfNote::WebSlenderness);
         ASSERT_EQ(n != nullptr, !c.web_ok);
-        if (n) EXPECT_NEAR(n->values[1], (c.short_link ? 0.64 : 0.55) * kRoot, 1e-9);
+        if (n) {
+            EXPECT_NEAR(n->values[1], (c.short_link ? 0.64 : 0.55) * kRoot, 1e-9);
+        }
     }
 
     // A slender short box (300/8): walls 284/8 = 35.5 > 0.67·21.98 = 14.73, e 300 mm short:

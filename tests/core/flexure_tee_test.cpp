@@ -259,7 +259,9 @@ TEST(TeeFlexure, LateralTorsionalBuckling)
         EXPECT_NEAR(r.Lp, c.Lp, 0.01);
         EXPECT_NEAR(r.Lr, c.Lr, 0.01);
         EXPECT_EQ(r.has_Mcr, c.Mcr >= 0);
-        if (c.Mcr >= 0) EXPECT_NEAR(r.Mcr, c.Mcr, 1e-4);
+        if (c.Mcr >= 0) {
+            EXPECT_NEAR(r.Mcr, c.Mcr, 1e-4);
+        }
         EXPECT_NEAR(r.Mn_ltb, c.Mn_ltb, 1e-5);
         EXPECT_NEAR(r.Mn, c.Mn, 1e-5);
         EXPECT_EQ(r.ltb_range, c.range);

@@ -24,9 +24,9 @@
 #include "support/dialog_recorder.h"
 #include "support/window_helpers.h"
 
-using kelvaron::calc::multy_code_simple::bolt_connection_analyzer::BoltConnectionAnalyzer;
-using kelvaron::calc::multy_code_simple::plate_strength_checker::PlateStrengthChecker;
-using kelvaron::calc::multy_code_simple::plate_strength_checker::PlateValues;
+using kelvaron::calc::bolted::multy_code_simple::bolt_connection_analyzer::BoltConnectionAnalyzer;
+using kelvaron::calc::bolted::multy_code_simple::plate_strength_checker::PlateStrengthChecker;
+using kelvaron::calc::bolted::multy_code_simple::plate_strength_checker::PlateValues;
 using kelvaron::test::choose;
 using kelvaron::test::click;
 using kelvaron::test::DialogRecorder;

@@ -22,10 +22,10 @@
 #include "support/dialog_recorder.h"
 #include "support/window_helpers.h"
 
-using kelvaron::calc::shear_qalebi::block_shear_gui::BlockShearCalculator;
-using kelvaron::calc::space_checker::bolt_hole_spacing_checker::BoltHoleSpacingChecker;
+using kelvaron::calc::bolted::shear_qalebi::block_shear_gui::BlockShearCalculator;
+using kelvaron::calc::bolted::space_checker::bolt_hole_spacing_checker::BoltHoleSpacingChecker;
 using kelvaron::calc::bolted::space_checker::HolePlateWindow;
-using kelvaron::calc::bolt_connection_analyzer::ui::BoltConnectionAnalyzer;
+using kelvaron::calc::bolted::space_checker::bolt_connection_analyzer::ui::BoltConnectionAnalyzer;
 using kelvaron::test::choose;
 using kelvaron::test::click;
 using kelvaron::test::DialogRecorder;

@@ -20,9 +20,9 @@
 #include "support/window_helpers.h"
 #include "bolted_group_helpers.h"
 
-using kelvaron::calc::shear_tension_friction::tension_shear::TensionShear;
-using kelvaron::calc::torsion::torsion::Torsion;
-using kelvaron::calc::torsion_shear::torsion_shear::TorsionShear;
+using kelvaron::calc::bolted::shear_tension_friction::tension_shear::TensionShear;
+using kelvaron::calc::bolted::torsion::torsion::Torsion;
+using kelvaron::calc::bolted::torsion_shear::torsion_shear::TorsionShear;
 using kelvaron::test::choose;
 using kelvaron::test::bolted::add_bolt;
 using kelvaron::test::bolted::save_shot;

@@ -26,7 +26,7 @@
 using kelvaron::calc::bolted::bolt_group::BoltGroupWindow;
 using kelvaron::calc::bolted::bolt_group::ExportVariant;
 using kelvaron::calc::bolted::bolt_group::GroupVariant;
-using kelvaron::calc::shear_tension_etekaei::shear_tension_calculator::ShearTensionCalculator;
+using kelvaron::calc::bolted::shear_tension_etekaei::shear_tension_calculator::ShearTensionCalculator;
 using kelvaron::test::choose;
 using kelvaron::test::bolted::add_bolt;
 using kelvaron::test::bolted::save_shot;
@@ -576,8 +576,11 @@ private Q_SLOTS:
                                                                   "Fnv = 0.45 × 400 = 180.00 MPa"}));
         QCOMPARE(sheets[0].rows().size(), std::size_t(3));
         QCOMPARE(w->save_button->text(), QString("✓ Save to Excel"));
-        QTest::qWait(3100);
-        QCOMPARE(w->save_button->text(), QString("Save to Excel"));
+        // The tick stands for three seconds; a loaded machine may hand the
+        // timer its event a little late, so the end is waited for.
+        QTest::qWait(2500);
+        QCOMPARE(w->save_button->text(), QString("✓ Save to Excel"));
+        QTRY_COMPARE_WITH_TIMEOUT(w->save_button->text(), QString("Save to Excel"), 5000);
         // A cancelled save writes nothing and keeps the caption.
         click(w, "export_excel_button");
         QCOMPARE(dialogs.last().text, QString("Save operation cancelled."));
@@ -724,8 +727,9 @@ private Q_SLOTS:
         QCOMPARE(sheets[1].rows().at(0), (QStringList{"Bolt", "Status"}));
         QCOMPARE(w.save_button->text(), QString("✓ Export to Excel"));
         QVERIFY(w.save_button->styleSheet().contains("#00FF00"));
-        QTest::qWait(3100);
-        QCOMPARE(w.save_button->text(), QString("Save to Excel"));
+        QTest::qWait(2500);
+        QCOMPARE(w.save_button->text(), QString("✓ Export to Excel"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.save_button->text(), QString("Save to Excel"), 5000);
         QVERIFY(w.save_button->styleSheet().isEmpty());
         // A write failure: the window's box.
         dialogs.save_answers << out_.filePath("missing/folder/x.xlsx");

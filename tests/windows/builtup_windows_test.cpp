@@ -33,10 +33,10 @@ using kelvaron::test::table_column;
 using kelvaron::test::table_rows;
 using ui::BoxKind;
 using ui::CalculatorWindow;
-using TwoI = calc::compression_composite_section_i::composite_double_i_compression::CompositeDoubleICompression;
-using Braced = calc::compression_bast_page80::composite_double_i_braced_compression::CompositeDoubleIBracedCompression;
-using Lacing = calc::compression_bast_page80::diagonal_brace_design::DiagonalBraceDesign;
-using Batten = calc::compression_bast_page80::parallel_brace_design::ParallelBraceDesign;
+using TwoI = calc::compression::composite_section_i::composite_double_i_compression::CompositeDoubleICompression;
+using Braced = calc::compression::bast_page80::composite_double_i_braced_compression::CompositeDoubleIBracedCompression;
+using Lacing = calc::compression::bast_page80::diagonal_brace_design::DiagonalBraceDesign;
+using Batten = calc::compression::bast_page80::parallel_brace_design::ParallelBraceDesign;
 
 namespace {
 
@@ -276,7 +276,8 @@ private Q_SLOTS:
         QCOMPARE(w.labels["E"]->text(), QString("Modulus of Elasticity (E) (MPa):"));
         QCOMPARE(w.plot_button->text(), QString("Plot Fcr vs λ_max"));
         QCOMPARE(w.results_table->item(0, 0)->text(), QString("Equivalent Section Area (Ag)"));
-        QCOMPARE(w.results_table->item(14, 1)->text(), QString("کمانش غیرالاستیک"));
+        // The declared state follows the language like the row names.
+        QCOMPARE(w.results_table->item(14, 1)->text(), QString("Inelastic Buckling"));
         const QString path = saved(w, dialogs, "two-i.xlsx");
         QCOMPARE(dialogs.save_requests.back().proposed_path,
                  QDir(out_.path()).filePath("CompositeDoubleIResults.xlsx"));

@@ -37,13 +37,13 @@
 #include "support/window_helpers.h"
 
 using namespace kelvaron;
-using kelvaron::calc::chevron::DesignerWindow;
-using kelvaron::calc::chevron::load_combination_module::LoadCombinationModule;
+using kelvaron::calc::braced::chevron::DesignerWindow;
+using kelvaron::calc::braced::chevron::load_combination_module::LoadCombinationModule;
 using kelvaron::test::DialogRecorder;
 using kelvaron::test::table_column;
 using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
-namespace fd = kelvaron::calc::chevron::frame_drawing;
+namespace fd = kelvaron::calc::braced::chevron::frame_drawing;
 namespace braced = kelvaron::braced;
 
 Q_DECLARE_METATYPE(std::vector<kelvaron::braced::FloorRecord>)
@@ -321,7 +321,7 @@ private Q_SLOTS:
         // N = 0.
         type_into(copy, "copy_count_edit", "0");
         test::click(copy, "confirm_copy_button");
-        QCOMPARE(dialogs.last().text, calc::chevron::texts::copy_count_refusal(braced::kMaxFloors - 1));
+        QCOMPARE(dialogs.last().text, calc::braced::chevron::texts::copy_count_refusal(braced::kMaxFloors - 1));
         // The storey height left out: refused, nothing inserted.
         type_into(copy, "copy_count_edit", "3");
         copy->findChild<QCheckBox*>("beam/h")->setChecked(false);
@@ -348,7 +348,7 @@ private Q_SLOTS:
             auto w = open(key);
             dialogs.integer_answers = {1};
             test::click(w.get(), "add_floor_button");  // two storeys
-            const QString refusal = calc::chevron::texts::copy_count_refusal(braced::kMaxFloors - 2);
+            const QString refusal = calc::braced::chevron::texts::copy_count_refusal(braced::kMaxFloors - 2);
             // Typed in the Floors tab: refused there, no copy window.
             type_into(w.get(), "similar_floors_edit", "2147483647");
             dialogs.clear();
@@ -378,10 +378,10 @@ private Q_SLOTS:
             QTest::qWait(0);  // the copy window closed itself
             // A full list takes no more storeys, by any button.
             test::click(w.get(), "add_floor_button");
-            QCOMPARE(dialogs.last().text, calc::chevron::texts::floor_list_full_text());
+            QCOMPARE(dialogs.last().text, calc::braced::chevron::texts::floor_list_full_text());
             dialogs.clear();
             test::click(w.get(), "create_floors_button");
-            QCOMPARE(texts_of(dialogs), QStringList{calc::chevron::texts::floor_list_full_text()});
+            QCOMPARE(texts_of(dialogs), QStringList{calc::braced::chevron::texts::floor_list_full_text()});
             QVERIFY(!top_level("copy_floor_window"));
             QCOMPARE(int(w->data_manager.size()), braced::kMaxFloors);
             // The storeys stay usable: pairing, calculation and the drawing of them all.
@@ -398,7 +398,7 @@ private Q_SLOTS:
         }
         // A lack of memory is told in a sentence that says nothing changed,
         // never as the library's "std::bad_alloc".
-        QCOMPARE(calc::chevron::texts::failure_of(std::bad_alloc()),
+        QCOMPARE(calc::braced::chevron::texts::failure_of(std::bad_alloc()),
                  QString::fromUtf8("حافظه کافی نبود؛ کار انجام نشد و طبقات بدون تغییر ماندند."));
     }
 
@@ -1037,7 +1037,7 @@ private Q_SLOTS:
 
     void refusals_and_warnings_read_in_the_designers_words()
     {
-        namespace texts = kelvaron::calc::chevron::texts;
+        namespace texts = kelvaron::calc::braced::chevron::texts;
         struct Case {
             const char* code;
             std::vector<double> values;

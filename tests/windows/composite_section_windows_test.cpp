@@ -27,9 +27,9 @@ using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
 using kelvaron::test::type_all;
 using CompositeSectionCalculator =
-    kelvaron::calc::composite_section::composite_section_calculator::CompositeSectionCalculator;
+    kelvaron::calc::composite::composite_section::composite_section_calculator::CompositeSectionCalculator;
 
-namespace routine = kelvaron::calc::composite_section::composite_section_calculator2;
+namespace routine = kelvaron::calc::composite::composite_section::composite_section_calculator2;
 
 namespace {
 

@@ -28,11 +28,11 @@ using kelvaron::test::table_column;
 using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
 using kelvaron::test::type_all;
-using CompositeBeamGUI = kelvaron::calc::composite_section::composite_beam_ui::CompositeBeamGUI;
+using CompositeBeamGUI = kelvaron::calc::composite::composite_section::composite_beam_ui::CompositeBeamGUI;
 using ChannelShearCalculator =
-    kelvaron::calc::channel_shear_connector_calculator::channel_shear_ui::ChannelShearCalculator;
-using ChannelShearConnectorUI = kelvaron::calc::composite_section::ui::ChannelShearConnectorUI;
-using ShearStudCalculatorGUI = kelvaron::calc::shear_stud_calculations::shear_stud_calculator_gui::ShearStudCalculatorGUI;
+    kelvaron::calc::composite::channel_shear_connector_calculator::channel_shear_ui::ChannelShearCalculator;
+using ChannelShearConnectorUI = kelvaron::calc::composite::composite_section::ui::ChannelShearConnectorUI;
+using ShearStudCalculatorGUI = kelvaron::calc::composite::shear_stud_calculations::shear_stud_calculator_gui::ShearStudCalculatorGUI;
 
 namespace {
 

@@ -374,7 +374,8 @@ private Q_SLOTS:
         const auto rows = kelvaron::test::read_workbook(path).at(0).rows();
         QCOMPARE(rows.size(), std::size_t(13));
         QCOMPARE(rows[4], (QStringList{"Moment of Inertia (I_x)", "88709184.00", "mm⁴"}));
-        QCOMPARE(rows[12], (QStringList{"Buckling State", "کمانش غیرالاستیک", ""}));
+        // The state in the language of the save, though the shape changed since.
+        QCOMPARE(rows[12], (QStringList{"Buckling State", "Inelastic Buckling", ""}));
 
         // Cancelled, then nothing held.
         w.save_to_excel();

@@ -88,6 +88,55 @@ protected:
     int calls = 0;
 };
 
+// A bending check whose rows give their formula and the formula with its
+// numbers before the value, a formula with words, a value in its shortest
+// form, the chosen item of a selector that a switch puts back on its first
+// item, and a row that keeps its calculation's language on the screen.
+WindowConfig formula_config()
+{
+    WindowConfig c = check_config();
+    c.sheet_name = "Bending";
+    c.options_reset_on_switch = true;
+    c.layout.column_widths = {150, 150, 150, 80, 50};
+    return c;
+}
+
+class BendingCheckWindow : public CalculatorWindow {
+public:
+    BendingCheckWindow() : CalculatorWindow(formula_config())
+    {
+        texts.add("window_title", "Bending Check", "کنترل خمش");
+        texts.add("table_headers", QStringList{"Parameter", "Formula", "Numeric Formula", "Value", "Unit"},
+                  QStringList{"پارامتر", "فرمول", "مقادیر عددی", "مقدار", "واحد"});
+        texts.add("param_names", QStringList{"Section", "Moment", "Ratio", "Limit", "Kept"},
+                  QStringList{"مقطع", "لنگر", "نسبت", "حد", "ماندگار"});
+        section = option("section").label("Section:", "مقطع:").items({"Box", "Pipe"}, {"قوطی", "لوله"});
+        M = number("M").label("M (kN.m):", "M (kN.m):").starts("30");
+        build();
+    }
+    OptionField section;
+    NumberField M;
+
+protected:
+    std::vector<ResultRow> compute(const Inputs& in) override
+    {
+        // The ratio is M / 40 kN.m: 30 / 40 = 0.75.
+        const double ratio = in[M] / 40.0;
+        const QString m = num(in[M]);
+        std::vector<ResultRow> rows{
+            result_after("param_names", 0, {"-", "-"}, chosen_item(section), ""),
+            result_after("param_names", 1, {"M", m}, quantity(in[M]), "kN.m"),
+            result_after("param_names", 2, {words("M / Mn if Mn > 0", "M / Mn اگر Mn > 0"),
+                                            words("if 40.00 > 0: " + m + " / 40.00", "اگر 40.00 > 0: " + m + " / 40.00")},
+                         quantity(ratio, 3), ""),
+            result_after("param_names", 3, {"L/r", "200 / 1"}, shortest_value(200.0), ""),
+            result_after("param_names", 4, {words("Checked", "کنترل"), "-"}, state_text("Pass", "ایمن"), ""),
+        };
+        rows[4].name_stays_on_screen = true;
+        return rows;
+    }
+};
+
 void english(QWidget* w) { kelvaron::test::choose(w, "language_combo", 1); }
 
 }  // namespace
@@ -183,6 +232,82 @@ private slots:
         QCOMPARE(saved[1], (QStringList{"Shear Load", "50.00", "kN"}));
         QCOMPARE(saved[3], (QStringList{"Check", "Pass", ""}));
         QCOMPARE(saved[5], (QStringList{"Note", "کنترل شد", ""}));
+    }
+
+    void a_row_gives_its_formula_before_its_value()
+    {
+        DialogRecorder dialogs;
+        BendingCheckWindow w;
+        kelvaron::test::choose(&w, "section_combo", 1);
+        w.calculate_button->click();
+        const auto rows = table_rows(w.results_table);
+        QCOMPARE(int(rows.size()), 5);
+        QCOMPARE(rows[0], (QStringList{"مقطع", "-", "-", "لوله", ""}));
+        QCOMPARE(rows[1], (QStringList{"لنگر", "M", "30.00", "30.00", "kN.m"}));
+        QCOMPARE(rows[2], (QStringList{"نسبت", "M / Mn اگر Mn > 0", "اگر 40.00 > 0: 30.00 / 40.00", "0.750", ""}));
+        QCOMPARE(rows[3], (QStringList{"حد", "L/r", "200 / 1", "200.0", ""}));
+        QCOMPARE(rows[4], (QStringList{"ماندگار", "کنترل", "-", "ایمن", ""}));
+        // A switch re-texts the names, words and states; the selector goes
+        // back to its first item, the row keeps the section calculated; the
+        // row that keeps its language stays as it was.
+        english(&w);
+        QCOMPARE(w.combos["section"]->currentIndex(), 0);
+        const auto switched = table_rows(w.results_table);
+        QCOMPARE(switched[0], (QStringList{"Section", "-", "-", "Pipe", ""}));
+        QCOMPARE(switched[2], (QStringList{"Ratio", "M / Mn if Mn > 0", "if 40.00 > 0: 30.00 / 40.00", "0.750", ""}));
+        QCOMPARE(switched[4], rows[4]);
+        // And back again.
+        kelvaron::test::choose(&w, "language_combo", 0);
+        QCOMPARE(table_rows(w.results_table)[2], rows[2]);
+    }
+
+    void a_save_after_a_switch_writes_every_word_in_the_new_language()
+    {
+        DialogRecorder dialogs;
+        BendingCheckWindow w;
+        kelvaron::test::choose(&w, "section_combo", 1);
+        w.calculate_button->click();
+        // The switch resets the selector: the inputs are no longer the held
+        // ones, so the words come from the declared rows, not a calculation.
+        english(&w);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("bending.xlsx");
+        dialogs.save_answers << path;
+        w.save_button->click();
+        const auto sheets = kelvaron::test::read_workbook(path);
+        QCOMPARE(sheets.at(0).name, QString("Bending"));
+        const auto saved = sheets[0].rows();
+        QCOMPARE(saved[0], (QStringList{"Parameter", "Formula", "Numeric Formula", "Value", "Unit"}));
+        QCOMPARE(saved[1], (QStringList{"Section", "-", "-", "Pipe", ""}));
+        QCOMPARE(saved[3], (QStringList{"Ratio", "M / Mn if Mn > 0", "if 40.00 > 0: 30.00 / 40.00", "0.750", ""}));
+        QCOMPARE(saved[5], (QStringList{"Kept", "Checked", "-", "Pass", ""}));
+        const auto& cells = sheets[0].cells;
+        QVERIFY(cells.at({2, 3}).number);  // 30.00 kN.m, its unit in its own cell
+        QCOMPARE(cells.at({2, 3}).number_format, QString("0.00"));
+        QVERIFY(!cells.at({2, 4}).number);
+        QVERIFY(cells.at({4, 3}).number);  // 200.0, its shortest form
+        QCOMPARE(cells.at({4, 3}).number_format, QString("0.0"));
+        QVERIFY(!cells.at({3, 2}).number);
+    }
+
+    void a_shortest_value_reads_back_as_its_number_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole") << 200.0 << "200.0";
+        QTest::newRow("tenth") << 0.1 << "0.1";
+        QTest::newRow("small") << 1.5e-05 << "1.5e-05";
+        QTest::newRow("negative") << -2.5 << "-2.5";
+    }
+
+    void a_shortest_value_reads_back_as_its_number()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        QCOMPARE(shortest_value(value).text("en"), shown);
+        QCOMPARE(result("L", "L", shortest_value(value), "").cells.value(0), shown);
+        // Nothing shows inf or nan.
+        QVERIFY_EXCEPTION_THROWN(shortest_value(value / 0.0).text("en"), std::exception);
     }
 
     void a_refusal_shows_as_its_code_declares_data()

@@ -33,8 +33,8 @@ using kelvaron::test::table_headers;
 using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
 
-using Window = kelvaron::calc::ebf::main::EBFApp;
-namespace sketch = kelvaron::calc::ebf::main;
+using Window = kelvaron::calc::braced::ebf::main::EBFApp;
+namespace sketch = kelvaron::calc::braced::ebf::main;
 
 namespace {
 

@@ -31,12 +31,12 @@ using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
 using kelvaron::test::type_all;
 
-using BfpWindow = kelvaron::calc::bfp::bfp_connection_gui::BFPConnectionGui;
+using BfpWindow = kelvaron::calc::prequalified::bfp::bfp_connection_gui::BFPConnectionGui;
 
 namespace {
 
 // The end-plate window with its picture choice in reach.
-struct EndPlateWindow : kelvaron::calc::bueep_bseep::endplate_gui::EndPlateGui {
+struct EndPlateWindow : kelvaron::calc::prequalified::bueep_bseep::endplate_gui::EndPlateGui {
     using EndPlateGui::picture_name;
 };
 

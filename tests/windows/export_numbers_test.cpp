@@ -82,12 +82,8 @@ const QStringList& english_texts_kept()
         "BoltConnectionAnalyzer/ui BoltConnectionAnalyzer",    // the headers of its own export
         "channel_shear_ui ChannelShearCalculator",              // rows English in both languages
         "composite_section_calculator CompositeSectionCalculator",
-        "SingleAngleCompressiveStrengthCalc SingleAngleCompressiveStrengthCalc",  // "if … else" formulas
         "ParallelBraceDesign ParallelBraceDesign",              // "True"
         "ContinuityPlateApp ContinuityPlateApp",                // its own flow holds the weld text
-        // A switch puts its selectors back on their first items, so the held
-        // states cannot be calculated again in the new language.
-        "PlasticMomentCalc_10_2_5_2 PlasticMomentCalcApp",
         "WeldParallelShearTorsionCalculator WeldParallelShearTorsionCalculator",  // "OK", "Input"
         "WeldShearBendingStressCalculator WeldShearBendingStressCalculator",
         "WeldShearTorsionStressCalculator WeldShearTorsionStressCalculator",

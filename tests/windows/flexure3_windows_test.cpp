@@ -32,12 +32,12 @@ using kelvaron::test::table_headers;
 using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
 using kelvaron::test::type_all;
-using MinorAxis = kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_6_iand_channel::NominalMomentCalc;
-using Box = kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_7_box_hss::NominalMomentCalcBoxHSS;
-using Round = kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss::NominalMomentCalcCircularHSS;
-using Tee = kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_9_tee_double_angle::NominalMomentCalcTeeDoubleAngle;
-using Solid = kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_11_solid_section::NominalMomentCalcSolidSection;
-namespace tee_window = kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_9_tee_double_angle;
+using MinorAxis = kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_6_iand_channel::NominalMomentCalc;
+using Box = kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_7_box_hss::NominalMomentCalcBoxHSS;
+using Round = kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss::NominalMomentCalcCircularHSS;
+using Tee = kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_9_tee_double_angle::NominalMomentCalcTeeDoubleAngle;
+using Solid = kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_11_solid_section::NominalMomentCalcSolidSection;
+namespace tee_window = kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_9_tee_double_angle;
 
 namespace {
 
@@ -147,12 +147,13 @@ private Q_SLOTS:
                  (QStringList{"Channel", "2485272.38", "39418.97", "71010.91", "17.04", "15.14", "8.00", "10.97",
                               "28.87", "Compact (No Reduction)", "Yielding", "15.14"}));
 
-        // Back to Persian: the selector returns to the I, the result stays.
+        // Back to Persian: the selector returns to the I, the result stays
+        // and names the channel calculated, in Persian.
         choose(&w, "language_combo", 0);
         QCOMPARE(w.combos["section_type"]->currentIndex(), 0);
         QVERIFY(shown(&w, "bf_bot_edit"));
         QCOMPARE(table_column(w.results_table, 0)[11], QString("لنگر خمشی اسمی (Mn)"));
-        QCOMPARE(values(w.results_table)[0], QString("Channel"));
+        QCOMPARE(values(w.results_table)[0], QString("ناودانی"));
     }
 
     // ----------------------------------------------------------- box 10-2-5-7

@@ -55,12 +55,12 @@ using kelvaron::test::type_into;
 using kelvaron::test::type_all;
 using kelvaron::ui::BoxKind;
 using kelvaron::ui::ChartWindow;
-namespace pm = kelvaron::calc::mp_moment::plastic_moment_calc_10_2_5_2;
+namespace pm = kelvaron::calc::flexure::plastic_moment_calc_10_2_5_2;
 namespace fx = kelvaron::flexure;
-using CustomI = kelvaron::calc::mp_moment::plastic_moment_calc_10_2_5_3_custom_i::PlasticMomentCalcCustomI;
-using Slenderness = kelvaron::calc::mp_moment::section_slenderness_app_moment::SectionSlendernessMoment;
-using SinglySymmetric = kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_4_asymmetric_i::NominalMomentCalcAsymmetricI;
-using SlenderWeb = kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_5_asymmetric_i::NominalMomentCalcAsymmetricI;
+using CustomI = kelvaron::calc::flexure::plastic_moment_calc_10_2_5_3_custom_i::PlasticMomentCalcCustomI;
+using Slenderness = kelvaron::calc::flexure::section_slenderness_app_moment::SectionSlendernessMoment;
+using SinglySymmetric = kelvaron::calc::flexure::nominal_moment_calc_10_2_5_4_asymmetric_i::NominalMomentCalcAsymmetricI;
+using SlenderWeb = kelvaron::calc::flexure::nominal_moment_calc_10_2_5_5_asymmetric_i::NominalMomentCalcAsymmetricI;
 
 namespace {
 
@@ -106,6 +106,7 @@ QStringList items(QWidget* w, const QString& combo)
 }
 
 const QString kInelasticFa = "کمانش جانبی-پیچشی (غیرالاستیک)";
+const QString kInelasticEn = "Inelastic Lateral-Torsional Buckling";
 
 // With KELVARON_SHOTS set to a folder, saves a picture of the window there.
 void save_shot(QWidget* w, const QString& name, bool screen = true)
@@ -209,7 +210,7 @@ private Q_SLOTS:
                  (QStringList{"", "", "mm", "mm", "mm", "mm³", "mm³", "kN.m", "kN.m", ""}));
     }
 
-    void plastic_moment_language_switch_keeps_the_words_of_the_calculation()
+    void plastic_moment_language_switch_re_texts_the_words_of_the_calculation()
     {
         DialogRecorder dialogs;
         pm::PlasticMomentCalcApp w;
@@ -220,7 +221,8 @@ private Q_SLOTS:
         QCOMPARE(w.windowTitle(), QString("Plastic Moment Calculator - 10_2_5_2"));
         QCOMPARE(table_column(&*w.results_table, 0).first(), QString("Flange Status"));
         QCOMPARE(table_column(w.results_table, 0)[8], QString("Nominal Moment (Mn)"));
-        QCOMPARE(values(w.results_table)[9], kInelasticFa);
+        QCOMPARE(values(w.results_table)[9], kInelasticEn);
+        QCOMPARE(values(w.results_table)[0], QString("Compact"));
         QCOMPARE(values(w.results_table)[8], QString("40.24"));
         QCOMPARE(table_headers(w.results_table), (QStringList{"Parameter", "Value", "Unit"}));
         // The lists come back on IPE with its first size, the typed texts stay.
@@ -437,8 +439,8 @@ private Q_SLOTS:
         QCOMPARE(dialogs.save_requests.front().filter, QString("Excel Files (*.xlsx)"));
         QVERIFY(dialogs.save_requests.front().proposed_path.isEmpty());
 
-        // Saved in English after the switch: the names follow the language, the
-        // words keep the calculation's.
+        // Saved in English after the switch, which put the selectors back on
+        // their first items: names and words in English all the same.
         choose(&w, "language_combo", 1);
         const QString path = QDir(out_.path()).filePath("plastic.xlsx");
         dialogs.save_answers << path;
@@ -452,7 +454,8 @@ private Q_SLOTS:
         QCOMPARE(int(rows.size()), 11);
         QCOMPARE(rows[0], (QStringList{"Parameter", "Value", "Unit"}));
         QCOMPARE(rows[8], (QStringList{"Plastic Moment (Mp)", "51.94", "kN.m"}));
-        QCOMPARE(rows[10], (QStringList{"Limit State", kInelasticFa, ""}));
+        QCOMPARE(rows[1], (QStringList{"Flange Status", "Compact", ""}));
+        QCOMPARE(rows[10], (QStringList{"Limit State", kInelasticEn, ""}));
     }
 
     void plastic_moment_charts_come_from_the_held_result()
@@ -879,10 +882,10 @@ private Q_SLOTS:
         QCOMPARE(dialogs.last().text, QString("خطا در محاسبات: لطفاً مقادیر مثبت و معتبر وارد کنید."));
         QCOMPARE(values(w->results_table)[9], QString("267.90"));
 
-        // Switching to English renames the rows; the words stay.
+        // Switching to English renames the rows and re-texts the words.
         choose(w, "language_combo", 1);
         QCOMPARE(table_column(w->results_table, 0)[10], QString("Nominal moment (Mn)"));
-        QCOMPARE(values(w->results_table)[0], QString("فشرده"));
+        QCOMPARE(values(w->results_table)[0], QString("Compact"));
 
         // The refusal at Calculate: its box, the error row, nothing held.
         type_into(w, "tf_edit", "0");

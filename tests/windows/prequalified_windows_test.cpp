@@ -27,7 +27,7 @@ using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
 using kelvaron::test::type_all;
 
-using WufWindow = kelvaron::calc::wuf_w::wuf_connection_calculator::WUFConnectionCalculator;
+using WufWindow = kelvaron::calc::prequalified::wuf_w::wuf_connection_calculator::WUFConnectionCalculator;
 
 namespace {
 

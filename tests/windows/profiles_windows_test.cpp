@@ -24,8 +24,8 @@
 #include "support/window_helpers.h"
 
 using namespace kelvaron;
-using kelvaron::calc::stahl::channel_calculator::ChannelCalculator;
-using kelvaron::calc::stahl::profile_calculator::ProfileCalculator;
+using kelvaron::calc::sections::stahl::channel_calculator::ChannelCalculator;
+using kelvaron::calc::sections::stahl::profile_calculator::ProfileCalculator;
 using kelvaron::test::DialogRecorder;
 using kelvaron::test::table_rows;
 using kelvaron::ui::BoxKind;

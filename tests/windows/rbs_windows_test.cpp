@@ -37,7 +37,7 @@ using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
 using kelvaron::test::type_all;
 
-using RbsWindow = kelvaron::calc::rbs::rbs_calculator::RBSCalculator;
+using RbsWindow = kelvaron::calc::prequalified::rbs::rbs_calculator::RBSCalculator;
 
 namespace {
 
@@ -104,7 +104,7 @@ int count_titled(const DialogRecorder& d, const QString& title)
     return n;
 }
 
-using SplitGui = kelvaron::calc::rbs::split::RBSGui;
+using SplitGui = kelvaron::calc::prequalified::rbs::split::RBSGui;
 
 // The split window in English, equal flanges of the example, special frame.
 void split_equal(SplitGui& w)
@@ -1015,7 +1015,7 @@ private Q_SLOTS:
         ui::TextTable texts;
         texts.add("table_headers", QStringList{"Parameter", "Value", "Unit", "Description"},
                   QStringList{"پارامتر", "مقدار", "واحد", "توضیحات"});
-        kelvaron::calc::rbs::split::RBSCalculator c("en", &texts);
+        kelvaron::calc::prequalified::rbs::split::RBSCalculator c("en", &texts);
         QTemporaryDir dir;
         const QString path = dir.filePath("rows.xlsx");
         c.save_to_excel({{"Beam Depth", "430.00", "mm", "h = 400.00 + 2*15.00 = 430.00 mm"}}, path);
@@ -1042,9 +1042,9 @@ private Q_SLOTS:
     {
         ui::TextTable texts;
         texts.add("error_invalid_input", "Please enter positive values.", "لطفاً مقادیر مثبت وارد کنید.");
-        kelvaron::calc::rbs::split::RBSCalculator c("en", &texts);
+        kelvaron::calc::prequalified::rbs::split::RBSCalculator c("en", &texts);
         c.search = stub({150, 20}, true);
-        kelvaron::calc::rbs::split::RbsInputs x;
+        kelvaron::calc::prequalified::rbs::split::RbsInputs x;
         x.frame_type = "Ordinary";  // neither class: no ratio test, Φm 0.9
         x.section_type = "مقطع I شکل متقارن";
         x.mu = 300;
@@ -1064,7 +1064,7 @@ private Q_SLOTS:
         QString message;
         try {
             c.calculate(x);
-        } catch (const kelvaron::calc::rbs::split::RbsValueFailure& f) {
+        } catch (const kelvaron::calc::prequalified::rbs::split::RbsValueFailure& f) {
             message = f.text;
         }
         QCOMPARE(message, QString("Please enter positive values."));
@@ -1114,7 +1114,7 @@ private Q_SLOTS:
         QFETCH(QString, frame);
         QFETCH(QString, language);
         QFETCH(QString, warning);
-        namespace rc = kelvaron::calc::rbs::rbs_calculations;
+        namespace rc = kelvaron::calc::prequalified::rbs::rbs_calculations;
         rc::ValidationInput in;
         in.mu = 300;
         in.vu = 400;
@@ -1137,7 +1137,7 @@ private Q_SLOTS:
 
     void calculations_refuse_zero_and_other_languages()
     {
-        namespace rc = kelvaron::calc::rbs::rbs_calculations;
+        namespace rc = kelvaron::calc::prequalified::rbs::rbs_calculations;
         rc::ValidationInput in;
         in.mu = 300;
         in.vu = 0;  // zero: only the error row, whatever else is wrong
@@ -1166,7 +1166,7 @@ private Q_SLOTS:
 
     void calculations_genetic_parameters()
     {
-        namespace rc = kelvaron::calc::rbs::rbs_calculations;
+        namespace rc = kelvaron::calc::prequalified::rbs::rbs_calculations;
         rc::ParametersInput in;
         in.section_type = "Asymmetric I-Section";
         in.frame_type = "Special Moment Frame";
@@ -1227,7 +1227,7 @@ private Q_SLOTS:
 
     void calculations_shear_rows()
     {
-        namespace rc = kelvaron::calc::rbs::rbs_calculations;
+        namespace rc = kelvaron::calc::prequalified::rbs::rbs_calculations;
         // Rolled, d 430, tw 10, tf 15: 40, compact: Φ 1.0, ΦVn 890.10.
         rc::ShearInput rolled{"Symmetric I-Section", 430, 10, 15, 0, false, 200000, 345};
         const rc::Shear a = rc::calculate_shear_strength(rolled, "en");

@@ -34,9 +34,9 @@ using kelvaron::test::table_headers;
 using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
 
-using BraceWindow = kelvaron::calc::lb_length::lateral_brace_checker::LateralBraceWindow;
-using PlateWindow = kelvaron::calc::continuity_plate::continuity_plate_app::ContinuityPlateApp;
-using PanelWindow = kelvaron::calc::panel_zone::panel_zone_calc::PanelZoneCalc;
+using BraceWindow = kelvaron::calc::seismic::lb_length::lateral_brace_checker::LateralBraceWindow;
+using PlateWindow = kelvaron::calc::seismic::continuity_plate::continuity_plate_app::ContinuityPlateApp;
+using PanelWindow = kelvaron::calc::seismic::panel_zone::panel_zone_calc::PanelZoneCalc;
 
 namespace {
 

@@ -39,9 +39,9 @@ using kelvaron::test::table_headers;
 using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
 
-using LoadCombinationWindow = kelvaron::calc::load_combination::load_combination::LoadCombination;
-using BeamWindow = kelvaron::calc::moment_frame10_3_3::seismic_beam_calculator::SeismicBeamCalculatorGUI;
-using JointWindow = kelvaron::calc::strong_col_weak_beam::weak_beam_strong_column_gui::WeakBeamStrongColumnGUI;
+using LoadCombinationWindow = kelvaron::calc::seismic::load_combination::load_combination::LoadCombination;
+using BeamWindow = kelvaron::calc::seismic::moment_frame10_3_3::seismic_beam_calculator::SeismicBeamCalculatorGUI;
+using JointWindow = kelvaron::calc::seismic::strong_col_weak_beam::weak_beam_strong_column_gui::WeakBeamStrongColumnGUI;
 
 namespace {
 

@@ -555,10 +555,11 @@ private Q_SLOTS:
         QTest::newRow("limited") << kLimited
                                  << QStringList{"Maximum Deflection Status", "Satisfactory", "Frequency Status",
                                                 "Warning: Below Minimum", "Cantilever"};
-        // 10-2-5: the row names only; the status words stay Persian.
+        // 10-2-5: not calculated again; the declared status words follow the
+        // language with the row names.
         QTest::newRow("10-2-5") << kMoment
-                                << QStringList{"Maximum Deflection Status", kOkFa, "Frequency Status", kLowFa,
-                                               "Cantilever"};
+                                << QStringList{"Maximum Deflection Status", "Acceptable", "Frequency Status",
+                                               "Warning: Below minimum", "Cantilever"};
     }
     void a_language_switch_keeps_the_options()
     {

@@ -518,6 +518,10 @@ private Q_SLOTS:
         w.calculate_button->click();
         const auto persian_rows = kelvaron::test::table_rows(w.results_table);
         QCOMPARE(persian_rows[13][3], QString("کمانش غیرالاستیک"));
+        // A Persian calculation writes the words of its formulas in Persian.
+        QVERIFY(persian_rows[11][2].startsWith("اگر " + persian_rows[9][3] + " ≤ 4.71 × sqrt(200000.00/240.00)"));
+        QVERIFY(persian_rows[11][2].contains(" وگرنه: 0.877 × "));
+        QCOMPARE(persian_rows[7][1], QString("اگر ساق بلندتر: r_y وگرنه: r_x"));
         w.language_combo->setCurrentIndex(1);
         QCOMPARE(w.combos["connection_type"]->currentIndex(), 0);
         QCOMPARE(w.combos["connection_type"]->currentText(), QString("Longer Leg - Planar Truss"));
@@ -526,7 +530,8 @@ private Q_SLOTS:
         QCOMPARE(kelvaron::test::table_headers(w.results_table).at(2), QString("Numeric Formula"));
         QVERIFY(w.save_button->isEnabled());
 
-        // Saved: the held Persian rows under the current headers.
+        // Saved: the held rows in the language of the moment, English, with
+        // the numbers shown.
         const QString path = out_.filePath("angle.xlsx");
         dialogs.save_answers << path;
         w.save_button->click();
@@ -540,7 +545,15 @@ private Q_SLOTS:
         const auto rows = sheets[0].rows();
         QCOMPARE(rows[0], (QStringList{"Parameter", "Formula", "Numeric Formula", "Value", "Unit"}));
         QCOMPARE(rows.size(), std::size_t(15));
-        for (int r = 0; r < 14; ++r) QCOMPARE(rows[r + 1], persian_rows[r]);
+        for (int r = 0; r < 13; ++r) QCOMPARE(rows[r + 1][3], persian_rows[r][3]);
+        QCOMPARE(rows[1], (QStringList{"Section Area (Ag)", "b_l × t + (b_s - t) × t",
+                                       "100.00 × 10.00 + (75.00 - 10.00) × 10.00", "1650.00", "mm²"}));
+        QCOMPARE(rows[8][1], QString("If longer leg: r_y else: r_x"));
+        QCOMPARE(rows[10][2], QString("Based on connection type and 2000.00/") + persian_rows[7][3]);
+        QVERIFY(rows[12][2].startsWith("if " + persian_rows[9][3] + " ≤ 4.71 × sqrt(200000.00/240.00)"));
+        QVERIFY(rows[12][2].contains(" else: 0.877 × "));
+        QCOMPARE(rows[14], (QStringList{"Buckling State", "Elastic or Inelastic Buckling", "Inelastic Buckling",
+                                        "Inelastic Buckling", ""}));
 
         // The next calculation takes the first connection type, in English.
         w.calculate_button->click();

@@ -27,12 +27,12 @@
 #include "support/dialog_recorder.h"
 #include "support/window_helpers.h"
 
-using kelvaron::calc::baseplate::base_plate_design::BasePlateDesign;
-using kelvaron::calc::connection_welded::fillet_weld_calculator::FilletWeldCalculator;
-using kelvaron::calc::connection_welded::weld_parallel_shear_torsion_calculator::WeldParallelShearTorsionCalculator;
-using kelvaron::calc::connection_welded::weld_shear_bending_stress_calculator::WeldShearBendingStressCalculator;
-using kelvaron::calc::connection_welded::weld_shear_torsion_stress_calculator::WeldShearTorsionStressCalculator;
-using kelvaron::calc::connection_welded::weld_tension_bending_stress_calculator::WeldTensionBendingStressCalculator;
+using kelvaron::calc::welded::baseplate::base_plate_design::BasePlateDesign;
+using kelvaron::calc::welded::connection_welded::fillet_weld_calculator::FilletWeldCalculator;
+using kelvaron::calc::welded::connection_welded::weld_parallel_shear_torsion_calculator::WeldParallelShearTorsionCalculator;
+using kelvaron::calc::welded::connection_welded::weld_shear_bending_stress_calculator::WeldShearBendingStressCalculator;
+using kelvaron::calc::welded::connection_welded::weld_shear_torsion_stress_calculator::WeldShearTorsionStressCalculator;
+using kelvaron::calc::welded::connection_welded::weld_tension_bending_stress_calculator::WeldTensionBendingStressCalculator;
 using kelvaron::test::choose;
 using kelvaron::test::click;
 using kelvaron::test::DialogRecorder;

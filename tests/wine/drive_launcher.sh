@@ -4,9 +4,14 @@
 # plugin (tests/wine/launcher_drive.cpp), which reports into RUN; takes a
 # screenshot into SCREENS at each stage the driver announces. kelvaron.exe's
 # exit code goes into RUN/exit-code; the Wine processes of the prefix are
-# ended before the display goes.
+# ended before the display goes. A window manager runs on the display, as on
+# a desktop, so the launcher opens maximised as it does there.
 set -u
 root=$1 run=$2 screens=$3
+openbox > /dev/null 2>&1 &
+wm=$!
+trap 'kill $wm 2> /dev/null' EXIT
+sleep 1
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
 # Wine passes these on as QT_PLUGIN_PATH and QT_QPA_GENERIC_PLUGINS.
 export WINEQT_PLUGIN_PATH="$(winpath "$root/build/win/build/tests/wine-plugins")"

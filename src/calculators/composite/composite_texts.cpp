@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QStringList>
 
-namespace kelvaron::calc::composite_common {
+namespace kelvaron::calc::composite {
 
 using namespace kelvaron::ui;
 
@@ -61,4 +61,4 @@ void fill_most_of_screen(QWidget& window)
     }
 }
 
-}  // namespace kelvaron::calc::composite_common
+}  // namespace kelvaron::calc::composite

@@ -8,7 +8,7 @@
 #include "framework/window/calculator_window.h"
 #include "framework/window/text_table.h"
 
-namespace kelvaron::calc::composite_common {
+namespace kelvaron::calc::composite {
 
 // Two panels (scrolling inputs, a parameter/value table), the result held
 // until the inputs change, recalculated on a language switch; the save
@@ -22,4 +22,4 @@ void add_held_table_texts(ui::TextTable& t);
 // 90 % of the primary screen, centred on it.
 void fill_most_of_screen(QWidget& window);
 
-}  // namespace kelvaron::calc::composite_common
+}  // namespace kelvaron::calc::composite

@@ -5,7 +5,7 @@
 #include <QSignalBlocker>
 #include <utility>
 
-namespace kelvaron::calc::composite_common {
+namespace kelvaron::calc::composite {
 
 using namespace kelvaron::ui;
 namespace cs = kelvaron::composite;
@@ -104,4 +104,4 @@ void SlabWidthWindow::declare_width_fields(EdgeRow edge_row)
     if (edge_row == EdgeRow::Last) declare_edge();
 }
 
-}  // namespace kelvaron::calc::composite_common
+}  // namespace kelvaron::calc::composite

@@ -9,7 +9,7 @@
 #include "core/composite/slab.h"
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::composite_common {
+namespace kelvaron::calc::composite {
 
 class SlabWidthWindow : public ui::CalculatorWindow {
     Q_OBJECT
@@ -40,7 +40,7 @@ protected:
     void set_all_fields_to_zero();
     // The width the options and fields give; a beam at the slab edge keeps
     // the slab toward its adjacent beam.
-    composite::SlabWidthInput width_input(const ui::Inputs& in) const;
+    kelvaron::composite::SlabWidthInput width_input(const ui::Inputs& in) const;
 
     // The declarations the section and channel windows share. A line field
     // reading 0 when empty and refused with "error_msg" unless positive.
@@ -59,4 +59,4 @@ private:
     const QString left_spacing_;
 };
 
-}  // namespace kelvaron::calc::composite_common
+}  // namespace kelvaron::calc::composite

@@ -193,23 +193,23 @@ std::vector<ResultRow> CompressiveStrengthCalc::compute(const Inputs& in)
     const Strength r = evaluate(in);
     const auto& p = r.section;
     const auto& s = r.strength;
-    const QString fe = s.fe ? num(*s.fe) : QString(kNotApplicable);
-    const QString state = buckling_state_text(texts, language, s.state);
+    const RowValue fe = s.fe ? quantity(*s.fe) : not_applicable(kNotApplicable, kNotApplicable);
+    const RowValue state = buckling_state_value(texts, s.state);
     if (cc::is_circular(current_shape())) {
         const QString key = "param_names_circular";
-        return {row(key, 0, {num(p.Ag), "mm²"}),      row(key, 1, {num(p.x_c), "mm"}),
-                row(key, 2, {num(p.y_c), "mm"}),      row(key, 3, {num(p.Ix), "mm⁴"}),
-                row(key, 4, {num(p.rx), "mm"}),       row(key, 5, {num(s.slenderness), ""}),
-                row(key, 6, {fe, "MPa"}),             row(key, 7, {num(*s.fcr), "MPa"}),
-                row(key, 8, {num(*s.pn), "kN"}),      row(key, 9, {state, ""})};
+        return {result(key, 0, quantity(p.Ag), "mm²"),      result(key, 1, quantity(p.x_c), "mm"),
+                result(key, 2, quantity(p.y_c), "mm"),      result(key, 3, quantity(p.Ix), "mm⁴"),
+                result(key, 4, quantity(p.rx), "mm"),       result(key, 5, quantity(s.slenderness), ""),
+                result(key, 6, fe, "MPa"),                  result(key, 7, quantity(*s.fcr), "MPa"),
+                result(key, 8, quantity(*s.pn), "kN"),      result(key, 9, state, "")};
     }
     const QString key = "param_names_noncircular";
-    return {row(key, 0, {num(p.Ag), "mm²"}),  row(key, 1, {num(p.x_c), "mm"}),
-            row(key, 2, {num(p.y_c), "mm"}),  row(key, 3, {num(p.Ix), "mm⁴"}),
-            row(key, 4, {num(p.Iy), "mm⁴"}),  row(key, 5, {num(p.rx), "mm"}),
-            row(key, 6, {num(p.ry), "mm"}),   row(key, 7, {num(s.slenderness), ""}),
-            row(key, 8, {fe, "MPa"}),         row(key, 9, {num(*s.fcr), "MPa"}),
-            row(key, 10, {num(*s.pn), "kN"}), row(key, 11, {state, ""})};
+    return {result(key, 0, quantity(p.Ag), "mm²"),  result(key, 1, quantity(p.x_c), "mm"),
+            result(key, 2, quantity(p.y_c), "mm"),  result(key, 3, quantity(p.Ix), "mm⁴"),
+            result(key, 4, quantity(p.Iy), "mm⁴"),  result(key, 5, quantity(p.rx), "mm"),
+            result(key, 6, quantity(p.ry), "mm"),   result(key, 7, quantity(s.slenderness), ""),
+            result(key, 8, fe, "MPa"),              result(key, 9, quantity(*s.fcr), "MPa"),
+            result(key, 10, quantity(*s.pn), "kN"), result(key, 11, state, "")};
 }
 
 QString CompressiveStrengthCalc::picture_name() const

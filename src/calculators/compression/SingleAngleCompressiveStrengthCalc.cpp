@@ -176,50 +176,58 @@ std::vector<ResultRow> SingleAngleCompressiveStrengthCalc::compute(const Inputs&
     const QString B_l = num(bl), B_s = num(bs), T = num(t), Xc = num(p.x_c), Yc = num(p.y_c), Ix = num(p.Ix),
                   Iy = num(p.Iy), Iz = num(p.Iz), Ag = num(p.Ag), Ls = num(L), Ra = num(p.ra), Es = num(E),
                   Fys = num(Fy), Fes = num(Fe), Fcrs = num(Fcr), Klr = num(klr);
-    const bool fa = language == "fa";
-    const QString state = buckling_state_text(texts, fa ? "fa" : "en", s.state);
-    const QStringList names = tl("param_names");
+    const RowValue state = buckling_state_value(texts, s.state);
 
-    struct Line { QString formula, numeric, value, unit; };
+    // Each row: its formula, the formula with the numbers, the value and its
+    // unit; a formula with words stands in both languages.
+    struct Line { RowCell formula, numeric; RowValue value; QString unit; };
     const Line lines[] = {
-        {"b_l × t + (b_s - t) × t", B_l + " × " + T + " + (" + B_s + " - " + T + ") × " + T, Ag, "mm²"},
+        {"b_l × t + (b_s - t) × t", B_l + " × " + T + " + (" + B_s + " - " + T + ") × " + T, quantity(p.Ag), "mm²"},
         {"(b_l × t² / 2 + (b_s - t) × t × ((b_s - t)/2 + t)) / (b_l × t + (b_s - t) × t)",
          "(" + B_l + " × " + T + "² / 2 + (" + B_s + " - " + T + ") × " + T + " × ((" + B_s + " - " + T + ")/2 + " + T +
              ")) / (" + B_l + " × " + T + " + (" + B_s + " - " + T + ") × " + T + ")",
-         Xc, "mm"},
+         quantity(p.x_c), "mm"},
         {"(b_s × t × t / 2 + (b_l - t) × t × ((b_l - t)/2 + t)) / (b_s × t + (b_l - t) × t)",
          "(" + B_s + " × " + T + " × " + T + " / 2 + (" + B_l + " - " + T + ") × " + T + " × ((" + B_l + " - " + T +
              ")/2 + " + T + ")) / (" + B_s + " × " + T + " + (" + B_l + " - " + T + ") × " + T + ")",
-         Yc, "mm"},
+         quantity(p.y_c), "mm"},
         {"(1/12) × t × b_l³ + (b_l × t) × (b_l/2 - y_c)² + (1/12) × t³ × (b_s - t) + (b_s - t) × t × (y_c - t/2)²",
          "(1/12) × " + T + " × " + B_l + "³ + (" + B_l + " × " + T + ") × (" + B_l + "/2 - " + Yc + ")² + (1/12) × " + T +
              "³ × (" + B_s + " - " + T + ") + (" + B_s + " - " + T + ") × " + T + " × (" + Yc + " - " + T + "/2)²",
-         Ix, "mm⁴"},
+         quantity(p.Ix), "mm⁴"},
         {"(1/12) × b_l × t³ + b_l × t × (x_c - t/2)² + (1/12) × t × (b_s - t)³ + (b_s - t) × t × ((b_s - t)/2 + t - x_c)²",
          "(1/12) × " + B_l + " × " + T + "³ + " + B_l + " × " + T + " × (" + Xc + " - " + T + "/2)² + (1/12) × " + T +
              " × (" + B_s + " - " + T + ")³ + (" + B_s + " - " + T + ") × " + T + " × ((" + B_s + " - " + T + ")/2 + " +
              T + " - " + Xc + ")²",
-         Iy, "mm⁴"},
-        {"sqrt(I_x / A_g)", "sqrt(" + Ix + " / " + Ag + ")", num(p.rx), "mm"},
-        {"sqrt(I_y / A_g)", "sqrt(" + Iy + " / " + Ag + ")", num(p.ry), "mm"},
-        {pick(language, "If longer leg: r_y else: r_x", "اگر ساق بلندتر: r_y وگرنه: r_x"), Ra, Ra, "mm"},
-        {pick(language, "sqrt(I_z / A_g) where I_z = (I_x + I_y - sqrt((I_x - I_y)² + 4 × I_xy²)) / 2",
-              "sqrt(I_z / A_g) که I_z = (I_x + I_y - sqrt((I_x - I_y)² + 4 × I_xy²)) / 2"),
-         "sqrt(" + Iz + " / " + Ag + ")", num(p.rz), "mm"},
-        {pick(language, "Based on connection type and L/r_a", "بر اساس نوع اتصال و L/r_a"),
-         pick(language, "Based on connection type and ", "بر اساس نوع اتصال و ") + Ls + "/" + Ra, Klr, ""},
-        {"π² × E / (KL/r)²", "π² × " + Es + " / (" + Klr + ")²", Fes, "MPa"},
-        {pick(language, "If KL/r ≤ 4.71 × sqrt(E/F_y): 0.658^(F_y/F_e) × F_y else: 0.877 × F_e",
-              "اگر KL/r ≤ 4.71 × sqrt(E/F_y): 0.658^(F_y/F_e) × F_y وگرنه: 0.877 × F_e"),
-         "if " + Klr + " ≤ 4.71 × sqrt(" + Es + "/" + Fys + "): 0.658^(" + Fys + "/" + Fes + ") × " + Fys +
-             " else: 0.877 × " + Fes,
-         Fcrs, "MPa"},
-        {"F_cr × A_g / 1000", Fcrs + " × " + Ag + " / 1000", num(Pn), "kN"},
-        {pick(language, "Elastic or Inelastic Buckling", "کمانش الاستیک یا غیرالاستیک"), state, state, ""},
+         quantity(p.Iy), "mm⁴"},
+        {"sqrt(I_x / A_g)", "sqrt(" + Ix + " / " + Ag + ")", quantity(p.rx), "mm"},
+        {"sqrt(I_y / A_g)", "sqrt(" + Iy + " / " + Ag + ")", quantity(p.ry), "mm"},
+        {words("If longer leg: r_y else: r_x", "اگر ساق بلندتر: r_y وگرنه: r_x"), Ra, quantity(p.ra), "mm"},
+        {words("sqrt(I_z / A_g) where I_z = (I_x + I_y - sqrt((I_x - I_y)² + 4 × I_xy²)) / 2",
+               "sqrt(I_z / A_g) که I_z = (I_x + I_y - sqrt((I_x - I_y)² + 4 × I_xy²)) / 2"),
+         "sqrt(" + Iz + " / " + Ag + ")", quantity(p.rz), "mm"},
+        {words("Based on connection type and L/r_a", "بر اساس نوع اتصال و L/r_a"),
+         words("Based on connection type and " + Ls + "/" + Ra, "بر اساس نوع اتصال و " + Ls + "/" + Ra), quantity(klr),
+         ""},
+        {"π² × E / (KL/r)²", "π² × " + Es + " / (" + Klr + ")²", quantity(Fe), "MPa"},
+        {words("If KL/r ≤ 4.71 × sqrt(E/F_y): 0.658^(F_y/F_e) × F_y else: 0.877 × F_e",
+               "اگر KL/r ≤ 4.71 × sqrt(E/F_y): 0.658^(F_y/F_e) × F_y وگرنه: 0.877 × F_e"),
+         words("if " + Klr + " ≤ 4.71 × sqrt(" + Es + "/" + Fys + "): 0.658^(" + Fys + "/" + Fes + ") × " + Fys +
+                   " else: 0.877 × " + Fes,
+               "اگر " + Klr + " ≤ 4.71 × sqrt(" + Es + "/" + Fys + "): 0.658^(" + Fys + "/" + Fes + ") × " + Fys +
+                   " وگرنه: 0.877 × " + Fes),
+         quantity(Fcr), "MPa"},
+        {"F_cr × A_g / 1000", Fcrs + " × " + Ag + " / 1000", quantity(Pn), "kN"},
+        {words("Elastic or Inelastic Buckling", "کمانش الاستیک یا غیرالاستیک"), state, state, ""},
     };
     std::vector<ResultRow> rows;
     int i = 0;
-    for (const Line& l : lines) rows.push_back(plain_row({names.value(i++), l.formula, l.numeric, l.value, l.unit}));
+    for (const Line& l : lines) {
+        // The shown rows keep the language of their calculation; the export
+        // takes the language of the moment.
+        rows.push_back(result_after("param_names", i++, {l.formula, l.numeric}, l.value, l.unit));
+        rows.back().name_stays_on_screen = true;
+    }
     return rows;
 }
 

@@ -228,26 +228,30 @@ std::vector<ResultRow> TorsionalBucklingCalc::compute(const Inputs& in)
                                     " (برای کمانش خمشی-پیچشی این مقطع، " + f + " باید بزرگ\u200cتر از صفر باشد)"));
     }
 
-    const QString invalid = pick(language, "Invalid", "نامعتبر");
+    const RowValue invalid = state_text("Invalid", "نامعتبر");
     // An unbounded stress (a factor of 0) does not apply as a number.
-    auto stress = [&](const std::optional<double>& v) { return r.valid && v ? num(*v) : invalid; };
-    QString state = invalid;
+    auto stress = [&](const std::optional<double>& v) { return r.valid && v ? quantity(*v) : invalid; };
+    RowValue state = invalid;
     if (r.valid) {
-        state = r.mode == core::BucklingMode::Torsional ? pick(language, "Torsional Buckling", "کمانش پیچشی")
-                                                        : pick(language, "Flexural-Torsional Buckling", "کمانش خمشی-پیچشی");
-        state += r.regime == core::BucklingState::Inelastic ? pick(language, " - Inelastic", " - غیرالاستیک")
-                                                            : pick(language, " - Elastic", " - الاستیک");
+        const bool torsional = r.mode == core::BucklingMode::Torsional;
+        const bool inelastic = r.regime == core::BucklingState::Inelastic;
+        state = state_text(QString(torsional ? "Torsional Buckling" : "Flexural-Torsional Buckling") +
+                               (inelastic ? " - Inelastic" : " - Elastic"),
+                           QString(torsional ? "کمانش پیچشی" : "کمانش خمشی-پیچشی") +
+                               (inelastic ? " - غیرالاستیک" : " - الاستیک"));
     }
-    const QStringList values = {num(p.Ag), num(p.x0), num(p.y0), num(p.Ix), num(p.Iy), num(p.rx),
-                                num(p.ry), num(p.r0), num(p.H),  num(p.J),  num(p.Cw), stress(r.Fex),
-                                stress(r.Fey), stress(r.Fez), stress(r.Fe),
-                                r.valid ? num(r.Fcr) : invalid, r.valid ? num(r.Pn) : invalid, state};
+    const RowValue values[] = {quantity(p.Ag), quantity(p.x0), quantity(p.y0), quantity(p.Ix), quantity(p.Iy),
+                               quantity(p.rx), quantity(p.ry), quantity(p.r0), quantity(p.H),  quantity(p.J),
+                               quantity(p.Cw), stress(r.Fex),  stress(r.Fey),  stress(r.Fez), stress(r.Fe),
+                               r.valid ? quantity(r.Fcr) : invalid, r.valid ? quantity(r.Pn) : invalid, state};
     // The shown result keeps the names of its calculation; the export takes
     // the current language's.
     std::vector<ResultRow> rows;
-    for (int i = 0; i < values.size(); ++i) {
-        rows.push_back(row("param_names", i, {values[i], kUnits[i]}));
+    int i = 0;
+    for (const RowValue& v : values) {
+        rows.push_back(result("param_names", i, v, QString(kUnits[i])));
         rows.back().name_stays_on_screen = true;
+        ++i;
     }
     return rows;
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "core/compression/flexural_buckling.h"
+#include "framework/window/calculator_window.h"
 #include "framework/window/text_table.h"
 
 namespace kelvaron::calc::compression {
@@ -22,6 +23,12 @@ inline QString buckling_state_text(const ui::TextTable& texts, const QString& la
     using ::kelvaron::compression::BucklingState;
     const int index = state == BucklingState::Inelastic ? 0 : state == BucklingState::Elastic ? 1 : 2;
     return texts.item(language, "buckling_states", index);
+}
+
+// The state as the value of a result row, in both languages.
+inline ui::RowValue buckling_state_value(const ui::TextTable& texts, ::kelvaron::compression::BucklingState state)
+{
+    return ui::state_text(buckling_state_text(texts, "en", state), buckling_state_text(texts, "fa", state));
 }
 
 }  // namespace kelvaron::calc::compression

@@ -3,7 +3,7 @@
 // a compact or non-compact web, clause 10-2-5-4.
 #include "calculators/flexure/asymmetric_i_window.h"
 
-namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_4_asymmetric_i {
+namespace kelvaron::calc::flexure::nominal_moment_calc_10_2_5_4_asymmetric_i {
 
 class NominalMomentCalcAsymmetricI : public AsymmetricIWindow {
     Q_OBJECT
@@ -11,4 +11,4 @@ public:
     NominalMomentCalcAsymmetricI() : AsymmetricIWindow(AsymmetricClause::SinglySymmetric) {}
 };
 
-}  // namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_4_asymmetric_i
+}  // namespace kelvaron::calc::flexure::nominal_moment_calc_10_2_5_4_asymmetric_i

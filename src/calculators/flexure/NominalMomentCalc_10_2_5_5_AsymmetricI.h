@@ -3,7 +3,7 @@
 // a slender web (the bending strength reduction factor Rpg), clause 10-2-5-5.
 #include "calculators/flexure/asymmetric_i_window.h"
 
-namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_5_asymmetric_i {
+namespace kelvaron::calc::flexure::nominal_moment_calc_10_2_5_5_asymmetric_i {
 
 class NominalMomentCalcAsymmetricI : public AsymmetricIWindow {
     Q_OBJECT
@@ -11,4 +11,4 @@ public:
     NominalMomentCalcAsymmetricI() : AsymmetricIWindow(AsymmetricClause::SlenderWeb) {}
 };
 
-}  // namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_5_asymmetric_i
+}  // namespace kelvaron::calc::flexure::nominal_moment_calc_10_2_5_5_asymmetric_i

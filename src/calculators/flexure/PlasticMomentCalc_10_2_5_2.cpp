@@ -13,7 +13,7 @@
 #include "framework/chart/line_chart.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::mp_moment::plastic_moment_calc_10_2_5_2 {
+namespace kelvaron::calc::flexure::plastic_moment_calc_10_2_5_2 {
 
 using namespace kelvaron::ui;
 namespace fx = kelvaron::flexure;
@@ -338,18 +338,18 @@ std::vector<ResultRow> PlasticMomentCalcApp::compute(const Inputs& in)
             fill(fill(t("error_not_compact"), element_status_word(c.flange, language)), element_status_word(c.web, language)));
     }
     const QString units[] = {"", "", "mm", "mm", "mm", "mm³", "mm³", "kN.m", "kN.m", ""};
-    const QString values[] = {element_status_word(r.compactness.flange, language),
-                              element_status_word(r.compactness.web, language),
-                              num(r.input.Lb),
-                              num(r.Lp),
-                              num(r.Lr),
-                              num(li.section.Zx),
-                              num(li.section.Sx),
-                              num(r.Mp),
-                              num(r.Mn),
-                              limit_state_word(r.state, language)};
+    const RowValue values[] = {element_status_value(r.compactness.flange),
+                               element_status_value(r.compactness.web),
+                               quantity(r.input.Lb),
+                               quantity(r.Lp),
+                               quantity(r.Lr),
+                               quantity(li.section.Zx),
+                               quantity(li.section.Sx),
+                               quantity(r.Mp),
+                               quantity(r.Mn),
+                               limit_state_value(r.state)};
     std::vector<ResultRow> rows;
-    for (int i = 0; i < 10; ++i) rows.push_back(row("param_names", i, {values[i], units[i]}));
+    for (int i = 0; i < 10; ++i) rows.push_back(result("param_names", i, values[i], units[i]));
     held_ = r;
     held_name_ = name;
     return rows;
@@ -367,20 +367,22 @@ std::vector<ResultRow> PlasticMomentCalcApp::rows_without_lateral_values(const f
             fill(fill(t("error_not_compact"), element_status_word(c.flange, language)), element_status_word(c.web, language)));
     const double Mp = fx::plastic_moment(li.Fy, s.Zx);
     const bool braced = li.Lb == 0.0;
-    const QString dash = QStringLiteral("\u2014");
+    const RowValue dash = not_applicable(QStringLiteral("\u2014"), QStringLiteral("\u2014"));
     const QString units[] = {"", "", "mm", "mm", "mm", "mm³", "mm³", "kN.m", "kN.m", ""};
-    const QString values[] = {element_status_word(c.flange, language),
-                              element_status_word(c.web, language),
-                              num(li.Lb),
-                              dash,
-                              dash,
-                              num(s.Zx),
-                              num(s.Sx),
-                              num(Mp),
-                              braced ? num(Mp) : dash,
-                              braced ? limit_state_word(fx::LimitState::Yielding, language) : t("no_lateral_values")};
+    const RowValue values[] = {element_status_value(c.flange),
+                               element_status_value(c.web),
+                               quantity(li.Lb),
+                               dash,
+                               dash,
+                               quantity(s.Zx),
+                               quantity(s.Sx),
+                               quantity(Mp),
+                               braced ? quantity(Mp) : dash,
+                               braced ? limit_state_value(fx::LimitState::Yielding)
+                                      : state_text(texts.text("en", "no_lateral_values"),
+                                                   texts.text("fa", "no_lateral_values"))};
     std::vector<ResultRow> rows;
-    for (int i = 0; i < 10; ++i) rows.push_back(row("param_names", i, {values[i], units[i]}));
+    for (int i = 0; i < 10; ++i) rows.push_back(result("param_names", i, values[i], units[i]));
     held_.reset();  // nothing to chart
     held_name_ = name;
     return rows;
@@ -434,7 +436,7 @@ void PlasticMomentCalcApp::plot_pushed()
     }
 }
 
-}  // namespace kelvaron::calc::mp_moment::plastic_moment_calc_10_2_5_2
+}  // namespace kelvaron::calc::flexure::plastic_moment_calc_10_2_5_2
 
 KELVARON_REGISTER_WINDOW("Mp-Moment/10-2-5", "PlasticMomentCalc_10_2_5_2", "PlasticMomentCalcApp",
-                         kelvaron::calc::mp_moment::plastic_moment_calc_10_2_5_2::PlasticMomentCalcApp)
+                         kelvaron::calc::flexure::plastic_moment_calc_10_2_5_2::PlasticMomentCalcApp)

@@ -18,18 +18,18 @@ namespace kelvaron::ui {
 class ChartWindow;
 }
 
-namespace kelvaron::calc::mp_moment::plastic_moment_calc_10_2_5_2 {
+namespace kelvaron::calc::flexure::plastic_moment_calc_10_2_5_2 {
 
 // The tables the window checks and reads. nullptr: the compiled-in table.
 // Tests put broken tables in to drive the failed start-up check.
-void use_tables(const flexure::ProfileTable* profile, const flexure::ProfileTable* channel);
+void use_tables(const kelvaron::flexure::ProfileTable* profile, const kelvaron::flexure::ProfileTable* channel);
 
 // A table that fails the start-up check; what() is the text the launcher
 // reports ("Error in profile data: No data found for profile type IPE.").
-class TableDataError : public flexure::TableCheckError {
+class TableDataError : public kelvaron::flexure::TableCheckError {
 public:
-    TableDataError(const flexure::TableCheckError& e, std::string text)
-        : flexure::TableCheckError(e), text_(std::move(text)) {}
+    TableDataError(const kelvaron::flexure::TableCheckError& e, std::string text)
+        : kelvaron::flexure::TableCheckError(e), text_(std::move(text)) {}
     const char* what() const noexcept override { return text_.c_str(); }
 
 private:
@@ -37,7 +37,7 @@ private:
 };
 
 // The failure text of a table check (English in both languages).
-QString table_failure_text(const flexure::TableCheckError& e);
+QString table_failure_text(const kelvaron::flexure::TableCheckError& e);
 
 class PlasticMomentCalcApp : public ui::CalculatorWindow {
     Q_OBJECT
@@ -51,7 +51,7 @@ public:
 
     // The held result with the whole input it was computed from, and the
     // section's name in the charts ("IPE 200.0", "Custom I-Section").
-    const std::optional<flexure::LtbResult>& held_ltb() const { return held_; }
+    const std::optional<kelvaron::flexure::LtbResult>& held_ltb() const { return held_; }
     QString held_section_name() const { return held_name_; }
 
 public Q_SLOTS:
@@ -78,13 +78,13 @@ private:
     int kind() const;
     void reset_section_lists();
     bool size_chosen(ui::OptionField f) const;
-    flexure::LtbSection chosen_section(const ui::Inputs& in, QString& name) const;
+    kelvaron::flexure::LtbSection chosen_section(const ui::Inputs& in, QString& name) const;
 
-    const flexure::ProfileTable* profiles_ = nullptr;
-    const flexure::ProfileTable* channels_ = nullptr;
-    std::vector<ui::ResultRow> rows_without_lateral_values(const flexure::LtbInput& li, const QString& name);
-    std::optional<flexure::LtbResult> held_;
+    const kelvaron::flexure::ProfileTable* profiles_ = nullptr;
+    const kelvaron::flexure::ProfileTable* channels_ = nullptr;
+    std::vector<ui::ResultRow> rows_without_lateral_values(const kelvaron::flexure::LtbInput& li, const QString& name);
+    std::optional<kelvaron::flexure::LtbResult> held_;
     QString held_name_;
 };
 
-}  // namespace kelvaron::calc::mp_moment::plastic_moment_calc_10_2_5_2
+}  // namespace kelvaron::calc::flexure::plastic_moment_calc_10_2_5_2

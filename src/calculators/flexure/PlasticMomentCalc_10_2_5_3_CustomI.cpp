@@ -7,7 +7,7 @@
 #include "framework/chart/line_chart.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::mp_moment::plastic_moment_calc_10_2_5_3_custom_i {
+namespace kelvaron::calc::flexure::plastic_moment_calc_10_2_5_3_custom_i {
 
 using namespace kelvaron::ui;
 namespace fx = kelvaron::flexure;
@@ -77,11 +77,23 @@ std::vector<ResultRow> PlasticMomentCalcCustomI::compute(const Inputs& in)
 {
     const fx::CustomIResult r = fx::calculate_custom_i(input_of(in));
     const fx::LtbResult& l = r.ltb;
-    const QString flange = element_status_word(r.flange, language);
-    const QString state = tr2("Maximum (", "حداکثر (") + lateral_state_word(l.state, language) + ", " + flange + ")";
-    const QStringList values{flange,           num(r.lambda_f), num(r.lambda_pf),      num(r.lambda_rf),
-                             num(l.input.Lb),  num(l.Lp),       num(l.Lr),             num(l.input.section.Zx),
-                             num(l.input.section.Sx), num(l.Mp), num(r.Mn),            state};
+    const RowValue flange = element_status_value(r.flange);
+    const auto state_in = [&](const QString& lang) {
+        return pick(lang, "Maximum (", "حداکثر (") + lateral_state_word(l.state, lang) + ", " +
+               element_status_word(r.flange, lang) + ")";
+    };
+    const std::vector<RowValue> values{flange,
+                                       quantity(r.lambda_f),
+                                       quantity(r.lambda_pf),
+                                       quantity(r.lambda_rf),
+                                       quantity(l.input.Lb),
+                                       quantity(l.Lp),
+                                       quantity(l.Lr),
+                                       quantity(l.input.section.Zx),
+                                       quantity(l.input.section.Sx),
+                                       quantity(l.Mp),
+                                       quantity(r.Mn),
+                                       state_text(state_in("en"), state_in("fa"))};
     const QStringList units{"", "", "", "", "mm", "mm", "mm", "mm³", "mm³", "kN.m", "kN.m", ""};
     return param_rows(values, units);
 }
@@ -138,7 +150,7 @@ ChartWindow* PlasticMomentCalcCustomI::plot_button_pushed()
     return window;
 }
 
-}  // namespace kelvaron::calc::mp_moment::plastic_moment_calc_10_2_5_3_custom_i
+}  // namespace kelvaron::calc::flexure::plastic_moment_calc_10_2_5_3_custom_i
 
 KELVARON_REGISTER_WINDOW("Mp-Moment/10-2-5", "PlasticMomentCalc_10_2_5_3_CustomI", "PlasticMomentCalcCustomI",
-                         kelvaron::calc::mp_moment::plastic_moment_calc_10_2_5_3_custom_i::PlasticMomentCalcCustomI)
+                         kelvaron::calc::flexure::plastic_moment_calc_10_2_5_3_custom_i::PlasticMomentCalcCustomI)

@@ -12,7 +12,7 @@ namespace kelvaron::ui {
 class ChartWindow;
 }
 
-namespace kelvaron::calc::mp_moment::plastic_moment_calc_10_2_5_3_custom_i {
+namespace kelvaron::calc::flexure::plastic_moment_calc_10_2_5_3_custom_i {
 
 class PlasticMomentCalcCustomI : public ui::CalculatorWindow {
     Q_OBJECT
@@ -34,7 +34,7 @@ protected:
     void validation_changed(bool valid) override;
 
 private:
-    flexure::CustomIInput input_of(const ui::Inputs& in) const;
+    kelvaron::flexure::CustomIInput input_of(const ui::Inputs& in) const;
 };
 
-}  // namespace kelvaron::calc::mp_moment::plastic_moment_calc_10_2_5_3_custom_i
+}  // namespace kelvaron::calc::flexure::plastic_moment_calc_10_2_5_3_custom_i

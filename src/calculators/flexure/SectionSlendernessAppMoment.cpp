@@ -8,7 +8,7 @@
 #include "core/common/rule_error.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::mp_moment::section_slenderness_app_moment {
+namespace kelvaron::calc::flexure::section_slenderness_app_moment {
 
 using namespace kelvaron::ui;
 namespace fx = kelvaron::flexure;
@@ -193,7 +193,7 @@ void SectionSlendernessMoment::calculate_slenderness()
     }
 }
 
-}  // namespace kelvaron::calc::mp_moment::section_slenderness_app_moment
+}  // namespace kelvaron::calc::flexure::section_slenderness_app_moment
 
 KELVARON_REGISTER_WINDOW("Mp-Moment/10-2-5", "SectionSlendernessAppMoment", "SectionSlendernessMoment",
-                         kelvaron::calc::mp_moment::section_slenderness_app_moment::SectionSlendernessMoment)
+                         kelvaron::calc::flexure::section_slenderness_app_moment::SectionSlendernessMoment)

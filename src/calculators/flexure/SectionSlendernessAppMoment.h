@@ -6,7 +6,7 @@
 #include "core/flexure/flexural_width_thickness.h"
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::mp_moment::section_slenderness_app_moment {
+namespace kelvaron::calc::flexure::section_slenderness_app_moment {
 
 class SectionSlendernessMoment : public ui::CalculatorWindow {
     Q_OBJECT
@@ -33,4 +33,4 @@ private:
     void fail(const QString& text);
 };
 
-}  // namespace kelvaron::calc::mp_moment::section_slenderness_app_moment
+}  // namespace kelvaron::calc::flexure::section_slenderness_app_moment

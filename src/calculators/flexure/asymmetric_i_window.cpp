@@ -3,7 +3,7 @@
 #include "calculators/flexure/flexure_texts.h"
 #include "core/common/numbers.h"
 
-namespace kelvaron::calc::mp_moment {
+namespace kelvaron::calc::flexure {
 
 using namespace kelvaron::ui;
 namespace fx = kelvaron::flexure;
@@ -95,21 +95,21 @@ AsymmetricIWindow::AsymmetricIWindow(AsymmetricClause clause) : CalculatorWindow
     build();
 }
 
-QString AsymmetricIWindow::governing_text(const fx::SinglySymmetricResult& r) const
+QString AsymmetricIWindow::governing_text(const fx::SinglySymmetricResult& r, const QString& lang) const
 {
     switch (r.governing) {
-    case fx::MomentLimitState::CompressionFlangeYielding: return t("state_CY");
+    case fx::MomentLimitState::CompressionFlangeYielding: return texts.text(lang, "state_CY");
     case fx::MomentLimitState::FlangeLocalBuckling:
         switch (r.flange) {
-        case fx::ElementStatus::Compact: return t("state_LB_compact");
-        case fx::ElementStatus::NonCompact: return t("state_LB_noncompact");
-        case fx::ElementStatus::Slender: return t("state_LB_slender");
+        case fx::ElementStatus::Compact: return texts.text(lang, "state_LB_compact");
+        case fx::ElementStatus::NonCompact: return texts.text(lang, "state_LB_noncompact");
+        case fx::ElementStatus::Slender: return texts.text(lang, "state_LB_slender");
         }
         break;
-    case fx::MomentLimitState::LateralTorsionalBuckling: return lateral_state_word(r.lateral, language);
+    case fx::MomentLimitState::LateralTorsionalBuckling: return lateral_state_word(r.lateral, lang);
     case fx::MomentLimitState::TensionFlangeYielding: break;
     }
-    return t("state_TY");
+    return texts.text(lang, "state_TY");
 }
 
 std::vector<ResultRow> AsymmetricIWindow::compute(const Inputs& in)
@@ -135,17 +135,19 @@ std::vector<ResultRow> AsymmetricIWindow::compute(const Inputs& in)
     }
     const auto& p = si.plates;
     const auto& s = r.section;
-    QStringList values{num(p.bf_top), num(p.tf_top), num(p.bf_bot), num(p.tf_bot), num(p.hw),  num(p.tw),
-                       num(si.Lb),    num(r.Lp),     num(r.Lr),     num(s.Zx),     num(s.Sxc), num(s.Sxt),
-                       num(r.Mp),     num(r.Myc),    num(r.Myt)};
+    std::vector<RowValue> values;
+    for (double v : {p.bf_top, p.tf_top, p.bf_bot, p.tf_bot, p.hw, p.tw, si.Lb, r.Lp, r.Lr, s.Zx, s.Sxc, s.Sxt, r.Mp,
+                     r.Myc, r.Myt})
+        values.push_back(quantity(v));
     QStringList units{"mm", "mm", "mm", "mm", "mm", "mm", "mm", "mm", "mm", "mm³", "mm³", "mm³", "kN.m", "kN.m", "kN.m"};
     if (slender) {
-        values << num(r.Rpg);
+        values.push_back(quantity(r.Rpg));
         units << "";
     }
-    values << governing_text(r) << num(r.Mn);
+    values.push_back(state_text(governing_text(r, "en"), governing_text(r, "fa")));
+    values.push_back(quantity(r.Mn));
     units << "" << "kN.m";
     return param_rows(values, units);
 }
 
-}  // namespace kelvaron::calc::mp_moment
+}  // namespace kelvaron::calc::flexure

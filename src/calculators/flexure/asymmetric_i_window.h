@@ -7,7 +7,7 @@
 #include "core/flexure/singly_symmetric_i.h"
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::mp_moment {
+namespace kelvaron::calc::flexure {
 
 enum class AsymmetricClause {
     SinglySymmetric,  // 10-2-5-4, 17 rows
@@ -26,8 +26,8 @@ protected:
 
 private:
     // The governing limit state in the current language.
-    QString governing_text(const flexure::SinglySymmetricResult& r) const;
+    QString governing_text(const kelvaron::flexure::SinglySymmetricResult& r, const QString& lang) const;
     AsymmetricClause clause_;
 };
 
-}  // namespace kelvaron::calc::mp_moment
+}  // namespace kelvaron::calc::flexure

@@ -29,23 +29,31 @@ const QStringList kRowNamesFa{"خیز حداکثر (بار زنده)", "حداک
 const QString kPointLoadLabelFa = "بار متمرکز زنده (N):";
 const QString kDistributedLoadLabelFa = "بار گسترده زنده (N/mm):";
 
+StatusWords status_words(const ui::TextTable& texts, const QString& exceeds, const QString& satisfactory,
+                         const QString& below)
+{
+    const auto both = [&](const QString& key) { return Words{texts.text("en", key), texts.text("fa", key)}; };
+    return {both(exceeds), both(satisfactory), both(below)};
+}
+
 std::vector<ResultRow> service_rows(const core::BeamServiceResult& r, const StatusWords& words, int fmin_decimals)
 {
+    const auto state = [](const Words& w) { return state_text(w.en, w.fa); };
     const auto deflection = [&](core::DeflectionStatus s) {
-        return s == core::DeflectionStatus::Exceeds ? words.exceeds : words.satisfactory;
+        return state(s == core::DeflectionStatus::Exceeds ? words.exceeds : words.satisfactory);
     };
-    const QString frequency = r.f_status == core::FrequencyStatus::BelowMinimum ? words.below : words.satisfactory;
-    using W = CalculatorWindow;
+    const RowValue frequency =
+        state(r.f_status == core::FrequencyStatus::BelowMinimum ? words.below : words.satisfactory);
     return {
-        row("param_names", 0, {W::num(r.delta_max), "mm"}),
-        row("param_names", 1, {W::num(r.delta_max_allow), "mm"}),
-        row("param_names", 2, {deflection(r.delta_max_status), ""}),
-        row("param_names", 3, {W::num(r.delta_is), "mm"}),
-        row("param_names", 4, {W::num(r.delta_is_allow), "mm"}),
-        row("param_names", 5, {deflection(r.delta_is_status), ""}),
-        row("param_names", 6, {W::num(r.f), "Hz"}),
-        row("param_names", 7, {W::num(r.f_min, fmin_decimals), "Hz"}),
-        row("param_names", 8, {frequency, ""}),
+        result("param_names", 0, quantity(r.delta_max), "mm"),
+        result("param_names", 1, quantity(r.delta_max_allow), "mm"),
+        result("param_names", 2, deflection(r.delta_max_status), ""),
+        result("param_names", 3, quantity(r.delta_is), "mm"),
+        result("param_names", 4, quantity(r.delta_is_allow), "mm"),
+        result("param_names", 5, deflection(r.delta_is_status), ""),
+        result("param_names", 6, quantity(r.f), "Hz"),
+        result("param_names", 7, quantity(r.f_min, fmin_decimals), "Hz"),
+        result("param_names", 8, frequency, ""),
     };
 }
 

@@ -29,10 +29,13 @@ extern const Words kWindowTitle, kSupportLabel, kLoadLabel, kUsageLabel, kELabel
 extern const QStringList kSupportItemsFa, kLoadItemsFa, kUsageItemsFa, kRowNamesFa;
 extern const QString kPointLoadLabelFa, kDistributedLoadLabelFa;
 
-// The status words of one window.
+// The status words of one window, in both languages.
 struct StatusWords {
-    QString exceeds, satisfactory, below;
+    Words exceeds, satisfactory, below;
 };
+// The status words of the window's text keys.
+StatusWords status_words(const ui::TextTable& texts, const QString& exceeds, const QString& satisfactory,
+                         const QString& below);
 
 // The nine rows: δmax, its allowance and status, δis, its allowance and
 // status, f, fmin and status; the names from param_names. `fmin_decimals`:

@@ -3,10 +3,10 @@
 #include <QStringList>
 #include <cmath>
 
-namespace kelvaron::calc::mp_moment {
+namespace kelvaron::calc::flexure {
 
-using flexure::ElementStatus;
-using flexure::LimitState;
+using kelvaron::flexure::ElementStatus;
+using kelvaron::flexure::LimitState;
 using ui::pick;
 
 QString element_status_word(ElementStatus s, const QString& language, bool capital_c)
@@ -39,6 +39,21 @@ QString lateral_state_word(LimitState s, const QString& language)
     case LimitState::ElasticBuckling: break;
     }
     return pick(language, "Lateral-torsional buckling (elastic)", "کمانش جانبی-پیچشی (الاستیک)");
+}
+
+ui::RowValue element_status_value(ElementStatus s, bool capital_c)
+{
+    return ui::state_text(element_status_word(s, "en", capital_c), element_status_word(s, "fa", capital_c));
+}
+
+ui::RowValue limit_state_value(LimitState s)
+{
+    return ui::state_text(limit_state_word(s, "en"), limit_state_word(s, "fa"));
+}
+
+ui::RowValue lateral_state_value(LimitState s)
+{
+    return ui::state_text(lateral_state_word(s, "en"), lateral_state_word(s, "fa"));
 }
 
 void add_moment_texts(ui::TextTable& t)
@@ -100,10 +115,35 @@ QString status_text(const ui::CalculatorWindow& w, ElementStatus s, const std::a
     return w.t(keys[2]);
 }
 
+ui::RowValue text_value(const ui::CalculatorWindow& w, const QString& key)
+{
+    return ui::state_text(w.texts.text("en", key), w.texts.text("fa", key));
+}
+
+ui::RowValue status_value(const ui::CalculatorWindow& w, ElementStatus s, const std::array<const char*, 3>& keys)
+{
+    switch (s) {
+    case ElementStatus::Compact: return text_value(w, keys[0]);
+    case ElementStatus::NonCompact: return text_value(w, keys[1]);
+    case ElementStatus::Slender: break;
+    }
+    return text_value(w, keys[2]);
+}
+
 std::vector<ui::ResultRow> param_rows(const QStringList& values, const QStringList& units)
 {
     std::vector<ui::ResultRow> rows;
     for (int i = 0; i < values.size(); ++i) rows.push_back(ui::row("param_names", i, {values[i], units[i]}));
+    return rows;
+}
+
+std::vector<ui::ResultRow> param_rows(const std::vector<ui::RowValue>& values, const QStringList& units)
+{
+    std::vector<ui::ResultRow> rows;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int at = static_cast<int>(i);
+        rows.push_back(ui::result("param_names", at, values[i], units.value(at)));
+    }
     return rows;
 }
 
@@ -126,4 +166,4 @@ ui::WindowConfig nominal_moment_config()
     return c;
 }
 
-}  // namespace kelvaron::calc::mp_moment
+}  // namespace kelvaron::calc::flexure

@@ -16,19 +16,24 @@
 #include "framework/window/calculator_window.h"
 #include "framework/window/text_table.h"
 
-namespace kelvaron::calc::mp_moment {
+namespace kelvaron::calc::flexure {
 
 // "Compact" / "فشرده", "Non-compact" / "غیرفشرده", "Slender" / "لاغر"
 // (`capital_c`: "Non-Compact", as the classification window writes it).
-QString element_status_word(flexure::ElementStatus s, const QString& language, bool capital_c = false);
+QString element_status_word(kelvaron::flexure::ElementStatus s, const QString& language, bool capital_c = false);
 
 // "Yielding" / "تسلیم", "Inelastic Lateral-Torsional Buckling" / ..., as the
 // plastic moment calculator names the three ranges.
-QString limit_state_word(flexure::LimitState s, const QString& language);
+QString limit_state_word(kelvaron::flexure::LimitState s, const QString& language);
 
 // The three ranges as the built-up I windows name them ("Lateral-torsional
 // buckling (inelastic)").
-QString lateral_state_word(flexure::LimitState s, const QString& language);
+QString lateral_state_word(kelvaron::flexure::LimitState s, const QString& language);
+
+// The same words as the values of result rows, in both languages.
+ui::RowValue element_status_value(kelvaron::flexure::ElementStatus s, bool capital_c = false);
+ui::RowValue limit_state_value(kelvaron::flexure::LimitState s);
+ui::RowValue lateral_state_value(kelvaron::flexure::LimitState s);
 
 // "Please enter positive and valid values." and the three column headers.
 void add_moment_texts(ui::TextTable& t);
@@ -69,11 +74,19 @@ auto refusing_with_texts(const ui::CalculatorWindow& w, std::initializer_list<co
 
 // The window's text for an element class: the keys of compact, non-compact
 // and slender, in this order.
-QString status_text(const ui::CalculatorWindow& w, flexure::ElementStatus s, const std::array<const char*, 3>& keys);
+QString status_text(const ui::CalculatorWindow& w, kelvaron::flexure::ElementStatus s, const std::array<const char*, 3>& keys);
+// The same as the value of a result row, in both languages.
+ui::RowValue status_value(const ui::CalculatorWindow& w, kelvaron::flexure::ElementStatus s,
+                          const std::array<const char*, 3>& keys);
+// The window's text of `key` as the value of a result row, in both languages.
+ui::RowValue text_value(const ui::CalculatorWindow& w, const QString& key);
 
 // One row per value, named by item i of the list "param_names", with the
 // value and its unit.
 std::vector<ui::ResultRow> param_rows(const QStringList& values, const QStringList& units);
+// The same rows declared: the table formats each value, a state follows the
+// language, the workbook holds the numbers as numbers.
+std::vector<ui::ResultRow> param_rows(const std::vector<ui::RowValue>& values, const QStringList& units);
 
 // "The wall thickness t = {} mm must be less than half of ..." for the
 // hollow sections' refusal "wall_too_thick".
@@ -87,4 +100,4 @@ struct LabelText {
 inline constexpr LabelText kElasticityLabel{"Modulus of Elasticity (E) (MPa):", "مدول الاستیسیته (E) (MPa):"};
 inline constexpr LabelText kYieldLabel{"Yield Stress (Fy) (MPa):", "تنش تسلیم (Fy) (MPa):"};
 
-}  // namespace kelvaron::calc::mp_moment
+}  // namespace kelvaron::calc::flexure

@@ -14,13 +14,13 @@
 #include <cmath>
 
 #include "calculators/tension/path_coordinates.h"
-#include "framework/window/list_bound.h"
 #include "core/common/count_bounds.h"
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
 #include "framework/chart/chart_view.h"
 #include "framework/dialogs.h"
 #include "framework/registry.h"
+#include "framework/window/record_list.h"
 
 namespace kelvaron::calc::tension::steel_tension_path_analysis_ga {
 
@@ -67,10 +67,10 @@ WindowConfig tension_config()
     l.vertical_spacing = 8;
     l.row_height = 0;
     l.sized_rows = 0;
-    // "Calculate An" and "Show Critical Path" side by side on row 11, under
-    // the nine fields, "Add Hole" and "Edit Hole" / "Delete Hole".
+    // Under the nine fields "Add Hole", "Edit Hole" / "Delete Hole", the hole
+    // list and the result label; under them "Calculate An" and "Show
+    // Critical Path" side by side.
     l.buttons = ButtonPlacement::GridRow;
-    l.button_row = 11;
     l.picture_frame = kGuideFrame;  // above the drawing
     // Four columns of about 150, 100, 100 and 100 pixels whose headers
     // wrap: the table is 475 wide so that no header or number is cut at
@@ -168,38 +168,43 @@ SteelTensionPathAnalysis_GA::SteelTensionPathAnalysis_GA() : CalculatorWindow(te
     y_field_ = number("y_coord").label("Y Coordinate (mm):", "مختصات Y (mm):").starts("0");
     QPushButton* show = add_button("show_critical_path_button");
     connect(show, &QPushButton::clicked, this, [this] { show_critical_path(); });
+    RecordListSpec list;
+    list.item = "hole";
+    list.bound = kMaxPlateHoles;
+    list.items_en = "holes";
+    list.items_fa = "سوراخ";
+    list.empty_key = "error_no_holes";
+    list.no_choice_key = "error_select_hole";
+    list.choice = ListChoice::Selected;
+    list.refresh = ListRefresh::InPlace;  // an edited hole keeps its line and its selection
+    list.place = ListPlace::BelowFields;
+    list.list_min_height = 100;
+    holes_editor_ = &record_list(holes, std::move(list))
+                         .reads([this]() -> std::optional<core::PlateHole> {
+                             const auto typed = read_checked(true);
+                             if (!typed) return std::nullopt;
+                             keep_plate(*typed);
+                             return typed->hole;
+                         })
+                         .lines([this](int i) { return hole_item(i); })
+                         .after([this](ListChange change) {
+                             if (change != ListChange::Edited) set_text(count_field_, QString::number(holes.size()));
+                             plot_plate();
+                             // The next hole starts at the origin; its diameter stays.
+                             if (change != ListChange::Deleted) {
+                                 edit(x_field_)->setText("0");
+                                 edit(y_field_)->setText("0");
+                             }
+                         });
     build();
+    hole_list = holes_editor_->list;
+    hole_list_label = holes_editor_->label;
+    add_hole_button = holes_editor_->add_button;
+    edit_hole_button = holes_editor_->edit_button;
+    delete_hole_button = holes_editor_->delete_button;
 
     language_combo->setFixedSize(100, 40);
     results_label->hide();
-
-    // Left panel: the hole buttons, the list and the result label under the fields.
-    auto make_button = [this](const QString& key) {
-        auto* b = new QPushButton(left_panel);
-        b->setObjectName(key);
-        return b;
-    };
-    add_hole_button = make_button("add_hole_button");
-    edit_hole_button = make_button("edit_hole_button");
-    delete_hole_button = make_button("delete_hole_button");
-    left_grid->addWidget(add_hole_button, 9, 0, 1, 2);
-    left_grid->addWidget(edit_hole_button, 10, 0);
-    left_grid->addWidget(delete_hole_button, 10, 1);
-    hole_list_label = new QLabel(left_panel);
-    hole_list_label->setObjectName("hole_list_label");
-    left_grid->addWidget(hole_list_label, 12, 0, 1, 2);
-    hole_list = new QListWidget(left_panel);
-    hole_list->setObjectName("hole_list");
-    hole_list->setMinimumHeight(100);
-    left_grid->addWidget(hole_list, 13, 0, 1, 2);
-    result_label = new QLabel(left_panel);
-    result_label->setObjectName("result_label");
-    result_label->setWordWrap(true);
-    left_grid->addWidget(result_label, 14, 0, 1, 2);
-    left_grid->setRowStretch(15, 1);
-    connect(add_hole_button, &QPushButton::clicked, this, [this] { add_hole(); });
-    connect(edit_hole_button, &QPushButton::clicked, this, [this] { edit_hole(); });
-    connect(delete_hole_button, &QPushButton::clicked, this, [this] { delete_hole(); });
 
     // Middle panel: the drawing with its navigation toolbar.
     canvas = new ChartView(middle_panel);
@@ -236,7 +241,14 @@ SteelTensionPathAnalysis_GA::SteelTensionPathAnalysis_GA() : CalculatorWindow(te
     plot_plate();
 }
 
-std::vector<ResultRow> SteelTensionPathAnalysis_GA::compute(const Inputs&) { return {}; }
+void SteelTensionPathAnalysis_GA::fill_panel(PanelPart part, QVBoxLayout* layout)
+{
+    if (part != PanelPart::BelowFields) return;
+    result_label = new QLabel(left_panel);
+    result_label->setObjectName("result_label");
+    result_label->setWordWrap(true);
+    layout->addWidget(result_label);
+}
 
 void SteelTensionPathAnalysis_GA::update_calculate_button()
 {
@@ -299,25 +311,6 @@ void SteelTensionPathAnalysis_GA::keep_plate(const Typed& typed)
     fu = typed.fu;
 }
 
-std::optional<int> SteelTensionPathAnalysis_GA::selected_hole()
-{
-    if (holes.empty()) {
-        error_box(t("error_no_holes"));
-        return std::nullopt;
-    }
-    const QList<QListWidgetItem*> chosen = hole_list->selectedItems();
-    if (chosen.isEmpty()) {
-        error_box(t("error_select_hole"));
-        return std::nullopt;
-    }
-    const int row = hole_list->row(chosen.first());
-    if (row < 0 || row >= static_cast<int>(holes.size())) {
-        error_box(t("error_select_hole"));
-        return std::nullopt;
-    }
-    return row;
-}
-
 // ------------------------------------------------------------ holes
 
 QString SteelTensionPathAnalysis_GA::hole_item(int index) const
@@ -327,58 +320,9 @@ QString SteelTensionPathAnalysis_GA::hole_item(int index) const
            ", d=" + num(h.d) + " mm";
 }
 
-void SteelTensionPathAnalysis_GA::rebuild_hole_list()
-{
-    hole_list->clear();
-    for (int i = 0; i < static_cast<int>(holes.size()); ++i) hole_list->addItem(hole_item(i));
-    set_text(count_field_, QString::number(holes.size()));
-}
-
-void SteelTensionPathAnalysis_GA::add_hole()
-{
-    guarded([this] {
-        if (static_cast<int>(holes.size()) >= kMaxPlateHoles) {
-            error_box(list_full_text(language, kMaxPlateHoles, "holes", "سوراخ"));
-            return;
-        }
-        const auto typed = read_checked(true);
-        if (!typed) return;
-        keep_plate(*typed);
-        holes.push_back(typed->hole);
-        hole_list->addItem(hole_item(static_cast<int>(holes.size()) - 1));
-        set_text(count_field_, QString::number(holes.size()));
-        plot_plate();
-        edit(x_field_)->setText("0");
-        edit(y_field_)->setText("0");
-    });
-}
-
-void SteelTensionPathAnalysis_GA::edit_hole()
-{
-    guarded([this] {
-        const auto row = selected_hole();
-        if (!row) return;
-        const auto typed = read_checked(true);
-        if (!typed) return;
-        keep_plate(*typed);
-        holes[static_cast<std::size_t>(*row)] = typed->hole;
-        hole_list->item(*row)->setText(hole_item(*row));
-        plot_plate();
-        edit(x_field_)->setText("0");
-        edit(y_field_)->setText("0");
-    });
-}
-
-void SteelTensionPathAnalysis_GA::delete_hole()
-{
-    guarded([this] {
-        const auto row = selected_hole();
-        if (!row) return;
-        holes.erase(holes.begin() + *row);
-        rebuild_hole_list();
-        plot_plate();
-    });
-}
+void SteelTensionPathAnalysis_GA::add_hole() { holes_editor_->add(); }
+void SteelTensionPathAnalysis_GA::edit_hole() { holes_editor_->edit(); }
+void SteelTensionPathAnalysis_GA::delete_hole() { holes_editor_->remove(); }
 
 // ------------------------------------------------------------ calculation
 
@@ -572,17 +516,11 @@ void SteelTensionPathAnalysis_GA::toggle_language(const QString& item)
 
 void SteelTensionPathAnalysis_GA::update_ui_texts()
 {
-    CalculatorWindow::update_ui_texts();
+    CalculatorWindow::update_ui_texts();  // the hole list's texts and lines with it
     results_table->setHorizontalHeaderLabels(tl("result_table_headers"));
-    if (!hole_list) return;  // called by build() before the window adds its own widgets
-    add_hole_button->setText(t("add_hole_button"));
-    edit_hole_button->setText(t("edit_hole_button"));
-    delete_hole_button->setText(t("delete_hole_button"));
+    if (!pn_table) return;  // called by build() before the window adds its Pn table
     calculate_button->setText(t("calculate_an_button"));
-    hole_list_label->setText(t("hole_list_label"));
     pn_table->setHorizontalHeaderLabels(tl("pn_table_headers"));
-    for (int i = 0; i < hole_list->count() && i < static_cast<int>(holes.size()); ++i)
-        hole_list->item(i)->setText(hole_item(i));
     update_result_label();
 }
 

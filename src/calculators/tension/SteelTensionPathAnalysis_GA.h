@@ -52,6 +52,7 @@ public:
     std::optional<::kelvaron::tension::TensionPathResult> evaluation;
     QString min_an_path;  // the governing path's name, in the language of the evaluation
 
+    // The hole list's widgets (the base's record list, under the fields).
     QListWidget* hole_list = nullptr;
     QLabel* hole_list_label = nullptr;
     QLabel* result_label = nullptr;
@@ -62,6 +63,7 @@ public:
     QPushButton* delete_hole_button = nullptr;
 
 public Q_SLOTS:
+    // The hole list's Add, Edit and Delete.
     void add_hole();
     void edit_hole();
     void delete_hole();
@@ -76,8 +78,9 @@ public Q_SLOTS:
     void calculate_button_pushed() override;
 
 protected:
-    std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
     QString picture_name() const override { return "WidthDeducted.png"; }
+    // The result label under the hole list.
+    void fill_panel(ui::PanelPart part, QVBoxLayout* layout) override;
 
 private:
     struct Typed {
@@ -89,12 +92,9 @@ private:
     // `with_hole`); a failed check shows its box and gives nothing.
     std::optional<Typed> read_checked(bool with_hole);
     void keep_plate(const Typed& typed);
-    // The selected hole's place, or nothing after the box that says why.
-    std::optional<int> selected_hole();
     void update_result_table();
     void update_pn_table();
     void update_result_label();
-    void rebuild_hole_list();
     QString hole_item(int index) const;
     QString governing_name() const;
     // The stored staggered path, drawn where it is admissible for the holes.
@@ -106,6 +106,7 @@ private:
     ui::NumberField width_field_, height_field_, thickness_field_, fy_field_, fu_field_;
     ui::NumberField diameter_field_, x_field_, y_field_;
     ui::TextField count_field_;
+    ui::RecordList<::kelvaron::tension::PlateHole>* holes_editor_ = nullptr;
 };
 
 }  // namespace kelvaron::calc::tension::steel_tension_path_analysis_ga

@@ -86,8 +86,8 @@ std::vector<ResultRow> TorsionCalcGUI::compute(const Inputs& in)
         throw Refusal(t("error_value"), t("error_value"));
     }
     return {
-        row("param_names", 0, {num(r.C), kUnits[0]}),
-        row("param_names", 1, {num(r.Fcr), kUnits[1]}),
+        result("param_names", 0, quantity(r.C), QString(kUnits[0])),
+        result("param_names", 1, quantity(r.Fcr), QString(kUnits[1])),
     };
 }
 

@@ -125,9 +125,9 @@ std::vector<ResultRow> TorsionCalcGUI::compute(const Inputs& in)
         C = r.C, Fcr = r.Fcr, Tn = r.Tn;
     }
     return {
-        row("param_names", 0, {num(C), kUnits[0]}),
-        row("param_names", 1, {num(Fcr), kUnits[1]}),
-        row("param_names", 2, {num(Tn), kUnits[2]}),
+        result("param_names", 0, quantity(C), QString(kUnits[0])),
+        result("param_names", 1, quantity(Fcr), QString(kUnits[1])),
+        result("param_names", 2, quantity(Tn), QString(kUnits[2])),
     };
 }
 

@@ -41,13 +41,20 @@ QPushButton* CalculatorWindow::add_button(const QString& key, bool follows_calcu
     return b;
 }
 
-void CalculatorWindow::place_buttons()
+int CalculatorWindow::fields_end_row() const
 {
     const Layout& l = config.layout;
     int fields_end = l.first_field_row;
     if (field_tabs) ++fields_end;  // the fields stand on the tabs
     else
         for (const FieldDecl& f : fields_) fields_end += (l.labels == LabelPlacement::Above && !f.caption_on_box) ? 2 : 1;
+    return fields_end;
+}
+
+void CalculatorWindow::place_buttons()
+{
+    const Layout& l = config.layout;
+    const int fields_end = fields_end_row();
     // The buttons stand in a grid of their own under the scrolling fields.
     QGridLayout* const grid = button_grid_;
     int row = 0;

@@ -156,6 +156,17 @@ int CalculatorWindow::index(OptionField f) const
     return c ? c->currentIndex() : 0;
 }
 
+RowValue CalculatorWindow::chosen_item(OptionField f) const
+{
+    QComboBox* c = combo(f);
+    const QString shown = c ? c->currentText() : QString();
+    if (!c || f.index < 0 || f.index >= int(fields_.size())) return state_text(shown, shown);
+    const QString& key = fields_[f.index].items_key;
+    const int i = c->currentIndex();
+    if (key.isEmpty() || i < 0) return state_text(shown, shown);
+    return state_text(texts.item("en", key, i), texts.item("fa", key, i));
+}
+
 bool CalculatorWindow::is_checked(CheckField f) const
 {
     QCheckBox* c = check_box(f);
@@ -196,6 +207,7 @@ void CalculatorWindow::build()
     if (config.layout.frame == Frame::ThreePanelsOwnMiddle) build_own_middle_panel(panels);
     build_results_panel(panels);
     place_buttons();
+    place_below_fields();
     connect_fields();
 
     // Texts, starting texts, style.
@@ -352,6 +364,8 @@ void CalculatorWindow::build_own_middle_panel(QGridLayout* panels)
     middle_layout = new QVBoxLayout(middle_panel);
     middle_layout->setContentsMargins(margin, margin, margin, margin);
     middle_layout->setSpacing(10);
+    for (const auto& list : record_lists_)
+        if (list->spec.place == ListPlace::Middle) list->build_in_middle(middle_layout, middle_panel);
     fill_panel(PanelPart::Middle, middle_layout);
     panels->addWidget(middle_panel, 0, 1);
 }

@@ -27,6 +27,7 @@
 #include <QStringList>
 #include <QVector>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -53,6 +54,11 @@ class QVBoxLayout;
 class QFrame;
 
 namespace kelvaron::ui {
+
+class RecordListEditor;
+template <typename Record>
+class RecordList;
+struct RecordListSpec;
 
 enum class LanguageSwitch { Plain, Refilling };
 enum class WindowEnding { ShowMaximized, ShowNormal, NotShown, MaximizeByTimer };
@@ -83,6 +89,9 @@ enum class PanelPart {
     Middle,        // the middle panel of ThreePanelsOwnMiddle
     BelowResults,  // under the results table, in its panel (every frame)
     AboveResults,  // above the results label, in the results panel (every frame)
+    // In the left panel under the fields (and under a record list standing
+    // there, record_list.h), across both columns.
+    BelowFields,
 };
 // Margins and spacing of the page and its panels.
 enum class Spacing {
@@ -348,15 +357,18 @@ public:
         : std::runtime_error(description.toStdString()) {}
 };
 
-// The value of a declared result row: a number with the decimals it shows,
-// a state in both languages ("Pass" / "ایمن"), or "not applicable". The
-// window formats it in the language shown, again at a switch and at saving.
+// The value of a declared result row: a number with the decimals it shows
+// (or in its shortest form, "200.0"), a state in both languages ("Pass" /
+// "ایمن"), or "not applicable". The window formats it in the language shown,
+// again at a switch and at saving.
 struct RowValue {
     enum class Kind { Number, State, NotApplicable };
     Kind kind = Kind::Number;
     double number = 0.0;
-    int decimals = 2;
-    QString en, fa;  // a state's texts (not applicable: its texts)
+    int decimals = 2;  // kShortest: the shortest text that reads back as the number
+    QString en, fa;    // a state's texts (not applicable: its texts)
+
+    static constexpr int kShortest = -1;
 
     // The shown text in `language` (a number: fmt's fixed point of `decimals`;
     // throws NonFiniteValue for inf or NaN).
@@ -367,16 +379,48 @@ inline RowValue quantity(double value, int decimals = 2)
 {
     return RowValue{RowValue::Kind::Number, value, decimals, {}, {}};
 }
+// shortest_value(200.0): "200.0", as the windows that show numbers in their shortest form.
+inline RowValue shortest_value(double value)
+{
+    return RowValue{RowValue::Kind::Number, value, RowValue::kShortest, {}, {}};
+}
 // state_text("Pass", "ایمن"): a state, shown and saved as text.
 inline RowValue state_text(const QString& en, const QString& fa)
 {
     return RowValue{RowValue::Kind::State, 0.0, 0, en, fa};
 }
+// words("If longer leg: r_y", "اگر ساق بلندتر: r_y"): a further cell in both
+// languages (a formula with words), shown and saved in the language of the moment.
+inline RowValue words(const QString& en, const QString& fa) { return state_text(en, fa); }
 // A value that does not apply: "-" unless the window says otherwise.
 inline RowValue not_applicable(const QString& en = "-", const QString& fa = "-")
 {
     return RowValue{RowValue::Kind::NotApplicable, 0.0, 0, en, fa};
 }
+
+// A cell of a declared row besides its value: a text as it stands (a unit, a
+// formula of symbols) or a RowValue (words in both languages, a number).
+struct RowCell {
+    RowCell(const QString& text) : text(text) {}
+    RowCell(const char* text) : text(QString::fromUtf8(text)) {}
+    RowCell(const RowValue& value) : text(value.text("en")), value(value) {}
+    QString text;
+    std::optional<RowValue> value;
+};
+// The cells of a declared row besides its value, in column order.
+class RowCells {
+public:
+    RowCells() = default;
+    RowCells(std::initializer_list<RowCell> cells) : cells_(cells) {}
+    RowCells(const QStringList& texts)
+    {
+        for (const QString& t : texts) cells_.push_back(RowCell(t));
+    }
+    const std::vector<RowCell>& cells() const { return cells_; }
+
+private:
+    std::vector<RowCell> cells_;
+};
 
 // One row of the results table: one display text per column, in column
 // order. A named row gets its name (column 0) from the window when it is
@@ -389,26 +433,42 @@ struct ResultRow {
     QString name_key;
     int name_index = -1;
     QString name_en, name_fa;
-    // The shown name keeps the language of the calculation at a switch (the
-    // export still takes the current language).
+    // The shown row (its name, states and words) keeps the language of the
+    // calculation at a switch (the export still takes the current language).
     bool name_stays_on_screen = false;
-    // A declared row (result()): its value, the first cell after the name;
+    // A declared row (result()): its value, cell `value_cell` after the name;
     // a state or "not applicable" follows the language like the name.
     std::optional<RowValue> value;
+    int value_cell = 0;
+    // Further cells in both languages, by their place after the name.
+    std::vector<std::pair<int, RowValue>> worded;
 
     bool named() const { return !name_key.isEmpty() || !name_en.isEmpty(); }
 };
 // row("param_names", 0, {num(A), "mm²", "", ""})
 inline ResultRow row(const QString& name_key, int name_index, const QStringList& cells)
 {
-    return ResultRow{cells, name_key, name_index, {}, {}, false, {}};
+    ResultRow r;
+    r.cells = cells;
+    r.name_key = name_key;
+    r.name_index = name_index;
+    return r;
 }
 // A row shown as its cells stand.
-inline ResultRow plain_row(const QStringList& cells) { return ResultRow{cells, {}, -1, {}, {}, false, {}}; }
+inline ResultRow plain_row(const QStringList& cells)
+{
+    ResultRow r;
+    r.cells = cells;
+    return r;
+}
 // row("Section Area", "مساحت مقطع", {num(A), "mm²"}): the name declared with the row.
 inline ResultRow row(const QString& name_en, const QString& name_fa, const QStringList& cells)
 {
-    return ResultRow{cells, {}, -1, name_en, name_fa, false, {}};
+    ResultRow r;
+    r.cells = cells;
+    r.name_en = name_en;
+    r.name_fa = name_fa;
+    return r;
 }
 
 // A declared result row: its name in both languages (or item `index` of a
@@ -418,11 +478,19 @@ inline ResultRow row(const QString& name_en, const QString& name_fa, const QStri
 //   result("Section Area", "مساحت مقطع", quantity(A), "mm²")
 //   result("param_names", 3, state_text("OK", "مناسب"), "", {"Vu <= φVn"})
 // Without a unit the cells are the value and `further` (a table whose header
-// names the unit).
+// names the unit). A further cell may be words in both languages.
 ResultRow result(const QString& name_en, const QString& name_fa, const RowValue& value,
-                 const std::optional<QString>& unit = std::nullopt, const QStringList& further = {});
+                 const std::optional<QString>& unit = std::nullopt, const RowCells& further = {});
 ResultRow result(const QString& name_key, int name_index, const RowValue& value,
-                 const std::optional<QString>& unit = std::nullopt, const QStringList& further = {});
+                 const std::optional<QString>& unit = std::nullopt, const RowCells& further = {});
+// A declared row whose value follows cells of its own (the formula and the
+// formula with its operands), then its unit and further cells:
+//   result_after("param_names", 0, {"b × t", "100.00 × 10.00"}, quantity(A), "mm²")
+ResultRow result_after(const QString& name_en, const QString& name_fa, const RowCells& before,
+                       const RowValue& value, const std::optional<QString>& unit = std::nullopt,
+                       const RowCells& further = {});
+ResultRow result_after(const QString& name_key, int name_index, const RowCells& before, const RowValue& value,
+                       const std::optional<QString>& unit = std::nullopt, const RowCells& further = {});
 
 struct HeldResult {
     bool held = false;
@@ -489,6 +557,9 @@ public:
 
     // The current state of a field.
     int index(OptionField f) const;
+    // The selector's current item as the value of a result row, in both
+    // languages (a selector the window fills itself: its text as it stands).
+    RowValue chosen_item(OptionField f) const;
     bool is_checked(CheckField f) const;
     QLineEdit* edit(FieldId f) const;
     QComboBox* combo(OptionField f) const;
@@ -527,6 +598,11 @@ protected:
     // below that tab's scrolling fields (always in view): objectName and text
     // key `key`, always enabled.
     QPushButton* add_tab_button(const QString& key, int tab);
+    // A list of records with Add, Edit and Delete (record_list.h, which
+    // defines it): the window keeps `records`; the base builds and places
+    // the editor as `spec` says.
+    template <typename Record>
+    RecordList<Record>& record_list(std::vector<Record>& records, RecordListSpec spec);
 
     // Declares how the core's RuleError `code` is refused: the text of `key`
     // (by default "error_" + code), its placeholders filled with the rule's
@@ -568,8 +644,9 @@ protected:
     // While Calculate is disabled: the labels of the fields marked, as the
     // button's tool tip says them (empty when no field is marked).
     QString held_back_text() const;
-    // Computes and formats the result rows; throws on failure.
-    virtual std::vector<ResultRow> compute(const Inputs& in) = 0;
+    // Computes and formats the result rows; throws on failure. A window
+    // with a Calculate flow of its own leaves it out: the default gives no rows.
+    virtual std::vector<ResultRow> compute(const Inputs&) { return {}; }
     // The guide picture for the current options; empty: no picture.
     virtual QString picture_name() const { return {}; }
     // The picture of frame `frame` (layout.picture_frames); frame 0 takes
@@ -648,6 +725,13 @@ protected:
 private:
     template <typename Handle>
     friend class FieldBuilder;
+    friend class RecordListEditor;
+    void adopt_record_list(std::unique_ptr<RecordListEditor> editor);
+    // The left grid's first row under the fields.
+    int fields_end_row() const;
+    // The record lists and the window's own widgets under the fields.
+    void place_below_fields();
+    std::vector<std::unique_ptr<RecordListEditor>> record_lists_;
     FieldBuilder<NumberField> declare_number(const QString& name);
     int declare(FieldKind kind, const QString& name);
     FieldDecl& decl(int index) { return fields_[static_cast<std::size_t>(index)]; }

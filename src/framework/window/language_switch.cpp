@@ -135,20 +135,26 @@ void CalculatorWindow::update_ui_texts()
     results_label->setText(t("results_label"));
     results_table->setHorizontalHeaderLabels(tl("table_headers"));
     language_label->setText(t("language_label"));
+    for (const auto& list : record_lists_) list->retext();
 
     if (results_table_data.held) {
         const auto& rows = results_table_data.rows;
         for (int r = 0; r < static_cast<int>(rows.size()) && r < results_table->rowCount(); ++r) {
-            if (rows[r].value && rows[r].value->kind != RowValue::Kind::Number) {
-                ResultRow shown = rows[r];
-                detail::retext_value(shown, language);
-                const int at = shown.named() ? 1 : 0;
+            if (rows[r].name_stays_on_screen) continue;
+            // States and words in both languages follow the language.
+            ResultRow shown = rows[r];
+            detail::retext_value(shown, language);
+            const int offset = shown.named() ? 1 : 0;
+            std::vector<int> typed;
+            if (shown.value && shown.value->kind != RowValue::Kind::Number) typed.push_back(offset + shown.value_cell);
+            for (const auto& w : shown.worded) typed.push_back(offset + w.first);
+            for (const int at : typed) {
                 if (auto* item = results_table->item(r, at); item && at < shown.cells.size()) {
                     item->setText(shown.cells[at]);
                     item->setToolTip(item->text());
                 }
             }
-            if (!rows[r].named() || rows[r].name_stays_on_screen) continue;
+            if (!rows[r].named()) continue;
             auto* item = results_table->item(r, 0);
             if (!item) continue;
             item->setText(row_name(rows[r]));

@@ -43,21 +43,34 @@ QStringList HeldResult::values() const
 
 QString RowValue::text(const QString& language) const
 {
-    if (kind == Kind::Number) return QString::fromStdString(format_fixed(number, decimals));
+    if (kind == Kind::Number)
+        return QString::fromStdString(decimals == kShortest ? format_shortest(number) : format_fixed(number, decimals));
     return pick(language, en, fa);
 }
 
 namespace {
 
-// The cells of a declared row before its name: the value (a state in
-// English until the window shows it), the unit, the further cells.
-ResultRow declared_row(ResultRow r, const RowValue& value, const std::optional<QString>& unit,
-                       const QStringList& further)
+void append_cells(ResultRow& r, const RowCells& cells)
 {
+    for (const RowCell& c : cells.cells()) {
+        if (c.value && c.value->kind != RowValue::Kind::Number) r.worded.emplace_back(r.cells.size(), *c.value);
+        r.cells << c.text;
+    }
+}
+
+// The cells of a declared row after its name: the cells before the value,
+// the value (a state in English until the window shows it), the unit, the
+// further cells.
+ResultRow declared_row(ResultRow r, const RowCells& before, const RowValue& value,
+                       const std::optional<QString>& unit, const RowCells& further)
+{
+    r.cells.clear();
+    append_cells(r, before);
     r.value = value;
-    r.cells = QStringList{value.text("en")};
+    r.value_cell = r.cells.size();
+    r.cells << value.text("en");
     if (unit) r.cells << *unit;
-    r.cells << further;
+    append_cells(r, further);
     return r;
 }
 
@@ -67,23 +80,40 @@ namespace detail {
 
 void retext_value(ResultRow& r, const QString& language)
 {
-    if (!r.value || r.value->kind == RowValue::Kind::Number) return;
-    const int at = r.named() ? 1 : 0;
-    if (at < r.cells.size()) r.cells[at] = r.value->text(language);
+    const int offset = r.named() ? 1 : 0;
+    const auto retext = [&](int cell, const RowValue& v) {
+        if (v.kind == RowValue::Kind::Number) return;
+        const int at = offset + cell;
+        if (at < r.cells.size()) r.cells[at] = v.text(language);
+    };
+    if (r.value) retext(r.value_cell, *r.value);
+    for (const auto& [cell, v] : r.worded) retext(cell, v);
 }
 
 }  // namespace detail
 
 ResultRow result(const QString& name_en, const QString& name_fa, const RowValue& value,
-                 const std::optional<QString>& unit, const QStringList& further)
+                 const std::optional<QString>& unit, const RowCells& further)
 {
-    return declared_row(row(name_en, name_fa, {}), value, unit, further);
+    return declared_row(row(name_en, name_fa, {}), {}, value, unit, further);
 }
 
 ResultRow result(const QString& name_key, int name_index, const RowValue& value,
-                 const std::optional<QString>& unit, const QStringList& further)
+                 const std::optional<QString>& unit, const RowCells& further)
 {
-    return declared_row(row(name_key, name_index, {}), value, unit, further);
+    return declared_row(row(name_key, name_index, {}), {}, value, unit, further);
+}
+
+ResultRow result_after(const QString& name_en, const QString& name_fa, const RowCells& before,
+                       const RowValue& value, const std::optional<QString>& unit, const RowCells& further)
+{
+    return declared_row(row(name_en, name_fa, {}), before, value, unit, further);
+}
+
+ResultRow result_after(const QString& name_key, int name_index, const RowCells& before, const RowValue& value,
+                       const std::optional<QString>& unit, const RowCells& further)
+{
+    return declared_row(row(name_key, name_index, {}), before, value, unit, further);
 }
 
 void CalculatorWindow::build_results_panel(QGridLayout* panels)

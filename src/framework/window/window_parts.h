@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "framework/window/calculator_window.h"
+#include "framework/window/record_list.h"
 
 namespace kelvaron::ui::detail {
 

@@ -7,15 +7,14 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
-#include "core/common/numbers.h"
-#include "framework/window/list_bound.h"
 #include "core/common/count_bounds.h"
+#include "core/common/numbers.h"
 #include "core/common/rule_error.h"
 #include "framework/chart/plate_canvas.h"
+#include "framework/window/record_list.h"
 
 namespace kelvaron::calc::bolted::bolt_group {
 
@@ -265,29 +264,37 @@ void BoltGroupWindow::declare_orientation()
 
 void BoltGroupWindow::declare_editor_buttons()
 {
-    add_bolt_button = add_button("add_bolt_button");
-    edit_bolt_button = add_button("edit_bolt_button");
-    delete_bolt_button = add_button("delete_bolt_button");
-}
-
-void BoltGroupWindow::fill_panel(PanelPart part, QVBoxLayout* layout)
-{
-    if (part != PanelPart::Middle) return;
-    bolt_list_label = new QLabel(t("bolt_list_label"));
-    bolt_list_label->setObjectName("bolt_list_label");
-    layout->addWidget(bolt_list_label);
-    bolt_list = new QListWidget(layout->parentWidget());
-    bolt_list->setObjectName("bolt_list");
-    bolt_list->setStyleSheet(
+    RecordListSpec list;
+    list.item = "bolt";
+    list.bound = kMaxBoltsInGroup;
+    list.items_en = "bolts";
+    list.items_fa = "پیچ";
+    list.no_choice_key = "error_no_bolt_selected";
+    list.list_style =
         "QListWidget { background-color: #F8FAFC; border: 1px solid #D1D5DB; border-radius: 6px; padding: 10px; }\n"
-        "QListWidget::item:selected { background-color: #10B981; color: #FFFFFF; }");
-    layout->addWidget(bolt_list, 1);
-    plate_canvas = new PlateCanvas(layout->parentWidget());
-    plate_canvas->setMinimumHeight(400);
-    plate_canvas->setStyleSheet("QWidget#plate_canvas { background-color: #FFFFFF; border: 1px solid #D1D5DB; "
-                                "border-radius: 6px; }");
-    plate_canvas->setAttribute(Qt::WA_StyledBackground);
-    layout->addWidget(plate_canvas, 2);
+        "QListWidget::item:selected { background-color: #10B981; color: #FFFFFF; }";
+    list.list_stretch = 1;
+    list.drawing = [this](QWidget* panel) {
+        plate_canvas = new PlateCanvas(panel);
+        plate_canvas->setMinimumHeight(400);
+        plate_canvas->setStyleSheet("QWidget#plate_canvas { background-color: #FFFFFF; border: 1px solid #D1D5DB; "
+                                    "border-radius: 6px; }");
+        plate_canvas->setAttribute(Qt::WA_StyledBackground);
+        return plate_canvas;
+    };
+    list.drawing_stretch = 2;
+    // After each change the list is rebuilt with no line current; the
+    // drawing and the buttons follow.
+    bolts_editor_ = &record_list(bolts, std::move(list))
+                         .reads([this] { return read_bolt(); })
+                         .lines([this](int i) { return list_line(i); })
+                         .after([this](ListChange) {
+                             plot_plate();
+                             update_buttons();
+                         });
+    add_bolt_button = bolts_editor_->add_button;
+    edit_bolt_button = bolts_editor_->edit_button;
+    delete_bolt_button = bolts_editor_->delete_button;
 }
 
 void BoltGroupWindow::finish_editor()
@@ -295,11 +302,10 @@ void BoltGroupWindow::finish_editor()
     // The names these windows give their save button and spacing table.
     if (save_button) save_button->setObjectName("export_excel_button");
     if (results_table) results_table->setObjectName("result_table");
+    bolt_list = bolts_editor_->list;
+    bolt_list_label = bolts_editor_->label;
     if (bolt_list)
         connect(bolt_list, &QListWidget::currentItemChanged, this, &BoltGroupWindow::bolt_list_value_changed);
-    connect(add_bolt_button, &QPushButton::clicked, this, &BoltGroupWindow::add_bolt_button_pushed);
-    connect(edit_bolt_button, &QPushButton::clicked, this, &BoltGroupWindow::edit_bolt_button_pushed);
-    connect(delete_bolt_button, &QPushButton::clicked, this, &BoltGroupWindow::delete_bolt_button_pushed);
     if (combos.contains("thread_position")) combos["thread_position"]->setEnabled(false);
     editor_ready_ = true;
     update_orientation_combo();
@@ -463,52 +469,9 @@ std::optional<BoltRecord> BoltGroupWindow::read_bolt()
 
 // ------------------------------------------------------------------ handlers
 
-std::optional<std::size_t> BoltGroupWindow::selected_bolt()
-{
-    const int row = bolt_list ? bolt_list->currentRow() : -1;
-    if (row < 0 || row >= static_cast<int>(bolts.size())) {
-        error_box(t("error_no_bolt_selected"));
-        return std::nullopt;
-    }
-    return static_cast<std::size_t>(row);
-}
-
-void BoltGroupWindow::group_changed()
-{
-    update_bolt_list();
-    plot_plate();
-    update_buttons();
-}
-
-void BoltGroupWindow::add_bolt_button_pushed()
-{
-    if (static_cast<int>(bolts.size()) >= kMaxBoltsInGroup) {
-        error_box(list_full_text(language, kMaxBoltsInGroup, "bolts", "پیچ"));
-        return;
-    }
-    const auto b = read_bolt();
-    if (!b) return;
-    bolts.push_back(*b);
-    group_changed();
-}
-
-void BoltGroupWindow::edit_bolt_button_pushed()
-{
-    const auto row = selected_bolt();
-    if (!row) return;
-    const auto b = read_bolt();
-    if (!b) return;
-    bolts[*row] = *b;
-    group_changed();
-}
-
-void BoltGroupWindow::delete_bolt_button_pushed()
-{
-    const auto row = selected_bolt();
-    if (!row) return;
-    bolts.erase(bolts.begin() + static_cast<std::ptrdiff_t>(*row));
-    group_changed();
-}
+void BoltGroupWindow::add_bolt_button_pushed() { bolts_editor_->add(); }
+void BoltGroupWindow::edit_bolt_button_pushed() { bolts_editor_->edit(); }
+void BoltGroupWindow::delete_bolt_button_pushed() { bolts_editor_->remove(); }
 
 void BoltGroupWindow::bolt_list_value_changed(QListWidgetItem* current, QListWidgetItem*)
 {
@@ -625,14 +588,7 @@ QString BoltGroupWindow::list_line(int i) const
     return {};
 }
 
-void BoltGroupWindow::update_bolt_list()
-{
-    if (!bolt_list) return;
-    const QSignalBlocker block(bolt_list);
-    bolt_list->clear();
-    for (int i = 0; i < static_cast<int>(bolts.size()); ++i) bolt_list->addItem(list_line(i));
-    bolt_list->setCurrentRow(-1);
-}
+void BoltGroupWindow::update_bolt_list() { bolts_editor_->rebuild(); }
 
 void BoltGroupWindow::plot_plate()
 {
@@ -742,10 +698,8 @@ void BoltGroupWindow::validation_changed(bool)
 
 void BoltGroupWindow::update_ui_texts()
 {
-    CalculatorWindow::update_ui_texts();
+    CalculatorWindow::update_ui_texts();  // the bolt list's texts and lines with it
     if (!editor_ready_) return;
-    if (bolt_list_label) bolt_list_label->setText(t("bolt_list_label"));
-    update_bolt_list();
     if (variant != GroupVariant::SlipCritical) plot_plate();
 }
 

@@ -80,6 +80,7 @@ public:
     std::vector<BoltRecord> bolts;
     // The held resistance table (the spacing table is the base's held result).
     HeldTable pn_table_data;
+    // The bolt list's widgets (the base's record list) and the drawing under it.
     QListWidget* bolt_list = nullptr;
     QLabel* bolt_list_label = nullptr;
     ui::PlateCanvas* plate_canvas = nullptr;
@@ -88,6 +89,7 @@ public:
     QPushButton* delete_bolt_button = nullptr;
 
 public Q_SLOTS:
+    // The bolt list's Add, Edit and Delete; the list again from `bolts`.
     void add_bolt_button_pushed();
     void edit_bolt_button_pushed();
     void delete_bolt_button_pushed();
@@ -113,7 +115,7 @@ protected:
     void declare_slip_planes();      // slip-critical
     void declare_bolt_fu();          // torsion windows: fu
     void declare_orientation();
-    void declare_editor_buttons();   // Add, Edit, Delete (further buttons)
+    void declare_editor_buttons();   // the bolt list, Add, Edit, Delete (further buttons), drawing
     // After build(): connects the list, draws the empty plate, runs the enabling.
     void finish_editor();
 
@@ -143,7 +145,6 @@ protected:
     void validation_changed(bool valid) override;
     void option_changed(const QString& name, int index) override;
     void update_ui_texts() override;
-    void fill_panel(ui::PanelPart part, QVBoxLayout* layout) override;
     // Both held tables as the export variant writes them; the resistance
     // table's titles are the text list "table_headers_pn".
     std::vector<ui::Sheet> export_sheets() const override;
@@ -157,10 +158,7 @@ protected:
 
 private:
     bool editor_ready_ = false;
-    // The selected bolt's position, or nothing after the "no bolt selected" box.
-    std::optional<std::size_t> selected_bolt();
-    // After the group changed: the list, the drawing and the buttons follow.
-    void group_changed();
+    ui::RecordList<BoltRecord>* bolts_editor_ = nullptr;
     bool fields_valid() const;
     QStringList failing_live_fields() const;  // slip-critical live check
     bool any_unreadable(const QStringList& fields) const;

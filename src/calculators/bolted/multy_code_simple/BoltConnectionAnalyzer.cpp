@@ -28,7 +28,7 @@
 #include "framework/window/selector_box.h"
 #include "framework/window/workbook.h"
 
-namespace kelvaron::calc::multy_code_simple::bolt_connection_analyzer {
+namespace kelvaron::calc::bolted::multy_code_simple::bolt_connection_analyzer {
 
 namespace core = ::kelvaron::bolted;
 namespace rows = ::kelvaron::calc::bolted;
@@ -689,7 +689,7 @@ void BoltConnectionAnalyzer::check_plate_strength_button_pushed()
     }
 }
 
-}  // namespace kelvaron::calc::multy_code_simple::bolt_connection_analyzer
+}  // namespace kelvaron::calc::bolted::multy_code_simple::bolt_connection_analyzer
 
 KELVARON_REGISTER_WINDOW("Connection/Bolt/MultyCode-simple", "BoltConnectionAnalyzer", "BoltConnectionAnalyzer",
-                         kelvaron::calc::multy_code_simple::bolt_connection_analyzer::BoltConnectionAnalyzer)
+                         kelvaron::calc::bolted::multy_code_simple::bolt_connection_analyzer::BoltConnectionAnalyzer)

@@ -20,11 +20,11 @@ class QGraphicsScene;
 class QGraphicsView;
 class QLabel;
 
-namespace kelvaron::calc::multy_code_simple::plate_strength_checker {
+namespace kelvaron::calc::bolted::multy_code_simple::plate_strength_checker {
 class PlateStrengthChecker;
 }
 
-namespace kelvaron::calc::multy_code_simple::bolt_connection_analyzer {
+namespace kelvaron::calc::bolted::multy_code_simple::bolt_connection_analyzer {
 
 class BoltConnectionAnalyzer : public ui::CalculatorWindow {
     Q_OBJECT
@@ -78,7 +78,6 @@ public Q_SLOTS:
     void update_calculate_button() override;
 
 protected:
-    std::vector<ui::ResultRow> compute(const ui::Inputs&) override { return {}; }
     void fill_panel(ui::PanelPart part, QVBoxLayout* layout) override;
     void option_changed(const QString& name, int index) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,4 +96,4 @@ private:
     void colour_export_button(bool green);
 };
 
-}  // namespace kelvaron::calc::multy_code_simple::bolt_connection_analyzer
+}  // namespace kelvaron::calc::bolted::multy_code_simple::bolt_connection_analyzer

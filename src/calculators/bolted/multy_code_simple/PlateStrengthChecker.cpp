@@ -15,7 +15,7 @@
 #include "framework/chart/chart_view.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::multy_code_simple {
+namespace kelvaron::calc::bolted::multy_code_simple {
 
 ui::WindowConfig folder_config(const QRect& geometry)
 {
@@ -36,9 +36,9 @@ ui::WindowConfig folder_config(const QRect& geometry)
     return c;
 }
 
-}  // namespace kelvaron::calc::multy_code_simple
+}  // namespace kelvaron::calc::bolted::multy_code_simple
 
-namespace kelvaron::calc::multy_code_simple::plate_strength_checker {
+namespace kelvaron::calc::bolted::multy_code_simple::plate_strength_checker {
 
 namespace core = ::kelvaron::bolted;
 using namespace kelvaron::ui;
@@ -352,8 +352,8 @@ void PlateStrengthChecker::plot_plate()
     canvas->redraw();
 }
 
-}  // namespace kelvaron::calc::multy_code_simple::plate_strength_checker
+}  // namespace kelvaron::calc::bolted::multy_code_simple::plate_strength_checker
 
 // A secondary window: no catalogue entry; started by itself it shows the sample plate.
 KELVARON_REGISTER_WINDOW("Connection/Bolt/MultyCode-simple", "PlateStrengthChecker", "PlateStrengthChecker",
-                         kelvaron::calc::multy_code_simple::plate_strength_checker::PlateStrengthChecker)
+                         kelvaron::calc::bolted::multy_code_simple::plate_strength_checker::PlateStrengthChecker)

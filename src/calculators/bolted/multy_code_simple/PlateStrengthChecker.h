@@ -19,15 +19,15 @@ namespace kelvaron::ui {
 class ChartView;
 }
 
-namespace kelvaron::calc::multy_code_simple {
+namespace kelvaron::calc::bolted::multy_code_simple {
 
 // The frame both windows of this folder share: Persian first, Vazirmatn 12,
 // no export or picture, the own middle panel, one row as wide as its panel.
 ui::WindowConfig folder_config(const QRect& geometry);
 
-}  // namespace kelvaron::calc::multy_code_simple
+}  // namespace kelvaron::calc::bolted::multy_code_simple
 
-namespace kelvaron::calc::multy_code_simple::plate_strength_checker {
+namespace kelvaron::calc::bolted::multy_code_simple::plate_strength_checker {
 
 // What the opener hands over: numbers, not its fields.
 struct PlateValues {
@@ -86,7 +86,6 @@ public Q_SLOTS:
     void update_calculate_button() override;
 
 protected:
-    std::vector<ui::ResultRow> compute(const ui::Inputs&) override { return {}; }
     void fill_panel(ui::PanelPart part, QVBoxLayout* layout) override;
 
 private:
@@ -95,4 +94,4 @@ private:
     std::optional<double> read_field(ui::NumberField field, const QString& label_key);
 };
 
-}  // namespace kelvaron::calc::multy_code_simple::plate_strength_checker
+}  // namespace kelvaron::calc::bolted::multy_code_simple::plate_strength_checker

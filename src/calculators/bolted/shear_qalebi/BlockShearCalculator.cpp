@@ -7,7 +7,7 @@
 #include "core/common/rule_error.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::shear_qalebi::block_shear_gui {
+namespace kelvaron::calc::bolted::shear_qalebi::block_shear_gui {
 
 namespace core = ::kelvaron::bolted;
 using namespace kelvaron::ui;
@@ -222,7 +222,7 @@ QString BlockShearCalculator::picture_name() const
     return is_checked(two_planes) ? "Qalebi2.png" : "Qalebi1.png";
 }
 
-}  // namespace kelvaron::calc::shear_qalebi::block_shear_gui
+}  // namespace kelvaron::calc::bolted::shear_qalebi::block_shear_gui
 
 KELVARON_REGISTER_WINDOW("Connection/Bolt/Shear -Qalebi", "BlockShearGUI", "BlockShearCalculator",
-                         kelvaron::calc::shear_qalebi::block_shear_gui::BlockShearCalculator)
+                         kelvaron::calc::bolted::shear_qalebi::block_shear_gui::BlockShearCalculator)

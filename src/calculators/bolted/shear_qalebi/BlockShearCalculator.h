@@ -8,7 +8,7 @@
 
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::shear_qalebi::block_shear_gui {
+namespace kelvaron::calc::bolted::shear_qalebi::block_shear_gui {
 
 class BlockShearCalculator : public ui::CalculatorWindow {
     Q_OBJECT
@@ -31,4 +31,4 @@ protected:
     QString picture_name() const override;
 };
 
-}  // namespace kelvaron::calc::shear_qalebi::block_shear_gui
+}  // namespace kelvaron::calc::bolted::shear_qalebi::block_shear_gui

@@ -18,7 +18,7 @@
 #include "framework/chart/chart_view.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::shear_tension_etekaei::shear_tension_calculator {
+namespace kelvaron::calc::bolted::shear_tension_etekaei::shear_tension_calculator {
 
 namespace core = ::kelvaron::bolted;
 using namespace kelvaron::ui;
@@ -295,7 +295,7 @@ void ShearTensionCalculator::plot_interaction_button_pushed()
     }
 }
 
-}  // namespace kelvaron::calc::shear_tension_etekaei::shear_tension_calculator
+}  // namespace kelvaron::calc::bolted::shear_tension_etekaei::shear_tension_calculator
 
 KELVARON_REGISTER_WINDOW("Connection/Bolt/Shear-Tension-Etekaei", "ShearTensionCalculator", "ShearTensionCalculator",
-                         kelvaron::calc::shear_tension_etekaei::shear_tension_calculator::ShearTensionCalculator)
+                         kelvaron::calc::bolted::shear_tension_etekaei::shear_tension_calculator::ShearTensionCalculator)

@@ -9,7 +9,7 @@
 
 class QTableWidget;
 
-namespace kelvaron::calc::shear_tension_etekaei::shear_tension_calculator {
+namespace kelvaron::calc::bolted::shear_tension_etekaei::shear_tension_calculator {
 
 class ShearTensionCalculator : public bolted::bolt_group::BoltGroupWindow {
     Q_OBJECT
@@ -38,4 +38,4 @@ private:
     void calculate();
 };
 
-}  // namespace kelvaron::calc::shear_tension_etekaei::shear_tension_calculator
+}  // namespace kelvaron::calc::bolted::shear_tension_etekaei::shear_tension_calculator

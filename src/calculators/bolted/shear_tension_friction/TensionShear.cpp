@@ -16,7 +16,7 @@
 #include "core/common/rule_error.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::shear_tension_friction::tension_shear {
+namespace kelvaron::calc::bolted::shear_tension_friction::tension_shear {
 
 namespace core = ::kelvaron::bolted;
 using namespace kelvaron::ui;
@@ -203,7 +203,7 @@ void TensionShear::calculate()
     critical_bolt_idx = slip.critical + 1;
 }
 
-}  // namespace kelvaron::calc::shear_tension_friction::tension_shear
+}  // namespace kelvaron::calc::bolted::shear_tension_friction::tension_shear
 
 KELVARON_REGISTER_WINDOW("Connection/Bolt/Shear-Tension-Friction", "TensionShear", "TensionShear",
-                         kelvaron::calc::shear_tension_friction::tension_shear::TensionShear)
+                         kelvaron::calc::bolted::shear_tension_friction::tension_shear::TensionShear)

@@ -9,7 +9,7 @@
 
 class QTableWidget;
 
-namespace kelvaron::calc::shear_tension_friction::tension_shear {
+namespace kelvaron::calc::bolted::shear_tension_friction::tension_shear {
 
 class TensionShear : public bolted::bolt_group::BoltGroupWindow {
     Q_OBJECT
@@ -36,4 +36,4 @@ private:
     void calculate();
 };
 
-}  // namespace kelvaron::calc::shear_tension_friction::tension_shear
+}  // namespace kelvaron::calc::bolted::shear_tension_friction::tension_shear

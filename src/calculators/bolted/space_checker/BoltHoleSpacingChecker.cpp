@@ -11,7 +11,7 @@
 #include "framework/chart/plate_canvas.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::space_checker::bolt_hole_spacing_checker {
+namespace kelvaron::calc::bolted::space_checker::bolt_hole_spacing_checker {
 
 namespace core = ::kelvaron::bolted;
 namespace rows = ::kelvaron::calc::bolted;
@@ -110,7 +110,6 @@ BoltHoleSpacingChecker::BoltHoleSpacingChecker() : HolePlateWindow(checker_confi
 
 void BoltHoleSpacingChecker::fill_panel(PanelPart part, QVBoxLayout* layout)
 {
-    HolePlateWindow::fill_panel(part, layout);
     if (part != PanelPart::BelowResults) return;
     rules_label = new QLabel(right_panel);
     rules_label->setObjectName("rules_label");
@@ -194,7 +193,7 @@ void BoltHoleSpacingChecker::draw_force()
         plate_canvas->add_arrow({W / 2, H / 2 - A / 2}, {W / 2, H / 2 + A / 2}, QColor("yellow"), 2.0);
 }
 
-}  // namespace kelvaron::calc::space_checker::bolt_hole_spacing_checker
+}  // namespace kelvaron::calc::bolted::space_checker::bolt_hole_spacing_checker
 
 KELVARON_REGISTER_WINDOW("Connection/Bolt/SpaceChecker", "BoltHoleSpacingChecker", "BoltHoleSpacingChecker",
-                         kelvaron::calc::space_checker::bolt_hole_spacing_checker::BoltHoleSpacingChecker)
+                         kelvaron::calc::bolted::space_checker::bolt_hole_spacing_checker::BoltHoleSpacingChecker)

@@ -7,7 +7,7 @@
 // No strength and no export.
 #include "calculators/bolted/space_checker/hole_plate_window.h"
 
-namespace kelvaron::calc::space_checker::bolt_hole_spacing_checker {
+namespace kelvaron::calc::bolted::space_checker::bolt_hole_spacing_checker {
 
 class BoltHoleSpacingChecker : public bolted::space_checker::HolePlateWindow {
     Q_OBJECT
@@ -30,4 +30,4 @@ protected:
     void fill_panel(ui::PanelPart part, QVBoxLayout* layout) override;
 };
 
-}  // namespace kelvaron::calc::space_checker::bolt_hole_spacing_checker
+}  // namespace kelvaron::calc::bolted::space_checker::bolt_hole_spacing_checker

@@ -3,15 +3,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "calculators/bolted/bolt_check_rows.h"
-#include "framework/window/list_bound.h"
 #include "core/common/count_bounds.h"
 #include "core/common/numbers.h"
 #include "framework/chart/plate_canvas.h"
+#include "framework/window/record_list.h"
 
 namespace kelvaron::calc::bolted::space_checker {
 
@@ -80,38 +78,45 @@ void HolePlateWindow::declare_force_direction(const QStringList& en, const QStri
 
 void HolePlateWindow::declare_editor_buttons()
 {
-    add_button("add_hole_button");
-    add_button("edit_hole_button");
-    add_button("delete_hole_button");
+    RecordListSpec list;
+    list.item = "hole";
+    list.label_key = "holes_list_label";
+    list.bound = kMaxBoltsInGroup;
+    list.items_en = "holes";
+    list.items_fa = "سوراخ";
+    list.empty_key = "error_no_holes_to_edit";
+    list.no_choice_key = "error_no_hole_selected";
+    list.label_style = "font-weight: bold;";
+    list.list_max_height = 130;
+    list.drawing = [this](QWidget* panel) {
+        plate_canvas = new PlateCanvas(panel);
+        plate_canvas->setMinimumSize(300, 260);
+        if (auto* title = plate_canvas->findChild<QLabel*>("plate_canvas_title")) title->setWordWrap(true);
+        return plate_canvas;
+    };
+    list.drawing_stretch = 1;
+    holes_editor_ = &record_list(holes, std::move(list))
+                         .reads([this] { return read_hole(); })
+                         .lines([this](int i) { return hole_line(i); })
+                         .after([this](ListChange change) {
+                             // The next hole starts at the origin; its diameter, type and
+                             // orientation stay.
+                             if (change != ListChange::Deleted) {
+                                 edit(x_coord)->setText("0");
+                                 edit(y_coord)->setText("0");
+                             }
+                             plot_plate();
+                         });
 }
 
 void HolePlateWindow::finish_editor()
 {
-    connect(buttons["add_hole_button"], &QPushButton::clicked, this, &HolePlateWindow::add_hole);
-    connect(buttons["edit_hole_button"], &QPushButton::clicked, this, &HolePlateWindow::edit_hole);
-    connect(buttons["delete_hole_button"], &QPushButton::clicked, this, &HolePlateWindow::delete_hole);
+    hole_list = holes_editor_->list;
+    hole_list_label = holes_editor_->label;
     editor_ready_ = true;
     update_hole_orientation();
     plot_plate();
     update_calculate_button();
-}
-
-void HolePlateWindow::fill_panel(PanelPart part, QVBoxLayout* layout)
-{
-    if (part != PanelPart::Middle) return;
-    hole_list_label = new QLabel(middle_panel);
-    hole_list_label->setObjectName("hole_list_label");
-    hole_list_label->setStyleSheet("font-weight: bold;");
-    layout->addWidget(hole_list_label);
-    hole_list = new QListWidget(middle_panel);
-    hole_list->setObjectName("hole_list");
-    hole_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    hole_list->setMaximumHeight(130);
-    layout->addWidget(hole_list);
-    plate_canvas = new PlateCanvas(middle_panel);
-    plate_canvas->setMinimumSize(300, 260);
-    if (auto* title = plate_canvas->findChild<QLabel*>("plate_canvas_title")) title->setWordWrap(true);
-    layout->addWidget(plate_canvas, 1);
 }
 
 void HolePlateWindow::update_calculate_button()
@@ -124,11 +129,9 @@ void HolePlateWindow::update_calculate_button()
 
 void HolePlateWindow::update_ui_texts()
 {
-    CalculatorWindow::update_ui_texts();
-    if (hole_list_label) hole_list_label->setText(t("holes_list_label"));
+    CalculatorWindow::update_ui_texts();  // the hole list's texts and lines with it
     if (!editor_ready_) return;
     update_hole_orientation();
-    update_hole_list();
     plot_plate();
 }
 
@@ -220,70 +223,18 @@ std::optional<core::HoleRecord> HolePlateWindow::read_hole()
 
 // ------------------------------------------------------------------ editing
 
-void HolePlateWindow::add_hole()
-{
-    if (static_cast<int>(holes.size()) >= kMaxBoltsInGroup) {
-        error_box(list_full_text(language, kMaxBoltsInGroup, "holes", "سوراخ"));
-        return;
-    }
-    const auto h = read_hole();
-    if (!h) return;
-    holes.push_back(*h);
-    update_hole_list();
-    edit(x_coord)->setText("0");
-    edit(y_coord)->setText("0");
-    plot_plate();
-}
+void HolePlateWindow::add_hole() { holes_editor_->add(); }
+void HolePlateWindow::edit_hole() { holes_editor_->edit(); }
+void HolePlateWindow::delete_hole() { holes_editor_->remove(); }
+void HolePlateWindow::update_hole_list() { holes_editor_->rebuild(); }
 
-void HolePlateWindow::edit_hole()
+QString HolePlateWindow::hole_line(int i) const
 {
-    if (holes.empty()) {
-        error_box(t("error_no_holes_to_edit"));
-        return;
-    }
-    const int row = hole_list->currentRow();
-    if (row < 0 || row >= static_cast<int>(holes.size())) {
-        error_box(t("error_no_hole_selected"));
-        return;
-    }
-    const auto h = read_hole();
-    if (!h) return;
-    holes[static_cast<std::size_t>(row)] = *h;
-    update_hole_list();
-    edit(x_coord)->setText("0");
-    edit(y_coord)->setText("0");
-    plot_plate();
-}
-
-void HolePlateWindow::delete_hole()
-{
-    if (holes.empty()) {
-        error_box(t("error_no_holes_to_edit"));
-        return;
-    }
-    const int row = hole_list->currentRow();
-    if (row < 0 || row >= static_cast<int>(holes.size())) {
-        error_box(t("error_no_hole_selected"));
-        return;
-    }
-    holes.erase(holes.begin() + row);
-    update_hole_list();
-    plot_plate();
-}
-
-void HolePlateWindow::update_hole_list()
-{
-    hole_list->clear();
-    const QStringList types = tl("hole_types"), orientations = tl("hole_orientations");
-    for (std::size_t i = 0; i < holes.size(); ++i) {
-        const core::HoleRecord& h = holes[i];
-        hole_list->addItem(QString("Hole %1: x=%2, y=%3, %4%5 mm, Type=%6, Orient=%7")
-                               .arg(i + 1)
-                               .arg(num(h.x), num(h.y), diameter_tag(), num(h.db),
-                                    types.value(static_cast<int>(h.type)),
-                                    orientations.value(static_cast<int>(h.orientation))));
-    }
-    hole_list->setCurrentRow(-1);
+    const core::HoleRecord& h = holes[static_cast<std::size_t>(i)];
+    return QString("Hole %1: x=%2, y=%3, %4%5 mm, Type=%6, Orient=%7")
+        .arg(i + 1)
+        .arg(num(h.x), num(h.y), diameter_tag(), num(h.db), tl("hole_types").value(static_cast<int>(h.type)),
+             tl("hole_orientations").value(static_cast<int>(h.orientation)));
 }
 
 void HolePlateWindow::plot_plate()

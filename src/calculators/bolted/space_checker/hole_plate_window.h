@@ -29,6 +29,7 @@ public:
     // The plate as last read and checked.
     double plate_width = 100.0, plate_height = 50.0, plate_thickness = 10.0;
 
+    // The hole list's widgets (the base's record list) and the drawing under it.
     QListWidget* hole_list = nullptr;
     QLabel* hole_list_label = nullptr;
     ui::PlateCanvas* plate_canvas = nullptr;
@@ -38,6 +39,7 @@ public:
     ui::OptionField hole_type, hole_orientation, force_direction;
 
 public Q_SLOTS:
+    // The hole list's Add, Edit and Delete; the list again from `holes`.
     void add_hole();
     void edit_hole();
     void delete_hole();
@@ -54,9 +56,10 @@ protected:
     void declare_plate();
     void declare_hole_fields();  // hole diameter, type, orientation, x, y
     void declare_force_direction(const QStringList& en, const QStringList& fa);
-    // Add, Edit, Delete (further buttons above Calculate).
+    // The hole list with Add, Edit, Delete (further buttons above Calculate)
+    // and the drawing under it.
     void declare_editor_buttons();
-    // After build(): connects the buttons, disables the orientation and draws.
+    // After build(): disables the orientation and draws.
     void finish_editor();
 
     // The number in `field`, or nothing after the box naming the field.
@@ -74,11 +77,11 @@ protected:
     kelvaron::bolted::ForceDirection chosen_force() const;
 
     void option_changed(const QString& name, int index) override;
-    void fill_panel(ui::PanelPart part, QVBoxLayout* layout) override;
-    std::vector<ui::ResultRow> compute(const ui::Inputs&) override { return {}; }
 
 private:
     std::optional<kelvaron::bolted::HoleRecord> read_hole();
+    QString hole_line(int i) const;
+    ui::RecordList<kelvaron::bolted::HoleRecord>* holes_editor_ = nullptr;
     bool editor_ready_ = false;
 };
 

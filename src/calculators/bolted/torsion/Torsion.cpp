@@ -2,10 +2,10 @@
 
 #include "framework/registry.h"
 
-namespace kelvaron::calc::torsion::torsion {
+namespace kelvaron::calc::bolted::torsion::torsion {
 
 Torsion::Torsion() : TorsionGroupWindow("Connection/Bolt/Torsion", bolted::bolt_group::GroupVariant::Torsion) {}
 
-}  // namespace kelvaron::calc::torsion::torsion
+}  // namespace kelvaron::calc::bolted::torsion::torsion
 
-KELVARON_REGISTER_WINDOW("Connection/Bolt/Torsion", "Torsion", "Torsion", kelvaron::calc::torsion::torsion::Torsion)
+KELVARON_REGISTER_WINDOW("Connection/Bolt/Torsion", "Torsion", "Torsion", kelvaron::calc::bolted::torsion::torsion::Torsion)

@@ -4,7 +4,7 @@
 // resistance rows are held, and saved, as numbers.
 #include "calculators/bolted/bolt_group/torsion_group_window.h"
 
-namespace kelvaron::calc::torsion::torsion {
+namespace kelvaron::calc::bolted::torsion::torsion {
 
 class Torsion : public bolted::bolt_group::TorsionGroupWindow {
     Q_OBJECT
@@ -12,4 +12,4 @@ public:
     Torsion();
 };
 
-}  // namespace kelvaron::calc::torsion::torsion
+}  // namespace kelvaron::calc::bolted::torsion::torsion

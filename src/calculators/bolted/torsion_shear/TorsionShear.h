@@ -4,7 +4,7 @@
 // plane, Fn = 0.45 Fu), by the elastic method.
 #include "calculators/bolted/bolt_group/torsion_group_window.h"
 
-namespace kelvaron::calc::torsion_shear::torsion_shear {
+namespace kelvaron::calc::bolted::torsion_shear::torsion_shear {
 
 class TorsionShear : public bolted::bolt_group::TorsionGroupWindow {
     Q_OBJECT
@@ -12,4 +12,4 @@ public:
     TorsionShear();
 };
 
-}  // namespace kelvaron::calc::torsion_shear::torsion_shear
+}  // namespace kelvaron::calc::bolted::torsion_shear::torsion_shear

@@ -4,14 +4,14 @@
 #include "calculators/braced/chevron/designer_window.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::chevron::main {
+namespace kelvaron::calc::braced::chevron::main {
 
 class ChevronBraceApp : public DesignerWindow {
 public:
     ChevronBraceApp() : DesignerWindow(std::nullopt, QStringLiteral("Chevron Brace Design")) {}
 };
 
-}  // namespace kelvaron::calc::chevron::main
+}  // namespace kelvaron::calc::braced::chevron::main
 
 KELVARON_REGISTER_WINDOW("SeismicChapter/Brace/CBF", "main", "ChevronBraceApp",
-                         kelvaron::calc::chevron::main::ChevronBraceApp)
+                         kelvaron::calc::braced::chevron::main::ChevronBraceApp)

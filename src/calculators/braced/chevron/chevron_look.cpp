@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QWidget>
 
-namespace kelvaron::calc::chevron::look {
+namespace kelvaron::calc::braced::chevron::look {
 
 // Header letters are dark on the light blue: white on it reads 2.0 : 1.
 QString style_sheet()
@@ -54,4 +54,4 @@ void apply(QWidget* widget)
     widget->setFont(QFont(QStringLiteral("Arial"), 11));
 }
 
-}  // namespace kelvaron::calc::chevron::look
+}  // namespace kelvaron::calc::braced::chevron::look

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace kelvaron::calc::chevron::look {
+namespace kelvaron::calc::braced::chevron::look {
 
 // The property (true) of the floor buttons (Floors tab and copy window),
 // drawn in the floor-button colours.
@@ -16,4 +16,4 @@ QString style_sheet();
 // Sets the style sheet and the Arial 11 font on the widget.
 void apply(QWidget* widget);
 
-}  // namespace kelvaron::calc::chevron::look
+}  // namespace kelvaron::calc::braced::chevron::look

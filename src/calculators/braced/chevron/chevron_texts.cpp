@@ -5,7 +5,7 @@
 
 #include "core/common/numbers.h"
 
-namespace kelvaron::calc::chevron::texts {
+namespace kelvaron::calc::braced::chevron::texts {
 
 namespace {
 QString index_text(const RuleError& e)
@@ -14,7 +14,7 @@ QString index_text(const RuleError& e)
 }
 }  // namespace
 
-QString record_text(const braced::Number& value)
+QString record_text(const kelvaron::braced::Number& value)
 {
     if (!value || !std::isfinite(*value)) return QString();
     return QString::fromStdString(format_shortest(*value));
@@ -44,53 +44,53 @@ ITEMS(lateral_system_items, QString::fromUtf8("Steel Moment Frame (\u03A90=3)"),
       QString::fromUtf8("Steel Braced Frame (\u03A90=2)"), QString::fromUtf8("Dual/Combined System (\u03A90=2.5)"))
 #undef ITEMS
 
-QString text_of(braced::SupportType v) { return support_items()[v == braced::SupportType::PinnedPinned ? 0 : 1]; }
-QString text_of(braced::SystemType v) { return system_items()[v == braced::SystemType::OCBF ? 0 : 1]; }
-QString text_of(braced::BraceType v)
+QString text_of(kelvaron::braced::SupportType v) { return support_items()[v == kelvaron::braced::SupportType::PinnedPinned ? 0 : 1]; }
+QString text_of(kelvaron::braced::SystemType v) { return system_items()[v == kelvaron::braced::SystemType::OCBF ? 0 : 1]; }
+QString text_of(kelvaron::braced::BraceType v)
 {
     switch (v) {
-    case braced::BraceType::V: return brace_type_items()[0];
-    case braced::BraceType::InvertV: return brace_type_items()[1];
-    case braced::BraceType::ModifyBrace: return brace_type_items()[2];
+    case kelvaron::braced::BraceType::V: return brace_type_items()[0];
+    case kelvaron::braced::BraceType::InvertV: return brace_type_items()[1];
+    case kelvaron::braced::BraceType::ModifyBrace: return brace_type_items()[2];
     }
     return QString();
 }
-QString text_of(braced::ModifyRole v)
+QString text_of(kelvaron::braced::ModifyRole v)
 {
     switch (v) {
-    case braced::ModifyRole::None: return QString();
-    case braced::ModifyRole::Lower: return role_items()[0];
-    case braced::ModifyRole::Upper: return role_items()[1];
+    case kelvaron::braced::ModifyRole::None: return QString();
+    case kelvaron::braced::ModifyRole::Lower: return role_items()[0];
+    case kelvaron::braced::ModifyRole::Upper: return role_items()[1];
     }
     return QString();
 }
-QString text_of(braced::InputType v)
+QString text_of(kelvaron::braced::InputType v)
 {
     switch (v) {
-    case braced::InputType::Manual: return QStringLiteral("Manual");
-    case braced::InputType::SingleAngle: return input_type_items()[0];
-    case braced::InputType::BoxHSS: return input_type_items()[1];
-    case braced::InputType::ISection: return input_type_items()[2];
-    case braced::InputType::Channel: return input_type_items()[3];
+    case kelvaron::braced::InputType::Manual: return QStringLiteral("Manual");
+    case kelvaron::braced::InputType::SingleAngle: return input_type_items()[0];
+    case kelvaron::braced::InputType::BoxHSS: return input_type_items()[1];
+    case kelvaron::braced::InputType::ISection: return input_type_items()[2];
+    case kelvaron::braced::InputType::Channel: return input_type_items()[3];
     }
     return QString();
 }
-QString text_of(braced::AngleLeg v) { return connection_items()[v == braced::AngleLeg::LongerLeg ? 0 : 1]; }
-QString text_of(braced::Axis v) { return axis_items()[v == braced::Axis::X ? 0 : 1]; }
-QString text_of(braced::QuType v) { return qu_type_items()[v == braced::QuType::Direct ? 0 : 1]; }
-QString text_of(braced::LengthMode v) { return length_mode_items()[v == braced::LengthMode::Automatic ? 0 : 1]; }
-QString text_of(braced::LoadCombinationMode v)
+QString text_of(kelvaron::braced::AngleLeg v) { return connection_items()[v == kelvaron::braced::AngleLeg::LongerLeg ? 0 : 1]; }
+QString text_of(kelvaron::braced::Axis v) { return axis_items()[v == kelvaron::braced::Axis::X ? 0 : 1]; }
+QString text_of(kelvaron::braced::QuType v) { return qu_type_items()[v == kelvaron::braced::QuType::Direct ? 0 : 1]; }
+QString text_of(kelvaron::braced::LengthMode v) { return length_mode_items()[v == kelvaron::braced::LengthMode::Automatic ? 0 : 1]; }
+QString text_of(kelvaron::braced::LoadCombinationMode v)
 {
     switch (v) {
-    case braced::LoadCombinationMode::ManualInput: return load_mode_items()[0];
-    case braced::LoadCombinationMode::WithoutVertical: return load_mode_items()[1];
-    case braced::LoadCombinationMode::WithVertical: return load_mode_items()[2];
+    case kelvaron::braced::LoadCombinationMode::ManualInput: return load_mode_items()[0];
+    case kelvaron::braced::LoadCombinationMode::WithoutVertical: return load_mode_items()[1];
+    case kelvaron::braced::LoadCombinationMode::WithVertical: return load_mode_items()[2];
     }
     return QString();
 }
-QString text_of(braced::SystemTypeMode v)
+QString text_of(kelvaron::braced::SystemTypeMode v)
 {
-    return v == braced::SystemTypeMode::Same ? QStringLiteral("Same System") : QStringLiteral("Different Systems");
+    return v == kelvaron::braced::SystemTypeMode::Same ? QStringLiteral("Same System") : QStringLiteral("Different Systems");
 }
 QString text_of(seismic::EarthquakeType v)
 {
@@ -113,9 +113,9 @@ QString section_type_text(double ry)
     return QString::fromStdString(format_shortest(ry));
 }
 
-QString warning_text(const braced::Warning& w)
+QString warning_text(const kelvaron::braced::Warning& w)
 {
-    using K = braced::WarningKind;
+    using K = kelvaron::braced::WarningKind;
     auto v = [&w](std::size_t i) { return i < w.values.size() ? two(w.values[i]) : two(0); };
     auto whole = [&w](std::size_t i) {
         return i < w.values.size() ? QString::number(static_cast<long long>(w.values[i])) : QStringLiteral("0");
@@ -172,7 +172,7 @@ QString warning_text(const braced::Warning& w)
                                  "طبقه %1 = lower، طبقه %2 = upper")
             .arg(whole(0), whole(1));
     }
-    return QString::fromStdString(std::string(braced::warning_code(w.kind)));
+    return QString::fromStdString(std::string(kelvaron::braced::warning_code(w.kind)));
 }
 
 QString failure_text(const RuleError& e)
@@ -214,14 +214,14 @@ QString failure_of(const std::exception& e)
 QString floor_list_full_text()
 {
     return QString::fromUtf8("فهرست طبقات حداکثر %1 طبقه دارد؛ برای افزودن طبقه\u200cای دیگر، ابتدا یکی را حذف کنید.")
-        .arg(braced::kMaxFloors);
+        .arg(kelvaron::braced::kMaxFloors);
 }
 
 QString copy_count_refusal(int room)
 {
     return QString::fromUtf8("«تعداد طبقات مشابه» باید عدد صحیحی از 1 تا %1 باشد (فهرست حداکثر %2 طبقه دارد).")
         .arg(room)
-        .arg(braced::kMaxFloors);
+        .arg(kelvaron::braced::kMaxFloors);
 }
 
 QString state_text(compression::BucklingState s)
@@ -234,4 +234,4 @@ QString state_text(compression::BucklingState s)
     return QString();
 }
 
-}  // namespace kelvaron::calc::chevron::texts
+}  // namespace kelvaron::calc::braced::chevron::texts

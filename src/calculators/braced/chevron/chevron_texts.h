@@ -12,11 +12,11 @@
 #include "core/common/rule_error.h"
 #include "core/compression/flexural_buckling.h"
 
-namespace kelvaron::calc::chevron::texts {
+namespace kelvaron::calc::braced::chevron::texts {
 
 // A number as its record text: the shortest form that reads back the same,
 // with at least one decimal ("360.0", "5630.5"); empty for none.
-QString record_text(const braced::Number& value);
+QString record_text(const kelvaron::braced::Number& value);
 // Two decimals ("5630.50").
 QString two(double value);
 
@@ -35,24 +35,24 @@ const QStringList& load_mode_items();      // "Manual Input", "Without Vertical 
 const QStringList& earthquake_items();     // "With Ω0", "Without Ω0"
 const QStringList& lateral_system_items(); // "Steel Moment Frame (Ω0=3)", ...
 
-QString text_of(braced::SupportType v);
-QString text_of(braced::SystemType v);
-QString text_of(braced::BraceType v);
-QString text_of(braced::ModifyRole v);  // empty for None
-QString text_of(braced::InputType v);   // "Manual" for Manual
-QString text_of(braced::AngleLeg v);
-QString text_of(braced::Axis v);
-QString text_of(braced::QuType v);
-QString text_of(braced::LengthMode v);
-QString text_of(braced::LoadCombinationMode v);
-QString text_of(braced::SystemTypeMode v);  // "Same System", "Different Systems"
+QString text_of(kelvaron::braced::SupportType v);
+QString text_of(kelvaron::braced::SystemType v);
+QString text_of(kelvaron::braced::BraceType v);
+QString text_of(kelvaron::braced::ModifyRole v);  // empty for None
+QString text_of(kelvaron::braced::InputType v);   // "Manual" for Manual
+QString text_of(kelvaron::braced::AngleLeg v);
+QString text_of(kelvaron::braced::Axis v);
+QString text_of(kelvaron::braced::QuType v);
+QString text_of(kelvaron::braced::LengthMode v);
+QString text_of(kelvaron::braced::LoadCombinationMode v);
+QString text_of(kelvaron::braced::SystemTypeMode v);  // "Same System", "Different Systems"
 QString text_of(seismic::EarthquakeType v);
 QString text_of(seismic::LateralSystem v);
 // "1.15", "1.20", "1.25" for the three ratios, else the shortest form.
 QString section_type_text(double ry);
 
 // The Persian text of a computed warning.
-QString warning_text(const braced::Warning& w);
+QString warning_text(const kelvaron::braced::Warning& w);
 
 // The message of a refusal of the storey list or of a rule, in the
 // designer's words; the code itself for one it does not know.
@@ -61,7 +61,7 @@ QString failure_text(const RuleError& e);
 // lack of memory, else its own words.
 QString failure_of(const std::exception& e);
 
-// The refusals of the storey list's length (braced::kMaxFloors storeys):
+// The refusals of the storey list's length (kelvaron::braced::kMaxFloors storeys):
 // a full list, and a copy count that is no whole number from 1 to `room`.
 QString floor_list_full_text();
 QString copy_count_refusal(int room);
@@ -69,4 +69,4 @@ QString copy_count_refusal(int room);
 // The Persian name of a buckling state.
 QString state_text(compression::BucklingState s);
 
-}  // namespace kelvaron::calc::chevron::texts
+}  // namespace kelvaron::calc::braced::chevron::texts

@@ -7,15 +7,15 @@
 #include "calculators/braced/chevron/results_pane.h"
 #include "framework/bar_holder.h"
 
-namespace kelvaron::calc::chevron {
+namespace kelvaron::calc::braced::chevron {
 
 namespace {
 constexpr int kInputPaneLeastWidth = 300;
 constexpr int kPaneMargin = 10;
 }  // namespace
 
-DesignerWindow::DesignerWindow(std::optional<braced::BraceType> fixed_type, const QString& title)
-    : data_manager(fixed_type.value_or(braced::BraceType::V))
+DesignerWindow::DesignerWindow(std::optional<kelvaron::braced::BraceType> fixed_type, const QString& title)
+    : data_manager(fixed_type.value_or(kelvaron::braced::BraceType::V))
 {
     setObjectName("chevron_designer");
     setWindowTitle(title);
@@ -43,4 +43,4 @@ DesignerWindow::~DesignerWindow()
     delete centralWidget();
 }
 
-}  // namespace kelvaron::calc::chevron
+}  // namespace kelvaron::calc::braced::chevron

@@ -11,7 +11,7 @@
 
 #include "core/braced/floor_record.h"
 
-namespace kelvaron::calc::chevron {
+namespace kelvaron::calc::braced::chevron {
 
 namespace input_pane {
 class InputModule;
@@ -24,12 +24,12 @@ class DesignerWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `fixed_type`: the one arrangement of every storey, or none (free).
-    DesignerWindow(std::optional<braced::BraceType> fixed_type, const QString& title);
+    DesignerWindow(std::optional<kelvaron::braced::BraceType> fixed_type, const QString& title);
     ~DesignerWindow() override;
 
-    braced::DataManager data_manager;
+    kelvaron::braced::DataManager data_manager;
     input_pane::InputModule* input_module = nullptr;
     results_pane::VisualizationModule* visualization_module = nullptr;
 };
 
-}  // namespace kelvaron::calc::chevron
+}  // namespace kelvaron::calc::braced::chevron

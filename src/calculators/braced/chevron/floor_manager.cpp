@@ -19,7 +19,7 @@
 #include "framework/dialogs.h"
 #include "framework/window/selector_box.h"
 
-namespace kelvaron::calc::chevron::input_pane {
+namespace kelvaron::calc::braced::chevron::input_pane {
 
 namespace {
 
@@ -35,64 +35,64 @@ QPushButton* floor_button(const QString& text, const QString& name, QWidget* par
 
 // The properties of the copy window: section, key, caption.
 struct Property {
-    braced::RecordSection section;
+    kelvaron::braced::RecordSection section;
     const char* section_name;
     const char* key;
     const char* caption;
 };
 const Property kProperties[] = {
-    {braced::RecordSection::Brace, "brace", "SupportType", "Support Type"},
-    {braced::RecordSection::Brace, "brace", "SystemBraceType", "Brace System Type"},
-    {braced::RecordSection::Brace, "brace", "BraceType", "Brace Type"},
-    {braced::RecordSection::Brace, "brace", "modify_brace_role", "Modify Brace Role"},
-    {braced::RecordSection::Brace, "brace", "InputType", "Input Type"},
-    {braced::RecordSection::Brace, "brace", "SectionType", "Section Type (Ry)"},
-    {braced::RecordSection::Brace, "brace", "ConnectionType", "Connection Type"},
-    {braced::RecordSection::Brace, "brace", "Fy", "Fy (MPa)"},
-    {braced::RecordSection::Brace, "brace", "Ag", "Ag (mm²)"},
-    {braced::RecordSection::Brace, "brace", "Pn", "Pn (kN)"},
-    {braced::RecordSection::Brace, "brace", "K", "K"},
-    {braced::RecordSection::Brace, "brace", "E", "E (MPa)"},
-    {braced::RecordSection::Brace, "brace", "Ix", "Ix (mm⁴)"},
-    {braced::RecordSection::Brace, "brace", "Iy", "Iy (mm⁴)"},
-    {braced::RecordSection::Brace, "brace", "rx", "rx (mm)"},
-    {braced::RecordSection::Brace, "brace", "ry", "ry (mm)"},
-    {braced::RecordSection::Brace, "brace", "bl", "bl (mm)"},
-    {braced::RecordSection::Brace, "brace", "bs", "bs (mm)"},
-    {braced::RecordSection::Brace, "brace", "t_box", "t (mm)"},
-    {braced::RecordSection::Brace, "brace", "hw", "hw (mm)"},
-    {braced::RecordSection::Brace, "brace", "tw", "tw (mm)"},
-    {braced::RecordSection::Beam, "beam", "h", "Column Height (mm)"},
-    {braced::RecordSection::Beam, "beam", "L_beam", "Beam Length (mm)"},
-    {braced::RecordSection::Beam, "beam", "Z_b", "Z_b (mm³)"},
-    {braced::RecordSection::Beam, "beam", "F_yb", "F_yb (MPa)"},
-    {braced::RecordSection::Beam, "beam", "quType", "qu Type"},
-    {braced::RecordSection::Beam, "beam", "qu", "qu (kN/m)"},
-    {braced::RecordSection::Beam, "beam", "qD", "qD (kN/m)"},
-    {braced::RecordSection::Beam, "beam", "qL", "qL (kN/m)"},
-    {braced::RecordSection::Beam, "beam", "qS", "qS (kN/m)"},
-    {braced::RecordSection::Beam, "beam", "L_brace_mode", "L_brace Mode"},
-    {braced::RecordSection::Beam, "beam", "L_brace", "L_brace (mm)"},
-    {braced::RecordSection::Loads, "loads", "LoadCombinationMode", "Load Combination Mode"},
-    {braced::RecordSection::Loads, "loads", "SystemTypeMode", "System Type Mode"},
-    {braced::RecordSection::Loads, "loads", "EarthquakeType", "Earthquake Type"},
-    {braced::RecordSection::Loads, "loads", "SystemTypeX", "System Type X"},
-    {braced::RecordSection::Loads, "loads", "SystemTypeY", "System Type Y"},
-    {braced::RecordSection::Loads, "loads", "Pu_compression", "Pu Compression (kN)"},
-    {braced::RecordSection::Loads, "loads", "Pu_tension", "Pu Tension (kN)"},
-    {braced::RecordSection::Loads, "loads", "D", "D (kN)"},
-    {braced::RecordSection::Loads, "loads", "L_load", "L_load (kN)"},
-    {braced::RecordSection::Loads, "loads", "S", "S (kN)"},
-    {braced::RecordSection::Loads, "loads", "Ex", "Ex (kN)"},
-    {braced::RecordSection::Loads, "loads", "Ey", "Ey (kN)"},
-    {braced::RecordSection::Loads, "loads", "Ev", "Ev (kN)"},
+    {kelvaron::braced::RecordSection::Brace, "brace", "SupportType", "Support Type"},
+    {kelvaron::braced::RecordSection::Brace, "brace", "SystemBraceType", "Brace System Type"},
+    {kelvaron::braced::RecordSection::Brace, "brace", "BraceType", "Brace Type"},
+    {kelvaron::braced::RecordSection::Brace, "brace", "modify_brace_role", "Modify Brace Role"},
+    {kelvaron::braced::RecordSection::Brace, "brace", "InputType", "Input Type"},
+    {kelvaron::braced::RecordSection::Brace, "brace", "SectionType", "Section Type (Ry)"},
+    {kelvaron::braced::RecordSection::Brace, "brace", "ConnectionType", "Connection Type"},
+    {kelvaron::braced::RecordSection::Brace, "brace", "Fy", "Fy (MPa)"},
+    {kelvaron::braced::RecordSection::Brace, "brace", "Ag", "Ag (mm²)"},
+    {kelvaron::braced::RecordSection::Brace, "brace", "Pn", "Pn (kN)"},
+    {kelvaron::braced::RecordSection::Brace, "brace", "K", "K"},
+    {kelvaron::braced::RecordSection::Brace, "brace", "E", "E (MPa)"},
+    {kelvaron::braced::RecordSection::Brace, "brace", "Ix", "Ix (mm⁴)"},
+    {kelvaron::braced::RecordSection::Brace, "brace", "Iy", "Iy (mm⁴)"},
+    {kelvaron::braced::RecordSection::Brace, "brace", "rx", "rx (mm)"},
+    {kelvaron::braced::RecordSection::Brace, "brace", "ry", "ry (mm)"},
+    {kelvaron::braced::RecordSection::Brace, "brace", "bl", "bl (mm)"},
+    {kelvaron::braced::RecordSection::Brace, "brace", "bs", "bs (mm)"},
+    {kelvaron::braced::RecordSection::Brace, "brace", "t_box", "t (mm)"},
+    {kelvaron::braced::RecordSection::Brace, "brace", "hw", "hw (mm)"},
+    {kelvaron::braced::RecordSection::Brace, "brace", "tw", "tw (mm)"},
+    {kelvaron::braced::RecordSection::Beam, "beam", "h", "Column Height (mm)"},
+    {kelvaron::braced::RecordSection::Beam, "beam", "L_beam", "Beam Length (mm)"},
+    {kelvaron::braced::RecordSection::Beam, "beam", "Z_b", "Z_b (mm³)"},
+    {kelvaron::braced::RecordSection::Beam, "beam", "F_yb", "F_yb (MPa)"},
+    {kelvaron::braced::RecordSection::Beam, "beam", "quType", "qu Type"},
+    {kelvaron::braced::RecordSection::Beam, "beam", "qu", "qu (kN/m)"},
+    {kelvaron::braced::RecordSection::Beam, "beam", "qD", "qD (kN/m)"},
+    {kelvaron::braced::RecordSection::Beam, "beam", "qL", "qL (kN/m)"},
+    {kelvaron::braced::RecordSection::Beam, "beam", "qS", "qS (kN/m)"},
+    {kelvaron::braced::RecordSection::Beam, "beam", "L_brace_mode", "L_brace Mode"},
+    {kelvaron::braced::RecordSection::Beam, "beam", "L_brace", "L_brace (mm)"},
+    {kelvaron::braced::RecordSection::Loads, "loads", "LoadCombinationMode", "Load Combination Mode"},
+    {kelvaron::braced::RecordSection::Loads, "loads", "SystemTypeMode", "System Type Mode"},
+    {kelvaron::braced::RecordSection::Loads, "loads", "EarthquakeType", "Earthquake Type"},
+    {kelvaron::braced::RecordSection::Loads, "loads", "SystemTypeX", "System Type X"},
+    {kelvaron::braced::RecordSection::Loads, "loads", "SystemTypeY", "System Type Y"},
+    {kelvaron::braced::RecordSection::Loads, "loads", "Pu_compression", "Pu Compression (kN)"},
+    {kelvaron::braced::RecordSection::Loads, "loads", "Pu_tension", "Pu Tension (kN)"},
+    {kelvaron::braced::RecordSection::Loads, "loads", "D", "D (kN)"},
+    {kelvaron::braced::RecordSection::Loads, "loads", "L_load", "L_load (kN)"},
+    {kelvaron::braced::RecordSection::Loads, "loads", "S", "S (kN)"},
+    {kelvaron::braced::RecordSection::Loads, "loads", "Ex", "Ex (kN)"},
+    {kelvaron::braced::RecordSection::Loads, "loads", "Ey", "Ey (kN)"},
+    {kelvaron::braced::RecordSection::Loads, "loads", "Ev", "Ev (kN)"},
 };
 
 // Leaves a property out of a copy: a number becomes "not set", an option
 // takes the value of the designer's default storey.
-void clear_property(braced::FloorRecord& r, const Property& p, const braced::FloorRecord& defaults)
+void clear_property(kelvaron::braced::FloorRecord& r, const Property& p, const kelvaron::braced::FloorRecord& defaults)
 {
-    if (braced::Number* n = braced::number_field(r, p.section, p.key)) {
+    if (kelvaron::braced::Number* n = kelvaron::braced::number_field(r, p.section, p.key)) {
         *n = std::nullopt;
         return;
     }
@@ -100,7 +100,7 @@ void clear_property(braced::FloorRecord& r, const Property& p, const braced::Flo
     if (key == "SupportType") r.brace.support = defaults.brace.support;
     else if (key == "SystemBraceType") r.brace.system = defaults.brace.system;
     else if (key == "BraceType") r.brace.brace_type = defaults.brace.brace_type;
-    else if (key == "modify_brace_role") r.brace.modify_role = braced::ModifyRole::None;
+    else if (key == "modify_brace_role") r.brace.modify_role = kelvaron::braced::ModifyRole::None;
     else if (key == "InputType") r.brace.input_type = defaults.brace.input_type;
     else if (key == "SectionType") r.brace.section_type = defaults.brace.section_type;
     else if (key == "ConnectionType") r.brace.connection = defaults.brace.connection;
@@ -177,9 +177,9 @@ void FloorManager::update_floors_table()
         floors_table->setRowCount(0);
         const auto& floors = pane_->data_manager.floors();
         for (int i = 0; i < int(floors.size()); ++i) {
-            const braced::FloorRecord& f = floors[size_t(i)];
-            const bool modify = f.brace.brace_type == braced::BraceType::ModifyBrace;
-            const auto stored = [](const braced::Number& v) {
+            const kelvaron::braced::FloorRecord& f = floors[size_t(i)];
+            const bool modify = f.brace.brace_type == kelvaron::braced::BraceType::ModifyBrace;
+            const auto stored = [](const kelvaron::braced::Number& v) {
                 return v ? texts::record_text(v) : QStringLiteral("N/A");
             };
             const QStringList cells{
@@ -223,8 +223,8 @@ void FloorManager::add_floor()
             QString::fromUtf8("طبقه جدید بعد از کدام طبقه قرار گیرد؟ (0 تا %1, 0 برای ابتدا)").arg(count), count, 0,
             count);
         if (!answer) return;
-        braced::FloorRecord record =
-            braced::new_floor_template(pane_->fixed_type.value_or(pane_->data_manager.default_type()));
+        kelvaron::braced::FloorRecord record =
+            kelvaron::braced::new_floor_template(pane_->fixed_type.value_or(pane_->data_manager.default_type()));
         pane_->data_manager.insert_floor(*answer, record);
         list_changed(*answer + 1);
     } catch (const std::exception& e) {
@@ -239,9 +239,9 @@ void FloorManager::edit_floor()
     if (!index) return;
     try {
         pane_->load_floor_data(*index);
-        braced::FloorRecord record = pane_->data_manager.floor(*index);
-        if (record.beam.L_brace_mode == braced::LengthMode::Automatic) {
-            const auto length = braced::automatic_brace_length(record.beam.h.value_or(0), record.beam.L_beam.value_or(0));
+        kelvaron::braced::FloorRecord record = pane_->data_manager.floor(*index);
+        if (record.beam.L_brace_mode == kelvaron::braced::LengthMode::Automatic) {
+            const auto length = kelvaron::braced::automatic_brace_length(record.beam.h.value_or(0), record.beam.L_beam.value_or(0));
             if (length) {
                 record.beam.L_brace = std::round(*length * 100.0) / 100.0;
                 pane_->data_manager.update_floor(*index, record);
@@ -367,7 +367,7 @@ CopyFloorWindow::CopyFloorWindow(InputModule* pane, QWidget* owner) : QWidget(ow
 void CopyFloorWindow::confirm_copy()
 {
     const QString prefix = QString::fromUtf8("خطا در کپی کردن طبقات: ");
-    braced::DataManager& dm = pane_->data_manager;
+    kelvaron::braced::DataManager& dm = pane_->data_manager;
     try {
         const int s = source->currentText().toInt() - 1;
         const int room = dm.room();
@@ -390,14 +390,14 @@ void CopyFloorWindow::confirm_copy()
                              QString::fromUtf8("محل درج باید بین 0 و %1 باشد").arg(floors));
             return;
         }
-        braced::FloorRecord copy = dm.floor(s);
-        const braced::FloorRecord defaults =
-            braced::default_floor(pane_->fixed_type.value_or(dm.default_type()));
+        kelvaron::braced::FloorRecord copy = dm.floor(s);
+        const kelvaron::braced::FloorRecord defaults =
+            kelvaron::braced::default_floor(pane_->fixed_type.value_or(dm.default_type()));
         for (const Property& prop : kProperties)
             if (!properties[QString::fromLatin1(prop.section_name) + "/" + QString::fromLatin1(prop.key)]->isChecked())
                 clear_property(copy, prop, defaults);
-        braced::DataManager::check_record(copy);
-        if (copy.beam.L_brace_mode == braced::LengthMode::Manual) {
+        kelvaron::braced::DataManager::check_record(copy);
+        if (copy.beam.L_brace_mode == kelvaron::braced::LengthMode::Manual) {
             if (!copy.beam.L_brace) {
                 ui::show_message(this, ui::BoxKind::Critical, "Error",
                                  QString::fromUtf8("مقدار L_brace نامعتبر است: ") + "N/A");
@@ -410,8 +410,8 @@ void CopyFloorWindow::confirm_copy()
             }
             copy.beam.L_brace = std::round(*copy.beam.L_brace * 100.0) / 100.0;
         } else {
-            const auto length = braced::automatic_brace_length(*copy.beam.h, *copy.beam.L_beam);
-            copy.beam.L_brace = length ? braced::Number(std::round(*length * 100.0) / 100.0) : braced::Number();
+            const auto length = kelvaron::braced::automatic_brace_length(*copy.beam.h, *copy.beam.L_beam);
+            copy.beam.L_brace = length ? kelvaron::braced::Number(std::round(*length * 100.0) / 100.0) : kelvaron::braced::Number();
         }
         // All the copies or none: the list is built apart and then taken.
         dm.insert_floors(p, copy, n);
@@ -422,4 +422,4 @@ void CopyFloorWindow::confirm_copy()
     }
 }
 
-}  // namespace kelvaron::calc::chevron::input_pane
+}  // namespace kelvaron::calc::braced::chevron::input_pane

@@ -8,7 +8,7 @@
 #include "framework/chart/chart_drawing.h"
 #include "framework/chart/chart_view.h"
 
-namespace kelvaron::calc::chevron::frame_drawing {
+namespace kelvaron::calc::braced::chevron::frame_drawing {
 
 namespace {
 
@@ -254,4 +254,4 @@ void render(const Drawing& drawing, ui::ChartView& view)
     view.remember_view();
 }
 
-}  // namespace kelvaron::calc::chevron::frame_drawing
+}  // namespace kelvaron::calc::braced::chevron::frame_drawing

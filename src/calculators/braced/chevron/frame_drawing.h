@@ -27,7 +27,7 @@ namespace kelvaron::ui {
 class ChartView;
 }
 
-namespace kelvaron::calc::chevron::frame_drawing {
+namespace kelvaron::calc::braced::chevron::frame_drawing {
 
 // One storey as the drawing sees it (the cache of floor dimensions).
 struct CachedFloor {
@@ -100,4 +100,4 @@ Drawing draw_one_floor(const std::vector<CachedFloor>& floors, int floor_number,
 // scale with no ticks, labels or grid, and repaints.
 void render(const Drawing& drawing, ui::ChartView& view);
 
-}  // namespace kelvaron::calc::chevron::frame_drawing
+}  // namespace kelvaron::calc::braced::chevron::frame_drawing

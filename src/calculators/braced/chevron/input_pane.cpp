@@ -27,10 +27,10 @@
 #include "framework/window/guide_picture.h"
 #include "framework/window/selector_box.h"
 
-namespace kelvaron::calc::chevron::input_pane {
+namespace kelvaron::calc::braced::chevron::input_pane {
 
-using braced::BraceType;
-using braced::InputType;
+using kelvaron::braced::BraceType;
+using kelvaron::braced::InputType;
 
 namespace {
 
@@ -58,14 +58,14 @@ std::optional<double> number_of(const QString& text) { return read_number(text.t
 std::optional<double> automatic_length(std::optional<double> h, std::optional<double> l_beam)
 {
     if (!h || !l_beam) return std::nullopt;
-    return braced::automatic_brace_length(*h, *l_beam);
+    return kelvaron::braced::automatic_brace_length(*h, *l_beam);
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------------------
 
-InputModule::InputModule(QWidget* parent, braced::DataManager& dm, std::optional<BraceType> fixed)
+InputModule::InputModule(QWidget* parent, kelvaron::braced::DataManager& dm, std::optional<BraceType> fixed)
     : QWidget(parent), data_manager(dm), fixed_type(fixed)
 {
     setObjectName("input_pane");
@@ -470,18 +470,18 @@ void InputModule::update_floors_table()
 void InputModule::refresh_length_and_slenderness(int index, bool with_messages)
 {
     const QString n = current_floor;
-    braced::FloorRecord record = data_manager.floor(index);
+    kelvaron::braced::FloorRecord record = data_manager.floor(index);
     const BraceType type = record.brace.brace_type;
     if (type == BraceType::ModifyBrace) return;
     const double L_typed = record.beam.L_brace.value_or(0.0);
-    if (record.beam.L_brace_mode == braced::LengthMode::Manual && !(L_typed > 0)) {
+    if (record.beam.L_brace_mode == kelvaron::braced::LengthMode::Manual && !(L_typed > 0)) {
         if (with_messages)
             warning(QStringLiteral("Floor %1: L_brace_mode is set to Manual but L_brace (%2 mm) is invalid. "
                                    "Falling back to Automatic mode.")
                         .arg(n, two(L_typed)));
-        record.beam.L_brace_mode = braced::LengthMode::Automatic;
+        record.beam.L_brace_mode = kelvaron::braced::LengthMode::Automatic;
     }
-    if (record.beam.L_brace_mode == braced::LengthMode::Automatic) {
+    if (record.beam.L_brace_mode == kelvaron::braced::LengthMode::Automatic) {
         const auto length = automatic_length(record.beam.h, record.beam.L_beam);
         if (length) {
             record.beam.L_brace = std::round(*length * 100.0) / 100.0;
@@ -518,8 +518,8 @@ void InputModule::switch_floor()
     for (QLabel* l : current_floor_labels) l->setText("Current Floor: " + current_floor);
     try {
         load_floor_data(n - 1);
-        const braced::FloorRecord& record = data_manager.floor(n - 1);
-        if (record.brace.brace_type == BraceType::ModifyBrace && record.brace.modify_role == braced::ModifyRole::None)
+        const kelvaron::braced::FloorRecord& record = data_manager.floor(n - 1);
+        if (record.brace.brace_type == BraceType::ModifyBrace && record.brace.modify_role == kelvaron::braced::ModifyRole::None)
             warning(QStringLiteral("Floor %1: Modify Brace is selected but modify_brace_role is not set. Please set it "
                                    "to 'lower' or 'upper'.")
                         .arg(current_floor));
@@ -536,7 +536,7 @@ void InputModule::load_floor_data(int index)
         return;
     }
     try {
-        const braced::FloorRecord& f = data_manager.floor(index);
+        const kelvaron::braced::FloorRecord& f = data_manager.floor(index);
         for (auto it = inputs.begin(); it != inputs.end(); ++it) {
             if (auto* e = qobject_cast<QLineEdit*>(it.value())) e->clear();
             else if (auto* c = qobject_cast<QComboBox*>(it.value())) c->setCurrentIndex(-1);
@@ -546,7 +546,7 @@ void InputModule::load_floor_data(int index)
             QComboBox* c = combo(key);
             c->setCurrentIndex(c->findText(text));
         };
-        const braced::BraceSection& b = f.brace;
+        const kelvaron::braced::BraceSection& b = f.brace;
         select("SupportType", texts::text_of(b.support));
         select("SystemBraceType", texts::text_of(b.system));
         select("BraceType", fixed_type ? texts::text_of(*fixed_type) : texts::text_of(b.brace_type));
@@ -555,7 +555,7 @@ void InputModule::load_floor_data(int index)
         select("ConnectionType", texts::text_of(b.connection));
         select("Axis", texts::text_of(b.axis));
         select("modify_brace_role", texts::text_of(b.modify_role));
-        const std::pair<const char*, const braced::Number*> brace_numbers[] = {
+        const std::pair<const char*, const kelvaron::braced::Number*> brace_numbers[] = {
             {"Fy", &b.Fy},   {"Ag", &b.Ag},   {"Pn", &b.Pn},     {"K", &b.K},       {"E", &b.E},   {"Ix", &b.Ix},
             {"Iy", &b.Iy},   {"rx", &b.rx},   {"ry", &b.ry},     {"Zx", &b.Zx},     {"Zy", &b.Zy}, {"x_c", &b.x_c},
             {"y_c", &b.y_c}, {"c_tensile", &b.c_tensile}, {"c_compressive", &b.c_compressive},
@@ -564,17 +564,17 @@ void InputModule::load_floor_data(int index)
             {"qu", &b.qu}};
         for (const auto& [key, value] : brace_numbers) edit(key)->setText(texts::record_text(*value));
         if (b.state) qobject_cast<QLineEdit*>(inputs["state"])->setText(texts::state_text(*b.state));
-        const std::pair<const char*, const braced::Number*> ratios[] = {
+        const std::pair<const char*, const kelvaron::braced::Number*> ratios[] = {
             {"lambda_md", &b.lambda_md}, {"lambda_hd", &b.lambda_hd}, {"h_tw", &b.h_tw},
             {"b_tf", &b.b_tf},           {"bl_t", &b.bl_t},           {"bs_t", &b.bs_t}};
         for (const auto& [key, value] : ratios)
             if (*value) qobject_cast<QPlainTextEdit*>(inputs[key])->setPlainText(two(**value));
         QStringList warning_lines;
-        for (const braced::Warning& w : b.warnings) warning_lines << texts::warning_text(w);
+        for (const kelvaron::braced::Warning& w : b.warnings) warning_lines << texts::warning_text(w);
         qobject_cast<QPlainTextEdit*>(inputs["warnings"])->setPlainText(warning_lines.join("\n"));
 
-        const braced::BeamSection& m = f.beam;
-        const std::pair<const char*, const braced::Number*> beam_numbers[] = {
+        const kelvaron::braced::BeamSection& m = f.beam;
+        const std::pair<const char*, const kelvaron::braced::Number*> beam_numbers[] = {
             {"h", &m.h},   {"L_beam", &m.L_beam}, {"Z_b", &m.Z_b}, {"F_yb", &m.F_yb},
             {"qu", &m.qu}, {"qD", &m.qD},         {"qL", &m.qL},   {"qS", &m.qS}};
         for (const auto& [key, value] : beam_numbers)
@@ -583,16 +583,16 @@ void InputModule::load_floor_data(int index)
         select("L_brace_mode", texts::text_of(m.L_brace_mode));
         if (m.L_brace) edit("L_brace")->setText(*m.L_brace > 0 ? two(*m.L_brace) : QStringLiteral("N/A"));
 
-        const braced::LoadsSection& l = f.loads;
+        const kelvaron::braced::LoadsSection& l = f.loads;
         select("LoadCombinationMode", texts::text_of(l.combination_mode));
         select("EarthquakeType", texts::text_of(l.earthquake));
         select("SystemTypeX", texts::text_of(l.system_x));
         select("SystemTypeY", texts::text_of(l.system_y));
-        const std::pair<const char*, const braced::Number*> load_numbers[] = {
+        const std::pair<const char*, const kelvaron::braced::Number*> load_numbers[] = {
             {"Pu_compression", &l.Pu_compression}, {"Pu_tension", &l.Pu_tension}, {"D", &l.D}, {"L_load", &l.L_load},
             {"S", &l.S}, {"Ex", &l.Ex}, {"Ey", &l.Ey}, {"Ev", &l.Ev}};
         for (const auto& [key, value] : load_numbers) edit(key)->setText(texts::record_text(*value));
-        same_system_var->setChecked(l.system_mode == braced::SystemTypeMode::Same);
+        same_system_var->setChecked(l.system_mode == kelvaron::braced::SystemTypeMode::Same);
         update_brace_variable_fields();
         update_beam_variable_fields();
         update_loads_variable_fields();
@@ -606,8 +606,8 @@ void InputModule::update_load_results()
 {
     const auto index = current_index();
     if (!index) return;
-    const braced::LoadsSection& l = data_manager.floor(*index).loads;
-    const auto shown = [](const braced::Number& v) {
+    const kelvaron::braced::LoadsSection& l = data_manager.floor(*index).loads;
+    const auto shown = [](const kelvaron::braced::Number& v) {
         return v ? texts::record_text(v) + " kN" : QStringLiteral("Not calculated");
     };
     pu_compression_display->setText("Pu Compression: " + shown(l.Pu_compression));
@@ -616,23 +616,23 @@ void InputModule::update_load_results()
 
 void InputModule::pair_brace_types()
 {
-    const braced::BraceTypeUpdate update = braced::update_brace_types(data_manager);
+    const kelvaron::braced::BraceTypeUpdate update = kelvaron::braced::update_brace_types(data_manager);
     if (update.warnings.empty()) return;
     QStringList lines;
-    for (const braced::Warning& w : update.warnings) lines << texts::warning_text(w);
+    for (const kelvaron::braced::Warning& w : update.warnings) lines << texts::warning_text(w);
     ui::show_message(this, ui::BoxKind::Warning, QString::fromUtf8("هشدار به\u200cروزرسانی"), lines.join("\n"));
 }
 
 void InputModule::run_update_brace_types()
 {
     try {
-        const braced::BraceTypeUpdate update = braced::update_brace_types(data_manager);
+        const kelvaron::braced::BraceTypeUpdate update = kelvaron::braced::update_brace_types(data_manager);
         QStringList pairs;
         for (const auto& [a, b] : update.modified_floors) pairs << QStringLiteral("(%1, %2)").arg(a).arg(b);
         QString text = "Brace types updated successfully!\nModified floors: [" + pairs.join(", ") + "]";
         if (!update.warnings.empty()) {
             QStringList lines;
-            for (const braced::Warning& w : update.warnings) lines << texts::warning_text(w);
+            for (const kelvaron::braced::Warning& w : update.warnings) lines << texts::warning_text(w);
             text += "\nWarnings:\n" + lines.join("\n");
         }
         ui::show_message(this, ui::BoxKind::Information, "Success", text);
@@ -682,11 +682,11 @@ void InputModule::save_brace_data()
             error(QStringLiteral("Invalid modify_brace_role: %1. Must be 'lower' or 'upper' for Modify Brace.").arg(role));
             return;
         }
-        braced::FloorRecord record = data_manager.floor(*index);
+        kelvaron::braced::FloorRecord record = data_manager.floor(*index);
         // The design forces stored in the loads.
         bool failed = false;
-        for (const auto& [name, value] : {std::pair<QString, braced::Number>{"Pu_compression (kN)", record.loads.Pu_compression},
-                                          std::pair<QString, braced::Number>{"Pu_tension (kN)", record.loads.Pu_tension}}) {
+        for (const auto& [name, value] : {std::pair<QString, kelvaron::braced::Number>{"Pu_compression (kN)", record.loads.Pu_compression},
+                                          std::pair<QString, kelvaron::braced::Number>{"Pu_tension (kN)", record.loads.Pu_tension}}) {
             if (value.value_or(0.0) < 0) {
                 error(name + " must be a non-negative number.");
                 failed = true;
@@ -740,14 +740,14 @@ void InputModule::save_brace_data()
             error(QStringLiteral("Invalid Axis: %1. Must be 'X-Axis' or 'Y-Axis' for %2 input.").arg(axis, input));
             return;
         }
-        const auto input_type = braced::parse_input_type(input.toStdString());
+        const auto input_type = kelvaron::braced::parse_input_type(input.toStdString());
         if (!texts::input_type_items().contains(input) || !input_type) {
             error("Unknown InputType: " + input);
             return;
         }
         // Brace length: the stored manual length, else the automatic one.
         double L = 0;
-        if (record.beam.L_brace_mode == braced::LengthMode::Manual) {
+        if (record.beam.L_brace_mode == kelvaron::braced::LengthMode::Manual) {
             if (!record.beam.L_brace) {
                 error("Invalid value for L_brace (mm): N/A");
                 return;
@@ -758,39 +758,39 @@ void InputModule::save_brace_data()
                 return;
             }
         } else {
-            const auto length = braced::automatic_brace_length(value["h"], value["L_beam"]);
+            const auto length = kelvaron::braced::automatic_brace_length(value["h"], value["L_beam"]);
             if (!length) {
                 error(QStringLiteral("Cannot calculate L: h and L_beam must be positive for %1 input.").arg(input));
                 return;
             }
             L = *length;
         }
-        const double ry_chosen = braced::parse_section_type_ry(section.toStdString());
-        braced::BraceMember member;
+        const double ry_chosen = kelvaron::braced::parse_section_type_ry(section.toStdString());
+        kelvaron::braced::BraceMember member;
         member.L = L;
         member.K = value["K"];
         member.material.E = value["E"];
         member.material.Fy = value["Fy"];
         member.material.Ry = ry_chosen;
-        member.system = braced::parse_system_type(system.toStdString()).value_or(braced::SystemType::SCBF);
+        member.system = kelvaron::braced::parse_system_type(system.toStdString()).value_or(kelvaron::braced::SystemType::SCBF);
         member.Pu_compression = record.loads.Pu_compression.value_or(0.0);
-        const braced::Axis axis_value = braced::parse_axis(axis.toStdString()).value_or(braced::Axis::X);
-        const braced::AngleLeg leg =
-            braced::parse_angle_leg(connection.toStdString()).value_or(braced::AngleLeg::LongerLeg);
+        const kelvaron::braced::Axis axis_value = kelvaron::braced::parse_axis(axis.toStdString()).value_or(kelvaron::braced::Axis::X);
+        const kelvaron::braced::AngleLeg leg =
+            kelvaron::braced::parse_angle_leg(connection.toStdString()).value_or(kelvaron::braced::AngleLeg::LongerLeg);
 
-        braced::BraceSection b = record.brace;
-        b = braced::BraceSection{};
-        b.support = braced::parse_support_type(support.toStdString()).value_or(braced::SupportType::PinnedPinned);
+        kelvaron::braced::BraceSection b = record.brace;
+        b = kelvaron::braced::BraceSection{};
+        b.support = kelvaron::braced::parse_support_type(support.toStdString()).value_or(kelvaron::braced::SupportType::PinnedPinned);
         b.system = member.system;
-        b.brace_type = braced::parse_brace_type(brace_type.toStdString()).value_or(BraceType::V);
-        b.modify_role = braced::parse_modify_role(role.toStdString()).value_or(braced::ModifyRole::None);
+        b.brace_type = kelvaron::braced::parse_brace_type(brace_type.toStdString()).value_or(BraceType::V);
+        b.modify_role = kelvaron::braced::parse_modify_role(role.toStdString()).value_or(kelvaron::braced::ModifyRole::None);
         b.input_type = *input_type;
         b.section_type = ry_chosen;
         b.Ry = ry_chosen;
         b.connection = leg;
         b.axis = axis_value;
-        auto keep = [&](const char* key) -> braced::Number {
-            return required.contains(key) ? braced::Number(value[key]) : braced::Number();
+        auto keep = [&](const char* key) -> kelvaron::braced::Number {
+            return required.contains(key) ? kelvaron::braced::Number(value[key]) : kelvaron::braced::Number();
         };
         b.Fy = keep("Fy");
         b.K = keep("K");
@@ -807,29 +807,29 @@ void InputModule::save_brace_data()
         b.tf = keep("tf");
         if (L > 0) b.L = L;
 
-        braced::BraceSectionResult result;
+        kelvaron::braced::BraceSectionResult result;
         switch (*input_type) {
         case InputType::SingleAngle:
-            result = braced::calculate_single_angle_properties({value["bl"], value["bs"], value["t_box"], leg}, member);
+            result = kelvaron::braced::calculate_single_angle_properties({value["bl"], value["bs"], value["t_box"], leg}, member);
             break;
         case InputType::BoxHSS:
-            result = braced::calculate_box_properties({value["bl"], value["t_box"], axis_value}, member);
+            result = kelvaron::braced::calculate_box_properties({value["bl"], value["t_box"], axis_value}, member);
             break;
         case InputType::Channel:
-            result = braced::calculate_channel_properties({value["hw"], value["tw"], value["bf"], value["tf"]}, member);
+            result = kelvaron::braced::calculate_channel_properties({value["hw"], value["tw"], value["bf"], value["tf"]}, member);
             break;
         case InputType::ISection:
-            result = braced::calculate_i_section_properties({value["bl"], value["t_box"], value["tw"], value["tf"]},
+            result = kelvaron::braced::calculate_i_section_properties({value["bl"], value["t_box"], value["tw"], value["tf"]},
                                                             member);
             b.d = value["bl"];
             b.bf = value["t_box"];
             break;
         case InputType::Manual: break;
         }
-        braced::store_section_result(b, result);
+        kelvaron::braced::store_section_result(b, result);
         if (!result.warnings.empty()) {
             QStringList lines;
-            for (const braced::Warning& w : result.warnings) lines << texts::warning_text(w);
+            for (const kelvaron::braced::Warning& w : result.warnings) lines << texts::warning_text(w);
             ui::show_message(this, ui::BoxKind::Warning, "Calculation Warnings",
                              "The following issues were encountered during calculations:\n" + lines.join("\n"));
         }
@@ -837,7 +837,7 @@ void InputModule::save_brace_data()
         record.beam.h = value["h"];
         record.beam.L_beam = value["L_beam"];
         record.beam.qu = value["qu"];
-        record.beam.L_brace = L > 0 ? braced::Number(L) : braced::Number();
+        record.beam.L_brace = L > 0 ? kelvaron::braced::Number(L) : kelvaron::braced::Number();
         record.beam.support = b.support;
         record.beam.Nu = record.beam.Vu = record.beam.Mb_req = record.beam.Vcol = std::nullopt;
         data_manager.update_floor(*index, record);
@@ -892,12 +892,12 @@ void InputModule::save_beam_data()
             }
             v[k] = *x;
         }
-        braced::BeamSection beam;
+        kelvaron::braced::BeamSection beam;
         beam.h = v["h"];
         beam.L_beam = v["L_beam"];
         beam.Z_b = v["Z_b"];
         beam.F_yb = v["F_yb"];
-        beam.qu_type = braced::parse_qu_type(qu_type.toStdString()).value_or(braced::QuType::Direct);
+        beam.qu_type = kelvaron::braced::parse_qu_type(qu_type.toStdString()).value_or(kelvaron::braced::QuType::Direct);
         QString display;
         if (qu_type == "Direct") {
             const QString text = edit("qu")->text().trimmed();
@@ -948,7 +948,7 @@ void InputModule::save_beam_data()
             beam.qu = qu;
             display = "qu (Calculated): " + two(qu) + " kN/m";
         }
-        beam.L_brace_mode = braced::parse_length_mode(mode.toStdString()).value_or(braced::LengthMode::Automatic);
+        beam.L_brace_mode = kelvaron::braced::parse_length_mode(mode.toStdString()).value_or(kelvaron::braced::LengthMode::Automatic);
         if (mode == "Manual") {
             const QString text = edit("L_brace")->text().trimmed();
             if (text.isEmpty()) {
@@ -970,9 +970,9 @@ void InputModule::save_beam_data()
             }
             beam.L_brace = *x;
         } else {
-            beam.L_brace = braced::automatic_brace_length(v["h"], v["L_beam"]);
+            beam.L_brace = kelvaron::braced::automatic_brace_length(v["h"], v["L_beam"]);
         }
-        braced::FloorRecord record = data_manager.floor(*index);
+        kelvaron::braced::FloorRecord record = data_manager.floor(*index);
         record.beam = beam;
         data_manager.update_floor(*index, record);
         qu_display->setText(display);
@@ -995,9 +995,9 @@ void InputModule::save_loads_data()
         if (mode == "Manual Input") checked = QStringList{"Pu_compression", "Pu_tension"};
         else if (mode == "Without Vertical Component") checked = QStringList{"D", "L_load", "S", "Ex", "Ey"};
         else if (mode == "With Vertical Component") checked = QStringList{"D", "L_load", "S", "Ex", "Ey", "Ev"};
-        braced::FloorRecord record = data_manager.floor(*index);
-        braced::LoadsSection l = record.loads;
-        const std::pair<const char*, braced::Number*> numbers[] = {
+        kelvaron::braced::FloorRecord record = data_manager.floor(*index);
+        kelvaron::braced::LoadsSection l = record.loads;
+        const std::pair<const char*, kelvaron::braced::Number*> numbers[] = {
             {"Pu_compression", &l.Pu_compression}, {"Pu_tension", &l.Pu_tension}, {"D", &l.D}, {"L_load", &l.L_load},
             {"S", &l.S}, {"Ex", &l.Ex}, {"Ey", &l.Ey}, {"Ev", &l.Ev}};
         for (const auto& [key, target] : numbers) {
@@ -1015,21 +1015,21 @@ void InputModule::save_loads_data()
                 *target = *v;
             } else {
                 // A field the mode does not use keeps what it reads as.
-                *target = text.isEmpty() ? braced::Number() : number_of(text);
+                *target = text.isEmpty() ? kelvaron::braced::Number() : number_of(text);
             }
         }
-        if (const auto m = braced::parse_load_combination_mode(mode.toStdString())) l.combination_mode = *m;
+        if (const auto m = kelvaron::braced::parse_load_combination_mode(mode.toStdString())) l.combination_mode = *m;
         if (const auto e = seismic::parse_earthquake_type(combo("EarthquakeType")->currentText().toStdString()))
             l.earthquake = *e;
         if (const auto x = seismic::parse_lateral_system(combo("SystemTypeX")->currentText().toStdString()))
             l.system_x = *x;
         if (const auto y = seismic::parse_lateral_system(combo("SystemTypeY")->currentText().toStdString()))
             l.system_y = *y;
-        l.system_mode = same_system_var->isChecked() ? braced::SystemTypeMode::Same : braced::SystemTypeMode::Different;
+        l.system_mode = same_system_var->isChecked() ? kelvaron::braced::SystemTypeMode::Same : kelvaron::braced::SystemTypeMode::Different;
         record.loads = l;
         data_manager.update_floor(*index, record);
-        const braced::BraceTypeUpdate update = braced::update_brace_types(data_manager);
-        for (const braced::Warning& w : update.warnings)
+        const kelvaron::braced::BraceTypeUpdate update = kelvaron::braced::update_brace_types(data_manager);
+        for (const kelvaron::braced::Warning& w : update.warnings)
             ui::show_message(this, ui::BoxKind::Information, QString::fromUtf8("اطلاعات به\u200cروزرسانی"),
                              texts::warning_text(w));
     } catch (const std::exception& e) {
@@ -1161,4 +1161,4 @@ void InputModule::show_load_combination_guide()
                "Ey: Earthquake Load in Y direction", "Ev: Vertical Earthquake Load"});
 }
 
-}  // namespace kelvaron::calc::chevron::input_pane
+}  // namespace kelvaron::calc::braced::chevron::input_pane

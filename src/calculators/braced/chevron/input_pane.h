@@ -22,7 +22,7 @@ class QTabWidget;
 class QTableWidget;
 class QVBoxLayout;
 
-namespace kelvaron::calc::chevron::input_pane {
+namespace kelvaron::calc::braced::chevron::input_pane {
 
 class InputModule;
 
@@ -77,11 +77,11 @@ class InputModule : public QWidget {
     Q_OBJECT
 public:
     // `fixed_type`: the one brace arrangement of the designers that fix it.
-    InputModule(QWidget* parent, braced::DataManager& data_manager,
-                std::optional<braced::BraceType> fixed_type);
+    InputModule(QWidget* parent, kelvaron::braced::DataManager& data_manager,
+                std::optional<kelvaron::braced::BraceType> fixed_type);
 
-    braced::DataManager& data_manager;
-    const std::optional<braced::BraceType> fixed_type;
+    kelvaron::braced::DataManager& data_manager;
+    const std::optional<kelvaron::braced::BraceType> fixed_type;
     QString current_floor = QStringLiteral("1");
     QMap<QString, QWidget*> inputs;
     QMap<QString, QLabel*> labels;
@@ -144,4 +144,4 @@ private:
     QMap<QString, QWidget*> rows_;  // key -> its row (label above field)
 };
 
-}  // namespace kelvaron::calc::chevron::input_pane
+}  // namespace kelvaron::calc::braced::chevron::input_pane

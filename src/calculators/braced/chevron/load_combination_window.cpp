@@ -28,7 +28,7 @@
 #include "framework/window/table_fit.h"
 #include "framework/window/workbook.h"
 
-namespace kelvaron::calc::chevron::load_combination_module {
+namespace kelvaron::calc::braced::chevron::load_combination_module {
 
 namespace {
 
@@ -101,12 +101,12 @@ LoadCombinationModule::LoadCombinationModule()
 {
 }
 
-LoadCombinationModule::LoadCombinationModule(QWidget* parent, braced::DataManager* data_manager, int floor_idx,
+LoadCombinationModule::LoadCombinationModule(QWidget* parent, kelvaron::braced::DataManager* data_manager, int floor_idx,
                                              std::function<void()> callback)
     : QMainWindow(parent), data_manager_(data_manager), floor_idx_(floor_idx), callback_(std::move(callback))
 {
     if (!data_manager_) {
-        own_data_ = std::make_unique<braced::DataManager>();
+        own_data_ = std::make_unique<kelvaron::braced::DataManager>();
         data_manager_ = own_data_.get();
     }
     if (parent) setWindowFlag(Qt::Window, true);
@@ -229,18 +229,18 @@ void LoadCombinationModule::create_components()
 void LoadCombinationModule::load_floor_data()
 {
     if (floor_idx_ < 0 || floor_idx_ >= int(data_manager_->size())) return;
-    const braced::LoadsSection& l = data_manager_->floor(floor_idx_).loads;
+    const kelvaron::braced::LoadsSection& l = data_manager_->floor(floor_idx_).loads;
     // The storey's manual mode "Manual Input" is this window's "Manual".
     switch (l.combination_mode) {
-    case braced::LoadCombinationMode::ManualInput: load_type->setCurrentIndex(0); break;
-    case braced::LoadCombinationMode::WithVertical: load_type->setCurrentIndex(1); break;
-    case braced::LoadCombinationMode::WithoutVertical: load_type->setCurrentIndex(2); break;
+    case kelvaron::braced::LoadCombinationMode::ManualInput: load_type->setCurrentIndex(0); break;
+    case kelvaron::braced::LoadCombinationMode::WithVertical: load_type->setCurrentIndex(1); break;
+    case kelvaron::braced::LoadCombinationMode::WithoutVertical: load_type->setCurrentIndex(2); break;
     }
     set_combo_text(earthquake_type, texts::text_of(l.earthquake));
-    same_system->setChecked(l.system_mode == braced::SystemTypeMode::Same);
+    same_system->setChecked(l.system_mode == kelvaron::braced::SystemTypeMode::Same);
     set_combo_text(system_x, texts::text_of(l.system_x));
     set_combo_text(system_y, texts::text_of(l.system_y));
-    const braced::Number* values[] = {&l.D, &l.L_load, &l.S, &l.Ex, &l.Ey, &l.Ev, &l.Pu_compression, &l.Pu_tension};
+    const kelvaron::braced::Number* values[] = {&l.D, &l.L_load, &l.S, &l.Ex, &l.Ey, &l.Ev, &l.Pu_compression, &l.Pu_tension};
     for (int i = 0; i < load_keys().size(); ++i) inputs[load_keys()[i]]->setText(texts::record_text(*values[i]));
     update_ui();
 }
@@ -388,22 +388,22 @@ void LoadCombinationModule::save_to_datamanager()
         return;
     }
     try {
-        braced::FloorRecord record = data_manager_->floor(floor_idx_);
-        braced::LoadsSection& l = record.loads;
+        kelvaron::braced::FloorRecord record = data_manager_->floor(floor_idx_);
+        kelvaron::braced::LoadsSection& l = record.loads;
         const QString type = load_type->currentText();
-        l.combination_mode = type == kManual ? braced::LoadCombinationMode::ManualInput
-                             : type == kWithVertical ? braced::LoadCombinationMode::WithVertical
-                                                     : braced::LoadCombinationMode::WithoutVertical;
+        l.combination_mode = type == kManual ? kelvaron::braced::LoadCombinationMode::ManualInput
+                             : type == kWithVertical ? kelvaron::braced::LoadCombinationMode::WithVertical
+                                                     : kelvaron::braced::LoadCombinationMode::WithoutVertical;
         l.earthquake = earthquake_type->currentIndex() == 0 ? seismic::EarthquakeType::WithOverstrength
                                                             : seismic::EarthquakeType::WithoutOverstrength;
-        l.system_mode = same_system->isChecked() ? braced::SystemTypeMode::Same : braced::SystemTypeMode::Different;
+        l.system_mode = same_system->isChecked() ? kelvaron::braced::SystemTypeMode::Same : kelvaron::braced::SystemTypeMode::Different;
         const auto system_of = [](const QComboBox* c) {
             return seismic::parse_lateral_system(c->currentText().toStdString())
                 .value_or(seismic::LateralSystem::SteelMomentFrame);
         };
         l.system_x = system_of(system_x);
         l.system_y = same_system->isChecked() ? l.system_x : system_of(system_y);
-        braced::Number* values[] = {&l.D, &l.L_load, &l.S, &l.Ex, &l.Ey, &l.Ev, &l.Pu_compression, &l.Pu_tension};
+        kelvaron::braced::Number* values[] = {&l.D, &l.L_load, &l.S, &l.Ex, &l.Ey, &l.Ev, &l.Pu_compression, &l.Pu_tension};
         for (int i = 0; i < load_keys().size(); ++i) {
             const QString t = inputs[load_keys()[i]]->text();
             // An empty field is stored as 0; the shown fields read as numbers.
@@ -449,7 +449,7 @@ void LoadCombinationModule::save_to_excel()
     ui::show_message(this, ui::BoxKind::Information, "Success", "Results saved to " + path + ".");
 }
 
-}  // namespace kelvaron::calc::chevron::load_combination_module
+}  // namespace kelvaron::calc::braced::chevron::load_combination_module
 
 KELVARON_REGISTER_WINDOW("SeismicChapter/Brace/CBF", "load_combination_module", "LoadCombinationModule",
-                         kelvaron::calc::chevron::load_combination_module::LoadCombinationModule)
+                         kelvaron::calc::braced::chevron::load_combination_module::LoadCombinationModule)

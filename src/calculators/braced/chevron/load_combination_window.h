@@ -29,7 +29,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace kelvaron::calc::chevron::load_combination_module {
+namespace kelvaron::calc::braced::chevron::load_combination_module {
 
 class LoadCombinationModule : public QMainWindow {
     Q_OBJECT
@@ -38,7 +38,7 @@ public:
     LoadCombinationModule();
     // For storey `floor_idx` (from 0) of the designer's list; `callback` runs
     // after a save to the project.
-    LoadCombinationModule(QWidget* parent, braced::DataManager* data_manager, int floor_idx,
+    LoadCombinationModule(QWidget* parent, kelvaron::braced::DataManager* data_manager, int floor_idx,
                           std::function<void()> callback);
 
     // Load keys of the entry fields, in their order.
@@ -76,12 +76,12 @@ private:
     bool inputs_valid() const;
     int floor_number() const { return floor_idx_ + 1; }
 
-    std::unique_ptr<braced::DataManager> own_data_;
-    braced::DataManager* data_manager_ = nullptr;
+    std::unique_ptr<kelvaron::braced::DataManager> own_data_;
+    kelvaron::braced::DataManager* data_manager_ = nullptr;
     int floor_idx_ = 0;
     std::function<void()> callback_;
     // The design forces of the held result.
     double held_compression_ = 0, held_tension_ = 0;
 };
 
-}  // namespace kelvaron::calc::chevron::load_combination_module
+}  // namespace kelvaron::calc::braced::chevron::load_combination_module

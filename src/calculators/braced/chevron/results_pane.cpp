@@ -26,11 +26,11 @@
 #include "framework/window/selector_box.h"
 #include "framework/window/workbook.h"
 
-namespace kelvaron::calc::chevron::results_pane {
+namespace kelvaron::calc::braced::chevron::results_pane {
 
 namespace {
 
-using braced::ResultParam;
+using kelvaron::braced::ResultParam;
 
 // Wheel zoom of the drawing: each step up widens the view by this factor.
 constexpr double kWheelZoomFactor = 1.2;
@@ -48,12 +48,12 @@ const QStringList kDefaultSelected{"modify_brace_role", "qu", "Nu", "Vu", "Mb_re
 // Parameters whose rows come from the results.
 const QStringList kResultParams{"Nu", "Vu", "Mb_req", "Vcol", "qu", "F"};
 
-QString status_text(braced::RowStatus s)
+QString status_text(kelvaron::braced::RowStatus s)
 {
     switch (s) {
-    case braced::RowStatus::None: return QString();
-    case braced::RowStatus::Ok: return QStringLiteral("OK");
-    case braced::RowStatus::Fail: return QStringLiteral("Fail");
+    case kelvaron::braced::RowStatus::None: return QString();
+    case kelvaron::braced::RowStatus::Ok: return QStringLiteral("OK");
+    case kelvaron::braced::RowStatus::Fail: return QStringLiteral("Fail");
     }
     return QString();
 }
@@ -82,11 +82,11 @@ Metadata param_metadata(const QString& p, const std::optional<double>& value, do
     return {};
 }
 
-QString number_text(const braced::Number& v) { return v && std::isfinite(*v) ? two(*v) : QString(); }
+QString number_text(const kelvaron::braced::Number& v) { return v && std::isfinite(*v) ? two(*v) : QString(); }
 
 // The stored value of a record parameter as shown (numbers with two
 // decimals); empty when it has none.
-QString record_value(const braced::FloorRecord& f, const QString& category, const QString& p)
+QString record_value(const kelvaron::braced::FloorRecord& f, const QString& category, const QString& p)
 {
     const std::string key = p.toStdString();
     if (category == "brace") {
@@ -96,21 +96,21 @@ QString record_value(const braced::FloorRecord& f, const QString& category, cons
         if (p == "state") return f.brace.state ? texts::state_text(*f.brace.state) : QString();
         if (p == "warnings") {
             QStringList lines;
-            for (const braced::Warning& w : f.brace.warnings) lines << texts::warning_text(w);
+            for (const kelvaron::braced::Warning& w : f.brace.warnings) lines << texts::warning_text(w);
             return lines.join("; ");
         }
-        if (const braced::Number* n = braced::number_field(f, braced::RecordSection::Brace, key))
+        if (const kelvaron::braced::Number* n = kelvaron::braced::number_field(f, kelvaron::braced::RecordSection::Brace, key))
             return number_text(*n);
         return QString();
     }
     if (category == "beam") {
         if (p == "L_brace_mode") return texts::text_of(f.beam.L_brace_mode);
         if (p == "L_brace") return f.beam.L_brace ? two(*f.beam.L_brace) : QString();
-        if (const braced::Number* n = braced::number_field(f, braced::RecordSection::Beam, key))
+        if (const kelvaron::braced::Number* n = kelvaron::braced::number_field(f, kelvaron::braced::RecordSection::Beam, key))
             return number_text(*n);
         return QString();
     }
-    if (const braced::Number* n = braced::number_field(f, braced::RecordSection::Loads, key))
+    if (const kelvaron::braced::Number* n = kelvaron::braced::number_field(f, kelvaron::braced::RecordSection::Loads, key))
         return number_text(*n);
     return QString();
 }
@@ -133,25 +133,25 @@ struct BraceTerms {
     QString formula, values;
 };
 
-BraceTerms brace_terms(const braced::BraceForces& b, braced::BraceForceCase nu_case, const QString& suffix)
+BraceTerms brace_terms(const kelvaron::braced::BraceForces& b, kelvaron::braced::BraceForceCase nu_case, const QString& suffix)
 {
     const QString T = "T" + suffix, C = "C" + suffix;
     const QString ry = "Ry" + suffix, fy = "Fy" + suffix, ag = "Ag" + suffix;
     BraceTerms t;
-    if (b.system == braced::SystemType::OCBF) {
+    if (b.system == kelvaron::braced::SystemType::OCBF) {
         t.formula = QStringLiteral("%1 = min(%2 * %3 * %4, Pu_tension%5), %6 = 0.3 * Pn%5")
                         .arg(T, ry, fy, ag, suffix, C);
         t.values = QStringLiteral("%1=%2, %3=%4, %5=%6, Pu_tension%7=%8, Pn%7=%9")
                        .arg(ry, two(b.Ry), fy, two(b.Fy), ag, two(b.Ag), suffix, two(b.Pu_tension), two(b.Pn));
     } else {
-        const bool post = nu_case == braced::BraceForceCase::PostBuckling;
+        const bool post = nu_case == kelvaron::braced::BraceForceCase::PostBuckling;
         t.formula = QStringLiteral("%1 = %2 * %3 * %4, %5 = %6 * Fcre%7 * %4 (%8)")
                         .arg(T, ry, fy, ag, C, post ? QStringLiteral("0.3 * 1.14") : QStringLiteral("1.14"), suffix,
                              post ? QStringLiteral("post-buckling") : QStringLiteral("expected compression"));
         t.values = QStringLiteral("%1=%2, %3=%4, %5=%6, Fcre%7=%8")
                        .arg(ry, two(b.Ry), fy, two(b.Fy), ag, two(b.Ag), suffix, two(b.Fcre));
     }
-    const double c = nu_case == braced::BraceForceCase::PostBuckling ? b.C_reduced : b.C;
+    const double c = nu_case == kelvaron::braced::BraceForceCase::PostBuckling ? b.C_reduced : b.C;
     t.values += QStringLiteral(", %1=%2, %3=%4, L_beam%5=%6, L_brace_auto%5=%7")
                     .arg(T, two(b.T), C, two(c), suffix, two(b.L_beam), two(b.L_brace));
     return t;
@@ -160,7 +160,7 @@ BraceTerms brace_terms(const braced::BraceForces& b, braced::BraceForceCase nu_c
 // The formula and values of the beam's axial force as it was formed: the
 // braces that meet at the beam (its storey's own, those of the storey above,
 // or both), with the case the force was taken from.
-std::pair<QString, QString> axial_force_texts(const braced::BeamForceResult& f)
+std::pair<QString, QString> axial_force_texts(const kelvaron::braced::BeamForceResult& f)
 {
     if (!f.computed) return {QStringLiteral("N/A"), QStringLiteral("N/A")};
     const auto term = [](const QString& suffix) {
@@ -185,12 +185,12 @@ std::pair<QString, QString> axial_force_texts(const braced::BeamForceResult& f)
 }
 
 // The results row of one force of one storey.
-OutputRow force_row(const braced::FloorResult& r, const QString& p)
+OutputRow force_row(const kelvaron::braced::FloorResult& r, const QString& p)
 {
     OutputRow row;
     row.parameter = p;
     row.unit = parameter_unit(p);
-    const braced::ResultRow& rr = r.row(*result_param(p));
+    const kelvaron::braced::ResultRow& rr = r.row(*result_param(p));
     row.value = rr.value && std::isfinite(*rr.value) ? two(*rr.value) : QStringLiteral("N/A");
     row.status = status_text(rr.status);
     const double F = r.forces.F.value_or(0.0), qu = r.qu, Lb = r.L_beam;
@@ -228,12 +228,12 @@ OutputRow force_row(const braced::FloorResult& r, const QString& p)
 }
 
 // Formula texts of the strength rows of a storey's results.
-void strength_formula(const braced::FloorResult* r, const QString& p, OutputRow& row)
+void strength_formula(const kelvaron::braced::FloorResult* r, const QString& p, OutputRow& row)
 {
     row.formula = "Formula not defined";
     row.formula_values = "Values not defined";
     if (!r || !r->compression.valid()) return;
-    const braced::BraceBuckling& c = r->compression;
+    const kelvaron::braced::BraceBuckling& c = r->compression;
     const double klr = c.KLr.value_or(0.0), fe = c.Fe.value_or(0.0), fcr = c.Fcr.value_or(0.0);
     if (p == "KLr") {
         row.formula = "KL/r";
@@ -328,7 +328,7 @@ FrameWindow::FrameWindow(QWidget* owner, bool one, int floors, const QString& fl
     ui::set_wheel_zoom_about_pointer(*canvas, kWheelZoomFactor);
 }
 
-VisualizationModule::VisualizationModule(QWidget* parent, braced::DataManager& dm)
+VisualizationModule::VisualizationModule(QWidget* parent, kelvaron::braced::DataManager& dm)
     : QWidget(parent), data_manager(dm), calculation_module(dm)
 {
     setObjectName("results_pane");
@@ -510,8 +510,8 @@ std::vector<OutputRow> VisualizationModule::build_rows() const
     for (int i = 0; i < int(floors.size()); ++i) {
         const QString number = QString::number(i + 1);
         if (!selected_floors.isEmpty() && !selected_floors.contains(number)) continue;
-        const braced::FloorRecord& f = floors[size_t(i)];
-        const braced::FloorResult* result =
+        const kelvaron::braced::FloorRecord& f = floors[size_t(i)];
+        const kelvaron::braced::FloorResult* result =
             has_results && i < int(calculation_results.size()) ? &calculation_results[size_t(i)] : nullptr;
         for (const auto& [category, params] : filter_parameters()) {
             for (const QString& p : params) {
@@ -591,18 +591,18 @@ void VisualizationModule::cache_floor_dimensions()
         const int n = int(floors.size());
         int i = 0;
         while (i < n) {
-            const braced::FloorRecord& f = floors[size_t(i)];
+            const kelvaron::braced::FloorRecord& f = floors[size_t(i)];
             frame_drawing::CachedFloor c;
             c.h = f.beam.h.value_or(0.0);
             c.l_beam = f.beam.L_beam.value_or(0.0);
             c.brace_type = texts::text_of(f.brace.brace_type);
-            if (f.brace.brace_type == braced::BraceType::ModifyBrace) {
+            if (f.brace.brace_type == kelvaron::braced::BraceType::ModifyBrace) {
                 c.role = texts::text_of(f.brace.modify_role);
                 if (c.role->isEmpty()) {
                     c.role = QStringLiteral("lower");
-                    if (i + 1 < n && floors[size_t(i + 1)].brace.brace_type == braced::BraceType::ModifyBrace) {
+                    if (i + 1 < n && floors[size_t(i + 1)].brace.brace_type == kelvaron::braced::BraceType::ModifyBrace) {
                         floor_dimensions_cache.push_back(c);
-                        const braced::FloorRecord& g = floors[size_t(i + 1)];
+                        const kelvaron::braced::FloorRecord& g = floors[size_t(i + 1)];
                         frame_drawing::CachedFloor u;
                         u.h = g.beam.h.value_or(0.0);
                         u.l_beam = g.beam.L_beam.value_or(0.0);
@@ -661,7 +661,7 @@ void VisualizationModule::draw_frame()
     try {
         std::map<int, frame_drawing::FloorForces> forces;
         if (has_results) {
-            for (const braced::FloorResult& r : calculation_results) {
+            for (const kelvaron::braced::FloorResult& r : calculation_results) {
                 frame_drawing::FloorForces f;
                 f.qu = r.row(ResultParam::qu).value.value_or(0.0);
                 f.vu = r.row(ResultParam::Vu).value.value_or(0.0);
@@ -691,4 +691,4 @@ void VisualizationModule::close_canvas_window()
     }
 }
 
-}  // namespace kelvaron::calc::chevron::results_pane
+}  // namespace kelvaron::calc::braced::chevron::results_pane

@@ -26,7 +26,7 @@ namespace kelvaron::ui {
 class ChartView;
 }
 
-namespace kelvaron::calc::chevron::results_pane {
+namespace kelvaron::calc::braced::chevron::results_pane {
 
 // The filter's parameter lists by category ("brace", "beam", "loads").
 const std::vector<std::pair<QString, QStringList>>& filter_parameters();
@@ -54,11 +54,11 @@ public:
 class VisualizationModule : public QWidget {
     Q_OBJECT
 public:
-    VisualizationModule(QWidget* parent, braced::DataManager& data_manager);
+    VisualizationModule(QWidget* parent, kelvaron::braced::DataManager& data_manager);
 
-    braced::DataManager& data_manager;
-    braced::CalculationModule calculation_module;
-    std::vector<braced::FloorResult> calculation_results;
+    kelvaron::braced::DataManager& data_manager;
+    kelvaron::braced::CalculationModule calculation_module;
+    std::vector<kelvaron::braced::FloorResult> calculation_results;
     bool has_results = false;
     QStringList selected_floors;
     QMap<QString, QMap<QString, bool>> selected_parameters;
@@ -92,4 +92,4 @@ private:
     void error(const QString& text);
 };
 
-}  // namespace kelvaron::calc::chevron::results_pane
+}  // namespace kelvaron::calc::braced::chevron::results_pane

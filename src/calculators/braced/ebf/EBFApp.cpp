@@ -16,7 +16,7 @@
 #include "framework/registry.h"
 #include "framework/window/selector_box.h"
 
-namespace kelvaron::calc::ebf::main {
+namespace kelvaron::calc::braced::ebf::main {
 
 using namespace kelvaron::ui;
 using namespace kelvaron::braced;
@@ -500,6 +500,6 @@ void EBFApp::show_ebf_frame()
     ebf_window->show();
 }
 
-}  // namespace kelvaron::calc::ebf::main
+}  // namespace kelvaron::calc::braced::ebf::main
 
-KELVARON_REGISTER_WINDOW("Braces/02-EBF", "main", "EBFApp", kelvaron::calc::ebf::main::EBFApp)
+KELVARON_REGISTER_WINDOW("Braces/02-EBF", "main", "EBFApp", kelvaron::calc::braced::ebf::main::EBFApp)

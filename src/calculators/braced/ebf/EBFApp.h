@@ -16,7 +16,7 @@
 class QComboBox;
 class QMainWindow;
 
-namespace kelvaron::calc::ebf::main {
+namespace kelvaron::calc::braced::ebf::main {
 
 class EBFApp : public ui::CalculatorWindow {
     Q_OBJECT
@@ -56,12 +56,12 @@ private:
                                std::function<bool()> visible = {});
     void declare_loads(int member);
 
-    braced::EbfSectionInput section_of(const ui::Inputs& in, const QString& prefix, ui::OptionField shape) const;
-    braced::EbfMaterial material_of(const ui::Inputs& in, const QString& prefix, ui::OptionField ry) const;
-    braced::EbfBraceInput brace_input(const ui::Inputs& in) const;
-    braced::EbfLinkInput link_input(const ui::Inputs& in) const;
-    braced::EbfRequiredForces forces_of(const ui::Inputs& in, int member) const;
-    braced::EbfLoadMode mode_of(int member) const;
+    kelvaron::braced::EbfSectionInput section_of(const ui::Inputs& in, const QString& prefix, ui::OptionField shape) const;
+    kelvaron::braced::EbfMaterial material_of(const ui::Inputs& in, const QString& prefix, ui::OptionField ry) const;
+    kelvaron::braced::EbfBraceInput brace_input(const ui::Inputs& in) const;
+    kelvaron::braced::EbfLinkInput link_input(const ui::Inputs& in) const;
+    kelvaron::braced::EbfRequiredForces forces_of(const ui::Inputs& in, int member) const;
+    kelvaron::braced::EbfLoadMode mode_of(int member) const;
     // The whole frame from the fields; a rule's refusal becomes a CalculationError
     // naming the member.
     EbfFrame frame_of(const ui::Inputs& in) const;
@@ -75,4 +75,4 @@ private:
     QHash<QString, int> tab_of_;  // number field key -> tab
 };
 
-}  // namespace kelvaron::calc::ebf::main
+}  // namespace kelvaron::calc::braced::ebf::main

@@ -3,7 +3,7 @@
 #include <QHash>
 #include <cmath>
 
-namespace kelvaron::calc::ebf::main {
+namespace kelvaron::calc::braced::ebf::main {
 
 using namespace kelvaron::braced;
 using ui::CalculatorWindow;
@@ -494,4 +494,4 @@ std::vector<ResultRow> link_rows(const EbfFrame& f)
     return rows_of(c, false, s.shape);
 }
 
-}  // namespace kelvaron::calc::ebf::main
+}  // namespace kelvaron::calc::braced::ebf::main

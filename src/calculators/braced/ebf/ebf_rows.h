@@ -11,16 +11,16 @@
 #include "core/common/rule_error.h"
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::ebf::main {
+namespace kelvaron::calc::braced::ebf::main {
 
 // Everything one calculation of the frame gives, with its inputs.
 struct EbfFrame {
-    braced::EbfBraceInput brace_in;
-    braced::EbfLinkInput link_in;
-    braced::EbfLoadMode brace_mode = braced::EbfLoadMode::Manual;
-    braced::EbfLoadMode link_mode = braced::EbfLoadMode::Manual;
-    braced::EbfBraceResult brace;
-    braced::EbfLinkResult link;
+    kelvaron::braced::EbfBraceInput brace_in;
+    kelvaron::braced::EbfLinkInput link_in;
+    kelvaron::braced::EbfLoadMode brace_mode = kelvaron::braced::EbfLoadMode::Manual;
+    kelvaron::braced::EbfLoadMode link_mode = kelvaron::braced::EbfLoadMode::Manual;
+    kelvaron::braced::EbfBraceResult brace;
+    kelvaron::braced::EbfLinkResult link;
 };
 
 // The quantities of the parameter table, in order.
@@ -32,10 +32,10 @@ std::vector<ui::ResultRow> brace_rows(const EbfFrame& f);
 std::vector<ui::ResultRow> link_rows(const EbfFrame& f);
 
 // The warning text of a note, numbers filled in.
-QString note_text(const braced::EbfNoteEntry& n);
-QStringList note_texts(const std::vector<braced::EbfNoteEntry>& notes);
+QString note_text(const kelvaron::braced::EbfNoteEntry& n);
+QStringList note_texts(const std::vector<kelvaron::braced::EbfNoteEntry>& notes);
 // The stiffener requirements of a link, one text a line.
-QStringList stiffener_texts(const braced::EbfLinkInput& in, const braced::EbfLinkResult& r);
+QStringList stiffener_texts(const kelvaron::braced::EbfLinkInput& in, const kelvaron::braced::EbfLinkResult& r);
 
 // The state of a buckling check as the designer writes it.
 QString state_text(compression::BucklingState s);
@@ -43,4 +43,4 @@ QString state_text(compression::BucklingState s);
 // A section-input refusal as a warning text (the dimension warnings).
 QString refusal_text(const RuleError& e);
 
-}  // namespace kelvaron::calc::ebf::main
+}  // namespace kelvaron::calc::braced::ebf::main

@@ -10,7 +10,7 @@
 
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::ebf::main {
+namespace kelvaron::calc::braced::ebf::main {
 
 namespace {
 
@@ -163,4 +163,4 @@ QMainWindow* make_guide_window(QWidget* owner)
     return w;
 }
 
-}  // namespace kelvaron::calc::ebf::main
+}  // namespace kelvaron::calc::braced::ebf::main

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <optional>
 
-namespace kelvaron::calc::ebf::main {
+namespace kelvaron::calc::braced::ebf::main {
 
 // The sketch's geometry in pixels, y downwards from the top left corner.
 struct SketchGeometry {
@@ -42,4 +42,4 @@ QMainWindow* make_sketch_window(double L, double e, double H, QWidget* owner);
 // their symbols.
 QMainWindow* make_guide_window(QWidget* owner);
 
-}  // namespace kelvaron::calc::ebf::main
+}  // namespace kelvaron::calc::braced::ebf::main

@@ -13,7 +13,7 @@
 #include "framework/registry.h"
 #include "framework/window/guide_picture.h"
 
-namespace kelvaron::calc::channel_shear_connector_calculator::channel_shear_ui {
+namespace kelvaron::calc::composite::channel_shear_connector_calculator::channel_shear_ui {
 
 using namespace kelvaron::ui;
 namespace cs = kelvaron::composite;
@@ -24,12 +24,12 @@ const char* const kPicture = "Shear-Composite.png";
 
 WindowConfig channel_config()
 {
-    return composite_common::held_table_config("composite section/ChannelShearConnectorCalculator");
+    return calc::composite::held_table_config("composite section/ChannelShearConnectorCalculator");
 }
 
 void add_texts(TextTable& t)
 {
-    composite_common::add_held_table_texts(t);
+    calc::composite::add_held_table_texts(t);
     t.add("window_title", "Channel Shear Connector Calculator", "محاسبه\u200cگر اتصالات برشی نبشی");
     t.add("show_image_button", "Show Guide Image", "نمایش تصویر راهنما");
     t.add("image_not_found",
@@ -97,7 +97,7 @@ ChannelShearCalculator::ChannelShearCalculator() : SlabWidthWindow(channel_confi
     update_section_fields();
     if (save_button) save_button->setEnabled(true);
 
-    composite_common::fill_most_of_screen(*this);
+    calc::composite::fill_most_of_screen(*this);
 }
 
 void ChannelShearCalculator::update_ui_texts()
@@ -195,8 +195,8 @@ std::vector<ResultRow> ChannelShearCalculator::compute(const Inputs& in)
     return rows;
 }
 
-}  // namespace kelvaron::calc::channel_shear_connector_calculator::channel_shear_ui
+}  // namespace kelvaron::calc::composite::channel_shear_connector_calculator::channel_shear_ui
 
 KELVARON_REGISTER_WINDOW("composite section/ChannelShearConnectorCalculator", "channel_shear_ui",
                          "ChannelShearCalculator",
-                         kelvaron::calc::channel_shear_connector_calculator::channel_shear_ui::ChannelShearCalculator)
+                         kelvaron::calc::composite::channel_shear_connector_calculator::channel_shear_ui::ChannelShearCalculator)

@@ -6,9 +6,9 @@
 // own.
 #include "calculators/composite/effective_width_fields.h"
 
-namespace kelvaron::calc::channel_shear_connector_calculator::channel_shear_ui {
+namespace kelvaron::calc::composite::channel_shear_connector_calculator::channel_shear_ui {
 
-class ChannelShearCalculator : public composite_common::SlabWidthWindow {
+class ChannelShearCalculator : public calc::composite::SlabWidthWindow {
     Q_OBJECT
 public:
     ChannelShearCalculator();
@@ -31,4 +31,4 @@ private:
     bool symmetric() const { return index(section_type) == 0; }
 };
 
-}  // namespace kelvaron::calc::channel_shear_connector_calculator::channel_shear_ui
+}  // namespace kelvaron::calc::composite::channel_shear_connector_calculator::channel_shear_ui

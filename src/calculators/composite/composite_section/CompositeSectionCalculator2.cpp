@@ -7,7 +7,7 @@
 #include "core/common/rule_error.h"
 #include "core/composite/composite_section.h"
 
-namespace kelvaron::calc::composite_section::composite_section_calculator2 {
+namespace kelvaron::calc::composite::composite_section::composite_section_calculator2 {
 
 namespace cs = kelvaron::composite;
 
@@ -245,4 +245,4 @@ NumericRoutineResult calculate_effective_width_and_mn(const NumericRoutineInput&
     return r;
 }
 
-}  // namespace kelvaron::calc::composite_section::composite_section_calculator2
+}  // namespace kelvaron::calc::composite::composite_section::composite_section_calculator2

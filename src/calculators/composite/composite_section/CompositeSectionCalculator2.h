@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kelvaron::calc::composite_section::composite_section_calculator2 {
+namespace kelvaron::calc::composite::composite_section::composite_section_calculator2 {
 
 struct NumericRoutineInput {
     bool symmetric = true;   // bf, tf; else bft, tft, bfb, tfb
@@ -33,4 +33,4 @@ NumericRoutineResult calculate_effective_width_and_mn(const NumericRoutineInput&
 // The text of an error key in "en" or (any other code) "fa".
 QString error_text(const QString& key, const QString& language);
 
-}  // namespace kelvaron::calc::composite_section::composite_section_calculator2
+}  // namespace kelvaron::calc::composite::composite_section::composite_section_calculator2

@@ -4,7 +4,7 @@
 #include "core/composite/slab.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::composite_section::composite_beam_ui {
+namespace kelvaron::calc::composite::composite_section::composite_beam_ui {
 
 using namespace kelvaron::ui;
 namespace cs = kelvaron::composite;
@@ -106,7 +106,7 @@ std::vector<ResultRow> CompositeBeamGUI::compute(const Inputs& in)
     return rows;
 }
 
-}  // namespace kelvaron::calc::composite_section::composite_beam_ui
+}  // namespace kelvaron::calc::composite::composite_section::composite_beam_ui
 
 KELVARON_REGISTER_WINDOW("composite section", "composite_beam_ui", "CompositeBeamGUI",
-                         kelvaron::calc::composite_section::composite_beam_ui::CompositeBeamGUI)
+                         kelvaron::calc::composite::composite_section::composite_beam_ui::CompositeBeamGUI)

@@ -4,7 +4,7 @@
 // side and the adjacent beam on the other.
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::composite_section::composite_beam_ui {
+namespace kelvaron::calc::composite::composite_section::composite_beam_ui {
 
 class CompositeBeamGUI : public ui::CalculatorWindow {
 public:
@@ -23,4 +23,4 @@ private:
     ui::ResultRow field_row(const QString& field, double value) const;
 };
 
-}  // namespace kelvaron::calc::composite_section::composite_beam_ui
+}  // namespace kelvaron::calc::composite::composite_section::composite_beam_ui

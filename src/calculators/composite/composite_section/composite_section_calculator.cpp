@@ -8,7 +8,7 @@
 #include "calculators/composite/composite_texts.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::composite_section::composite_section_calculator {
+namespace kelvaron::calc::composite::composite_section::composite_section_calculator {
 
 using namespace kelvaron::ui;
 namespace cs = kelvaron::composite;
@@ -17,14 +17,14 @@ namespace {
 
 WindowConfig section_config()
 {
-    WindowConfig c = composite_common::held_table_config("composite section");
+    WindowConfig c = calc::composite::held_table_config("composite section");
     c.layout.tab_page = true;
     return c;
 }
 
 void add_texts(TextTable& t)
 {
-    composite_common::add_held_table_texts(t);
+    calc::composite::add_held_table_texts(t);
     t.add("window_title", "Composite Section Calculator", "محاسبه\u200cگر مقطع مرکب");
     t.add("results_label", "Results:", "نتایج:");
     // The rule's refusals, in English in both languages, named by the
@@ -101,7 +101,7 @@ CompositeSectionCalculator::CompositeSectionCalculator() : SlabWidthWindow(secti
     update_section_fields();
     if (save_button) save_button->setEnabled(true);
 
-    composite_common::fill_most_of_screen(*this);
+    calc::composite::fill_most_of_screen(*this);
 }
 
 void CompositeSectionCalculator::validation_changed(bool)
@@ -186,7 +186,7 @@ std::vector<ResultRow> CompositeSectionCalculator::compute(const Inputs& in)
     return rows;
 }
 
-}  // namespace kelvaron::calc::composite_section::composite_section_calculator
+}  // namespace kelvaron::calc::composite::composite_section::composite_section_calculator
 
 KELVARON_REGISTER_WINDOW("composite section", "composite_section_calculator", "CompositeSectionCalculator",
-                         kelvaron::calc::composite_section::composite_section_calculator::CompositeSectionCalculator)
+                         kelvaron::calc::composite::composite_section::composite_section_calculator::CompositeSectionCalculator)

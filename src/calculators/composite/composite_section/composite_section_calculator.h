@@ -5,9 +5,9 @@
 // a two-column table in English that is saved as an Excel workbook.
 #include "calculators/composite/effective_width_fields.h"
 
-namespace kelvaron::calc::composite_section::composite_section_calculator {
+namespace kelvaron::calc::composite::composite_section::composite_section_calculator {
 
-class CompositeSectionCalculator : public composite_common::SlabWidthWindow {
+class CompositeSectionCalculator : public calc::composite::SlabWidthWindow {
     Q_OBJECT
 public:
     CompositeSectionCalculator();
@@ -23,4 +23,4 @@ private:
     bool symmetric() const { return index(section_type) == 0; }
 };
 
-}  // namespace kelvaron::calc::composite_section::composite_section_calculator
+}  // namespace kelvaron::calc::composite::composite_section::composite_section_calculator

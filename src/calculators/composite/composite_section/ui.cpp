@@ -17,7 +17,7 @@
 #include "framework/window/calculator_window.h"
 #include "framework/window/selector_box.h"
 
-namespace kelvaron::calc::composite_section::ui {
+namespace kelvaron::calc::composite::composite_section::ui {
 
 void ChannelShearConnectorUI::add_texts()
 {
@@ -190,4 +190,4 @@ ChannelShearConnectorUI::ChannelShearConnectorUI()
     clear_button = button("clear_button", true);
 }
 
-}  // namespace kelvaron::calc::composite_section::ui
+}  // namespace kelvaron::calc::composite::composite_section::ui

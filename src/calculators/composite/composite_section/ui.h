@@ -16,7 +16,7 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 
-namespace kelvaron::calc::composite_section::ui {
+namespace kelvaron::calc::composite::composite_section::ui {
 
 class ChannelShearConnectorUI : public QMainWindow {
 public:
@@ -49,4 +49,4 @@ private:
     QString t(const QString& key) const { return texts.text(language, key); }
 };
 
-}  // namespace kelvaron::calc::composite_section::ui
+}  // namespace kelvaron::calc::composite::composite_section::ui

@@ -8,7 +8,7 @@
 #include "core/common/numbers.h"
 #include "core/composite/headed_stud.h"
 
-namespace kelvaron::calc::shear_stud_calculations::shear_stud_calculations {
+namespace kelvaron::calc::composite::shear_stud_calculations::shear_stud_calculations {
 
 namespace cs = kelvaron::composite;
 
@@ -232,4 +232,4 @@ std::vector<std::pair<QString, QString>> calculate_shear_strength(const StudText
     return rows;
 }
 
-}  // namespace kelvaron::calc::shear_stud_calculations::shear_stud_calculations
+}  // namespace kelvaron::calc::composite::shear_stud_calculations::shear_stud_calculations

@@ -10,7 +10,7 @@
 
 #include "framework/window/text_table.h"
 
-namespace kelvaron::calc::shear_stud_calculations::shear_stud_calculations {
+namespace kelvaron::calc::composite::shear_stud_calculations::shear_stud_calculations {
 
 // The field keys, in the order a fault is looked for.
 extern const char* const kFieldKeys[22];
@@ -38,4 +38,4 @@ Verdict validate_inputs(const StudTexts& in, const QString& language, const ui::
 std::vector<std::pair<QString, QString>> calculate_shear_strength(const StudTexts& in, const QString& language,
                                                                   const ui::TextTable& texts);
 
-}  // namespace kelvaron::calc::shear_stud_calculations::shear_stud_calculations
+}  // namespace kelvaron::calc::composite::shear_stud_calculations::shear_stud_calculations

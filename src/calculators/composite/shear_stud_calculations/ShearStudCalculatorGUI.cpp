@@ -12,7 +12,7 @@
 #include "core/composite/headed_stud.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::shear_stud_calculations::shear_stud_calculator_gui {
+namespace kelvaron::calc::composite::shear_stud_calculations::shear_stud_calculator_gui {
 
 using namespace kelvaron::ui;
 namespace cs = kelvaron::composite;
@@ -269,7 +269,7 @@ std::vector<ResultRow> ShearStudCalculatorGUI::compute(const Inputs& in)
     return rows;
 }
 
-}  // namespace kelvaron::calc::shear_stud_calculations::shear_stud_calculator_gui
+}  // namespace kelvaron::calc::composite::shear_stud_calculations::shear_stud_calculator_gui
 
 KELVARON_REGISTER_WINDOW("composite section/ShearStudCalculations", "ShearStudCalculatorGUI", "ShearStudCalculatorGUI",
-                         kelvaron::calc::shear_stud_calculations::shear_stud_calculator_gui::ShearStudCalculatorGUI)
+                         kelvaron::calc::composite::shear_stud_calculations::shear_stud_calculator_gui::ShearStudCalculatorGUI)

@@ -5,9 +5,9 @@
 // calculation fills their values, a language switch empties them again.
 #include "calculators/composite/effective_width_fields.h"
 
-namespace kelvaron::calc::shear_stud_calculations::shear_stud_calculator_gui {
+namespace kelvaron::calc::composite::shear_stud_calculations::shear_stud_calculator_gui {
 
-class ShearStudCalculatorGUI : public composite_common::SlabWidthWindow {
+class ShearStudCalculatorGUI : public calc::composite::SlabWidthWindow {
     Q_OBJECT
 public:
     ShearStudCalculatorGUI();
@@ -31,4 +31,4 @@ private:
     int deck() const { return index(deck_type); }
 };
 
-}  // namespace kelvaron::calc::shear_stud_calculations::shear_stud_calculator_gui
+}  // namespace kelvaron::calc::composite::shear_stud_calculations::shear_stud_calculator_gui

@@ -6,7 +6,7 @@
 #include "core/common/rule_error.h"
 #include "core/composite/headed_stud.h"
 
-namespace kelvaron::calc::shear_stud_calculations::shear_calculations {
+namespace kelvaron::calc::composite::shear_stud_calculations::shear_calculations {
 
 namespace cs = kelvaron::composite;
 
@@ -170,4 +170,4 @@ ShearCalculationsAnswer calculate_shear_strength(const ShearCalculationsInput& i
     return answer;
 }
 
-}  // namespace kelvaron::calc::shear_stud_calculations::shear_calculations
+}  // namespace kelvaron::calc::composite::shear_stud_calculations::shear_calculations

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace kelvaron::calc::shear_stud_calculations::shear_calculations {
+namespace kelvaron::calc::composite::shear_stud_calculations::shear_calculations {
 
 struct ShearCalculationsInput {
     QString be_mode = "Automatic";        // "Automatic" or "Manual"
@@ -32,4 +32,4 @@ struct ShearCalculationsAnswer {
 
 ShearCalculationsAnswer calculate_shear_strength(const ShearCalculationsInput& in);
 
-}  // namespace kelvaron::calc::shear_stud_calculations::shear_calculations
+}  // namespace kelvaron::calc::composite::shear_stud_calculations::shear_calculations

@@ -1,6 +1,6 @@
 #include "calculators/composite/shear_stud_calculations/stud_texts.h"
 
-namespace kelvaron::calc::shear_stud_calculations {
+namespace kelvaron::calc::composite::shear_stud_calculations {
 
 void add_stud_count_texts(ui::TextTable& t)
 {
@@ -25,18 +25,18 @@ QString rule_error_text(const ui::TextTable& t, const QString& language, const R
     return t.has(language, key) ? t.text(language, key) : QString::fromStdString(e.code());
 }
 
-QString verdict_text(composite::ConnectorVerdict v, const QString& language)
+QString verdict_text(kelvaron::composite::ConnectorVerdict v, const QString& language)
 {
     const bool fa = language == "fa";
-    if (v == composite::ConnectorVerdict::Adequate) return fa ? QString("کافی") : QString("Adequate");
+    if (v == kelvaron::composite::ConnectorVerdict::Adequate) return fa ? QString("کافی") : QString("Adequate");
     return fa ? QString("ناکافی") : QString("Inadequate");
 }
 
-QString stud_count_text(const composite::HeadedStudResult& r)
+QString stud_count_text(const kelvaron::composite::HeadedStudResult& r)
 {
     const QString n = QString::number(r.n);
     if (r.ribs <= 0) return n;
     return QString("%1 (%2 × %3)").arg(n).arg(r.ribs).arg(r.n / r.ribs);
 }
 
-}  // namespace kelvaron::calc::shear_stud_calculations
+}  // namespace kelvaron::calc::composite::shear_stud_calculations

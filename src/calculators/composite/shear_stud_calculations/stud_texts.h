@@ -7,7 +7,7 @@
 #include "core/composite/headed_stud.h"
 #include "framework/window/text_table.h"
 
-namespace kelvaron::calc::shear_stud_calculations {
+namespace kelvaron::calc::composite::shear_stud_calculations {
 
 // The texts "error_<code>" of the refusals the stud rules can still give
 // after the fields' own checks.
@@ -17,10 +17,10 @@ void add_stud_count_texts(ui::TextTable& t);
 QString rule_error_text(const ui::TextTable& t, const QString& language, const RuleError& e);
 
 // "Adequate" / "کافی" or "Inadequate" / "ناکافی".
-QString verdict_text(composite::ConnectorVerdict v, const QString& language);
+QString verdict_text(kelvaron::composite::ConnectorVerdict v, const QString& language);
 
 // The studs in all: "20"; with the ribs across the beam also the ribs times
 // the studs per rib: "20 (10 × 2)".
-QString stud_count_text(const composite::HeadedStudResult& r);
+QString stud_count_text(const kelvaron::composite::HeadedStudResult& r);
 
-}  // namespace kelvaron::calc::shear_stud_calculations
+}  // namespace kelvaron::calc::composite::shear_stud_calculations

@@ -3,7 +3,7 @@
 #include "core/compression/built_up.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::compression_bast_page80::composite_double_i_braced_compression {
+namespace kelvaron::calc::compression::bast_page80::composite_double_i_braced_compression {
 
 namespace core = kelvaron::compression;
 
@@ -54,9 +54,9 @@ std::vector<ResultRow> CompositeDoubleIBracedCompression::compute(const Inputs& 
     return rows_with_warnings(to_qt(r.value_texts()), units, to_qt(r.descriptions), {});
 }
 
-}  // namespace kelvaron::calc::compression_bast_page80::composite_double_i_braced_compression
+}  // namespace kelvaron::calc::compression::bast_page80::composite_double_i_braced_compression
 
 KELVARON_REGISTER_WINDOW("Compression/Bast-page80", "CompositeDoubleIBracedCompression",
                          "CompositeDoubleIBracedCompression",
-                         kelvaron::calc::compression_bast_page80::composite_double_i_braced_compression::
+                         kelvaron::calc::compression::bast_page80::composite_double_i_braced_compression::
                              CompositeDoubleIBracedCompression)

@@ -4,7 +4,7 @@
 // pretensioned bolts).
 #include "calculators/compression/bast_page80/built_up_parts.h"
 
-namespace kelvaron::calc::compression_bast_page80::composite_double_i_braced_compression {
+namespace kelvaron::calc::compression::bast_page80::composite_double_i_braced_compression {
 
 class CompositeDoubleIBracedCompression : public ui::CalculatorWindow {
     Q_OBJECT
@@ -17,4 +17,4 @@ protected:
     QString picture_name() const override { return "DoubleISection2.png"; }
 };
 
-}  // namespace kelvaron::calc::compression_bast_page80::composite_double_i_braced_compression
+}  // namespace kelvaron::calc::compression::bast_page80::composite_double_i_braced_compression

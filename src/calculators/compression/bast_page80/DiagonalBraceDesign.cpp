@@ -5,7 +5,7 @@
 #include "core/compression/lacing.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::compression_bast_page80::diagonal_brace_design {
+namespace kelvaron::calc::compression::bast_page80::diagonal_brace_design {
 
 namespace core = kelvaron::compression;
 
@@ -126,10 +126,12 @@ std::vector<ResultRow> DiagonalBraceDesign::compute(const Inputs& in)
             break;
         }
     }
-    return rows_with_warnings(to_qt(r.value_texts()), units, to_qt(r.descriptions), warnings);
+    std::vector<ui::RowValue> values = section_values(r.section, {r.V_design, r.Pu, r.S, r.lambda, r.phi_Pn});
+    values.push_back(r.compression_ok ? ui::state_text("True", "True") : ui::state_text("False", "False"));
+    return rows_with_warnings(values, units, to_qt(r.descriptions), warnings);
 }
 
-}  // namespace kelvaron::calc::compression_bast_page80::diagonal_brace_design
+}  // namespace kelvaron::calc::compression::bast_page80::diagonal_brace_design
 
 KELVARON_REGISTER_WINDOW("Compression/Bast-page80", "DiagonalBraceDesign", "DiagonalBraceDesign",
-                         kelvaron::calc::compression_bast_page80::diagonal_brace_design::DiagonalBraceDesign)
+                         kelvaron::calc::compression::bast_page80::diagonal_brace_design::DiagonalBraceDesign)

@@ -3,7 +3,7 @@
 // bars, their force, length, slenderness and design compressive strength.
 #include "calculators/compression/bast_page80/built_up_parts.h"
 
-namespace kelvaron::calc::compression_bast_page80::diagonal_brace_design {
+namespace kelvaron::calc::compression::bast_page80::diagonal_brace_design {
 
 class DiagonalBraceDesign : public ui::CalculatorWindow {
     Q_OBJECT
@@ -20,4 +20,4 @@ private:
     bool single_lacing() const;
 };
 
-}  // namespace kelvaron::calc::compression_bast_page80::diagonal_brace_design
+}  // namespace kelvaron::calc::compression::bast_page80::diagonal_brace_design

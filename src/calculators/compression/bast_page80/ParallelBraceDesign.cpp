@@ -3,7 +3,7 @@
 #include "core/compression/batten.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::compression_bast_page80::parallel_brace_design {
+namespace kelvaron::calc::compression::bast_page80::parallel_brace_design {
 
 namespace core = kelvaron::compression;
 
@@ -113,7 +113,7 @@ std::vector<ResultRow> ParallelBraceDesign::compute(const Inputs& in)
     return rows_with_warnings(to_qt(r.value_texts()), units, to_qt(r.descriptions), warnings);
 }
 
-}  // namespace kelvaron::calc::compression_bast_page80::parallel_brace_design
+}  // namespace kelvaron::calc::compression::bast_page80::parallel_brace_design
 
 KELVARON_REGISTER_WINDOW("Compression/Bast-page80", "ParallelBraceDesign", "ParallelBraceDesign",
-                         kelvaron::calc::compression_bast_page80::parallel_brace_design::ParallelBraceDesign)
+                         kelvaron::calc::compression::bast_page80::parallel_brace_design::ParallelBraceDesign)

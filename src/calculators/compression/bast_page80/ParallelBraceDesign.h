@@ -4,7 +4,7 @@
 // on slenderness and spacing.
 #include "calculators/compression/bast_page80/built_up_parts.h"
 
-namespace kelvaron::calc::compression_bast_page80::parallel_brace_design {
+namespace kelvaron::calc::compression::bast_page80::parallel_brace_design {
 
 class ParallelBraceDesign : public ui::CalculatorWindow {
     Q_OBJECT
@@ -18,4 +18,4 @@ protected:
     QString picture_name() const override { return "DoubleISection.png"; }
 };
 
-}  // namespace kelvaron::calc::compression_bast_page80::parallel_brace_design
+}  // namespace kelvaron::calc::compression::bast_page80::parallel_brace_design

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace kelvaron::calc::compression_bast_page80 {
+namespace kelvaron::calc::compression::bast_page80 {
 
 using ui::pick;
 
@@ -139,13 +139,10 @@ ui::Refusal field_refusal(const ui::CalculatorWindow& w, const QStringList& fail
                        pick(w.language, "Please enter valid values.", "لطفاً مقادیر معتبر وارد کنید."));
 }
 
-std::vector<ResultRow> rows_with_warnings(const QStringList& values, const QStringList& units,
-                                          const QStringList& descriptions,
-                                          const QStringList& warnings)
+namespace {
+
+void append_warnings(std::vector<ResultRow>& rows, const QStringList& warnings)
 {
-    std::vector<ResultRow> rows;
-    for (int i = 0; i < values.size(); ++i)
-        rows.push_back(ui::row("param_names", i, {values[i], units.value(i), descriptions.value(i)}));
     int k = 0;
     for (const QString& w : warnings) {
         const QString n = QString::fromStdString(std::to_string(++k));
@@ -153,7 +150,41 @@ std::vector<ResultRow> rows_with_warnings(const QStringList& values, const QStri
         r.name_stays_on_screen = true;
         rows.push_back(r);
     }
+}
+
+}  // namespace
+
+std::vector<ResultRow> rows_with_warnings(const std::vector<ui::RowValue>& values, const QStringList& units,
+                                          const QStringList& descriptions, const QStringList& warnings)
+{
+    std::vector<ResultRow> rows;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int at = static_cast<int>(i);
+        rows.push_back(ui::result("param_names", at, values[i], units.value(at), {descriptions.value(at)}));
+    }
+    append_warnings(rows, warnings);
     return rows;
 }
 
-}  // namespace kelvaron::calc::compression_bast_page80
+std::vector<ui::RowValue> section_values(const ::kelvaron::compression::TwoIProperties& p,
+                                         std::initializer_list<double> more)
+{
+    std::vector<ui::RowValue> out;
+    for (double v : {p.A0, p.Ag, p.Ix, p.Iy, p.Ix_total, p.Iy_total, p.rx_total, p.ry_total, p.ri})
+        out.push_back(ui::quantity(v));
+    for (double v : more) out.push_back(ui::quantity(v));
+    return out;
+}
+
+std::vector<ResultRow> rows_with_warnings(const QStringList& values, const QStringList& units,
+                                          const QStringList& descriptions,
+                                          const QStringList& warnings)
+{
+    std::vector<ResultRow> rows;
+    for (int i = 0; i < values.size(); ++i)
+        rows.push_back(ui::row("param_names", i, {values[i], units.value(i), descriptions.value(i)}));
+    append_warnings(rows, warnings);
+    return rows;
+}
+
+}  // namespace kelvaron::calc::compression::bast_page80

@@ -17,7 +17,7 @@
 #include "core/compression/built_up.h"
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::compression_bast_page80 {
+namespace kelvaron::calc::compression::bast_page80 {
 
 using ui::Inputs;
 using ui::ResultRow;
@@ -55,6 +55,16 @@ std::vector<ResultRow> rows_with_warnings(const QStringList& values, const QStri
                                           const QStringList& descriptions,
                                           const QStringList& warnings);
 
+// The same rows declared: each value a quantity (two decimals) or a state;
+// the table formats them, the workbook holds the numbers as numbers.
+std::vector<ResultRow> rows_with_warnings(const std::vector<ui::RowValue>& values, const QStringList& units,
+                                          const QStringList& descriptions, const QStringList& warnings);
+
+// The nine section values of the two profiles, in the order of
+// section_row_names, followed by `more`.
+std::vector<ui::RowValue> section_values(const ::kelvaron::compression::TwoIProperties& p,
+                                         std::initializer_list<double> more);
+
 // Whether the connector selector shows its first item, bearing bolts.
 bool bearing_bolts_selected(const ui::CalculatorWindow& w);
 
@@ -71,4 +81,4 @@ bool field_sign_ok(const Inputs& in, const QString& name);
 
 QStringList to_qt(const std::vector<std::string>& texts);
 
-}  // namespace kelvaron::calc::compression_bast_page80
+}  // namespace kelvaron::calc::compression::bast_page80

@@ -11,10 +11,10 @@
 #include "framework/chart/column_curve_chart.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::compression_composite_section_i::composite_double_i_compression {
+namespace kelvaron::calc::compression::composite_section_i::composite_double_i_compression {
 
 namespace core = kelvaron::compression;
-using namespace compression_bast_page80;
+using namespace calc::compression::bast_page80;
 using ui::Refusal;
 
 namespace {
@@ -75,7 +75,7 @@ CompositeDoubleICompression::CompositeDoubleICompression()
 bool CompositeDoubleICompression::inputs_valid(const Inputs& in) const
 {
     for (const char* name : kInputs)
-        if (!compression_bast_page80::field_sign_ok(in, name)) return false;
+        if (!calc::compression::bast_page80::field_sign_ok(in, name)) return false;
     return true;
 }
 
@@ -90,7 +90,7 @@ namespace {
 Member evaluate(const Inputs& in, const QString& refusal_template)
 {
     Member m;
-    m.section = core::double_i_section(compression_bast_page80::i_profile(in));
+    m.section = core::double_i_section(calc::compression::bast_page80::i_profile(in));
     m.strength = core::double_i_compressive_strength({m.section.Ag, m.section.rx_total,
                                                      m.section.ry_total, in["Kx"], in["Ky"],
                                                      in["Lx"], in["Ly"], in["E"], in["Fy"]});
@@ -108,17 +108,23 @@ std::vector<ResultRow> CompositeDoubleICompression::compute(const Inputs& in)
     const Member m = evaluate(in, t("error_lambda_max"));
     const auto& s = m.section;
     const auto& k = m.strength;
-    const QString state = ::kelvaron::calc::compression::buckling_state_text(texts, language, k.state);
+    const ui::RowValue state = ::kelvaron::calc::compression::buckling_state_value(texts, k.state);
     // Fe has no finite value when both length factors are zero.
-    const QString fe = k.Fe ? num(*k.Fe) : tr2("Invalid", "نامعتبر");
-    const QStringList values{num(s.Ag),       num(s.x_c),        num(s.y_c),      num(s.Ix_total),
-                             num(s.Iy_total), num(s.rx_total),   num(s.ry_total), num(k.lambda_x),
-                             num(k.lambda_y), num(k.lambda_max), fe,              num(k.Fcr),
-                             num(k.Pn),       num(k.phi_Pn),     state};
+    const ui::RowValue fe = k.Fe ? ui::quantity(*k.Fe) : ui::state_text("Invalid", "نامعتبر");
+    using ui::quantity;
+    const ui::RowValue values[] = {quantity(s.Ag),       quantity(s.x_c),        quantity(s.y_c),
+                                   quantity(s.Ix_total), quantity(s.Iy_total),   quantity(s.rx_total),
+                                   quantity(s.ry_total), quantity(k.lambda_x),   quantity(k.lambda_y),
+                                   quantity(k.lambda_max), fe,                   quantity(k.Fcr),
+                                   quantity(k.Pn),       quantity(k.phi_Pn),     state};
     const QStringList units{"mm²", "mm", "mm", "mm⁴", "mm⁴", "mm", "mm", "",
                             "",    "",   "MPa", "MPa", "kN", "kN", ""};
     std::vector<ResultRow> rows;
-    for (int i = 0; i < values.size(); ++i) rows.push_back(ui::row("param_names", i, {values[i], units[i]}));
+    int i = 0;
+    for (const ui::RowValue& v : values) {
+        rows.push_back(ui::result("param_names", i, v, units[i]));
+        ++i;
+    }
     return rows;
 }
 
@@ -149,9 +155,9 @@ ui::ChartWindow* CompositeDoubleICompression::plot_fcr_vs_lambda()
     return window;
 }
 
-}  // namespace kelvaron::calc::compression_composite_section_i::composite_double_i_compression
+}  // namespace kelvaron::calc::compression::composite_section_i::composite_double_i_compression
 
 KELVARON_REGISTER_WINDOW("Compression/CompositeSectionICompression", "CompositeDoubleICompression",
                          "CompositeDoubleICompression",
-                         kelvaron::calc::compression_composite_section_i::composite_double_i_compression::
+                         kelvaron::calc::compression::composite_section_i::composite_double_i_compression::
                              CompositeDoubleICompression)

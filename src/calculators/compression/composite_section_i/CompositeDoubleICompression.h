@@ -8,7 +8,7 @@ namespace kelvaron::ui {
 class ChartWindow;
 }
 
-namespace kelvaron::calc::compression_composite_section_i::composite_double_i_compression {
+namespace kelvaron::calc::compression::composite_section_i::composite_double_i_compression {
 
 using ui::Inputs;
 using ui::ResultRow;
@@ -32,4 +32,4 @@ protected:
     QString picture_name() const override { return "DoubleISection.png"; }
 };
 
-}  // namespace kelvaron::calc::compression_composite_section_i::composite_double_i_compression
+}  // namespace kelvaron::calc::compression::composite_section_i::composite_double_i_compression

@@ -8,7 +8,7 @@
 #include "core/common/numbers.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::limited_state::beam_analysis_gui {
+namespace kelvaron::calc::flexure::limited_state::beam_analysis_gui {
 
 using namespace kelvaron::ui;
 using namespace kelvaron::calc::flexure;
@@ -138,7 +138,7 @@ void BeamAnalysisGUI::calculate_button_pushed()
         const core::BeamServiceResult r =
             checked_service(input, {t("error_inputs"), t("error_p"), t("error_q"), t("error_delta_is")});
         std::vector<ResultRow> rows =
-            service_rows(r, {t("status_exceeds"), t("status_satisfactory"), t("status_freq_low")}, 1);
+            service_rows(r, status_words(texts, "status_exceeds", "status_satisfactory", "status_freq_low"), 1);
         for (auto& row : rows) row.cells.prepend(row_name(row));
         show_and_hold(std::move(rows));
     } catch (const Refusal& refusal) {
@@ -186,7 +186,7 @@ void BeamAnalysisGUI::change_language(int index)
     update_dead_load_label();
 }
 
-}  // namespace kelvaron::calc::limited_state::beam_analysis_gui
+}  // namespace kelvaron::calc::flexure::limited_state::beam_analysis_gui
 
 KELVARON_REGISTER_WINDOW("Limited State", "BeamAnalysisGUI", "BeamAnalysisGUI",
-                         kelvaron::calc::limited_state::beam_analysis_gui::BeamAnalysisGUI)
+                         kelvaron::calc::flexure::limited_state::beam_analysis_gui::BeamAnalysisGUI)

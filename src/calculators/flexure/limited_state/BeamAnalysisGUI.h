@@ -6,7 +6,7 @@
 // a language switch with a result held calculates again in the new language.
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::limited_state::beam_analysis_gui {
+namespace kelvaron::calc::flexure::limited_state::beam_analysis_gui {
 
 class BeamAnalysisGUI : public ui::CalculatorWindow {
     Q_OBJECT
@@ -35,4 +35,4 @@ private:
     void show_failure_row(const QString& message);
 };
 
-}  // namespace kelvaron::calc::limited_state::beam_analysis_gui
+}  // namespace kelvaron::calc::flexure::limited_state::beam_analysis_gui

@@ -7,7 +7,7 @@
 #include "core/common/numbers.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::mp_moment::beam_analysis_gui {
+namespace kelvaron::calc::flexure::mp_moment::beam_analysis_gui {
 
 using namespace kelvaron::ui;
 using namespace kelvaron::calc::flexure;
@@ -115,7 +115,7 @@ std::vector<ResultRow> BeamAnalysisGUI::compute(const Inputs& in)
     const core::BeamServiceResult r = checked_service(
         service_input(in[support_type], in[load_type], in[usage], in[E], in[I], in[L], in[P], in[q], in[D]),
         {t("error_invalid_input"), t("error_invalid_P"), t("error_invalid_q"), t("error_invalid_delta_is")});
-    return service_rows(r, {t("warning_deflection"), t("acceptable"), t("warning_frequency")}, 2);
+    return service_rows(r, status_words(texts, "warning_deflection", "acceptable", "warning_frequency"), 2);
 }
 
 void BeamAnalysisGUI::update_dead_load_label()
@@ -135,7 +135,7 @@ void BeamAnalysisGUI::change_language(int index)
     update_dead_load_label();
 }
 
-}  // namespace kelvaron::calc::mp_moment::beam_analysis_gui
+}  // namespace kelvaron::calc::flexure::mp_moment::beam_analysis_gui
 
 KELVARON_REGISTER_WINDOW("Mp-Moment/10-2-5", "BeamAnalysisGUI", "BeamAnalysisGUI",
-                         kelvaron::calc::mp_moment::beam_analysis_gui::BeamAnalysisGUI)
+                         kelvaron::calc::flexure::mp_moment::beam_analysis_gui::BeamAnalysisGUI)

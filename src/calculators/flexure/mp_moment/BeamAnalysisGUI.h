@@ -6,7 +6,7 @@
 // in the error row without a box; a language switch renames the rows only.
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::mp_moment::beam_analysis_gui {
+namespace kelvaron::calc::flexure::mp_moment::beam_analysis_gui {
 
 class BeamAnalysisGUI : public ui::CalculatorWindow {
     Q_OBJECT
@@ -30,4 +30,4 @@ private:
     void update_dead_load_label();
 };
 
-}  // namespace kelvaron::calc::mp_moment::beam_analysis_gui
+}  // namespace kelvaron::calc::flexure::mp_moment::beam_analysis_gui

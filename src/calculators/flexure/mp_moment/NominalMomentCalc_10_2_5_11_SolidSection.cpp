@@ -6,7 +6,7 @@
 #include "core/flexure/solid_flexure.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_11_solid_section {
+namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_11_solid_section {
 
 using namespace kelvaron::ui;
 namespace fx = kelvaron::flexure;
@@ -114,8 +114,8 @@ std::vector<ResultRow> NominalMomentCalcSolidSection::compute(const Inputs& in)
     return rows;
 }
 
-}  // namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_11_solid_section
+}  // namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_11_solid_section
 
 KELVARON_REGISTER_WINDOW("Mp-Moment/10-2-5", "NominalMomentCalc_10_2_5_11_SolidSection",
                          "NominalMomentCalcSolidSection",
-                         kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_11_solid_section::NominalMomentCalcSolidSection)
+                         kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_11_solid_section::NominalMomentCalcSolidSection)

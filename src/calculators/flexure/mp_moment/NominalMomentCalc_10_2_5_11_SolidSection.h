@@ -4,7 +4,7 @@
 // about its major axis lateral-torsional buckling in Lb d/t^2.
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_11_solid_section {
+namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_11_solid_section {
 
 class NominalMomentCalcSolidSection : public ui::CalculatorWindow {
     Q_OBJECT
@@ -22,4 +22,4 @@ private:
     bool is_circle() const { return index(section_type) == 1; }
 };
 
-}  // namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_11_solid_section
+}  // namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_11_solid_section

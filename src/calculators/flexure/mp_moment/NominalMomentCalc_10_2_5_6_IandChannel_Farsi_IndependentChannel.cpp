@@ -7,7 +7,7 @@
 #include "calculators/flexure/flexure_texts.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_6_iand_channel {
+namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_6_iand_channel {
 
 using namespace kelvaron::ui;
 namespace fx = kelvaron::flexure;
@@ -76,10 +76,10 @@ void NominalMomentCalc::option_changed(const QString& name, int i)
     CalculatorWindow::option_changed(name, i);
 }
 
-QString NominalMomentCalc::state_text(fx::MinorAxisState s, fx::ElementStatus flange) const
+RowValue NominalMomentCalc::state_value(fx::MinorAxisState s, fx::ElementStatus flange) const
 {
-    if (s == fx::MinorAxisState::Yielding) return t("state_Yield");
-    return status_text(*this, flange, {"state_FLB_compact", "state_FLB_noncompact", "state_FLB_slender"});
+    if (s == fx::MinorAxisState::Yielding) return text_value(*this, "state_Yield");
+    return status_value(*this, flange, {"state_FLB_compact", "state_FLB_noncompact", "state_FLB_slender"});
 }
 
 std::vector<ResultRow> NominalMomentCalc::compute(const Inputs& in)
@@ -95,16 +95,18 @@ std::vector<ResultRow> NominalMomentCalc::compute(const Inputs& in)
     m.E = in[E];
     m.Fy = in[Fy];
     const fx::MinorAxisResult r = fx::calculate_minor_axis(m);
-    const QString flange_state = state_text(fx::MinorAxisState::FlangeLocalBuckling, r.flange);
-    const QStringList values{combo(section_type)->currentText(), num(r.Iy), num(r.Sy), num(r.Zy), num(r.Mp),
-                             num(r.Mn_yield), num(r.lambda_f), num(r.lambda_pf), num(r.lambda_rf), flange_state,
-                             state_text(r.governing, r.flange), num(r.Mn)};
+    const RowValue flange_state = state_value(fx::MinorAxisState::FlangeLocalBuckling, r.flange);
+    const std::vector<RowValue> values{chosen_item(section_type), quantity(r.Iy),        quantity(r.Sy),
+                                       quantity(r.Zy),            quantity(r.Mp),        quantity(r.Mn_yield),
+                                       quantity(r.lambda_f),      quantity(r.lambda_pf), quantity(r.lambda_rf),
+                                       flange_state,              state_value(r.governing, r.flange),
+                                       quantity(r.Mn)};
     const QStringList units{"", "mm⁴", "mm³", "mm³", "kN.m", "kN.m", "", "", "", "", "", "kN.m"};
     return param_rows(values, units);
 }
 
-}  // namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_6_iand_channel
+}  // namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_6_iand_channel
 
 KELVARON_REGISTER_WINDOW("Mp-Moment/10-2-5", "NominalMomentCalc_10_2_5_6_IandChannel_Farsi_IndependentChannel",
                          "NominalMomentCalc",
-                         kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_6_iand_channel::NominalMomentCalc)
+                         kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_6_iand_channel::NominalMomentCalc)

@@ -5,7 +5,7 @@
 #include "core/flexure/minor_axis.h"
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_6_iand_channel {
+namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_6_iand_channel {
 
 class NominalMomentCalc : public ui::CalculatorWindow {
     Q_OBJECT
@@ -22,7 +22,7 @@ protected:
 
 private:
     bool is_channel() const { return index(section_type) == 1; }
-    QString state_text(flexure::MinorAxisState s, flexure::ElementStatus flange) const;
+    ui::RowValue state_value(kelvaron::flexure::MinorAxisState s, kelvaron::flexure::ElementStatus flange) const;
 };
 
-}  // namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_6_iand_channel
+}  // namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_6_iand_channel

@@ -6,7 +6,7 @@
 #include "core/flexure/hollow_flexure.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_7_box_hss {
+namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_7_box_hss {
 
 using namespace kelvaron::ui;
 namespace fx = kelvaron::flexure;
@@ -67,30 +67,30 @@ std::vector<ResultRow> NominalMomentCalcBoxHSS::compute(const Inputs& in)
     b.axis = index(axis_type) == 0 ? fx::BendingAxis::Strong : fx::BendingAxis::Weak;
     const fx::BoxFlexureResult r =
         refusing_with_texts(*this, {"wall_too_thick"}, [&] { return fx::calculate_box_flexure(b); });
-    const QString state =
-        status_text(*this, r.flange, {"state_Yielding", "state_Non-compact_Buckling", "state_Slender_Buckling"});
+    const RowValue state =
+        status_value(*this, r.flange, {"state_Yielding", "state_Non-compact_Buckling", "state_Slender_Buckling"});
     const bool slender = r.flange == fx::ElementStatus::Slender;
     static const char* const formula_keys[] = {"formula_compact", "formula_non_compact", "formula_slender"};
-    const QStringList values{combo(section_type)->currentText(),
-                             combo(axis_type)->currentText(),
-                             num(b.t),
-                             num(b.Fy),
-                             num(r.S),
-                             num(r.Z),
-                             num(r.Mp),
-                             num(r.lambda),
-                             num(r.lambda_p),
-                             num(r.lambda_r),
-                             state,
-                             slender ? num(r.be) : QString("-"),
-                             slender ? num(r.Se) : QString("-"),
-                             CalculatorWindow::t(formula_keys[static_cast<int>(r.flange)]),
-                             num(r.Mn)};
+    const std::vector<RowValue> values{chosen_item(section_type),
+                                       chosen_item(axis_type),
+                                       quantity(b.t),
+                                       quantity(b.Fy),
+                                       quantity(r.S),
+                                       quantity(r.Z),
+                                       quantity(r.Mp),
+                                       quantity(r.lambda),
+                                       quantity(r.lambda_p),
+                                       quantity(r.lambda_r),
+                                       state,
+                                       slender ? quantity(r.be) : not_applicable(),
+                                       slender ? quantity(r.Se) : not_applicable(),
+                                       text_value(*this, formula_keys[static_cast<int>(r.flange)]),
+                                       quantity(r.Mn)};
     const QStringList units{"", "", "mm", "MPa", "mm³", "mm³", "kN.m", "", "", "", "", "mm", "mm³", "", "kN.m"};
     return param_rows(values, units);
 }
 
-}  // namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_7_box_hss
+}  // namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_7_box_hss
 
 KELVARON_REGISTER_WINDOW("Mp-Moment/10-2-5", "NominalMomentCalc_10_2_5_7_BoxHSS", "NominalMomentCalcBoxHSS",
-                         kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_7_box_hss::NominalMomentCalcBoxHSS)
+                         kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_7_box_hss::NominalMomentCalcBoxHSS)

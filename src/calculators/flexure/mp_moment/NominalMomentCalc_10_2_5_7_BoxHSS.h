@@ -3,7 +3,7 @@
 // bent about its strong or weak axis, clause 10-2-5-7.
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_7_box_hss {
+namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_7_box_hss {
 
 class NominalMomentCalcBoxHSS : public ui::CalculatorWindow {
     Q_OBJECT
@@ -18,4 +18,4 @@ protected:
     QString picture_name() const override { return "HSS.png"; }
 };
 
-}  // namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_7_box_hss
+}  // namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_7_box_hss

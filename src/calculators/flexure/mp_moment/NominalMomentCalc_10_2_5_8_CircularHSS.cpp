@@ -4,7 +4,7 @@
 #include "core/flexure/hollow_flexure.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss {
+namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss {
 
 using namespace kelvaron::ui;
 namespace fx = kelvaron::flexure;
@@ -50,14 +50,15 @@ std::vector<ResultRow> NominalMomentCalcCircularHSS::compute(const Inputs& in)
     const fx::RoundFlexureResult r = refusing_with_texts(*this, {"wall_too_thick", "dt_limit"}, [&] {
         return fx::calculate_round_flexure({in[D], in[t], in[E], in[Fy]});
     });
-    const QString state = status_text(*this, r.wall, {"state_Compact", "state_Non-compact", "state_Slender"});
-    const QStringList values{num(r.D_t), num(r.lambda_p), num(r.lambda_r), num(r.D_t_limit), num(r.A), num(r.I),
-                             num(r.S),   num(r.Z),        num(r.Mp),       state,              num(r.Mn)};
+    const RowValue state = status_value(*this, r.wall, {"state_Compact", "state_Non-compact", "state_Slender"});
+    const std::vector<RowValue> values{quantity(r.D_t), quantity(r.lambda_p), quantity(r.lambda_r),
+                                       quantity(r.D_t_limit), quantity(r.A), quantity(r.I), quantity(r.S),
+                                       quantity(r.Z), quantity(r.Mp), state, quantity(r.Mn)};
     const QStringList units{"", "", "", "", "mm²", "mm⁴", "mm³", "mm³", "kN.m", "", "kN.m"};
     return param_rows(values, units);
 }
 
-}  // namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss
+}  // namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss
 
 KELVARON_REGISTER_WINDOW("Mp-Moment/10-2-5", "NominalMomentCalc_10_2_5_8_CircularHSS", "NominalMomentCalcCircularHSS",
-                         kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss::NominalMomentCalcCircularHSS)
+                         kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss::NominalMomentCalcCircularHSS)

@@ -2,7 +2,7 @@
 // Nominal flexural strength of a round hollow section, clause 10-2-5-8.
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss {
+namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss {
 
 class NominalMomentCalcCircularHSS : public ui::CalculatorWindow {
     Q_OBJECT
@@ -16,4 +16,4 @@ protected:
     QString picture_name() const override { return "Circular.png"; }
 };
 
-}  // namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss
+}  // namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss

@@ -6,7 +6,7 @@
 #include "calculators/flexure/flexure_texts.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_9_tee_double_angle {
+namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_9_tee_double_angle {
 
 using namespace kelvaron::ui;
 namespace fx = kelvaron::flexure;
@@ -366,8 +366,8 @@ std::vector<ResultRow> NominalMomentCalcTeeDoubleAngle::compute(const Inputs& in
     return rows;
 }
 
-}  // namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_9_tee_double_angle
+}  // namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_9_tee_double_angle
 
 KELVARON_REGISTER_WINDOW(
     "Mp-Moment/10-2-5", "NominalMomentCalc_10_2_5_9_TeeDoubleAngle", "NominalMomentCalcTeeDoubleAngle",
-    kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_9_tee_double_angle::NominalMomentCalcTeeDoubleAngle)
+    kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_9_tee_double_angle::NominalMomentCalcTeeDoubleAngle)

@@ -8,7 +8,7 @@
 #include "core/flexure/tee_double_angle.h"
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_9_tee_double_angle {
+namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_9_tee_double_angle {
 
 // The expression with each symbol of `values` replaced by its value in two
 // decimals; numbers written in the expression (2, 12, 1e6) stay.
@@ -35,4 +35,4 @@ private:
     void label_depth();
 };
 
-}  // namespace kelvaron::calc::mp_moment::nominal_moment_calc_10_2_5_9_tee_double_angle
+}  // namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_9_tee_double_angle

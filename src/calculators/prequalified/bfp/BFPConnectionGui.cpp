@@ -13,7 +13,7 @@
 #include "core/prequalified/bfp.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::bfp::bfp_connection_gui {
+namespace kelvaron::calc::prequalified::bfp::bfp_connection_gui {
 
 namespace core = ::kelvaron::prequalified;
 namespace bolted = ::kelvaron::bolted;
@@ -350,7 +350,7 @@ std::vector<ResultRow> BFPConnectionGui::compute(const Inputs& in)
     }
 }
 
-}  // namespace kelvaron::calc::bfp::bfp_connection_gui
+}  // namespace kelvaron::calc::prequalified::bfp::bfp_connection_gui
 
 KELVARON_REGISTER_WINDOW("SeismicChapter/pre qualified connection-10-3-7/10-3-7-4 \u200cBFP", "bfp_connection_gui",
-                         "BFPConnectionGui", kelvaron::calc::bfp::bfp_connection_gui::BFPConnectionGui)
+                         "BFPConnectionGui", kelvaron::calc::prequalified::bfp::bfp_connection_gui::BFPConnectionGui)

@@ -4,7 +4,7 @@
 // shear plate is given, its eccentric bolt line in one check table.
 #include "calculators/prequalified/connection_rows.h"
 
-namespace kelvaron::calc::bfp::bfp_connection_gui {
+namespace kelvaron::calc::prequalified::bfp::bfp_connection_gui {
 
 class BFPConnectionGui : public calc::prequalified::ConnectionWindow {
     Q_OBJECT
@@ -33,4 +33,4 @@ private:
     double plate_value(ui::TextField f) const;
 };
 
-}  // namespace kelvaron::calc::bfp::bfp_connection_gui
+}  // namespace kelvaron::calc::prequalified::bfp::bfp_connection_gui

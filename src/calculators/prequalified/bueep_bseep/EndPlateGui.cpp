@@ -14,7 +14,7 @@
 #include "core/prequalified/end_plate.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::bueep_bseep::endplate_gui {
+namespace kelvaron::calc::prequalified::bueep_bseep::endplate_gui {
 
 namespace core = ::kelvaron::prequalified;
 namespace bolted = ::kelvaron::bolted;
@@ -266,7 +266,7 @@ std::vector<ResultRow> EndPlateGui::compute(const Inputs& in)
     }
 }
 
-}  // namespace kelvaron::calc::bueep_bseep::endplate_gui
+}  // namespace kelvaron::calc::prequalified::bueep_bseep::endplate_gui
 
 KELVARON_REGISTER_WINDOW("SeismicChapter/pre qualified connection-10-3-7/10-3-7-3 BUEEP-BSEEP", "endplate_gui",
-                         "EndPlateGui", kelvaron::calc::bueep_bseep::endplate_gui::EndPlateGui)
+                         "EndPlateGui", kelvaron::calc::prequalified::bueep_bseep::endplate_gui::EndPlateGui)

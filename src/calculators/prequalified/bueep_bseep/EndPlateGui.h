@@ -4,7 +4,7 @@
 // with the guide picture of the type and the bolt check table.
 #include "calculators/prequalified/connection_rows.h"
 
-namespace kelvaron::calc::bueep_bseep::endplate_gui {
+namespace kelvaron::calc::prequalified::bueep_bseep::endplate_gui {
 
 class EndPlateGui : public calc::prequalified::ConnectionWindow {
     Q_OBJECT
@@ -30,4 +30,4 @@ private:
     bool bearing() const;
 };
 
-}  // namespace kelvaron::calc::bueep_bseep::endplate_gui
+}  // namespace kelvaron::calc::prequalified::bueep_bseep::endplate_gui

@@ -11,7 +11,7 @@
 #include "core/prequalified/rbs_design.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::rbs::rbs_calculator {
+namespace kelvaron::calc::prequalified::rbs::rbs_calculator {
 
 namespace core = ::kelvaron::prequalified;
 using namespace kelvaron::ui;
@@ -272,7 +272,7 @@ std::vector<ResultRow> RBSCalculator::design_rows(const Inputs& in)
     return rows;
 }
 
-}  // namespace kelvaron::calc::rbs::rbs_calculator
+}  // namespace kelvaron::calc::prequalified::rbs::rbs_calculator
 
 KELVARON_REGISTER_WINDOW("SeismicChapter/pre qualified connection-10-3-7/10-3-7-2-RBS", "RBSCalculator", "RBSCalculator",
-                         kelvaron::calc::rbs::rbs_calculator::RBSCalculator)
+                         kelvaron::calc::prequalified::rbs::rbs_calculator::RBSCalculator)

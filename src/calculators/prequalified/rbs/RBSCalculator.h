@@ -6,7 +6,7 @@
 #include "calculators/prequalified/rbs/rbs_window.h"
 #include "core/optimise/differential_evolution.h"
 
-namespace kelvaron::calc::rbs::rbs_calculator {
+namespace kelvaron::calc::prequalified::rbs::rbs_calculator {
 
 class RBSCalculator : public RbsBeamWindow {
     Q_OBJECT
@@ -29,4 +29,4 @@ private:
     std::vector<ui::ResultRow> design_rows(const ui::Inputs& in);
 };
 
-}  // namespace kelvaron::calc::rbs::rbs_calculator
+}  // namespace kelvaron::calc::prequalified::rbs::rbs_calculator

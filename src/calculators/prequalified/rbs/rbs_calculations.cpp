@@ -9,7 +9,7 @@
 #include "core/prequalified/wuf_w.h"
 #include "core/shear/web_without_tension_field.h"
 
-namespace kelvaron::calc::rbs::rbs_calculations {
+namespace kelvaron::calc::prequalified::rbs::rbs_calculations {
 
 namespace core = ::kelvaron::prequalified;
 
@@ -285,4 +285,4 @@ Shear calculate_shear_strength(const ShearInput& x, const QString& language)
     return out;
 }
 
-}  // namespace kelvaron::calc::rbs::rbs_calculations
+}  // namespace kelvaron::calc::prequalified::rbs::rbs_calculations

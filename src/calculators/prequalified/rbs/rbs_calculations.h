@@ -10,7 +10,7 @@
 
 #include "core/optimise/genetic.h"
 
-namespace kelvaron::calc::rbs::rbs_calculations {
+namespace kelvaron::calc::prequalified::rbs::rbs_calculations {
 
 struct Row {
     QString param, value, unit, desc;
@@ -76,4 +76,4 @@ struct Shear {
 
 Shear calculate_shear_strength(const ShearInput& in, const QString& language = "fa");
 
-}  // namespace kelvaron::calc::rbs::rbs_calculations
+}  // namespace kelvaron::calc::prequalified::rbs::rbs_calculations

@@ -8,7 +8,7 @@
 #include "core/prequalified/rbs_genetic.h"
 #include "framework/window/workbook.h"
 
-namespace kelvaron::calc::rbs::split {
+namespace kelvaron::calc::prequalified::rbs::split {
 
 namespace core = ::kelvaron::prequalified;
 
@@ -265,4 +265,4 @@ void RBSCalculator::save_to_excel(const std::vector<QStringList>& results, const
     if (const auto failure = ui::write_workbook(file_name, {sheet})) throw std::runtime_error(failure->toStdString());
 }
 
-}  // namespace kelvaron::calc::rbs::split
+}  // namespace kelvaron::calc::prequalified::rbs::split

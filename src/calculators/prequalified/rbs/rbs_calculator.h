@@ -13,7 +13,7 @@
 #include "core/prequalified/rbs_design.h"
 #include "framework/window/text_table.h"
 
-namespace kelvaron::calc::rbs::split {
+namespace kelvaron::calc::prequalified::rbs::split {
 
 // The inputs of one design, as the window reads them.
 struct RbsInputs {
@@ -71,4 +71,4 @@ private:
 bool is_unequal_flanges(const QString& section_type);
 seismic::FrameType frame_of(const QString& frame_type);  // Ordinary: neither class
 
-}  // namespace kelvaron::calc::rbs::split
+}  // namespace kelvaron::calc::prequalified::rbs::split

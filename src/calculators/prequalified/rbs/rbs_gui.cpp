@@ -9,7 +9,7 @@
 #include "core/common/rule_error.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::rbs::split {
+namespace kelvaron::calc::prequalified::rbs::split {
 
 using namespace kelvaron::ui;
 
@@ -185,7 +185,7 @@ std::vector<Sheet> RBSGui::export_sheets() const
     return {s};
 }
 
-}  // namespace kelvaron::calc::rbs::split
+}  // namespace kelvaron::calc::prequalified::rbs::split
 
 KELVARON_REGISTER_WINDOW("SeismicChapter/pre qualified connection-10-3-7/10-3-7-2-RBS", "rbs_gui", "RBSGui",
-                         kelvaron::calc::rbs::split::RBSGui)
+                         kelvaron::calc::prequalified::rbs::split::RBSGui)

@@ -5,7 +5,7 @@
 #include "calculators/prequalified/rbs/rbs_calculator.h"
 #include "calculators/prequalified/rbs/rbs_window.h"
 
-namespace kelvaron::calc::rbs::split {
+namespace kelvaron::calc::prequalified::rbs::split {
 
 class RBSGui : public RbsBeamWindow {
     Q_OBJECT
@@ -28,4 +28,4 @@ private:
     void clear_hidden();
 };
 
-}  // namespace kelvaron::calc::rbs::split
+}  // namespace kelvaron::calc::prequalified::rbs::split

@@ -1,6 +1,6 @@
 #include "calculators/prequalified/rbs/rbs_texts.h"
 
-namespace kelvaron::calc::rbs {
+namespace kelvaron::calc::prequalified::rbs {
 
 void add_rbs_input_texts(ui::TextTable& t)
 {
@@ -37,4 +37,4 @@ void add_rbs_input_texts(ui::TextTable& t)
           "طراحی با این ورودی\u200cها محاسبه نشد؛ ورودی\u200cها را بررسی کنید.");
 }
 
-}  // namespace kelvaron::calc::rbs
+}  // namespace kelvaron::calc::prequalified::rbs

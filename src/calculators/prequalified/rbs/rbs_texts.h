@@ -5,7 +5,7 @@
 
 #include "framework/window/text_table.h"
 
-namespace kelvaron::calc::rbs {
+namespace kelvaron::calc::prequalified::rbs {
 
 // The English items of the three option lists, at the selector positions.
 inline const QStringList kFrameTypes{"Intermediate Moment Frame", "Special Moment Frame"};
@@ -18,4 +18,4 @@ inline const QStringList kCutDepthItems{"Equal", "Different"};
 // language_combo; error_invalid_input.
 void add_rbs_input_texts(ui::TextTable& texts);
 
-}  // namespace kelvaron::calc::rbs
+}  // namespace kelvaron::calc::prequalified::rbs

@@ -6,7 +6,7 @@
 #include "calculators/prequalified/rbs/rbs_texts.h"
 #include "core/prequalified/rbs_design.h"
 
-namespace kelvaron::calc::rbs {
+namespace kelvaron::calc::prequalified::rbs {
 
 using namespace kelvaron::ui;
 
@@ -79,4 +79,4 @@ bool RbsBeamWindow::unequal() const
            ::kelvaron::prequalified::RbsFlanges::Unequal;
 }
 
-}  // namespace kelvaron::calc::rbs
+}  // namespace kelvaron::calc::prequalified::rbs

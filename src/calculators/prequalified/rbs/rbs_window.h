@@ -6,7 +6,7 @@
 // in the current language.
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::rbs {
+namespace kelvaron::calc::prequalified::rbs {
 
 // The frame both windows start from; each sets its size, its font, its
 // column widths and its saving on top.
@@ -34,4 +34,4 @@ protected:
     bool unequal() const;
 };
 
-}  // namespace kelvaron::calc::rbs
+}  // namespace kelvaron::calc::prequalified::rbs

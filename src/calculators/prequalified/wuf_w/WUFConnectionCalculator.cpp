@@ -9,7 +9,7 @@
 #include "core/prequalified/wuf_w.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::wuf_w::wuf_connection_calculator {
+namespace kelvaron::calc::prequalified::wuf_w::wuf_connection_calculator {
 
 namespace core = ::kelvaron::prequalified;
 using namespace kelvaron::ui;
@@ -250,8 +250,8 @@ std::vector<Sheet> WUFConnectionCalculator::export_sheets() const
     return {s};
 }
 
-}  // namespace kelvaron::calc::wuf_w::wuf_connection_calculator
+}  // namespace kelvaron::calc::prequalified::wuf_w::wuf_connection_calculator
 
 KELVARON_REGISTER_WINDOW("SeismicChapter/pre qualified connection-10-3-7/10-3-7-6 WUF-W", "WUFConnectionCalculator",
                          "WUFConnectionCalculator",
-                         kelvaron::calc::wuf_w::wuf_connection_calculator::WUFConnectionCalculator)
+                         kelvaron::calc::prequalified::wuf_w::wuf_connection_calculator::WUFConnectionCalculator)

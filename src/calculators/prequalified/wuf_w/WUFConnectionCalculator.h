@@ -7,7 +7,7 @@
 // numbers as numeric cells.
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::wuf_w::wuf_connection_calculator {
+namespace kelvaron::calc::prequalified::wuf_w::wuf_connection_calculator {
 
 class WUFConnectionCalculator : public ui::CalculatorWindow {
     Q_OBJECT
@@ -24,4 +24,4 @@ protected:
     std::vector<ui::Sheet> export_sheets() const override;
 };
 
-}  // namespace kelvaron::calc::wuf_w::wuf_connection_calculator
+}  // namespace kelvaron::calc::prequalified::wuf_w::wuf_connection_calculator

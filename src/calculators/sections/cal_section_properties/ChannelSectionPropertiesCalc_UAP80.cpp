@@ -4,7 +4,7 @@
 #include "core/sections/section_properties.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::cal_section_properties::channel_section_properties_calc_uap80 {
+namespace kelvaron::calc::sections::cal_section_properties::channel_section_properties_calc_uap80 {
 
 using namespace kelvaron::ui;
 
@@ -50,19 +50,19 @@ ChannelSectionPropertiesCalc_UAP80::ChannelSectionPropertiesCalc_UAP80()
     build();
 }
 
-sections::ChannelInput ChannelSectionPropertiesCalc_UAP80::plates(const Inputs& in) const
+kelvaron::sections::ChannelInput ChannelSectionPropertiesCalc_UAP80::plates(const Inputs& in) const
 {
     return {in[bf_], in[tf_], in[hw_], in[tw_]};
 }
 
 bool ChannelSectionPropertiesCalc_UAP80::inputs_valid(const Inputs& in) const
 {
-    return sections::is_valid(plates(in));
+    return kelvaron::sections::is_valid(plates(in));
 }
 
 std::vector<ResultRow> ChannelSectionPropertiesCalc_UAP80::compute(const Inputs& in)
 {
-    const auto p = sections::calculate_section_properties(plates(in));
+    const auto p = kelvaron::sections::calculate_section_properties(plates(in));
     return param_rows({{p.area, "mm²"},
                        {p.xc, "mm"},
                        {p.yc, "mm"},
@@ -76,9 +76,9 @@ std::vector<ResultRow> ChannelSectionPropertiesCalc_UAP80::compute(const Inputs&
                        {p.Zy, "mm³"}});
 }
 
-}  // namespace kelvaron::calc::cal_section_properties::channel_section_properties_calc_uap80
+}  // namespace kelvaron::calc::sections::cal_section_properties::channel_section_properties_calc_uap80
 
 KELVARON_REGISTER_WINDOW(
     "Cal-Section Properties", "ChannelSectionPropertiesCalc_UAP80",
     "ChannelSectionPropertiesCalc_UAP80",
-    kelvaron::calc::cal_section_properties::channel_section_properties_calc_uap80::ChannelSectionPropertiesCalc_UAP80)
+    kelvaron::calc::sections::cal_section_properties::channel_section_properties_calc_uap80::ChannelSectionPropertiesCalc_UAP80)

@@ -4,7 +4,7 @@
 #include "core/sections/section_properties.h"
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::cal_section_properties::channel_section_properties_calc_uap80 {
+namespace kelvaron::calc::sections::cal_section_properties::channel_section_properties_calc_uap80 {
 
 class ChannelSectionPropertiesCalc_UAP80 : public ui::CalculatorWindow {
 public:
@@ -16,8 +16,8 @@ protected:
     QString picture_name() const override { return "Channel.png"; }
 
 private:
-    sections::ChannelInput plates(const ui::Inputs& in) const;
+    kelvaron::sections::ChannelInput plates(const ui::Inputs& in) const;
     ui::NumberField bf_, tf_, hw_, tw_;
 };
 
-}  // namespace kelvaron::calc::cal_section_properties::channel_section_properties_calc_uap80
+}  // namespace kelvaron::calc::sections::cal_section_properties::channel_section_properties_calc_uap80

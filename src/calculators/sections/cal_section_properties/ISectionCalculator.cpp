@@ -4,7 +4,7 @@
 #include "core/sections/section_properties.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::cal_section_properties::i_section_calculator {
+namespace kelvaron::calc::sections::cal_section_properties::i_section_calculator {
 
 using namespace kelvaron::ui;
 
@@ -41,19 +41,19 @@ ISectionCalculator::ISectionCalculator()
     build();
 }
 
-sections::ISectionInput ISectionCalculator::plates(const Inputs& in) const
+kelvaron::sections::ISectionInput ISectionCalculator::plates(const Inputs& in) const
 {
     return {in[bf_], in[tf_], in[hw_], in[tw_]};
 }
 
 bool ISectionCalculator::inputs_valid(const Inputs& in) const
 {
-    return sections::is_valid(plates(in));
+    return kelvaron::sections::is_valid(plates(in));
 }
 
 std::vector<ResultRow> ISectionCalculator::compute(const Inputs& in)
 {
-    const auto p = sections::calculate_section_properties(plates(in));
+    const auto p = kelvaron::sections::calculate_section_properties(plates(in));
     return i_section_rows({{p.area, "mm²"},
                        {p.Ix, "mm⁴"},
                        {p.Iy, "mm⁴"},
@@ -62,7 +62,7 @@ std::vector<ResultRow> ISectionCalculator::compute(const Inputs& in)
                           p);
 }
 
-}  // namespace kelvaron::calc::cal_section_properties::i_section_calculator
+}  // namespace kelvaron::calc::sections::cal_section_properties::i_section_calculator
 
 KELVARON_REGISTER_WINDOW("Cal-Section Properties", "ISectionCalculator", "ISectionCalculator",
-                         kelvaron::calc::cal_section_properties::i_section_calculator::ISectionCalculator)
+                         kelvaron::calc::sections::cal_section_properties::i_section_calculator::ISectionCalculator)

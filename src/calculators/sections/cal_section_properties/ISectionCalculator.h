@@ -4,7 +4,7 @@
 #include "core/sections/section_properties.h"
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::cal_section_properties::i_section_calculator {
+namespace kelvaron::calc::sections::cal_section_properties::i_section_calculator {
 
 class ISectionCalculator : public ui::CalculatorWindow {
 public:
@@ -16,8 +16,8 @@ protected:
     QString picture_name() const override { return "ISectionSymmetric.png"; }
 
 private:
-    sections::ISectionInput plates(const ui::Inputs& in) const;
+    kelvaron::sections::ISectionInput plates(const ui::Inputs& in) const;
     ui::NumberField bf_, tf_, hw_, tw_;
 };
 
-}  // namespace kelvaron::calc::cal_section_properties::i_section_calculator
+}  // namespace kelvaron::calc::sections::cal_section_properties::i_section_calculator

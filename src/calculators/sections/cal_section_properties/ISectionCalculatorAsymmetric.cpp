@@ -4,7 +4,7 @@
 #include "core/sections/section_properties.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::cal_section_properties::i_section_calculator_asymmetric {
+namespace kelvaron::calc::sections::cal_section_properties::i_section_calculator_asymmetric {
 
 using namespace kelvaron::ui;
 
@@ -51,9 +51,9 @@ ISectionCalculatorAsymmetric::ISectionCalculatorAsymmetric()
     build();
 }
 
-sections::UnequalFlangeI ISectionCalculatorAsymmetric::plates(const Inputs& in) const
+kelvaron::sections::UnequalFlangeI ISectionCalculatorAsymmetric::plates(const Inputs& in) const
 {
-    sections::UnequalFlangeI s;
+    kelvaron::sections::UnequalFlangeI s;
     s.bf_top = in[bf_top_];
     s.tf_top = in[tf_top_];
     s.bf_bot = in[bf_bot_];
@@ -65,12 +65,12 @@ sections::UnequalFlangeI ISectionCalculatorAsymmetric::plates(const Inputs& in) 
 
 bool ISectionCalculatorAsymmetric::inputs_valid(const Inputs& in) const
 {
-    return sections::is_valid(plates(in));
+    return kelvaron::sections::is_valid(plates(in));
 }
 
 std::vector<ResultRow> ISectionCalculatorAsymmetric::compute(const Inputs& in)
 {
-    const auto p = sections::calculate_section_properties(plates(in));
+    const auto p = kelvaron::sections::calculate_section_properties(plates(in));
     return i_section_rows({{p.area, "mm²"},
                        {p.Ix, "mm⁴"},
                        {p.Iy, "mm⁴"},
@@ -80,8 +80,8 @@ std::vector<ResultRow> ISectionCalculatorAsymmetric::compute(const Inputs& in)
                           p);
 }
 
-}  // namespace kelvaron::calc::cal_section_properties::i_section_calculator_asymmetric
+}  // namespace kelvaron::calc::sections::cal_section_properties::i_section_calculator_asymmetric
 
 KELVARON_REGISTER_WINDOW(
     "Cal-Section Properties", "ISectionCalculatorAsymmetric", "ISectionCalculatorAsymmetric",
-    kelvaron::calc::cal_section_properties::i_section_calculator_asymmetric::ISectionCalculatorAsymmetric)
+    kelvaron::calc::sections::cal_section_properties::i_section_calculator_asymmetric::ISectionCalculatorAsymmetric)

@@ -5,7 +5,7 @@
 #include "core/sections/section_properties.h"
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::cal_section_properties::i_section_calculator_asymmetric {
+namespace kelvaron::calc::sections::cal_section_properties::i_section_calculator_asymmetric {
 
 class ISectionCalculatorAsymmetric : public ui::CalculatorWindow {
 public:
@@ -17,8 +17,8 @@ protected:
     QString picture_name() const override { return "ISection.png"; }
 
 private:
-    sections::UnequalFlangeI plates(const ui::Inputs& in) const;
+    kelvaron::sections::UnequalFlangeI plates(const ui::Inputs& in) const;
     ui::NumberField bf_top_, bf_bot_, tf_top_, tf_bot_, hw_, tw_;
 };
 
-}  // namespace kelvaron::calc::cal_section_properties::i_section_calculator_asymmetric
+}  // namespace kelvaron::calc::sections::cal_section_properties::i_section_calculator_asymmetric

@@ -4,7 +4,7 @@
 #include "core/sections/section_properties.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::cal_section_properties::pipe_section_calculator {
+namespace kelvaron::calc::sections::cal_section_properties::pipe_section_calculator {
 
 using namespace kelvaron::ui;
 
@@ -38,16 +38,16 @@ PipeSectionCalculator::PipeSectionCalculator()
 
 bool PipeSectionCalculator::inputs_valid(const Inputs& in) const
 {
-    return sections::is_valid(sections::PipeInput{in[outer_], in[t_]});
+    return kelvaron::sections::is_valid(kelvaron::sections::PipeInput{in[outer_], in[t_]});
 }
 
 std::vector<ResultRow> PipeSectionCalculator::compute(const Inputs& in)
 {
-    const auto p = sections::calculate_section_properties(sections::PipeInput{in[outer_], in[t_]});
+    const auto p = kelvaron::sections::calculate_section_properties(kelvaron::sections::PipeInput{in[outer_], in[t_]});
     return hollow_section_rows(p);
 }
 
-}  // namespace kelvaron::calc::cal_section_properties::pipe_section_calculator
+}  // namespace kelvaron::calc::sections::cal_section_properties::pipe_section_calculator
 
 KELVARON_REGISTER_WINDOW("Cal-Section Properties", "PipeSectionCalculator", "PipeSectionCalculator",
-                         kelvaron::calc::cal_section_properties::pipe_section_calculator::PipeSectionCalculator)
+                         kelvaron::calc::sections::cal_section_properties::pipe_section_calculator::PipeSectionCalculator)

@@ -3,7 +3,7 @@
 // of gyration from the outer diameter and the wall thickness.
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::cal_section_properties::pipe_section_calculator {
+namespace kelvaron::calc::sections::cal_section_properties::pipe_section_calculator {
 
 class PipeSectionCalculator : public ui::CalculatorWindow {
 public:
@@ -18,4 +18,4 @@ private:
     ui::NumberField outer_, t_;
 };
 
-}  // namespace kelvaron::calc::cal_section_properties::pipe_section_calculator
+}  // namespace kelvaron::calc::sections::cal_section_properties::pipe_section_calculator

@@ -12,7 +12,7 @@
 #include "core/sections/section_properties.h"
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::cal_section_properties {
+namespace kelvaron::calc::sections::cal_section_properties {
 
 inline ui::WindowConfig section_window_config(const QString& results_name)
 {
@@ -83,7 +83,7 @@ std::vector<ui::ResultRow> i_section_rows(Values first, const IProperties& p)
 }
 
 // The nine rows of a hollow section (square box or pipe).
-inline std::vector<ui::ResultRow> hollow_section_rows(const sections::HollowSectionProperties& p)
+inline std::vector<ui::ResultRow> hollow_section_rows(const kelvaron::sections::HollowSectionProperties& p)
 {
     return param_rows({{p.area, "mm²"},
                        {p.inertia, "mm⁴"},
@@ -96,4 +96,4 @@ inline std::vector<ui::ResultRow> hollow_section_rows(const sections::HollowSect
                        {p.radius_of_gyration, "mm"}});
 }
 
-}  // namespace kelvaron::calc::cal_section_properties
+}  // namespace kelvaron::calc::sections::cal_section_properties

@@ -3,7 +3,7 @@
 #include "calculators/sections/stahl/table_texts.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::stahl::channel_calculator {
+namespace kelvaron::calc::sections::stahl::channel_calculator {
 
 using namespace kelvaron::ui;
 
@@ -54,7 +54,7 @@ std::vector<std::string> ChannelCalculator::sizes_of(std::string_view family) co
     return profiles::channel_sizes(rows, family);
 }
 
-}  // namespace kelvaron::calc::stahl::channel_calculator
+}  // namespace kelvaron::calc::sections::stahl::channel_calculator
 
 KELVARON_REGISTER_WINDOW("Stahl", "ChannelCalculator", "ChannelCalculator",
-                         kelvaron::calc::stahl::channel_calculator::ChannelCalculator)
+                         kelvaron::calc::sections::stahl::channel_calculator::ChannelCalculator)

@@ -3,7 +3,7 @@
 // 33 values. Catalogue entry "Channel Calculator".
 #include "calculators/sections/stahl/ProfileTableWindow.h"
 
-namespace kelvaron::calc::stahl::channel_calculator {
+namespace kelvaron::calc::sections::stahl::channel_calculator {
 
 class ChannelCalculator : public ProfileTableWindow {
     Q_OBJECT
@@ -25,4 +25,4 @@ protected:
     bool idle_without_rows() const override { return false; }
 };
 
-}  // namespace kelvaron::calc::stahl::channel_calculator
+}  // namespace kelvaron::calc::sections::stahl::channel_calculator

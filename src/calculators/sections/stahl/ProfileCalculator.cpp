@@ -3,7 +3,7 @@
 #include "calculators/sections/stahl/table_texts.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::stahl::profile_calculator {
+namespace kelvaron::calc::sections::stahl::profile_calculator {
 
 using namespace kelvaron::ui;
 
@@ -49,8 +49,8 @@ std::vector<std::string> ProfileCalculator::sizes_of(std::string_view family) co
     return profiles::profile_sizes(rows, family);
 }
 
-}  // namespace kelvaron::calc::stahl::profile_calculator
+}  // namespace kelvaron::calc::sections::stahl::profile_calculator
 
 // No catalogue entry: the unit runs only when started by itself.
 KELVARON_REGISTER_WINDOW("Stahl", "ProfileCalculator", "ProfileCalculator",
-                         kelvaron::calc::stahl::profile_calculator::ProfileCalculator)
+                         kelvaron::calc::sections::stahl::profile_calculator::ProfileCalculator)

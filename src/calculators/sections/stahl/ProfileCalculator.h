@@ -4,7 +4,7 @@
 // entry and runs when started by itself.
 #include "calculators/sections/stahl/ProfileTableWindow.h"
 
-namespace kelvaron::calc::stahl::profile_calculator {
+namespace kelvaron::calc::sections::stahl::profile_calculator {
 
 class ProfileCalculator : public ProfileTableWindow {
     Q_OBJECT
@@ -26,4 +26,4 @@ protected:
     bool idle_without_rows() const override { return true; }
 };
 
-}  // namespace kelvaron::calc::stahl::profile_calculator
+}  // namespace kelvaron::calc::sections::stahl::profile_calculator

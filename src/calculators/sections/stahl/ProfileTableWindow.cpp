@@ -10,7 +10,7 @@
 
 #include "framework/program_folder.h"
 
-namespace kelvaron::calc::stahl {
+namespace kelvaron::calc::sections::stahl {
 
 using namespace kelvaron::ui;
 
@@ -137,13 +137,14 @@ void ProfileTableWindow::size_changed()
             return;
         }
         const auto values = profiles::row_known_values(*row);
-        const QStringList names = tl("param_names");
         std::vector<ResultRow> shown;
         for (std::size_t i = 0; i < profiles::kValueCount; ++i) {
-            const QString name = static_cast<int>(i) < names.size() ? names[static_cast<int>(i)] : QString();
             // A value the sources do not give is a dash, not a 0.00 that reads as a value.
-            const QString value = values[i] ? num(*values[i]) : QStringLiteral("\u2014");
-            shown.push_back(plain_row({name, value, QString::fromUtf8(profiles::value_fields()[i].unit)}));
+            const RowValue value = values[i] ? quantity(*values[i]) : not_applicable("\u2014", "\u2014");
+            ResultRow r = result("param_names", static_cast<int>(i), value,
+                                 QString::fromUtf8(profiles::value_fields()[i].unit));
+            r.cells.prepend(row_name(r));
+            shown.push_back(std::move(r));
         }
         show_and_hold(std::move(shown));
     } catch (const std::exception& e) {
@@ -152,4 +153,4 @@ void ProfileTableWindow::size_changed()
     }
 }
 
-}  // namespace kelvaron::calc::stahl
+}  // namespace kelvaron::calc::sections::stahl

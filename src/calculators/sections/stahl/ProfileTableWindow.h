@@ -18,7 +18,7 @@
 class QComboBox;
 class QLabel;
 
-namespace kelvaron::calc::stahl {
+namespace kelvaron::calc::sections::stahl {
 
 // The first "{}" or, failing that, the first "%s" of a template replaced by `arg`.
 QString fill_placeholder(const QString& templ, const QString& arg);
@@ -63,7 +63,6 @@ protected:
     void size_changed();
 
     bool inputs_valid(const ui::Inputs&) const override { return true; }
-    std::vector<ui::ResultRow> compute(const ui::Inputs&) override { return {}; }
     void option_changed(const QString& name, int index) override;
 
     // The folder of the window's own unit, where its data files are.
@@ -77,4 +76,4 @@ private:
     const std::vector<std::string> families_;
 };
 
-}  // namespace kelvaron::calc::stahl
+}  // namespace kelvaron::calc::sections::stahl

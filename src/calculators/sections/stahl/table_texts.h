@@ -6,7 +6,7 @@
 #include "core/profiles/profile_data.h"
 #include "framework/window/text_table.h"
 
-namespace kelvaron::calc::stahl {
+namespace kelvaron::calc::sections::stahl {
 
 inline void add_table_texts(ui::TextTable& texts)
 {
@@ -84,4 +84,4 @@ inline void add_table_texts(ui::TextTable& texts)
     texts.add("param_names", en, fa);
 }
 
-}  // namespace kelvaron::calc::stahl
+}  // namespace kelvaron::calc::sections::stahl

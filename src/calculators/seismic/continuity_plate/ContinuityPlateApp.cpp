@@ -12,7 +12,7 @@
 #include "core/seismic/continuity_plate.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::continuity_plate::continuity_plate_app {
+namespace kelvaron::calc::seismic::continuity_plate::continuity_plate_app {
 
 namespace core = ::kelvaron::seismic;
 using namespace kelvaron::ui;
@@ -211,7 +211,7 @@ std::vector<Sheet> ContinuityPlateApp::export_sheets() const
     return {s};
 }
 
-}  // namespace kelvaron::calc::continuity_plate::continuity_plate_app
+}  // namespace kelvaron::calc::seismic::continuity_plate::continuity_plate_app
 
 KELVARON_REGISTER_WINDOW("SeismicChapter/continuity plate10-3-3-2-8", "ContinuityPlateApp", "ContinuityPlateApp",
-                         kelvaron::calc::continuity_plate::continuity_plate_app::ContinuityPlateApp)
+                         kelvaron::calc::seismic::continuity_plate::continuity_plate_app::ContinuityPlateApp)

@@ -5,7 +5,7 @@
 // and width-to-thickness ratio in seven rows, with a warning when one fails.
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::continuity_plate::continuity_plate_app {
+namespace kelvaron::calc::seismic::continuity_plate::continuity_plate_app {
 
 class ContinuityPlateApp : public ui::CalculatorWindow {
     Q_OBJECT
@@ -22,7 +22,6 @@ public Q_SLOTS:
     void update_ui_texts() override;
 
 protected:
-    std::vector<ui::ResultRow> compute(const ui::Inputs&) override { return {}; }
     // The held rows, in the language of their calculation, under the current headers.
     std::vector<ui::Sheet> export_sheets() const override;
 
@@ -34,4 +33,4 @@ private:
     bool placeholders_shown_ = false;
 };
 
-}  // namespace kelvaron::calc::continuity_plate::continuity_plate_app
+}  // namespace kelvaron::calc::seismic::continuity_plate::continuity_plate_app

@@ -7,7 +7,7 @@
 #include "core/common/rule_error.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::lb_length::lateral_brace_checker {
+namespace kelvaron::calc::seismic::lb_length::lateral_brace_checker {
 
 namespace core = ::kelvaron::seismic;
 using namespace kelvaron::ui;
@@ -245,7 +245,7 @@ std::vector<Sheet> LateralBraceWindow::export_sheets() const
     return {s};
 }
 
-}  // namespace kelvaron::calc::lb_length::lateral_brace_checker
+}  // namespace kelvaron::calc::seismic::lb_length::lateral_brace_checker
 
 KELVARON_REGISTER_WINDOW("SeismicChapter/Lb-Length-10-3-8-2-1", "LateralBraceChecker", "LateralBraceChecker",
-                         kelvaron::calc::lb_length::lateral_brace_checker::LateralBraceChecker)
+                         kelvaron::calc::seismic::lb_length::lateral_brace_checker::LateralBraceChecker)

@@ -11,7 +11,7 @@
 #include "core/seismic/lateral_bracing.h"
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::lb_length::lateral_brace_checker {
+namespace kelvaron::calc::seismic::lb_length::lateral_brace_checker {
 
 enum class BraceCheckerVariant { AllColumns, ThreeColumns };
 
@@ -48,4 +48,4 @@ public:
     LateralBraceChecker() : LateralBraceWindow(BraceCheckerVariant::AllColumns) {}
 };
 
-}  // namespace kelvaron::calc::lb_length::lateral_brace_checker
+}  // namespace kelvaron::calc::seismic::lb_length::lateral_brace_checker

@@ -2,7 +2,7 @@
 
 #include "core/common/numbers.h"
 
-namespace kelvaron::calc::lb_length::brace_calculations {
+namespace kelvaron::calc::seismic::lb_length::brace_calculations {
 
 namespace core = ::kelvaron::seismic;
 
@@ -84,4 +84,4 @@ std::vector<BraceRecord> brace_records(const core::LateralBraceInput& in, const 
     return out;
 }
 
-}  // namespace kelvaron::calc::lb_length::brace_calculations
+}  // namespace kelvaron::calc::seismic::lb_length::brace_calculations

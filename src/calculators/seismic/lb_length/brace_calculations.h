@@ -9,7 +9,7 @@
 
 #include "core/seismic/lateral_bracing.h"
 
-namespace kelvaron::calc::lb_length::brace_calculations {
+namespace kelvaron::calc::seismic::lb_length::brace_calculations {
 
 // Quantities by their number in the checker's row names (1 to 16).
 enum Quantity {
@@ -44,4 +44,4 @@ struct BraceRecord {
 std::vector<BraceRecord> brace_records(const ::kelvaron::seismic::LateralBraceInput& input,
                                        const ::kelvaron::seismic::LateralBraceResult& result);
 
-}  // namespace kelvaron::calc::lb_length::brace_calculations
+}  // namespace kelvaron::calc::seismic::lb_length::brace_calculations

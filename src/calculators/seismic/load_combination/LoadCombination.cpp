@@ -8,7 +8,7 @@
 #include "core/common/rule_error.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::load_combination::load_combination {
+namespace kelvaron::calc::seismic::load_combination::load_combination {
 
 namespace core = ::kelvaron::seismic;
 using namespace kelvaron::ui;
@@ -208,7 +208,7 @@ std::vector<ResultRow> LoadCombination::compute(const Inputs& in)
     return rows;
 }
 
-}  // namespace kelvaron::calc::load_combination::load_combination
+}  // namespace kelvaron::calc::seismic::load_combination::load_combination
 
 KELVARON_REGISTER_WINDOW("SeismicChapter/Load Combination", "LoadCombination", "LoadCombination",
-                         kelvaron::calc::load_combination::load_combination::LoadCombination)
+                         kelvaron::calc::seismic::load_combination::load_combination::LoadCombination)

@@ -6,7 +6,7 @@
 #include "core/seismic/load_combinations.h"
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::load_combination::load_combination {
+namespace kelvaron::calc::seismic::load_combination::load_combination {
 
 class LoadCombination : public ui::CalculatorWindow {
     Q_OBJECT
@@ -33,4 +33,4 @@ private:
     ::kelvaron::seismic::Overstrength factors() const;
 };
 
-}  // namespace kelvaron::calc::load_combination::load_combination
+}  // namespace kelvaron::calc::seismic::load_combination::load_combination

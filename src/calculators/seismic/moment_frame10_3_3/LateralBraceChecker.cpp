@@ -3,4 +3,4 @@
 #include "framework/registry.h"
 
 KELVARON_REGISTER_WINDOW("SeismicChapter/Moment Frame10-3-3", "LateralBraceChecker", "LateralBraceChecker",
-                         kelvaron::calc::moment_frame10_3_3::lateral_brace_checker::LateralBraceChecker)
+                         kelvaron::calc::seismic::moment_frame10_3_3::lateral_brace_checker::LateralBraceChecker)

@@ -4,13 +4,13 @@
 // and Unit only, and showing a failure's reason alone in its error row.
 #include "calculators/seismic/lb_length/LateralBraceChecker.h"
 
-namespace kelvaron::calc::moment_frame10_3_3::lateral_brace_checker {
+namespace kelvaron::calc::seismic::moment_frame10_3_3::lateral_brace_checker {
 
-class LateralBraceChecker : public lb_length::lateral_brace_checker::LateralBraceWindow {
+class LateralBraceChecker : public calc::seismic::lb_length::lateral_brace_checker::LateralBraceWindow {
     Q_OBJECT
 public:
     LateralBraceChecker()
-        : LateralBraceWindow(lb_length::lateral_brace_checker::BraceCheckerVariant::ThreeColumns) {}
+        : LateralBraceWindow(calc::seismic::lb_length::lateral_brace_checker::BraceCheckerVariant::ThreeColumns) {}
 };
 
-}  // namespace kelvaron::calc::moment_frame10_3_3::lateral_brace_checker
+}  // namespace kelvaron::calc::seismic::moment_frame10_3_3::lateral_brace_checker

@@ -14,7 +14,7 @@
 #include "framework/registry.h"
 #include "framework/window/guide_picture.h"
 
-namespace kelvaron::calc::moment_frame10_3_3::seismic_beam_calculator {
+namespace kelvaron::calc::seismic::moment_frame10_3_3::seismic_beam_calculator {
 
 namespace core = ::kelvaron::seismic;
 using namespace kelvaron::ui;
@@ -449,7 +449,7 @@ std::vector<Sheet> SeismicBeamCalculatorGUI::export_sheets() const
     return {s};
 }
 
-}  // namespace kelvaron::calc::moment_frame10_3_3::seismic_beam_calculator
+}  // namespace kelvaron::calc::seismic::moment_frame10_3_3::seismic_beam_calculator
 
 KELVARON_REGISTER_WINDOW("SeismicChapter/Moment Frame10-3-3", "SeismicBeamCalculator", "SeismicBeamCalculatorGUI",
-                         kelvaron::calc::moment_frame10_3_3::seismic_beam_calculator::SeismicBeamCalculatorGUI)
+                         kelvaron::calc::seismic::moment_frame10_3_3::seismic_beam_calculator::SeismicBeamCalculatorGUI)

@@ -8,7 +8,7 @@
 #include "core/seismic/beam_demands.h"
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::moment_frame10_3_3::seismic_beam_calculator {
+namespace kelvaron::calc::seismic::moment_frame10_3_3::seismic_beam_calculator {
 
 class SeismicBeamCalculatorGUI : public ui::CalculatorWindow {
     Q_OBJECT
@@ -42,4 +42,4 @@ private:
     void cpr_field_changed();
 };
 
-}  // namespace kelvaron::calc::moment_frame10_3_3::seismic_beam_calculator
+}  // namespace kelvaron::calc::seismic::moment_frame10_3_3::seismic_beam_calculator

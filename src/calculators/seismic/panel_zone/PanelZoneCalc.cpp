@@ -12,7 +12,7 @@
 #include "core/seismic/panel_zone.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::panel_zone::panel_zone_calc {
+namespace kelvaron::calc::seismic::panel_zone::panel_zone_calc {
 
 namespace core = ::kelvaron::seismic;
 using namespace kelvaron::ui;
@@ -255,7 +255,7 @@ std::vector<Sheet> PanelZoneCalc::export_sheets() const
     return {s};
 }
 
-}  // namespace kelvaron::calc::panel_zone::panel_zone_calc
+}  // namespace kelvaron::calc::seismic::panel_zone::panel_zone_calc
 
 KELVARON_REGISTER_WINDOW("SeismicChapter/Panel Zone-10-2-9-10-6", "PanelZoneCalc", "PanelZoneCalc",
-                         kelvaron::calc::panel_zone::panel_zone_calc::PanelZoneCalc)
+                         kelvaron::calc::seismic::panel_zone::panel_zone_calc::PanelZoneCalc)

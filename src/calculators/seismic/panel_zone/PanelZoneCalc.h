@@ -6,7 +6,7 @@
 // catalogue entry).
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::panel_zone::panel_zone_calc {
+namespace kelvaron::calc::seismic::panel_zone::panel_zone_calc {
 
 class PanelZoneCalc : public ui::CalculatorWindow {
     Q_OBJECT
@@ -21,7 +21,6 @@ public Q_SLOTS:
     void calculate_button_pushed() override;
 
 protected:
-    std::vector<ui::ResultRow> compute(const ui::Inputs&) override { return {}; }
     // The held rows under the current language's names and headers.
     std::vector<ui::Sheet> export_sheets() const override;
 
@@ -32,4 +31,4 @@ private:
     void input_error(const QString& key);
 };
 
-}  // namespace kelvaron::calc::panel_zone::panel_zone_calc
+}  // namespace kelvaron::calc::seismic::panel_zone::panel_zone_calc

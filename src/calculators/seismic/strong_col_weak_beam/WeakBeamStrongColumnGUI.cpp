@@ -12,7 +12,7 @@
 #include "core/common/rule_error.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::strong_col_weak_beam::weak_beam_strong_column_gui {
+namespace kelvaron::calc::seismic::strong_col_weak_beam::weak_beam_strong_column_gui {
 
 namespace core = ::kelvaron::seismic;
 using namespace kelvaron::ui;
@@ -283,7 +283,7 @@ std::vector<Sheet> WeakBeamStrongColumnGUI::export_sheets() const
     return {s};
 }
 
-}  // namespace kelvaron::calc::strong_col_weak_beam::weak_beam_strong_column_gui
+}  // namespace kelvaron::calc::seismic::strong_col_weak_beam::weak_beam_strong_column_gui
 
 KELVARON_REGISTER_WINDOW("SeismicChapter/Strong Col-Weak Beam", "WeakBeamStrongColumnGUI", "WeakBeamStrongColumnGUI",
-                         kelvaron::calc::strong_col_weak_beam::weak_beam_strong_column_gui::WeakBeamStrongColumnGUI)
+                         kelvaron::calc::seismic::strong_col_weak_beam::weak_beam_strong_column_gui::WeakBeamStrongColumnGUI)

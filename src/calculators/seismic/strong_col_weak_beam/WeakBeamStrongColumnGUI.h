@@ -8,7 +8,7 @@
 #include "core/seismic/strong_column_weak_beam.h"
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::strong_col_weak_beam::weak_beam_strong_column_gui {
+namespace kelvaron::calc::seismic::strong_col_weak_beam::weak_beam_strong_column_gui {
 
 class WeakBeamStrongColumnGUI : public ui::CalculatorWindow {
     Q_OBJECT
@@ -26,7 +26,6 @@ public Q_SLOTS:
 
 protected:
     void option_changed(const QString& name, int index) override;
-    std::vector<ui::ResultRow> compute(const ui::Inputs&) override { return {}; }
     // The held rows under the field keys of the design-check row.
     std::vector<ui::Sheet> export_sheets() const override;
 
@@ -42,4 +41,4 @@ private:
     void show_message_row(const QString& message);
 };
 
-}  // namespace kelvaron::calc::strong_col_weak_beam::weak_beam_strong_column_gui
+}  // namespace kelvaron::calc::seismic::strong_col_weak_beam::weak_beam_strong_column_gui

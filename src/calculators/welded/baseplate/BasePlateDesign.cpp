@@ -7,7 +7,7 @@
 #include "core/common/rule_error.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::baseplate::base_plate_design {
+namespace kelvaron::calc::welded::baseplate::base_plate_design {
 
 namespace core = ::kelvaron::baseplate;
 using namespace kelvaron::ui;
@@ -160,7 +160,7 @@ std::vector<ResultRow> BasePlateDesign::compute(const Inputs& in)
     };
 }
 
-}  // namespace kelvaron::calc::baseplate::base_plate_design
+}  // namespace kelvaron::calc::welded::baseplate::base_plate_design
 
 KELVARON_REGISTER_WINDOW("BasePlate", "BasePlateDesign", "BasePlateDesign",
-                         kelvaron::calc::baseplate::base_plate_design::BasePlateDesign)
+                         kelvaron::calc::welded::baseplate::base_plate_design::BasePlateDesign)

@@ -5,7 +5,7 @@
 // from it; the results in a tab of their own and saved to a workbook.
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::baseplate::base_plate_design {
+namespace kelvaron::calc::welded::baseplate::base_plate_design {
 
 class BasePlateDesign : public ui::CalculatorWindow {
     Q_OBJECT
@@ -28,4 +28,4 @@ private:
     void zero_distances();
 };
 
-}  // namespace kelvaron::calc::baseplate::base_plate_design
+}  // namespace kelvaron::calc::welded::baseplate::base_plate_design

@@ -9,7 +9,7 @@
 #include "core/welded/fillet_weld.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::connection_welded::fillet_weld_calculator {
+namespace kelvaron::calc::welded::connection_welded::fillet_weld_calculator {
 
 namespace core = ::kelvaron::welded;
 using namespace kelvaron::ui;
@@ -191,7 +191,7 @@ std::vector<ResultRow> FilletWeldCalculator::compute(const Inputs& in)
     return rows;
 }
 
-}  // namespace kelvaron::calc::connection_welded::fillet_weld_calculator
+}  // namespace kelvaron::calc::welded::connection_welded::fillet_weld_calculator
 
 KELVARON_REGISTER_WINDOW("Connection/Welded", "FilletWeldCalculator", "FilletWeldCalculator",
-                         kelvaron::calc::connection_welded::fillet_weld_calculator::FilletWeldCalculator)
+                         kelvaron::calc::welded::connection_welded::fillet_weld_calculator::FilletWeldCalculator)

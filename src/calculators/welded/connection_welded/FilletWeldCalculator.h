@@ -5,7 +5,7 @@
 // table to a workbook. English only.
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::connection_welded::fillet_weld_calculator {
+namespace kelvaron::calc::welded::connection_welded::fillet_weld_calculator {
 
 class FilletWeldCalculator : public ui::CalculatorWindow {
     Q_OBJECT
@@ -23,4 +23,4 @@ protected:
     QString picture_name() const override { return "General.png"; }
 };
 
-}  // namespace kelvaron::calc::connection_welded::fillet_weld_calculator
+}  // namespace kelvaron::calc::welded::connection_welded::fillet_weld_calculator

@@ -10,7 +10,7 @@
 #include "core/welded/parallel_lines.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::connection_welded::weld_parallel_shear_torsion_calculator {
+namespace kelvaron::calc::welded::connection_welded::weld_parallel_shear_torsion_calculator {
 
 namespace core = ::kelvaron::welded;
 using namespace kelvaron::ui;
@@ -183,8 +183,8 @@ std::vector<ResultRow> WeldParallelShearTorsionCalculator::compute(const Inputs&
     return rows;
 }
 
-}  // namespace kelvaron::calc::connection_welded::weld_parallel_shear_torsion_calculator
+}  // namespace kelvaron::calc::welded::connection_welded::weld_parallel_shear_torsion_calculator
 
 KELVARON_REGISTER_WINDOW("Connection/Welded", "WeldParallelShearTorsionCalculator", "WeldParallelShearTorsionCalculator",
-                         kelvaron::calc::connection_welded::weld_parallel_shear_torsion_calculator::
+                         kelvaron::calc::welded::connection_welded::weld_parallel_shear_torsion_calculator::
                              WeldParallelShearTorsionCalculator)

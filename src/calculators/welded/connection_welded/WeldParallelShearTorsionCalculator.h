@@ -5,7 +5,7 @@
 // as warning rows, and the export of the table to a workbook.
 #include "calculators/welded/connection_welded/weld_stress_frame.h"
 
-namespace kelvaron::calc::connection_welded::weld_parallel_shear_torsion_calculator {
+namespace kelvaron::calc::welded::connection_welded::weld_parallel_shear_torsion_calculator {
 
 class WeldParallelShearTorsionCalculator : public WeldInputsWindow {
     Q_OBJECT
@@ -25,4 +25,4 @@ protected:
     QString picture_name() const override { return "Torsion-Shear-Mode3.png"; }
 };
 
-}  // namespace kelvaron::calc::connection_welded::weld_parallel_shear_torsion_calculator
+}  // namespace kelvaron::calc::welded::connection_welded::weld_parallel_shear_torsion_calculator

@@ -2,7 +2,7 @@
 
 #include "framework/registry.h"
 
-namespace kelvaron::calc::connection_welded::weld_shear_bending_stress_calculator {
+namespace kelvaron::calc::welded::connection_welded::weld_shear_bending_stress_calculator {
 
 namespace {
 
@@ -40,8 +40,8 @@ WeldShearBendingStressCalculator::WeldShearBendingStressCalculator()
 {
 }
 
-}  // namespace kelvaron::calc::connection_welded::weld_shear_bending_stress_calculator
+}  // namespace kelvaron::calc::welded::connection_welded::weld_shear_bending_stress_calculator
 
 KELVARON_REGISTER_WINDOW("Connection/Welded", "WeldShearBendingStressCalculator", "WeldShearBendingStressCalculator",
-                         kelvaron::calc::connection_welded::weld_shear_bending_stress_calculator::
+                         kelvaron::calc::welded::connection_welded::weld_shear_bending_stress_calculator::
                              WeldShearBendingStressCalculator)

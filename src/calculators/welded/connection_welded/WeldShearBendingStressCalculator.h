@@ -4,7 +4,7 @@
 // bending stress at the end of the line against phi 0.6 Fue, CSV export.
 #include "calculators/welded/connection_welded/weld_line_window.h"
 
-namespace kelvaron::calc::connection_welded::weld_shear_bending_stress_calculator {
+namespace kelvaron::calc::welded::connection_welded::weld_shear_bending_stress_calculator {
 
 class WeldShearBendingStressCalculator : public WeldLineWindow {
     Q_OBJECT
@@ -15,4 +15,4 @@ protected:
     QString picture_name() const override { return "Shear-Moment.png"; }
 };
 
-}  // namespace kelvaron::calc::connection_welded::weld_shear_bending_stress_calculator
+}  // namespace kelvaron::calc::welded::connection_welded::weld_shear_bending_stress_calculator

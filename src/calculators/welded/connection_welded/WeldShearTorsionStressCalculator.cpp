@@ -9,7 +9,7 @@
 #include "core/welded/c_group.h"
 #include "framework/registry.h"
 
-namespace kelvaron::calc::connection_welded::weld_shear_torsion_stress_calculator {
+namespace kelvaron::calc::welded::connection_welded::weld_shear_torsion_stress_calculator {
 
 namespace core = ::kelvaron::welded;
 using namespace kelvaron::ui;
@@ -159,8 +159,8 @@ std::vector<ResultRow> WeldShearTorsionStressCalculator::compute(const Inputs& i
     return rows;
 }
 
-}  // namespace kelvaron::calc::connection_welded::weld_shear_torsion_stress_calculator
+}  // namespace kelvaron::calc::welded::connection_welded::weld_shear_torsion_stress_calculator
 
 KELVARON_REGISTER_WINDOW("Connection/Welded", "WeldShearTorsionStressCalculator", "WeldShearTorsionStressCalculator",
-                         kelvaron::calc::connection_welded::weld_shear_torsion_stress_calculator::
+                         kelvaron::calc::welded::connection_welded::weld_shear_torsion_stress_calculator::
                              WeldShearTorsionStressCalculator)

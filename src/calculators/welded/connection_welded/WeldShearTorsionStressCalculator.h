@@ -5,7 +5,7 @@
 // the size and long-weld rules as warning rows, CSV export.
 #include "calculators/welded/connection_welded/weld_stress_frame.h"
 
-namespace kelvaron::calc::connection_welded::weld_shear_torsion_stress_calculator {
+namespace kelvaron::calc::welded::connection_welded::weld_shear_torsion_stress_calculator {
 
 class WeldShearTorsionStressCalculator : public WeldInputsWindow {
     Q_OBJECT
@@ -26,4 +26,4 @@ protected:
     QString picture_name() const override { return "Torsion-Shear-Mode5.png"; }
 };
 
-}  // namespace kelvaron::calc::connection_welded::weld_shear_torsion_stress_calculator
+}  // namespace kelvaron::calc::welded::connection_welded::weld_shear_torsion_stress_calculator

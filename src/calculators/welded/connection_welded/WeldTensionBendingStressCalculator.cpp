@@ -2,7 +2,7 @@
 
 #include "framework/registry.h"
 
-namespace kelvaron::calc::connection_welded::weld_tension_bending_stress_calculator {
+namespace kelvaron::calc::welded::connection_welded::weld_tension_bending_stress_calculator {
 
 namespace {
 
@@ -44,8 +44,8 @@ WeldTensionBendingStressCalculator::WeldTensionBendingStressCalculator()
 {
 }
 
-}  // namespace kelvaron::calc::connection_welded::weld_tension_bending_stress_calculator
+}  // namespace kelvaron::calc::welded::connection_welded::weld_tension_bending_stress_calculator
 
 KELVARON_REGISTER_WINDOW("Connection/Welded", "WeldTensionBendingStressCalculator", "WeldTensionBendingStressCalculator",
-                         kelvaron::calc::connection_welded::weld_tension_bending_stress_calculator::
+                         kelvaron::calc::welded::connection_welded::weld_tension_bending_stress_calculator::
                              WeldTensionBendingStressCalculator)

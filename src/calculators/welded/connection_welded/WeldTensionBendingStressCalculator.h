@@ -4,7 +4,7 @@
 // stress act together and are added, against phi 0.6 Fue; CSV export.
 #include "calculators/welded/connection_welded/weld_line_window.h"
 
-namespace kelvaron::calc::connection_welded::weld_tension_bending_stress_calculator {
+namespace kelvaron::calc::welded::connection_welded::weld_tension_bending_stress_calculator {
 
 class WeldTensionBendingStressCalculator : public WeldLineWindow {
     Q_OBJECT
@@ -12,4 +12,4 @@ public:
     WeldTensionBendingStressCalculator();
 };
 
-}  // namespace kelvaron::calc::connection_welded::weld_tension_bending_stress_calculator
+}  // namespace kelvaron::calc::welded::connection_welded::weld_tension_bending_stress_calculator

@@ -6,7 +6,7 @@
 #include "calculators/welded/connection_welded/weld_texts.h"
 #include "core/common/rule_error.h"
 
-namespace kelvaron::calc::connection_welded {
+namespace kelvaron::calc::welded::connection_welded {
 
 namespace core = ::kelvaron::welded;
 using namespace kelvaron::ui;
@@ -108,4 +108,4 @@ std::vector<ResultRow> WeldLineWindow::compute(const Inputs& in)
     return weld_line_rows(r, words_.tension, in[multiple_lines]);
 }
 
-}  // namespace kelvaron::calc::connection_welded
+}  // namespace kelvaron::calc::welded::connection_welded

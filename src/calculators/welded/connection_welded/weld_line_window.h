@@ -10,7 +10,7 @@
 
 class QLabel;
 
-namespace kelvaron::calc::connection_welded {
+namespace kelvaron::calc::welded::connection_welded {
 
 struct WeldLineWords {
     Words title{"", ""};
@@ -43,4 +43,4 @@ private:
     QLabel* description_ = nullptr;
 };
 
-}  // namespace kelvaron::calc::connection_welded
+}  // namespace kelvaron::calc::welded::connection_welded

@@ -2,7 +2,7 @@
 
 #include "calculators/welded/connection_welded/weld_texts.h"
 
-namespace kelvaron::calc::connection_welded {
+namespace kelvaron::calc::welded::connection_welded {
 
 namespace core = ::kelvaron::welded;
 using namespace kelvaron::ui;
@@ -147,9 +147,9 @@ QString stress_length_formula(const core::LongWeldReduction& r)
     return r.reduced ? "β·L" : "L";
 }
 
-}  // namespace kelvaron::calc::connection_welded
+}  // namespace kelvaron::calc::welded::connection_welded
 
-namespace kelvaron::calc::connection_welded {
+namespace kelvaron::calc::welded::connection_welded {
 
 std::vector<ResultRow> weld_line_rows(const core::WeldLineResult& r, bool tension, bool multiple_lines)
 {
@@ -186,4 +186,4 @@ std::vector<ResultRow> weld_line_rows(const core::WeldLineResult& r, bool tensio
     return rows;
 }
 
-}  // namespace kelvaron::calc::connection_welded
+}  // namespace kelvaron::calc::welded::connection_welded

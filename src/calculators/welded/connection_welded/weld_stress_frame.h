@@ -16,7 +16,7 @@
 #include "core/welded/weld_rules.h"
 #include "framework/window/calculator_window.h"
 
-namespace kelvaron::calc::connection_welded {
+namespace kelvaron::calc::welded::connection_welded {
 
 struct StressWindowShape {
     bool picture = true;            // the guide-picture panel
@@ -63,31 +63,31 @@ protected:
 void add_weld_stress_texts(ui::TextTable& texts, const QString& reset_fa);
 
 // "Safe" / "Unsafe" (English in both languages).
-QString stress_word(welded::StressStatus status);
+QString stress_word(kelvaron::welded::StressStatus status);
 
 // The rows every stress window shows, as row(param_names, index, cells).
-ui::ResultRow thickness_row(int index, const welded::PlateThickness& plate);
+ui::ResultRow thickness_row(int index, const kelvaron::welded::PlateThickness& plate);
 ui::ResultRow throat_row(int index, double a, double te);
 ui::ResultRow fue_row(int index, double Fue);
 ui::ResultRow allowable_row(int index, double phi, double Fue, double allowable);
 
 // "Warning {i}", the warning text, "Warning", "", "" for each warning.
-void append_warning_rows(std::vector<ui::ResultRow>& rows, const std::vector<welded::WeldWarning>& warnings);
+void append_warning_rows(std::vector<ui::ResultRow>& rows, const std::vector<kelvaron::welded::WeldWarning>& warnings);
 
 // The effective-length formula of the stress windows: "L", "β·L" for a
 // length above 100 a, "180·a" once a length above 300 a is capped.
-QString stress_length_formula(const welded::LongWeldReduction& r);
+QString stress_length_formula(const kelvaron::welded::LongWeldReduction& r);
 
-}  // namespace kelvaron::calc::connection_welded
+}  // namespace kelvaron::calc::welded::connection_welded
 
 #include "core/welded/weld_line.h"
 
-namespace kelvaron::calc::connection_welded {
+namespace kelvaron::calc::welded::connection_welded {
 
 // The thirteen rows of a weld line under shear or tension with bending:
 // a, L, Le, P, M, t, n, te, Fue, the direct stress, the bending stress, the
 // total and the allowable stress. `tension` names the direct stress σ_t and
 // sums it plainly; `multiple_lines` says whether n was typed.
-std::vector<ui::ResultRow> weld_line_rows(const welded::WeldLineResult& r, bool tension, bool multiple_lines);
+std::vector<ui::ResultRow> weld_line_rows(const kelvaron::welded::WeldLineResult& r, bool tension, bool multiple_lines);
 
-}  // namespace kelvaron::calc::connection_welded
+}  // namespace kelvaron::calc::welded::connection_welded

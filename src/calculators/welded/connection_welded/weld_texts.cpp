@@ -4,7 +4,7 @@
 
 #include "core/common/numbers.h"
 
-namespace kelvaron::calc::connection_welded {
+namespace kelvaron::calc::welded::connection_welded {
 
 namespace core = ::kelvaron::welded;
 
@@ -130,4 +130,4 @@ QString weld_look(bool blue_export, bool red_reset)
     return sheet;
 }
 
-}  // namespace kelvaron::calc::connection_welded
+}  // namespace kelvaron::calc::welded::connection_welded

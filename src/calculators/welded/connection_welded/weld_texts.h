@@ -10,7 +10,7 @@
 #include "core/welded/parallel_lines.h"
 #include "core/welded/weld_rules.h"
 
-namespace kelvaron::calc::connection_welded {
+namespace kelvaron::calc::welded::connection_welded {
 
 struct Words {
     const char* en;
@@ -37,7 +37,7 @@ QStringList electrode_items();
 
 // The weld metal strength chosen by the inputs: the typed value while
 // `custom`, else the electrode of the selector's item `electrode_index`.
-welded::FueChoice fue_choice(bool custom, int electrode_index, double custom_Fue);
+kelvaron::welded::FueChoice fue_choice(bool custom, int electrode_index, double custom_Fue);
 
 // Whose words a warning takes.
 enum class WarningVoice {
@@ -47,7 +47,7 @@ enum class WarningVoice {
 
 // The text of one warning; the weld-group voice speaks Persian for "fa"
 // (the fillet weld calculator is English only).
-QString warning_text(const welded::WeldWarning& w, WarningVoice voice, const QString& language = "en");
+QString warning_text(const kelvaron::welded::WeldWarning& w, WarningVoice voice, const QString& language = "en");
 
 // "L, or β·L if L > 100a (at most 180a)": the long-weld rule of 10-2-9 with
 // its cap of 180 a for welds longer than 300 a.
@@ -55,7 +55,7 @@ QString effective_length_formula();
 
 // The effective length with its values: "β·L = 0.93·400.0 = 372.0",
 // "180·a = 180·6.0 = 1080.0" once capped, else "L = 100.0 = 100.0".
-QString effective_length_values(const welded::LongWeldReduction& r);
+QString effective_length_values(const kelvaron::welded::LongWeldReduction& r);
 
 // The weld windows' look over the common one (WindowConfig::extra_style):
 // disabled fields grey ("#6B7280" on "#E2E8F0"), the export button blue
@@ -69,13 +69,13 @@ QString weld_look(bool blue_export, bool red_reset);
 // "x = 80.0, y = -150.0".
 QString torsion_x_formula();
 QString torsion_y_formula();
-QString torsion_x_values(const welded::StressPoint& p, double Tu, const QString& J);
-QString torsion_y_values(const welded::StressPoint& p, double Tu, const QString& J);
-QString point_text(const welded::StressPoint& p);
+QString torsion_x_values(const kelvaron::welded::StressPoint& p, double Tu, const QString& J);
+QString torsion_y_values(const kelvaron::welded::StressPoint& p, double Tu, const QString& J);
+QString point_text(const kelvaron::welded::StressPoint& p);
 
 // Numbers with one, two or no decimals, as the weld windows show them.
 QString one(double x);
 QString two(double x);
 QString whole(double x);
 
-}  // namespace kelvaron::calc::connection_welded
+}  // namespace kelvaron::calc::welded::connection_welded

@@ -14,7 +14,7 @@
 #include "framework/registry.h"
 #include "framework/window/workbook.h"
 
-namespace kelvaron::calc::bolt_connection_analyzer::ui {
+namespace kelvaron::calc::bolted::space_checker::bolt_connection_analyzer::ui {
 
 namespace core = ::kelvaron::bolted;
 namespace rows = ::kelvaron::calc::bolted;
@@ -150,7 +150,6 @@ BoltConnectionAnalyzer::BoltConnectionAnalyzer() : HolePlateWindow(analyzer_conf
 
 void BoltConnectionAnalyzer::fill_panel(PanelPart part, QVBoxLayout* layout)
 {
-    HolePlateWindow::fill_panel(part, layout);
     if (part != PanelPart::BelowResults) return;
     calc_table = new QTableWidget(0, kCalcHeaders.size(), right_panel);
     calc_table->setObjectName("calc_table");
@@ -316,8 +315,8 @@ void BoltConnectionAnalyzer::draw_force()
     plate_canvas->add_text({W / 2, H / 2 + L / 4}, "F_h = " + force, QColor("yellow"), 10, Qt::AlignCenter);
 }
 
-}  // namespace kelvaron::calc::bolt_connection_analyzer::ui
+}  // namespace kelvaron::calc::bolted::space_checker::bolt_connection_analyzer::ui
 
 // No catalogue entry: the unit runs only when started by itself.
 KELVARON_REGISTER_WINDOW("Connection/Bolt/SpaceChecker/BoltConnectionAnalyzer", "ui", "BoltConnectionAnalyzer",
-                         kelvaron::calc::bolt_connection_analyzer::ui::BoltConnectionAnalyzer)
+                         kelvaron::calc::bolted::space_checker::bolt_connection_analyzer::ui::BoltConnectionAnalyzer)

@@ -8,7 +8,7 @@
 
 class QTableWidget;
 
-namespace kelvaron::calc::bolt_connection_analyzer::ui {
+namespace kelvaron::calc::bolted::space_checker::bolt_connection_analyzer::ui {
 
 class BoltConnectionAnalyzer : public kelvaron::calc::bolted::space_checker::HolePlateWindow {
     Q_OBJECT
@@ -37,4 +37,4 @@ protected:
     void fill_panel(kelvaron::ui::PanelPart part, QVBoxLayout* layout) override;
 };
 
-}  // namespace kelvaron::calc::bolt_connection_analyzer::ui
+}  // namespace kelvaron::calc::bolted::space_checker::bolt_connection_analyzer::ui
