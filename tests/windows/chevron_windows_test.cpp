@@ -13,11 +13,15 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <new>
 #include <qcustomplot.h>
@@ -30,8 +34,10 @@
 #include "calculators/braced/chevron/results_pane.h"
 #include "framework/chart/chart_drawing.h"
 #include "framework/chart/chart_view.h"
+#include "framework/launcher/theme.h"
 #include "framework/program_folder.h"
 #include "framework/registry.h"
+#include "framework/window/table_fit.h"
 #include "framework/window/workbook.h"
 #include "support/dialog_recorder.h"
 #include "support/window_helpers.h"
@@ -207,15 +213,107 @@ private Q_SLOTS:
         auto w = open(kFree);
         QCOMPARE(w->windowState() & Qt::WindowMaximized, Qt::WindowMaximized);
         w->setWindowState(Qt::WindowNoState);
-        w->resize(1366, 768);
+        // Room for both shares: extra width 1 : 3.
+        w->resize(2560, 1080);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        const int a = w->input_module->width(), b = w->visualization_module->width();
-        QVERIFY2(a >= 300, qPrintable(QString::number(a)));
-        QVERIFY2(b > 2 * a, qPrintable(QString("%1 %2").arg(a).arg(b)));
+        QTest::qWait(20);
+        int a = w->input_module->width(), b = w->visualization_module->width();
+        QVERIFY2(std::abs(b - 3 * a) <= 4, qPrintable(QString("%1 %2").arg(a).arg(b)));
+        // A laptop screen has no room for a quarter that holds the floors
+        // table's eight columns: the input pane keeps what they need and the
+        // results pane takes the rest; neither table scrolls sideways.
+        w->resize(1366, 749);
+        QTest::qWait(20);
+        a = w->input_module->width(), b = w->visualization_module->width();
+        QVERIFY2(a >= 300 && a > (1366 - 40) / 4, qPrintable(QString::number(a)));
+        QVERIFY2(b > a, qPrintable(QString("%1 %2").arg(a).arg(b)));
+        QVERIFY(w->minimumSizeHint().width() <= 1366);
+        QCOMPARE(floors_table(w.get())->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(!w->findChild<QScrollArea*>()->horizontalScrollBar()->isVisible());
         w->resize(1920, 1080);
         QTest::qWait(20);
         QVERIFY(w->visualization_module->width() > b);
+    }
+
+    // Every cell of both tables can be read in its column on a 1366 x 768
+    // screen after Calculate and Apply with every parameter of two storeys
+    // (the upper storey's brace terms are the longest names): nothing scrolls
+    // sideways and no line of a cell is wider than its column or lower than
+    // its row.
+    void every_cell_reads_in_its_column_on_a_laptop_screen()
+    {
+        DialogRecorder dialogs;
+        auto w = open(kFree);
+        dialogs.integer_answers = {1};
+        test::click(w.get(), "add_floor_button");
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(1366, 749);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        test::click(w.get(), "calculate_button");
+        QWidget* filter = top_level("filter_window");
+        QVERIFY(filter);
+        test::click(filter, "select_all_button");
+        test::click(filter, "apply_button");
+        QTest::qWait(20);
+        QVERIFY2(w->minimumSizeHint().width() <= 1366, qPrintable(QString::number(w->minimumSizeHint().width())));
+        for (const char* name : {"floors_table", "results_table"}) {
+            auto* table = w->findChild<QTableWidget*>(name);
+            QVERIFY(table->rowCount() > 0);
+            QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+            int sum = 0;
+            for (int c = 0; c < table->columnCount(); ++c) sum += table->columnWidth(c);
+            QVERIFY2(sum <= table->viewport()->width(), name);
+            const QFontMetrics metrics(table->font());
+            for (int r = 0; r < table->rowCount(); ++r)
+                for (int c = 0; c < table->columnCount(); ++c) {
+                    const QString text = table->item(r, c)->text();
+                    // The style's text margins: 3 px on each side.
+                    const int room = table->columnWidth(c) - 6;
+                    const QRect used = metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap,
+                                                            ui::with_name_breaks(text));
+                    QVERIFY2(used.width() <= room && used.height() <= table->rowHeight(r),
+                             qPrintable(QString("%1 (%2, %3) '%4': %5 x %6 in %7 x %8")
+                                            .arg(name).arg(r).arg(c).arg(text).arg(used.width()).arg(used.height())
+                                            .arg(room).arg(table->rowHeight(r))));
+                }
+        }
+    }
+
+    // Under the launcher's dark theme the designer keeps its own light look:
+    // its pages, labels and fields look as under the light theme.
+    void the_designer_keeps_its_look_under_both_launcher_themes()
+    {
+        DialogRecorder dialogs;
+        const QString before = qApp->styleSheet();
+        // Per theme: the page's and the field's colour, the label's
+        // background and the field's height.
+        std::map<QString, std::vector<QRgb>> seen;
+        std::map<QString, int> field_height;
+        for (const Theme theme : {Theme::Light, Theme::Dark}) {
+            apply_theme(*qApp, theme);
+            auto w = open(kV);
+            w->setWindowState(Qt::WindowNoState);
+            w->resize(1366, 749);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            std::vector<QRgb> colours;
+            for (const char* name : {"floors_page", "similar_floors_edit"}) {
+                auto* part = w->findChild<QWidget*>(name);
+                const QImage image = part->grab().toImage();
+                colours.push_back(image.pixel(image.width() - 3, image.height() / 2));
+            }
+            auto* label = w->findChild<QLabel*>("brace_current_floor_label");
+            colours.push_back(label->palette().color(label->backgroundRole()).rgb());
+            field_height[theme_name(theme)] = w->findChild<QLineEdit*>("similar_floors_edit")->sizeHint().height();
+            seen[theme_name(theme)] = colours;
+            // The page is the designer's panel colour.
+            QCOMPARE(QColor(colours[0]), QColor("#F8FAFC"));
+        }
+        qApp->setStyleSheet(before);
+        QCOMPARE(seen["dark"], seen["light"]);
+        QCOMPARE(field_height["dark"], field_height["light"]);
     }
 
     void add_floor_inserts_the_template_where_answered()
@@ -619,8 +717,26 @@ private Q_SLOTS:
         // Floor 2's KL/r from its record after the pass: K·L/ry = 5630.50/68.57 = 82.11.
         QCOMPARE(rows[0].mid(0, 6), (QStringList{"2", "KLr", "82.11", "< 200", "", "OK"}));
         QCOMPARE(rows[0][6], QString("KL/r"));
-        // A 25-character cell would make its column 250 px; every column is at least 100.
-        for (int c = 0; c < table->columnCount(); ++c) QVERIFY(table->columnWidth(c) >= 100);
+        // Where the pane has room each column is 10 px per character of its
+        // longest cell, at least 100: "K=1.00, L=5630.50, r=68.57" (26
+        // characters) 260 px, "Slenderness ratio" 170, the others 100.
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(1920, 1080);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTest::qWait(20);
+        QCOMPARE(rows[0][7].size(), 26);
+        const QVector<int> widths{100, 100, 100, 100, 100, 100, 100, 260, 170};
+        for (int c = 0; c < table->columnCount(); ++c) QCOMPARE(table->columnWidth(c), widths[c]);
+        // Where it has not, the columns share it: no sideways scrolling, the
+        // formula values wrap at their blanks and every number stays whole.
+        w->resize(1366, 749);
+        QTest::qWait(20);
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        const QFontMetrics metrics(table->font());
+        QVERIFY(table->columnWidth(7) < 260);
+        QVERIFY(table->columnWidth(7) >= metrics.horizontalAdvance("L=5630.50,"));
+        QVERIFY(table->rowHeight(0) >= 2 * metrics.height());
     }
 
     void the_default_floor_is_drawn_to_scale()

@@ -97,7 +97,7 @@ QStringList misfits(QMainWindow* window)
 // unexpected pass and leaves this list; a window not on it that stops
 // fitting fails.
 const QStringList kNotFittingYet{
-    "BoltConnectionAnalyzer", "ShearTensionCalculator", "CBFCalcGUI", "ChevronBraceApp",
+    "BoltConnectionAnalyzer", "ShearTensionCalculator",
     "CompositeDoubleIBracedCompression", "ParallelBraceDesign", "NominalMomentCalcTeeDoubleAngle",
     "RBSCalculator", "LateralBraceChecker", "WeakBeamStrongColumnGUI",
     "NominalShearCalcGUI/NominalShearCalc_10_2_6_2_1_IandChannel", "WeldShearBendingStressCalculator"};

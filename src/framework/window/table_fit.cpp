@@ -9,6 +9,7 @@
 #include <QStringView>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
 #include <tuple>
@@ -18,15 +19,9 @@ namespace kelvaron::ui {
 
 namespace {
 
-// The header cell's padding around its title (the style's 10 on each side and
-// the sort indicator's room).
-constexpr int kHeaderPadding = 24;
 // A line is taken as full this much before the words reach its end: the
 // table's own layout may round a few word widths up.
 constexpr int kLineSlack = 2;
-// What a cell's text loses of its column: the item's padding (10 on each
-// side) and the style's text margins (3 on each side).
-constexpr int kTextMargins = 26;
 
 bool is_blank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
@@ -63,7 +58,34 @@ struct Measurer {
 // Appends the widths of the line-breaking segments of `text` to `out` (a
 // paragraph break as -1) and returns the widest segment and the widest
 // paragraph.
-std::pair<int, int> segment_widths(QStringView text, Measurer& measure, int space, std::vector<int>& out)
+// Whether a name may break after position `h` of `text` ("L_|beam=|7500.00",
+// "phiVn_|column"): after "_" or "=" between a letter or digit and more text.
+bool name_joint(QStringView text, int h)
+{
+    const QChar c = text[h];
+    return (c == QLatin1Char('_') || c == QLatin1Char('=')) && h > 0 && h + 1 < int(text.size()) &&
+           text[h - 1].isLetterOrNumber() && !is_blank(text[h + 1]) && text[h + 1] != QLatin1Char('\n');
+}
+
+// A zero-width space after every name joint: the table's line breaking
+// breaks there.
+constexpr char16_t kZeroWidthSpace = 0x200B;
+
+// The delegate that draws a cell's text with its names breakable.
+class NameBreakingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = with_name_breaks(option->text);
+    }
+};
+
+std::pair<int, int> segment_widths(QStringView text, Measurer& measure, int space, std::vector<int>& out,
+                                   bool names_break = false, int* widest_whole = nullptr)
 {
     int widest_word = 0, widest_paragraph = 0;
     const int n = int(text.size());
@@ -93,15 +115,18 @@ std::pair<int, int> segment_widths(QStringView text, Measurer& measure, int spac
             // Inside it the table may also break after a hyphen that no
             // digit follows ("Center-|to-|Center", not "10-2-9-3"): those
             // pieces follow without a blank.
-            int w = 0, piece = begin;
+            // Where names break, a column needs only the widest piece.
+            int w = 0, piece = begin, widest_piece = 0;
             bool first_piece = true;
             for (int h = begin; h < end; ++h) {
-                const bool cut = text[h] == QLatin1Char('-') && h > piece && h + 1 < end && !text[h + 1].isDigit() &&
-                                 !is_blank(text[h + 1]) && text[h - 1].isLetter();
+                const bool cut = (text[h] == QLatin1Char('-') && h > piece && h + 1 < end && !text[h + 1].isDigit() &&
+                                  !is_blank(text[h + 1]) && text[h - 1].isLetter()) ||
+                                 (names_break && h > piece && h + 1 < end && name_joint(text, h));
                 if (!cut) continue;
                 const int pw = measure(text.mid(piece, h + 1 - piece)) + (first_piece ? lead * space : 0);
                 out.push_back(first_piece ? pw : -pw - 2);
                 w += pw;
+                widest_piece = std::max(widest_piece, pw);
                 first_piece = false;
                 piece = h + 1;
             }
@@ -113,7 +138,9 @@ std::pair<int, int> segment_widths(QStringView text, Measurer& measure, int spac
             if (after >= stop) last += lead * space, lead = 0;
             out.push_back(first_piece ? last : -last - 2);
             w += last;
-            widest_word = std::max(widest_word, w);
+            widest_piece = std::max(widest_piece, last);
+            widest_word = std::max(widest_word, names_break ? widest_piece : w);
+            if (widest_whole) *widest_whole = std::max(*widest_whole, w);
             paragraph += (words_in_paragraph++ ? space : 0) + w;
             k = after;
         }
@@ -149,6 +176,16 @@ int cell_height_beyond_text(const QTableWidget& table, double line_height)
 
 }  // namespace
 
+QString with_name_breaks(const QString& text)
+{
+    QString out;
+    for (int h = 0; h < text.size(); ++h) {
+        out += text[h];
+        if (name_joint(text, h)) out += QChar(kZeroWidthSpace);
+    }
+    return out;
+}
+
 int wrapped_lines(const int* words, const int* end, int room, int space)
 {
     int lines = 1, line = -1;
@@ -178,8 +215,43 @@ int wrapped_lines(const int* words, const int* end, int room, int space)
     return lines;
 }
 
+void TableFit::measure_padding(const QTableWidget& table)
+{
+    // A cell: what the style adds to a one-line text (the item's padding and
+    // border, the text margins), and a little room for rounding.
+    QStyleOptionViewItem option;
+    option.initFrom(&table);
+    option.font = table.font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.decorationPosition = QStyleOptionViewItem::Left;
+    option.features = QStyleOptionViewItem::HasDisplay;
+    if (table.wordWrap()) option.features |= QStyleOptionViewItem::WrapText;
+    option.text = QStringLiteral("XXXX");
+    option.rect = QRect(0, 0, 1000, 0);
+    option.widget = &table;
+    option.state |= QStyle::State_Enabled;
+    const int text = option.fontMetrics.horizontalAdvance(option.text);
+    const int beyond =
+        std::max(0, table.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &table).width() - text);
+    text_margins_ = beyond;
+    cell_padding_ = beyond + 4;
+    // A heading: its section's width beyond its title, as the header sizes
+    // it (the title in bold), the widest of the columns'.
+    const QHeaderView* header = table.horizontalHeader();
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics bold_metrics(bold);
+    int heading = 0;
+    for (int c = 0; c < table.columnCount(); ++c)
+        if (const QTableWidgetItem* h = table.horizontalHeaderItem(c); h && !h->text().isEmpty())
+            heading = std::max(heading, header->sectionSizeHint(c) - bold_metrics.horizontalAdvance(h->text()));
+    header_padding_ = std::max(heading, 8) + 4;
+}
+
 void TableFit::measure(const QTableWidget& table, const QVector<int>& preferred, const QVector<int>& whole)
 {
+    if (padding_from_style_) measure_padding(table);
     rows_ = table.rowCount();
     columns_ = table.columnCount();
     font_ = table.font();
@@ -190,6 +262,7 @@ void TableFit::measure(const QTableWidget& table, const QVector<int>& preferred,
     const QFontMetrics header_metrics(header_font);
 
     need_ = QVector<int>(columns_);
+    whole_words_ = QVector<int>(columns_);
     preferred_ = QVector<int>(columns_);
     full_ = QVector<int>(columns_);
     // A header title wraps at its blanks where its column is narrower.
@@ -204,8 +277,8 @@ void TableFit::measure(const QTableWidget& table, const QVector<int>& preferred,
             std::tie(word, whole) =
                 segment_widths(titles[std::size_t(c)], header_measurer, header_space_, header_words_[std::size_t(c)]);
         }
-        need_[c] = std::max(word + kHeaderPadding, 40);
-        full_[c] = std::max(need_[c], whole + kHeaderPadding);
+        need_[c] = std::max(word + header_padding_, 40);
+        full_[c] = std::max(need_[c], whole + header_padding_);
     }
 
     // The texts stay alive while the measurer keeps views into them.
@@ -221,11 +294,14 @@ void TableFit::measure(const QTableWidget& table, const QVector<int>& preferred,
             const QTableWidgetItem* item = table.item(r, c);
             if (!item) continue;
             texts[at] = item->text();
-            const auto [word, paragraph] = segment_widths(texts[at], measurer, space_, words_);
-            need_[c] = std::max(need_[c], word + kCellPadding);
-            full_[c] = std::max(full_[c], paragraph + kCellPadding);
+            int whole_word = 0;
+            const auto [word, paragraph] = segment_widths(texts[at], measurer, space_, words_, names_break_, &whole_word);
+            need_[c] = std::max(need_[c], word + cell_padding_);
+            whole_words_[c] = std::max(whole_words_[c], whole_word + cell_padding_);
+            full_[c] = std::max(full_[c], paragraph + cell_padding_);
         }
     cell_start_.back() = int(words_.size());
+    for (int c = 0; c < columns_; ++c) whole_words_[c] = std::max(whole_words_[c], need_[c]);
     for (int c = 0; c < columns_; ++c) {
         const int asked = c < preferred.size() ? preferred[c] : table.horizontalHeader()->defaultSectionSize();
         full_[c] = std::max(full_[c], need_[c]);
@@ -281,6 +357,8 @@ void TableFit::fit(QTableWidget& table, const QVector<int>& preferred, const QVe
         }
         left -= given;
     };
+    // Names stay whole where the table has room for them.
+    grow_towards(whole_words_);
     // The columns the window names come first: they show their whole texts
     // before the others widen.
     QVector<int> named = w;
@@ -303,7 +381,7 @@ void TableFit::set_header_height(QTableWidget& table, const QVector<int>& widths
         const std::vector<int>& words = header_words_[std::size_t(c)];
         if (!words.empty())
             lines = std::max(lines, wrapped_lines(words.data(), words.data() + words.size(),
-                                                  widths[c] - kHeaderPadding, header_space_));
+                                                  widths[c] - header_padding_, header_space_));
     }
     if (!(header->defaultAlignment() & Qt::TextWordWrap))
         header->setDefaultAlignment(Qt::Alignment(header->defaultAlignment() | Qt::TextWordWrap));
@@ -330,7 +408,7 @@ void TableFit::set_row_heights(QTableWidget& table, const QVector<int>& widths) 
     // The table's own fitting counts the row header's size even where it is hidden.
     const int header_least = header->sectionSizeHint(0);
     QVector<int> rooms(columns_);
-    for (int c = 0; c < columns_; ++c) rooms[c] = widths[c] - kTextMargins - kLineSlack;
+    for (int c = 0; c < columns_; ++c) rooms[c] = widths[c] - text_margins_ - kLineSlack;
     for (int r = 0; r < rows_; ++r) {
         int lines = 1;
         for (int c = 0; c < columns_; ++c) {
@@ -345,9 +423,14 @@ void TableFit::set_row_heights(QTableWidget& table, const QVector<int>& widths) 
     }
 }
 
-FittedTable::FittedTable(QTableWidget* table, QVector<int> preferred, QVector<int> whole)
+FittedTable::FittedTable(QTableWidget* table, QVector<int> preferred, QVector<int> whole, TableLook look)
     : QObject(table), table_(table), preferred_(std::move(preferred)), whole_(std::move(whole))
 {
+    if (look.padding_from_style) fit_.measure_padding_from_style();
+    if (look.names_break) {
+        fit_.break_names();
+        table->setItemDelegate(new NameBreakingDelegate(table));
+    }
     setObjectName(QStringLiteral("fitted_table"));
     table->installEventFilter(this);
     table->viewport()->installEventFilter(this);
@@ -361,15 +444,27 @@ FittedTable* fitting_of(QTableWidget* table)
 }
 }  // namespace
 
-void FittedTable::attach(QTableWidget* table, const QVector<int>& preferred, const QVector<int>& whole)
+void FittedTable::attach(QTableWidget* table, const QVector<int>& preferred, const QVector<int>& whole, TableLook look)
 {
-    if (!fitting_of(table)) new FittedTable(table, preferred, whole);
+    if (!fitting_of(table)) new FittedTable(table, preferred, whole, look);
 }
 
 bool FittedTable::refit(QTableWidget* table)
 {
     FittedTable* f = fitting_of(table);
     if (!f) return false;
+    f->fit();
+    return true;
+}
+
+bool FittedTable::set_preferred(QTableWidget* table, const QVector<int>& preferred)
+{
+    FittedTable* f = fitting_of(table);
+    if (!f) return false;
+    if (f->preferred_ != preferred) {
+        f->preferred_ = preferred;
+        f->fit_.invalidate();
+    }
     f->fit();
     return true;
 }

@@ -37,12 +37,29 @@ public:
     // A column's least width beyond its longest word: the item's padding,
     // the style's text margins and a little room.
     static constexpr int kCellPadding = 30;
+    // Takes the cells' and the headings' room beyond their texts from the
+    // table's own style instead of the results table's paddings (a table
+    // of a window's own look, with paddings of its own).
+    void measure_padding_from_style() { padding_from_style_ = true; invalidate(); }
+    // Lets names break after "_" and "=" (the table draws its texts with
+    // with_name_breaks()).
+    void break_names() { names_break_ = true; invalidate(); }
 
 private:
     void measure(const QTableWidget& table, const QVector<int>& preferred, const QVector<int>& whole);
     void set_row_heights(QTableWidget& table, const QVector<int>& widths) const;
     void set_header_height(QTableWidget& table, const QVector<int>& widths) const;
 
+    void measure_padding(const QTableWidget& table);
+
+    bool padding_from_style_ = false;
+    bool names_break_ = false;
+    // Beyond the texts: a cell's least width beyond its longest word, what
+    // the cell's text loses of its column, and a heading's padding.
+    // The results table's: what a cell's text loses is the item's padding (10
+    // on each side) and the style's text margins (3 on each side); a heading
+    // has the style's 10 on each side and the sort indicator's room.
+    int cell_padding_ = kCellPadding, text_margins_ = 26, header_padding_ = 24;
     bool measured_ = false;
     uint cells_hash_ = 0;
     QFont font_;
@@ -50,6 +67,9 @@ private:
     // Per column: the least width (longest word, header), the preferred and
     // the whole (longest paragraph) width.
     QVector<int> need_, preferred_, full_;
+    // Per column: the least width with every name whole (the least width
+    // itself where names do not break).
+    QVector<int> whole_words_;
     // Word widths of every cell, cell after cell (row by row); a paragraph
     // break is -1, a piece after a hyphen that follows without a blank is
     // -(width + 2). cell_start_[r * columns + c] is where cell (r, c) starts.
@@ -61,20 +81,33 @@ private:
     int fitted_width_ = -1;
 };
 
+// A table of a window's own look: the room beyond the texts from the
+// table's own style (else the results table's paddings), and names that
+// break after "_" and "=" where the columns have no room for them whole
+// ("L_|beam=|7500.00"; a number stays whole).
+struct TableLook {
+    bool padding_from_style = false;
+    bool names_break = false;
+};
+
 // Keeps a table of a window's own fitted as the results table is: its
 // columns refitted when it is resized, its least width what its columns need.
 class FittedTable : public QObject {
 public:
     // Attaches the fitting to `table` (the object is the table's child).
-    static void attach(QTableWidget* table, const QVector<int>& preferred, const QVector<int>& whole = {});
+    static void attach(QTableWidget* table, const QVector<int>& preferred, const QVector<int>& whole = {},
+                       TableLook look = {});
     // Fits the table again after its rows changed; false when none is attached.
     static bool refit(QTableWidget* table);
+    // New preferred widths (the window's widths for the texts it now shows),
+    // the table fitted again; false when none is attached.
+    static bool set_preferred(QTableWidget* table, const QVector<int>& preferred);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    FittedTable(QTableWidget* table, QVector<int> preferred, QVector<int> whole);
+    FittedTable(QTableWidget* table, QVector<int> preferred, QVector<int> whole, TableLook look);
     void fit();
     QTableWidget* table_;
     QVector<int> preferred_, whole_;
@@ -85,5 +118,9 @@ private:
 // without a blank -(width + 2)) take when wrapped greedily into `room`
 // pixels with `space` between words.
 int wrapped_lines(const int* words, const int* end, int room, int space);
+
+// `text` with a zero-width space after every place a name may break: after
+// "_" or "=" between a letter or digit and more text.
+QString with_name_breaks(const QString& text);
 
 }  // namespace kelvaron::ui

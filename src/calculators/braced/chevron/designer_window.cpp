@@ -1,6 +1,9 @@
 #include "calculators/braced/chevron/designer_window.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+
+#include <algorithm>
 
 #include "calculators/braced/chevron/chevron_look.h"
 #include "calculators/braced/chevron/input_pane.h"
@@ -28,13 +31,31 @@ DesignerWindow::DesignerWindow(std::optional<kelvaron::braced::BraceType> fixed_
     layout->setContentsMargins(kPaneMargin, kPaneMargin, kPaneMargin, kPaneMargin);
     layout->setSpacing(2 * kPaneMargin);
     input_module = new input_pane::InputModule(central, data_manager, fixed_type);
-    input_module->setMinimumWidth(kInputPaneLeastWidth);
+    keep_input_pane_width();
+    input_module->installEventFilter(this);
     visualization_module = new results_pane::VisualizationModule(central, data_manager);
     layout->addWidget(input_module, 1);
     layout->addWidget(visualization_module, 3);
     input_module->floors_changed = [this] { visualization_module->cache_floor_dimensions(); };
     // Shown maximised, whoever shows it.
     setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void DesignerWindow::keep_input_pane_width()
+{
+    // At least 300 px, and as wide as its pages need (the floors table's
+    // columns, the widest fields): where the screen has no room for both
+    // panes' shares, the input pane keeps what it needs and the results
+    // pane takes the rest.
+    const int least = std::max(kInputPaneLeastWidth, input_module->minimumSizeHint().width());
+    if (input_module->minimumWidth() != least) input_module->setMinimumWidth(least);
+}
+
+bool DesignerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The type first, then the pointer only: the pane may be on its way out.
+    if (event->type() == QEvent::LayoutRequest && watched == input_module) keep_input_pane_width();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 DesignerWindow::~DesignerWindow()

@@ -1,7 +1,8 @@
 #pragma once
 // The chevron braced-frame designer's main window: a storey list, the input
 // pane on the left and the results pane on the right (extra width 1 : 3, the
-// input pane at least 300 px wide). The free designer lets every storey take
+// input pane at least 300 px wide, and as wide as its pages need where the
+// screen has no room for its share). The free designer lets every storey take
 // "V", "Invert V" or "Modify Brace"; the two catalogue designers fix one
 // arrangement.
 #include <QMainWindow>
@@ -30,6 +31,12 @@ public:
     kelvaron::braced::DataManager data_manager;
     input_pane::InputModule* input_module = nullptr;
     results_pane::VisualizationModule* visualization_module = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void keep_input_pane_width();
 };
 
 }  // namespace kelvaron::calc::braced::chevron

@@ -18,6 +18,7 @@
 #include "calculators/braced/chevron/input_pane.h"
 #include "framework/dialogs.h"
 #include "framework/window/selector_box.h"
+#include "framework/window/table_fit.h"
 
 namespace kelvaron::calc::braced::chevron::input_pane {
 
@@ -148,12 +149,13 @@ FloorManager::FloorManager(QWidget* page, InputModule* pane) : QObject(page), pa
     floors_table->verticalHeader()->setVisible(false);
     floors_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     floors_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    floors_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // 50 px for the floor number, 100 for the others, and never narrower
-    // than a heading.
-    for (int c = 0; c < 8; ++c)
-        floors_table->setColumnWidth(
-            c, std::max(c == 0 ? 50 : 100, floors_table->horizontalHeader()->sectionSizeHint(c)));
+    floors_table->setWordWrap(true);
+    // 50 px for the floor number and 100 for the others where the pane has
+    // room; where it has not, the columns share it (the headings wrap, no
+    // number is cut) and the pane makes room for what they cannot give up,
+    // so nothing scrolls sideways.
+    ui::FittedTable::attach(floors_table, {50, 100, 100, 100, 100, 100, 100, 100}, {},
+                            {/*padding_from_style=*/true, /*names_break=*/true});
     layout->addWidget(floors_table, 1);
     connect(add, &QPushButton::clicked, this, &FloorManager::add_floor);
     connect(edit, &QPushButton::clicked, this, &FloorManager::edit_floor);
@@ -194,6 +196,7 @@ void FloorManager::update_floors_table()
             floors_table->insertRow(i);
             for (int c = 0; c < cells.size(); ++c) floors_table->setItem(i, c, new QTableWidgetItem(cells[c]));
         }
+        ui::FittedTable::refit(floors_table);
     } catch (const std::exception& e) {
         ui::show_message(pane_, ui::BoxKind::Critical, "Error",
                          QString::fromUtf8("خطا در به\u200cروزرسانی جدول طبقات: ") + texts::failure_of(e));
@@ -342,6 +345,9 @@ CopyFloorWindow::CopyFloorWindow(InputModule* pane, QWidget* owner) : QWidget(ow
     insert_after->setObjectName("insert_after_combo");
     for (int i = 0; i <= floors; ++i) insert_after->addItem(QString::number(i));
     insert_after->setCurrentIndex(0);
+    // As wide as the Floors tab's selector.
+    source->setMinimumWidth(80);
+    insert_after->setMinimumWidth(80);
     layout->addWidget(insert_after, 0, Qt::AlignLeft);
     layout->addWidget(new QLabel("Select properties to copy:", this));
     auto* scroll = new QScrollArea(this);

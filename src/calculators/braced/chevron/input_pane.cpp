@@ -26,6 +26,7 @@
 #include "framework/program_folder.h"
 #include "framework/window/guide_picture.h"
 #include "framework/window/selector_box.h"
+#include "framework/window/vertical_scroll.h"
 
 namespace kelvaron::calc::braced::chevron::input_pane {
 
@@ -82,10 +83,11 @@ InputModule::InputModule(QWidget* parent, kelvaron::braced::DataManager& dm, std
     for (int i = 0; i < 4; ++i) {
         auto* scroll = new QScrollArea(tabs);
         scroll->setWidgetResizable(true);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         pages[i] = new QWidget(scroll);
         pages[i]->setObjectName(captions[i].toLower() + "_page");
         scroll->setWidget(pages[i]);
+        // Up and down only: the pane is as wide as its widest page needs.
+        kelvaron::ui::scroll_vertically_only(scroll);
         tabs->addTab(scroll, captions[i]);
     }
     try {

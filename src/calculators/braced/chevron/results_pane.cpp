@@ -24,6 +24,7 @@
 #include "framework/chart/chart_view.h"
 #include "framework/dialogs.h"
 #include "framework/window/selector_box.h"
+#include "framework/window/table_fit.h"
 #include "framework/window/workbook.h"
 
 namespace kelvaron::calc::braced::chevron::results_pane {
@@ -343,10 +344,13 @@ VisualizationModule::VisualizationModule(QWidget* parent, kelvaron::braced::Data
         results_table->setHorizontalHeaderLabels(kTableColumns);
         results_table->verticalHeader()->setVisible(false);
         results_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        results_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         results_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        const int widths[] = {80, 200, 120, 120, 80, 80, 150, 200, 200};
-        for (int c = 0; c < kTableColumns.size(); ++c) results_table->setColumnWidth(c, widths[c]);
+        results_table->setWordWrap(true);
+        // These widths where the pane has room; where it has not, the columns
+        // share it, the headings and long texts wrapping at their blanks and
+        // no number, unit or state cut, so nothing scrolls sideways.
+        ui::FittedTable::attach(results_table, {80, 200, 120, 120, 80, 80, 150, 200, 200}, {},
+                                {/*padding_from_style=*/true, /*names_break=*/true});
         layout->addWidget(results_table, 1);
         auto* buttons = new QHBoxLayout;
         buttons->addStretch(1);
@@ -480,10 +484,6 @@ void VisualizationModule::apply_filter(QListWidget* floors, const QMap<QString, 
         results_table->setRowCount(0);
         results_table->setColumnCount(kColumnNames.size());
         results_table->setHorizontalHeaderLabels(kColumnNames);
-        for (int c = 0; c < kColumnNames.size(); ++c) results_table->setColumnWidth(c, kLeastColumnWidth);
-        results_table->setColumnWidth(0, 60);
-        results_table->setColumnWidth(1, 150);
-        results_table->setColumnWidth(8, 200);
         for (const OutputRow& r : build_rows()) {
             const int i = results_table->rowCount();
             results_table->insertRow(i);
@@ -542,15 +542,28 @@ std::vector<OutputRow> VisualizationModule::build_rows() const
     return rows;
 }
 
+namespace {
+// Each column's width from its content: 10 px per character of its longest
+// cell (headings not counted), at least 100 px.
+QVector<int> content_widths(const QTableWidget& table)
+{
+    QVector<int> widths;
+    for (int c = 0; c < table.columnCount(); ++c) {
+        int longest = 0;
+        for (int r = 0; r < table.rowCount(); ++r)
+            if (const QTableWidgetItem* item = table.item(r, c)) longest = std::max(longest, int(item->text().size()));
+        widths << std::max(kLeastColumnWidth, kPixelsPerCharacter * longest);
+    }
+    return widths;
+}
+}  // namespace
+
 void VisualizationModule::adjust_column_widths()
 {
     try {
-        for (int c = 0; c < results_table->columnCount(); ++c) {
-            int longest = 0;
-            for (int r = 0; r < results_table->rowCount(); ++r)
-                if (const QTableWidgetItem* item = results_table->item(r, c)) longest = std::max(longest, int(item->text().size()));
-            results_table->setColumnWidth(c, std::max(kLeastColumnWidth, kPixelsPerCharacter * longest));
-        }
+        // The content's widths where the pane has room for them; where it has
+        // not, the columns share the pane as the table's fitting does.
+        ui::FittedTable::set_preferred(results_table, content_widths(*results_table));
     } catch (const std::exception& e) {
         error("Error adjusting column widths: " + texts::failure_of(e));
     }
