@@ -162,7 +162,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QCOMPARE(dialogs.last().kind, BoxKind::Critical);
         QCOMPARE(dialogs.last().text,
-                 QString("تصویر در مسیر %1 یافت نشد.")
+                 QString("تصویر در مسیر \u2066%1\u2069 یافت نشد.")
                      .arg(QDir(empty.path()).absoluteFilePath("Compression/Bast-page80/Guide-Pic/DoubleISection.png")));
         QVERIFY(!w.guide_image->isHidden());
         QVERIFY(w.guide_image->pixmap(Qt::ReturnByValue).isNull());

@@ -549,11 +549,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("t_bf");
         QTest::addColumn<QString>("depth");
         QTest::addColumn<QString>("flange");
-        // d_b = h_w + 2 t_bf; span 12 m keeps the ratio above 9.
-        QTest::newRow("d_b 1000") << "970" << "15" << "OK" << "OK";
-        QTest::newRow("d_b 1001") << "971" << "15" << "NG" << "OK";
-        QTest::newRow("t_bf 30") << "400" << "30" << "OK" << "OK";
-        QTest::newRow("t_bf 31") << "400" << "31" << "OK" << "NG";
+        // d_b = h_w + 2 t_bf; span 12 m keeps the ratio above 9. The window
+        // opens in Persian: "OK" reads «مناسب», "NG" «نامناسب».
+        const QString ok = "مناسب", ng = "نامناسب";
+        QTest::newRow("d_b 1000") << "970" << "15" << ok << ok;
+        QTest::newRow("d_b 1001") << "971" << "15" << ng << ok;
+        QTest::newRow("t_bf 30") << "400" << "30" << ok << ok;
+        QTest::newRow("t_bf 31") << "400" << "31" << ok << ng;
     }
     void bfp_beam_limits()
     {

@@ -80,15 +80,16 @@ const QStringList& english_texts_kept()
 {
     static const QStringList windows{
         "ParallelBraceDesign ParallelBraceDesign",              // "True"
-        "RBSCalculator RBSCalculator",                          // "Demand:", "Mabhas 10"
-        "rbs_gui RBSGui",                                       // the shear note "rolled I with …"
-        "Lb-Length-10-3-8-2-1/LateralBraceChecker LateralBraceChecker",  // "User Input"
-        "SeismicBeamCalculator SeismicBeamCalculatorGUI",       // rows English in both languages
-        "WeakBeamStrongColumnGUI WeakBeamStrongColumnGUI",      // the field keys as headers
-        "bfp_connection_gui BFPConnectionGui",                  // references, limits and notes
-        "endplate_gui EndPlateGui",
-        "WUFConnectionCalculator WUFConnectionCalculator",
     };
+    return windows;
+}
+
+// Windows whose exported header row is English in both languages: the
+// field keys of the design-check rows ("Formula_with_Values"). The rows
+// under it follow the language.
+const QStringList& english_header_row_kept()
+{
+    static const QStringList windows{"WeakBeamStrongColumnGUI WeakBeamStrongColumnGUI"};
     return windows;
 }
 
@@ -100,8 +101,10 @@ bool save_button(const QPushButton* b)
 
 class ExportCheck {
 public:
-    ExportCheck(QMainWindow* window, test::DialogRecorder& dialogs, const QString& folder, bool check_language)
-        : window_(window), dialogs_(dialogs), folder_(folder), check_language_(check_language)
+    ExportCheck(QMainWindow* window, test::DialogRecorder& dialogs, const QString& folder, bool check_language,
+                bool english_header_row = false)
+        : window_(window), dialogs_(dialogs), folder_(folder), check_language_(check_language),
+          english_header_row_(english_header_row)
     {
     }
 
@@ -221,7 +224,7 @@ private:
                 if (cell.number) ++numbers;
                 if (!cell.number && shown_number().match(cell.text.trimmed()).hasMatch())
                     findings_ << where + " is a number stored as text";
-                check_language(cell.text, where, language);
+                if (!(english_header_row_ && at.first == 0)) check_language(cell.text, where, language);
             }
         }
     }
@@ -230,6 +233,7 @@ private:
     test::DialogRecorder& dialogs_;
     QString folder_;
     bool check_language_;
+    bool english_header_row_;
     int saves_ = 0;
     QStringList findings_;
 };
@@ -324,7 +328,9 @@ private slots:
                 const QString key = folder_path + "/" + file_name + " " + class_name;
                 const bool kept = std::any_of(english_texts_kept().begin(), english_texts_kept().end(),
                                               [&](const QString& k) { return key.endsWith(k); });
-                ExportCheck check(window, dialogs, dir.path(), !kept);
+                const bool header_kept = std::any_of(english_header_row_kept().begin(), english_header_row_kept().end(),
+                                                     [&](const QString& k) { return key.endsWith(k); });
+                ExportCheck check(window, dialogs, dir.path(), !kept, header_kept);
                 const QStringList found = check.run();
                 workbooks = check.workbooks;
                 numbers = check.numbers;

@@ -717,6 +717,34 @@ private Q_SLOTS:
         QVERIFY(dialogs.messages.empty());
     }
 
+    // A picture frame that may share its panel's width keeps its size where the
+    // window has room, narrows in its proportions where it has not, and never
+    // below its least width.
+    void a_sharing_picture_keeps_its_size_where_there_is_room()
+    {
+        DialogRecorder dialogs;
+        WindowConfig c = table_config();
+        c.layout.spacing = Spacing::Compact;
+        c.layout.picture_frame = QSize(300, 400);
+        c.layout.picture_least_width = 150;
+        TableWindow w(c);
+        w.resize(1900, 1000);
+        w.show();
+        QApplication::processEvents();
+        QCOMPARE(w.guide_image->size(), QSize(300, 400));
+        const QWidget* page = w.findChild<QWidget*>("input_page");
+        QVERIFY(page);
+        // 100 pixels short of the panels' widths: the frame gives some of its own.
+        w.resize(w.width() - (page->width() - page->sizeHint().width()) - 100, 1000);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        const QSize shared = w.guide_image->size();
+        QVERIFY2(shared.width() < 300 && shared.width() >= 150, qPrintable(QString::number(shared.width())));
+        QVERIFY(std::abs(shared.height() - shared.width() * 4 / 3) <= 1);  // 300 x 400 in proportion
+        w.resize(500, 1000);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        QCOMPARE(w.guide_image->width(), 150);
+    }
+
     void pictures()
     {
         {
@@ -734,7 +762,7 @@ private Q_SLOTS:
             TableWindow w;
             w.picture = "Missing.png";
             w.update_guide_image();
-            QCOMPARE(dialogs.last().text, QString("تصویر در مسیر %1 یافت نشد.").arg(guide("Missing.png")));
+            QCOMPARE(dialogs.last().text, QString("تصویر در مسیر \u2066%1\u2069 یافت نشد.").arg(guide("Missing.png")));
             QVERIFY(w.guide_image->isHidden());
             // A window without options changes only its texts on a switch.
             dialogs.clear();

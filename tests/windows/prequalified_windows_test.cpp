@@ -266,7 +266,8 @@ private Q_SLOTS:
             const auto rows = table_rows(w.results_table);
             QCOMPARE(rows.size(), std::size_t(15));
             QCOMPARE(rows[kShear][kNominal], QString("50.0"));
-            QCOMPARE(rows[kShear][kValues], QString("100.00 kN / Two = 50.00 kN"));
+            QCOMPARE(rows[kShear][kValues], lang == "en" ? QString("100.00 kN / Two = 50.00 kN")
+                                                         : QString("100.00 kN / دو = 50.00 kN"));
         }
     }
 
@@ -353,8 +354,9 @@ private Q_SLOTS:
         QVERIFY(cell(4, kNominal).number);
         QVERIFY(std::fabs(read_number(cell(4, kNominal).text.toStdString()).value_or(0) - 6000.0 / 430.0) < 1e-13);
         QVERIFY(!cell(11, kDesign).number);
-        QCOMPARE(cell(11, kDesign).text, QString("60 to 120"));
-        QCOMPARE(cell(8, kStatus).text, QString("Adjusted to t_w"));
+        QCOMPARE(cell(11, kDesign).text, QString("60 تا 120"));
+        QCOMPARE(cell(8, kStatus).text, QString("اصلاح\u200cشده به t_w"));
+        QCOMPARE(cell(1, kReference).text, QString("مبحث 10-3-7-3-1"));
         QVERIFY(!cell(1, kParam).number);
     }
 };

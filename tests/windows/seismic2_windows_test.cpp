@@ -236,7 +236,7 @@ private Q_SLOTS:
         // n 1.5 shows as "2" (to even), Cb 1.0: β_t = 388058.483·2/1.5 = 517411.31.
         QCOMPARE(rows[9][4], QString("β_t = (1/0.75) * (2.4 * 6000.00 / (2 * 200000.00 * 13333333.33)) * "
                                      "((328.32 * 1e6) / 1.00)^2 = 517411.31"));
-        QCOMPARE(rows[13][4], QString("Fcr = 150.00 (User Input)"));
+        QCOMPARE(rows[13][4], QString("Fcr = 150.00 (ورودی کاربر)"));
         // Unequal flanges 300 x 20 over 150 x 10: the plastic axis at 412.17.
         choose(w.get(), "section_type_combo", 1);
         QVERIFY(!w->calculate_button->isEnabled());
@@ -248,13 +248,13 @@ private Q_SLOTS:
         const auto unequal = table_rows(w->results_table);
         QCOMPARE(unequal[0][4], QString("Ag = 300.00 * 20.00 + 150.00 * 10.00 + 400.00 * 8.00 = 10700.00"));
         QCOMPARE(unequal[1][4], QString("h0 = 400.00 + 10.00 + 5.00 = 415.00"));
-        QCOMPARE(unequal[2][4], QString("Zx = Contributions based on y_p = 412.17 mm"));
+        QCOMPARE(unequal[2][4], QString("Zx = سهم\u200cها بر اساس y_p = 412.17 mm"));
         // n 0.5 over the unequal section: β_t = 146903.13·4 = 587612.52 < β_Sec; over the worked beam
         // the ratio passes 1 and the symbolic text says so.
         choose(w.get(), "section_type_combo", 0);
         type_into(w.get(), "n_edit", "0.5");
         w->calculate_button->click();
-        QCOMPARE(table_rows(w->results_table)[11][4], QString("Ktheta = Invalid (β_t/β_Sec = 1.12 >= 1)"));
+        QCOMPARE(table_rows(w->results_table)[11][4], QString("Ktheta = نامعتبر (β_t/β_Sec = 1.12 >= 1)"));
         QVERIFY(dialogs.messages.empty());
     }
 

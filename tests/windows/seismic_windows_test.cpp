@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "calculators/seismic/load_combination/LoadCombination.h"
@@ -460,6 +461,10 @@ private Q_SLOTS:
         QFETCH(QStringList, values);
         DialogRecorder dialogs;
         BeamWindow w;
+        // The English texts of the rows; the switch puts the selectors back on
+        // their first items, the section family back on "Other Rolled Sections".
+        choose(&w, "language_combo", 1);
+        choose(&w, "section_type_combo", 1);
         type_symmetric_example(w);
         choose(&w, "frame_type_combo", frame);
         if (frame == 0) {
@@ -526,11 +531,12 @@ private Q_SLOTS:
         w.calculate_button->click();
         const auto rows = table_rows(w.results_table);
         QCOMPARE(rows.size(), std::size_t(8));
-        QCOMPARE(rows[1], (QStringList{"Plastic Section Modulus (Zx)", zx, "mm³", "Asymmetric I-Section calculation",
-                                       "Zx = " + zx + " (calculated per asymmetric section)"}));
+        // The window opens in Persian: its rows read in Persian.
+        QCOMPARE(rows[1], (QStringList{"مدول مقطع پلاستیک (Zx)", zx, "mm³", "محاسبه مقطع I نامتقارن",
+                                       "Zx = " + zx + " (محاسبه\u200cشده برای مقطع نامتقارن)"}));
         QCOMPARE(rows[2][1], mp);
-        QCOMPARE(rows[4], (QStringList{"Plastic Moment at Connection (Mp1)", mp, "kN·m", "Fy*Zx/1000000",
-                                       "Mp1 = " + mp + " (calculated)"}));
+        QCOMPARE(rows[4], (QStringList{"لنگر پلاستیک در محل اتصال (Mp1)", mp, "kN·m", "Fy*Zx/1000000",
+                                       "Mp1 = " + mp + " (محاسبه\u200cشده)"}));
     }
 
     // Typed moments on an intermediate frame: Mp2 300, Mp 280, Lh 6000, Sh 500, Fy 345,
@@ -553,8 +559,8 @@ private Q_SLOTS:
         const auto persian = table_rows(w.results_table);
         QCOMPARE(table_column(w.results_table, 1),
                  (QStringList{"1.20", "17.20", "1.15", "300.00", "280.00", "300.00", "414.78", "132.00", "198.46", "488.51"}));
-        QCOMPARE(persian[3][4], QString("Mp2 = 300.00 (input)"));
-        QCOMPARE(persian[4][4], QString("Mp = 280.00 (input)"));
+        QCOMPARE(persian[3][4], QString("Mp2 = 300.00 (ورودی)"));
+        QCOMPARE(persian[4][4], QString("Mp = 280.00 (ورودی)"));
         // The switch keeps the rows on show and puts every selector on its first item.
         choose(&w, "language_combo", 1);
         QCOMPARE(table_rows(w.results_table), persian);
@@ -564,7 +570,12 @@ private Q_SLOTS:
         type_case();
         choose(&w, "section_type_combo", 1);
         w.calculate_button->click();
-        QCOMPARE(table_rows(w.results_table), persian);
+        // The same numbers, the words in English.
+        const auto english = table_rows(w.results_table);
+        QCOMPARE(english.size(), persian.size());
+        for (std::size_t r = 0; r < english.size(); ++r) QCOMPARE(english[r][1], persian[r][1]);
+        QCOMPARE(english[3][4], QString("Mp2 = 300.00 (input)"));
+        QCOMPARE(english[4][4], QString("Mp = 280.00 (input)"));
         // Position 0 is the tubular family, Ry 1.25.
         choose(&w, "section_type_combo", 0);
         w.calculate_button->click();
@@ -592,8 +603,8 @@ private Q_SLOTS:
         type_into(&w, "sh_edit", "0.01");
         w.calculate_button->click();
         const auto rows = table_rows(w.results_table);
-        QCOMPARE(rows[2], (QStringList{"Plastic Moment Amplification Factor (Cpr)", "1.40", "Dimensionless",
-                                       "Manual input", "Cpr = 1.40 (manual input)"}));
+        QCOMPARE(rows[2], (QStringList{"ضریب تشدید لنگر پلاستیک (Cpr)", "1.40", "بدون بعد", "ورودی دستی",
+                                       "Cpr = 1.40 (ورودی دستی)"}));
         QCOMPARE(rows[6][1], QString("168.00"));
         // Cleared box, or another frame class: no warning.
         dialogs.clear();
@@ -619,8 +630,8 @@ private Q_SLOTS:
         // Mp1 10, Lcf 10 mm, qu 12.5: VECL = 2.2·1.2·10·1000/10 = 2640; Mr = 13.2;
         // Vr = 12.5·0.01/2 + 2·13.2·1000/10 = 0.0625 + 2640 = 2640.0625.
         QCOMPARE(table_column(w.results_table, 1), (QStringList{"1.20", "12.50", "10.00", "2640.00", "13.20", "2640.06"}));
-        QCOMPARE(table_rows(w.results_table)[1][4], QString("qu = 12.50 (manual input)"));
-        QCOMPARE(table_rows(w.results_table)[2][4], QString("Mp1 = 10.00 (input)"));
+        QCOMPARE(table_rows(w.results_table)[1][4], QString("qu = 12.50 (ورودی دستی)"));
+        QCOMPARE(table_rows(w.results_table)[2][4], QString("Mp1 = 10.00 (ورودی)"));
     }
 
     void beam_refusals_keep_the_table()
@@ -735,7 +746,7 @@ private Q_SLOTS:
             QCOMPARE(dialogs.messages.size(), std::size_t(1));
             QCOMPARE(dialogs.last().kind, BoxKind::Critical);
             const QString path = QDir(empty.path()).absoluteFilePath("SeismicChapter/Moment Frame10-3-3/Guide-Pic/OMF.png");
-            QCOMPARE(dialogs.last().text, QString("تصویر راهنما (%1) یافت نشد!").arg(path));
+            QCOMPARE(dialogs.last().text, QString("تصویر راهنما (\u2066%1\u2069) یافت نشد!").arg(path));
             QVERIFY(w.guide_image->pixmap(Qt::ReturnByValue).isNull());
             for (const char* n : {"mp1", "lcf", "d_load", "l_load", "s_load"}) type_into(&w, QString(n) + "_edit", "10");
             w.calculate_button->click();
@@ -778,10 +789,14 @@ private Q_SLOTS:
         for (std::size_t r = 0; r < shown.size(); ++r) {
             const auto& cell = sheets[0].cells.at({int(r) + 1, 1});
             QVERIFY2(cell.number, qPrintable(cell.text));
-            QCOMPARE(rows[r + 1][0], shown[r][0]);
-            QCOMPARE(rows[r + 1][4], shown[r][4]);
+            // The English export names the rows shown in Persian in English.
+            QVERIFY2(!rows[r + 1][0].contains(QRegularExpression("[\u0600-\u06FF]")), qPrintable(rows[r + 1][0]));
+            QVERIFY2(!rows[r + 1][4].contains(QRegularExpression("[\u0600-\u06FF]")), qPrintable(rows[r + 1][4]));
+            QCOMPARE(rows[r + 1][4].section(' ', 0, 0), shown[r][4].section(' ', 0, 0));  // the same symbol
             QVERIFY(!sheets[0].cells.at({int(r) + 1, 0}).number);
         }
+        QCOMPARE(rows[1][0], QString("Yield Strength Amplification Factor (Ry)"));
+        QCOMPARE(rows[1][4], QString("Ry = 1.20 (Other Rolled Sections including I, H, Channel, Angle, and Series)"));
         // Full precision: VECL 173.712 and Mr 521.136, not the shown 173.71 and 521.14.
         QCOMPARE(read_number(rows[6][1].toStdString()).value_or(0), 173.712);
         QCOMPARE(read_number(rows[7][1].toStdString()).value_or(0), 521.136);
@@ -834,10 +849,10 @@ private Q_SLOTS:
                               "1075.00", "150.00", "150.00", "300.00", "0.28"}));
         const auto rows = table_rows(w.results_table);
         QCOMPARE(rows[0], (QStringList{"نسبت تنش تسلیم مورد انتظار به مشخص" + kZwnj + "شده", "1.25", "-", "", "-",
-                                       "Based on Section Type", "1.25",
-                                       "نسبت تنش تسلیم مورد انتظار به مشخص" + kZwnj + "شده", "Mabhas 10-3-3-3"}));
-        QCOMPARE(rows[1][2], QString("1.1 to 1.2 or 1.4"));
-        QCOMPARE(rows[1][5], QString("WUF-W: 1.4, Other: (F_y + F_u)/(2*F_y)"));
+                                       "بر اساس نوع مقطع", "1.25",
+                                       "نسبت تنش تسلیم مورد انتظار به مشخص" + kZwnj + "شده", "مبحث 10-3-3-3"}));
+        QCOMPARE(rows[1][2], QString("1.1 تا 1.2 یا 1.4"));
+        QCOMPARE(rows[1][5], QString("WUF-W: 1.4, سایر: (F_y + F_u)/(2*F_y)"));
         QCOMPARE(rows[3][5], QString("Z_b_left * F_yb_left"));
         QCOMPARE(rows[4][5], QString("Z_b_right * F_yb_right"));
         QCOMPARE(rows[3][6], QString("1000000 mm³ * 250 MPa / 1000000 = 250.00 kN·m"));
@@ -846,10 +861,10 @@ private Q_SLOTS:
         QCOMPARE(rows[7][6], QString("100.00 kN * 1000 mm / 1000 = 100.00 kN·m"));
         QCOMPARE(rows[9][6], QString("437.50 + 100.00 + 437.50 + 100.00 + 0.00 = 1075.00 kN·m"));
         QCOMPARE(rows[10][6], QString("1000000 mm³ * (250 MPa - 1000.00 kN * 1000 / 10000 mm²) / 1000000 = 150.00 kN·m"));
-        QCOMPARE(rows[10][8], QString("Mabhas 10-3-3-3-2"));
+        QCOMPARE(rows[10][8], QString("مبحث 10-3-3-3-2"));
         QCOMPARE(rows[12][6], QString("150.00 + 150.00 = 300.00 kN·m"));
-        QCOMPARE(rows[13], (QStringList{"نسبت تیر ضعیف - ستون قوی", "0.28", "1.0", "", "NG", "ΣM_pc^* / ΣM_pb^* > 1.0",
-                                        "300.00 / 1075.00 = 0.28", "نسبت تیر ضعیف - ستون قوی", "Mabhas 10-3-3-3-1"}));
+        QCOMPARE(rows[13], (QStringList{"نسبت تیر ضعیف - ستون قوی", "0.28", "1.0", "", "نامناسب", "ΣM_pc^* / ΣM_pb^* > 1.0",
+                                        "300.00 / 1075.00 = 0.28", "نسبت تیر ضعیف - ستون قوی", "مبحث 10-3-3-3-1"}));
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QCOMPARE(dialogs.last().kind, BoxKind::Warning);
         QCOMPARE(dialogs.last().title, QString("هشدار"));
@@ -878,7 +893,7 @@ private Q_SLOTS:
         w.calculate_button->click();
         const QStringList v = table_column(w.results_table, 1);
         QCOMPARE((QStringList{v[0], v[6], v[9], v[13]}), shown);
-        QCOMPARE(table_column(w.results_table, 4)[13], QString("NG"));
+        QCOMPARE(table_column(w.results_table, 4)[13], QString("نامناسب"));  // "NG" in Persian
     }
 
     // Each case: left Fy, Fu and right Fy, Fu with the connection "Other"; both Cpr.
@@ -978,12 +993,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ratio");
         QTest::addColumn<QString>("status");
         QTest::addColumn<int>("warnings");
-        // 2·537.5 = 1075 exactly: a ratio of exactly 1.0 fails.
-        QTest::newRow("at the limit") << "637.5" << "1.00" << "NG" << 1;
-        QTest::newRow("just below") << "637.4" << "1.00" << "NG" << 1;
-        QTest::newRow("just above") << "637.6" << "1.00" << "OK" << 0;
+        // 2·537.5 = 1075 exactly: a ratio of exactly 1.0 fails. The window opens in
+        // Persian: "OK" reads «مناسب», "NG" «نامناسب».
+        const QString ok = "مناسب", ng = "نامناسب";
+        QTest::newRow("at the limit") << "637.5" << "1.00" << ng << 1;
+        QTest::newRow("just below") << "637.4" << "1.00" << ng << 1;
+        QTest::newRow("just above") << "637.6" << "1.00" << ok << 0;
         // 2·(50 - 100)·... an axial stress above the yield stress: Mpc = -50, ratio -100/1075.
-        QTest::newRow("axial stress above yield") << "50" << "-0.09" << "NG" << 1;
+        QTest::newRow("axial stress above yield") << "50" << "-0.09" << ng << 1;
     }
     void joint_ratio_limit()
     {

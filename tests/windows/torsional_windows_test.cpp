@@ -363,7 +363,7 @@ private Q_SLOTS:
             DialogRecorder dialogs;
             TorsionalBucklingCalc w;
             const QString path = QDir(empty.path()).absoluteFilePath("Compression/Guide-Pic/ISection.png");
-            QCOMPARE(dialogs.last().text, QString("تصویر در مسیر %1 یافت نشد.").arg(path));
+            QCOMPARE(dialogs.last().text, QString("تصویر در مسیر \u2066%1\u2069 یافت نشد.").arg(path));
             QVERIFY(!w.guide_image->isHidden());
             QVERIFY(w.guide_image->pixmap(Qt::ReturnByValue).isNull());
             dialogs.clear();

@@ -38,21 +38,22 @@ const ConnectionRowText& row_text(const std::vector<ConnectionRowText>& table, c
 }
 
 QStringList connection_row_cells(const ::kelvaron::seismic::DesignCheckRow& row, const ConnectionRowText& text,
-                                 const QString& parameter)
+                                 const QString& parameter, const QString& language)
 {
+    using calc::seismic::cell_in;
     QString design;
     if (text.design == kLiteral) design = text.design_text;
     else if (text.design == kDash || !row.design) design = calc::seismic::kNoValue;
     else design = number_cell(*row.design, text.design);
     return {parameter,
             number_cell(row.nominal, text.nominal),
-            design,
+            cell_in(language, design),
             text.unit,
-            status_text(row, text),
-            fill_values(text.formula, row.operands),
-            fill_values(text.values, row.operands),
+            cell_in(language, status_text(row, text)),
+            cell_in(language, fill_values(text.formula, row.operands)),
+            cell_in(language, fill_values(text.values, row.operands)),
             parameter,
-            text.reference};
+            cell_in(language, text.reference)};
 }
 
 QString connection_tab_style()
@@ -114,7 +115,7 @@ ui::WindowConfig connection_config(const QString& folder_path, const QStringList
     l.labels = ui::LabelPlacement::Beside;
     l.label_column_width = 220;
     l.field_column_width = 150;
-    l.field_min_width = 150;
+    l.field_min_width = 0;  // the fields take 150 where the panel has room and narrow where it has not
     l.sized_rows = 0;
     l.row_height = 0;
     l.buttons = ui::ButtonPlacement::RowBelow;
@@ -122,6 +123,7 @@ ui::WindowConfig connection_config(const QString& folder_path, const QStringList
     l.panel_widths = picture ? QVector<int>{400, 300, 400} : QVector<int>{400, 400};
     l.panel_stretch = picture ? QVector<int>{0, 0, 1} : QVector<int>{0, 1};
     l.picture_frame = QSize(300, 400);
+    l.picture_least_width = 150;  // where the screen is narrow the picture shares its width
     l.column_widths = {150, 100, 100, 50, 50, 150, 200, 200, 100};
     l.fit_columns = {0, 1, 2, 3, 4, 5, 6, 7, 8};  // headers and numbers never cut
     l.table_width = 0;
@@ -195,7 +197,7 @@ QStringList ConnectionWindow::check_cells(const ::kelvaron::seismic::DesignCheck
                                           const std::vector<ConnectionRowText>& table) const
 {
     const ConnectionRowText& text = row_text(table, row.key);
-    return connection_row_cells(row, text, t(text.parameter));
+    return connection_row_cells(row, text, t(text.parameter), language);
 }
 
 std::vector<Sheet> ConnectionWindow::export_sheets() const

@@ -1,5 +1,6 @@
 #include "calculators/seismic/seismic_texts.h"
 
+#include <QHash>
 #include <QLineEdit>
 
 #include <stdexcept>
@@ -110,6 +111,67 @@ QString check_status_text(const std::optional<core::CheckStatus>& status)
     return *status == core::CheckStatus::Ok ? "OK" : "NG";
 }
 
+QString check_status_text(const std::optional<core::CheckStatus>& status, const QString& language)
+{
+    const QString shown = check_status_text(status);
+    return language == "en" ? shown : persian_state(shown);
+}
+
+QString persian_state(const QString& state)
+{
+    static const QHash<QString, QString> states{
+        {"OK", "مناسب"},
+        {"NG", "نامناسب"},
+        {"Warning", "هشدار"},
+        {"Invalid", "نامعتبر"},
+        {"Input", "ورودی"},
+        {"User Input", "ورودی کاربر"},
+        {"Adjusted to t_w", "اصلاح\u200cشده به t_w"},
+        {"Calculated", "محاسبه\u200cشده"},
+    };
+    return states.value(state, state);
+}
+
+QString cell_in(const QString& language, const QString& text)
+{
+    if (language == "en" || text.isEmpty()) return text;
+    const QString state = persian_state(text);
+    if (state != text) return state;
+    // Whole phrases first, then single words (at word boundaries, so that
+    // symbols such as "A_nb_tension" or "Phi" stay as they are).
+    static const std::pair<const char*, const char*> phrases[] = {
+        {"Based on Section Type", "بر اساس نوع مقطع"},
+        {"no bolt count carries", "هیچ تعداد پیچی تحمل نمی\u200cکند"},
+        {"No/One Filler", "بدون فیلر/یک فیلر"},
+        {"Two or More", "دو یا بیشتر"},
+        {"Class", "کلاس"},
+        {"Span", "دهانه"},
+        {"User Input", "ورودی کاربر"},
+        {"Sum of plastic moment contributions", "جمع سهم\u200cهای لنگر پلاستیک"},
+        {"Contributions based on", "سهم\u200cها بر اساس"},
+        {"Invalid", "نامعتبر"},
+        {"Mabhas", "مبحث"},
+        {"Table", "جدول"},
+        {"Demand:", "نیاز:"},
+        {"degrees", "درجه"},
+        {"deg", "درجه"},
+        {"tension", "کشش"},
+        {"shear", "برش"},
+        {"for", "برای"},
+        {"to", "تا"},
+        {"or", "یا"},
+        {"in", "در"},
+        {"Other", "سایر"},
+    };
+    QString out = text;
+    for (const auto& [en, fa] : phrases) {
+        const QRegularExpression word("(?<![A-Za-z_])" + QRegularExpression::escape(QString::fromUtf8(en)) +
+                                      "(?![A-Za-z_])");
+        out.replace(word, QString::fromUtf8(fa));
+    }
+    return out;
+}
+
 QString check_unit_text(core::CheckUnit unit)
 {
     switch (unit) {
@@ -130,7 +192,7 @@ QStringList design_check_cells(const core::DesignCheckRow& row, const DesignChec
             fixed(row.nominal, 2),
             design,
             check_unit_text(row.unit),
-            check_status_text(row.status),
+            check_status_text(row.status, texts.status_language),
             texts.formula,
             texts.formula_with_values,
             texts.description,
@@ -190,11 +252,12 @@ std::optional<DesignCheckTexts> strong_column_row_texts(const core::DesignCheckR
         if (row.key != r.key) continue;
         DesignCheckTexts t;
         t.parameter = language == "en" ? QString(r.en) : QString(r.fa);
-        t.formula = r.formula;
+        t.formula = cell_in(language, r.formula);
         t.formula_with_values = fill_operands(r.values, row.operands);
         t.description = t.parameter;
-        t.reference = r.reference;
-        t.design = r.design;
+        t.reference = cell_in(language, r.reference);
+        t.design = cell_in(language, r.design);
+        t.status_language = language;
         return t;
     }
     return std::nullopt;

@@ -57,6 +57,16 @@ QStringList design_check_field_keys();
 
 // "OK", "NG" (both languages), "-" for a row that only reports a value.
 QString check_status_text(const std::optional<::kelvaron::seismic::CheckStatus>& status);
+// The same in `language`: "مناسب" and "نامناسب" in Persian.
+QString check_status_text(const std::optional<::kelvaron::seismic::CheckStatus>& status, const QString& language);
+// A state word of the design-check rows ("OK", "NG", "Warning", "Adjusted to
+// t_w", "Invalid", "User Input") in Persian; another text unchanged.
+QString persian_state(const QString& state);
+// A reference, a note or a formula cell in Persian: its English words (the
+// regulation "Mabhas 10-3-7-3" as «مبحث 10-3-7-3», "Table", "for", "to",
+// "or", "degrees", ...) in Persian, symbols, numbers and units as they are.
+// In English the text is unchanged.
+QString cell_in(const QString& language, const QString& text);
 // "kN", "kN·m", "MPa", "mm"; empty for ratios and factors.
 QString check_unit_text(::kelvaron::seismic::CheckUnit unit);
 // What a cell shows where the row has no value: "-".
@@ -73,6 +83,8 @@ struct DesignCheckTexts {
     // The Design cell; empty: the row's design value with two decimals, or
     // "-" when it has none.
     QString design;
+    // The language of the status word ("OK" / "مناسب").
+    QString status_language = "en";
 };
 
 // The nine cells of a row: numbers with two decimals (throws NonFiniteValue

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -39,6 +40,32 @@
 #include "framework/window/selector_box.h"
 
 namespace kelvaron::ui {
+
+namespace {
+// A screen at least this wide holds the field tabs at the widths of their fields.
+constexpr int kWideScreenWidth = 1600;
+
+// A picture frame that asks for its size and, where its panel has less
+// room, narrows down to `least` pixels keeping its proportions.
+class SharingPictureFrame : public QLabel {
+public:
+    SharingPictureFrame(QWidget* parent, const QSize& size, int least) : QLabel(parent), size_(size), least_(least)
+    {
+        QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        p.setHeightForWidth(true);
+        setSizePolicy(p);
+        setMaximumSize(size);
+    }
+    QSize sizeHint() const override { return size_; }
+    QSize minimumSizeHint() const override { return {least_, heightForWidth(least_)}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override { return size_.width() > 0 ? w * size_.height() / size_.width() : 0; }
+
+private:
+    QSize size_;
+    int least_;
+};
+}  // namespace
 
 CalculatorWindow::CalculatorWindow(WindowConfig c, QWidget* parent)
     : QMainWindow(parent), language(c.start_language), config(std::move(c))
@@ -312,9 +339,12 @@ void CalculatorWindow::build_picture_panel(QGridLayout* panels)
     middle_layout = new QVBoxLayout(middle_panel);
     middle_layout->setContentsMargins(margin, margin, margin, margin);
     for (int i = 0; i < std::max(1, config.layout.picture_frames); ++i) {
-        auto* frame = new QLabel(middle_panel);
+        const QSize size = config.layout.picture_frame;
+        const int least = config.layout.picture_least_width;
+        QLabel* frame = least > 0 && least < size.width() ? new SharingPictureFrame(middle_panel, size, least)
+                                                          : new QLabel(middle_panel);
         frame->setObjectName(i == 0 ? QString("guide_image") : QString("guide_image_%1").arg(i + 1));
-        frame->setFixedSize(config.layout.picture_frame);
+        if (!(least > 0 && least < size.width())) frame->setFixedSize(size);
         frame->setAlignment(Qt::AlignCenter);
         frame->setScaledContents(true);
         if (config.loader == PictureLoader::FittedTextInFrame) frame->setWordWrap(true);
@@ -334,7 +364,9 @@ void CalculatorWindow::share_picture_frames()
     // their shape, down to kLeastPictureShare of their width.
     constexpr int kLeastPictureShare = 60;  // per cent
     const QSize full = config.layout.picture_frame;
-    // A window not shown yet has no width to share.
+    // A window not shown yet has no width to share; a window whose frames
+    // share their width themselves (picture_least_width) is left to them.
+    if (config.layout.picture_least_width > 0) return;
     if (!page_scroll_ || !page_scroll_->widget() || !page_scroll_->isVisible() || guide_images.isEmpty() ||
         full.width() <= 0)
         return;
@@ -451,7 +483,12 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
         auto* scroll = page ? qobject_cast<QScrollArea*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr)
                             : nullptr;
         if (scroll && scroll->widget() == page) {
-            scroll->setMinimumWidth(page->sizeHint().width() + 14);
+            // As wide as its fields on a wide screen; on a narrow one (a
+            // 1366-pixel laptop) the labels wrap and the fields narrow to
+            // their least widths, so the panels beside it keep theirs.
+            const QScreen* screen = page->screen();
+            const bool wide = screen && screen->availableGeometry().width() >= kWideScreenWidth;
+            scroll->setMinimumWidth((wide ? page->sizeHint() : page->minimumSizeHint()).width() + 14);
             // The tab widget does not pass its new least width on by itself.
             field_tabs->updateGeometry();
             left_panel->updateGeometry();

@@ -151,6 +151,9 @@ struct Layout {
     SelectorLook selector_look = SelectorLook::Frame;
     bool selector_fits_content = false;  // option selectors as wide as their items
     QSize picture_frame{350, 450};
+    // > 0: the picture frames keep `picture_frame` where the page has room
+    // and narrow down to this width, in their proportions, where it has not.
+    int picture_least_width = 0;
     QVector<int> column_widths{150, 100, 60, 100, 100};
     int table_width = 650;           // 0: the table takes the width of its panel
     int initial_rows = -1;           // -1: the number of param_names

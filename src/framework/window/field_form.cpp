@@ -138,7 +138,7 @@ void CalculatorWindow::build_fields()
         field_tabs = new QTabWidget(left_panel);
         field_tabs->setObjectName("field_tabs");
         for (int i = 0; i < l.field_tabs.size(); ++i) {
-            auto* scroll = new QScrollArea;
+            auto* scroll = new FieldScroll;
             scroll->setObjectName(QString("field_tab_%1").arg(i));
             scroll->setWidgetResizable(true);
             scroll->setFrameShape(QFrame::NoFrame);

@@ -35,7 +35,7 @@ void add_texts(TextTable& t)
     t.add("image_not_found",
           "Guide image not found! Please ensure Shear-Composite.png exists in the Guide-Pic folder next to the "
           "script. Searched path: {path}",
-          "تصویر راهنما یافت نشد! لطفاً مطمئن شوید که فایل Shear-Composite.png در پوشه Guide-Pic در کنار فایل "
+          "تصویر راهنما یافت نشد! لطفاً مطمئن شوید که فایل \u2066Shear-Composite.png\u2069 در پوشه \u2066Guide-Pic\u2069 در کنار فایل "
           "برنامه وجود دارد. مسیر جستجو: {path}");
     t.add("guide_title", "Guide Image", "تصویر راهنما");
     t.add("image_not_shown",
@@ -113,11 +113,11 @@ void ChannelShearCalculator::show_guide_image()
 {
     const QString path = picture_path(kPicture);
     if (!QFileInfo::exists(path)) {
-        error_box(QString(t("image_not_found")).replace("{path}", path));
+        error_box(QString(t("image_not_found")).replace("{path}", embedded(t("image_not_found"), path)));
         return;
     }
     if (!open_picture_window(this, path, t("guide_title")))
-        error_box(QString(t("image_not_shown")).replace("{path}", path).replace("{side}", QString::number(kMaxPictureSide)));
+        error_box(QString(t("image_not_shown")).replace("{path}", embedded(t("image_not_shown"), path)).replace("{side}", QString::number(kMaxPictureSide)));
 }
 
 std::vector<ResultRow> ChannelShearCalculator::compute(const Inputs& in)

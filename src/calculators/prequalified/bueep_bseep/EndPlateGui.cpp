@@ -97,7 +97,7 @@ void add_texts(TextTable& t)
     t.add("bolt_type_combo", QStringList{"A325/8.8", "A490/10.9"}, QStringList{"A325/8.8", "A490/10.9"});
     t.add("bolt_diameter_combo", kDiameters + QStringList{"Custom"}, kDiameters + QStringList{"سفارشی"});
     t.add("conn_type_combo", kTypes, kTypes);
-    t.add("surface_class_combo", kSurfaces, kSurfaces);
+    t.add("surface_class_combo", kSurfaces, QStringList{"اتکایی", "اصطکاکی کلاس A", "اصطکاکی کلاس B"});
     t.add("thread_position_combo", QStringList{"Threads in Shear Plane", "Threads Excluded from Shear Plane"},
           QStringList{"رزوه در صفحه برش", "رزوه خارج از صفحه برش"});
     t.add("hole_type_combo", QStringList{"Standard", "Oversized", "Short-Slotted", "Long-Slotted"},
@@ -126,7 +126,7 @@ void add_texts(TextTable& t)
     t.add("param_bolt_tension", "Bolt Tension", "کشش پیچ");
     t.add("param_f_nt", "Nominal Tensile Stress", "تنش کششی اسمی");
     t.add("param_f_nv", "Nominal Shear Stress", "تنش برشی اسمی");
-    t.add("param_bolt_shear_bearing", "Bolt Shear (Bearing)", "برش پیچ (Bearing)");
+    t.add("param_bolt_shear_bearing", "Bolt Shear (Bearing)", "برش پیچ (اتکایی)");
     t.add("param_phi_slip", "Phi Factor (Slip-Critical)", "فاکتور Phi (لغزش بحرانی)");
     t.add("param_mu", "Friction Coefficient", "ضریب اصطکاک");
     t.add("param_h_f", "Filler Factor", "فاکتور فیلر");
@@ -254,7 +254,7 @@ std::vector<ResultRow> EndPlateGui::compute(const Inputs& in)
                 continue;
             }
             QStringList cells = check_cells(cr, row_texts());
-            if (cr.key == "mu") cells[7] = cells[0] + " for " + surface_text;
+            if (cr.key == "mu") cells[7] = cells[0] + tr2(" for ", " برای ") + surface_text;
             rows.push_back(plain_row(cells));
         }
         return rows;

@@ -5,6 +5,7 @@
 
 #include "calculators/prequalified/rbs/rbs_texts.h"
 #include "calculators/prequalified/rbs/rbs_window.h"
+#include "calculators/seismic/seismic_texts.h"
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
 #include "core/prequalified/rbs_design.h"
@@ -30,6 +31,7 @@ WindowConfig rbs_config()
     c.save.cancel_silent = true;
     c.extra_style = "QCheckBox#manual_rbs_check { font-weight: bold; color: #2563EB; }";
     Layout& l = c.layout;
+    l.picture_least_width = 150;  // where the screen is narrow the picture shares its width
     l.label_column_width = 200;
     l.field_column_width = 150;
     l.vertical_spacing = 8;
@@ -218,7 +220,11 @@ std::vector<ResultRow> RBSCalculator::design_rows(const Inputs& in)
     const QString status_v = t(d.shear.adequate ? "status_ok" : "status_ng");
 
     std::vector<ResultRow> rows;
-    auto add = [&](const char* key, const QStringList& cells) { rows.push_back(plain_row(QStringList{t(key)} + cells)); };
+    auto add = [&](const char* key, const QStringList& cells) {
+        QStringList shown{t(key)};
+        for (const QString& c : cells) shown << calc::seismic::cell_in(language, c);
+        rows.push_back(plain_row(shown));
+    };
     if (equal_flanges) {
         add("param_flange_thickness", {f2(x.tf_top), "mm", f2(x.tf_top) + " mm", "-", "-", "-"});
         add("param_beam_depth", {f2(r.h), "mm",

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calculators/seismic/seismic_texts.h"
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
 #include "core/prequalified/rbs_genetic.h"
@@ -23,11 +24,11 @@ bool is_unequal_flanges(const QString& section_type)
     return section_type.contains("نامتقارن") || section_type.contains("Asymmetric");
 }
 
-seismic::FrameType frame_of(const QString& frame_type)
+::kelvaron::seismic::FrameType frame_of(const QString& frame_type)
 {
-    if (frame_type.contains("ویژه") || frame_type.contains("Special")) return seismic::FrameType::Special;
-    if (frame_type.contains("متوسط") || frame_type.contains("Intermediate")) return seismic::FrameType::Intermediate;
-    return seismic::FrameType::Ordinary;
+    if (frame_type.contains("ویژه") || frame_type.contains("Special")) return ::kelvaron::seismic::FrameType::Special;
+    if (frame_type.contains("متوسط") || frame_type.contains("Intermediate")) return ::kelvaron::seismic::FrameType::Intermediate;
+    return ::kelvaron::seismic::FrameType::Ordinary;
 }
 
 RBSCalculator::RBSCalculator(const QString& lang, const ui::TextTable* texts)
@@ -108,8 +109,10 @@ std::vector<QStringList> RBSCalculator::calculate(const RbsInputs& x)
                                    "هیچ مقدار c مشترکی برای bf_top و bf_bot وجود ندارد"));
 
     std::vector<QStringList> rows;
+    // The states and notes in the language of the texts ("OK" as «مناسب»).
     auto add = [&](const char* key, const QString& value, const QString& unit, const QString& description) {
-        rows.push_back({t(key), value, unit, description});
+        rows.push_back({t(key), calc::seismic::cell_in(language, value), unit,
+                        calc::seismic::cell_in(language, description)});
     };
     const QString user = pick("user input", "ورودی کاربر");
     if (!unequal) {
@@ -246,7 +249,8 @@ std::vector<QStringList> RBSCalculator::calculate(const RbsInputs& x)
     add("param_design_shear_strength", f2(s.shear.PhiVn), "kN",
         QString("ΦVn = φv * Vn = %1 * %2 = %3 kN (φv = %1%4)")
             .arg(f2(s.shear.phi_v), f2(web.Vn), f2(s.shear.PhiVn),
-                 rolled_limit ? ", rolled I with h/tw ≤ 2.24 * √(E/Fy)" : ""));
+                 rolled_limit ? pick(", rolled I with h/tw ≤ 2.24 * √(E/Fy)", "، مقطع I نوردشده با h/tw ≤ 2.24 * √(E/Fy)")
+                              : QString()));
     add("param_section_status", s.section_status, "", s.section_status);
     add("param_shear_capacity_check", s.check, "", s.check_text);
     return rows;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calculators/seismic/lb_length/brace_calculations.h"
+#include "calculators/seismic/seismic_texts.h"
 #include "core/common/rule_error.h"
 #include "framework/registry.h"
 
@@ -54,6 +55,7 @@ WindowConfig checker_config(BraceCheckerVariant variant)
     l.stretch_below_fields = true;
     l.buttons = ButtonPlacement::BelowPicture;
     l.picture_frame = QSize(300, 300);
+    l.picture_least_width = 150;  // where the screen is narrow the picture shares its width
     l.column_widths = {150, 100, 60, 150, 200};
     // The table takes the rest of the width (at least its columns' least
     // widths scroll), so the three panels fit a 1366-pixel screen.
@@ -215,7 +217,9 @@ std::vector<ResultRow> LateralBraceWindow::compute(const Inputs& in)
     std::vector<ResultRow> rows;
     for (const auto& record : brace_calculations::brace_records(input, result)) {
         const QString value = record.value ? num(*record.value) : t("no_value");
-        rows.push_back(row("param_names", record.quantity - 1, {value, record.unit, record.method, record.symbolic}));
+        rows.push_back(row("param_names", record.quantity - 1,
+                           {value, record.unit, calc::seismic::cell_in(language, record.method),
+                            calc::seismic::cell_in(language, record.symbolic)}));
     }
     return rows;
 }

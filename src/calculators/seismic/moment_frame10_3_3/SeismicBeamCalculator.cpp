@@ -131,47 +131,82 @@ void add_texts(TextTable& t)
 struct RowText {
     const char* key;
     const char* param;
+    const char* param_fa;
     const char* unit;
     const char* method;   // nullptr: the plastic moment's source
     const char* pattern;  // operands as {i}; "{src}" the source word
 };
 
 const RowText kRows[] = {
-    {"zx_symmetric", "Plastic Section Modulus (Zx)", "mm³", "bf*tf*(h-tf) + tw*hw^2/4",
+    {"zx_symmetric", "Plastic Section Modulus (Zx)", "مدول مقطع پلاستیک (Zx)", "mm³", "bf*tf*(h-tf) + tw*hw^2/4",
      "Zx = {0} * {1} * ({2} - {1})+{3} * {4}^2 / 4 = {5}"},
-    {"zx_unequal", "Plastic Section Modulus (Zx)", "mm³", "Asymmetric I-Section calculation",
+    {"zx_unequal", "Plastic Section Modulus (Zx)", "مدول مقطع پلاستیک (Zx)", "mm³", "Asymmetric I-Section calculation",
      "Zx = {0} (calculated per asymmetric section)"},
-    {"mp_section", "Plastic Moment (Mp)", "kN·m", "Fy*Zx/1000000", "Mp = {0} * {1} / 1000000 = {2}"},
-    {"qu_manual", "Ultimate Distributed Load (qu)", "kN/m", "Manual input", "qu = {0} (manual input)"},
-    {"qu_combined", "Ultimate Distributed Load (qu)", "kN/m", "1.2*DLoad + 1.0*LLoad + 0.2*SLoad",
+    {"mp_section", "Plastic Moment (Mp)", "لنگر پلاستیک (Mp)", "kN·m", "Fy*Zx/1000000", "Mp = {0} * {1} / 1000000 = {2}"},
+    {"qu_manual", "Ultimate Distributed Load (qu)", "بار گسترده نهایی (qu)", "kN/m", "Manual input", "qu = {0} (manual input)"},
+    {"qu_combined", "Ultimate Distributed Load (qu)", "بار گسترده نهایی (qu)", "kN/m", "1.2*DLoad + 1.0*LLoad + 0.2*SLoad",
      "qu = 1.2 * {0} + 1.0 * {1} + 0.2 * {2} = {3}"},
-    {"mp1", "Plastic Moment at Connection (Mp1)", "kN·m", nullptr, "Mp1 = {0} ({src})"},
-    {"vecl_ordinary", "Earthquake Shear (VECL)", "kN", "2*1.1*Ry*Mp1/Lcf",
+    {"mp1", "Plastic Moment at Connection (Mp1)", "لنگر پلاستیک در محل اتصال (Mp1)", "kN·m", nullptr, "Mp1 = {0} ({src})"},
+    {"vecl_ordinary", "Earthquake Shear (VECL)", "برش زلزله (VECL)", "kN", "2*1.1*Ry*Mp1/Lcf",
      "VECL = 2 * 1.1 * {0} * {1} * 1000 / {2} = {3}"},
-    {"mr_ordinary", "Expected Moment (Mr)", "kN·m", "1.1*Ry*Mp1", "Mr = 1.1 * {0} * {1} = {2}"},
-    {"vr", "Expected Shear Resistance (Vr)", "kN", "(qu*Lcf)/2 + 2*Mr/Lcf",
+    {"mr_ordinary", "Expected Moment (Mr)", "لنگر مورد انتظار (Mr)", "kN·m", "1.1*Ry*Mp1", "Mr = 1.1 * {0} * {1} = {2}"},
+    {"vr", "Expected Shear Resistance (Vr)", "مقاومت برشی مورد انتظار (Vr)", "kN", "(qu*Lcf)/2 + 2*Mr/Lcf",
      "Vr = ({0} * {1} * 0.001)/2 + 2 * {2} * 1000 / {1} = {3}"},
-    {"cpr_manual", "Plastic Moment Amplification Factor (Cpr)", "Dimensionless", "Manual input",
+    {"cpr_manual", "Plastic Moment Amplification Factor (Cpr)", "ضریب تشدید لنگر پلاستیک (Cpr)", "Dimensionless", "Manual input",
      "Cpr = {0} (manual input)"},
-    {"cpr_computed", "Plastic Moment Amplification Factor (Cpr)", "Dimensionless",
+    {"cpr_computed", "Plastic Moment Amplification Factor (Cpr)", "ضریب تشدید لنگر پلاستیک (Cpr)", "Dimensionless",
      "(Fy + Fu)/(2*Fy), constrained between 1.1 and 1.2", "Cpr = max(1.1, min(1.2, ({0} + {1})/(2 * {0}))) = {2}"},
-    {"mp2", "Plastic Moment at Hinge (Mp2)", "kN·m", nullptr, "Mp2 = {0} ({src})"},
-    {"mp", "Plastic Moment (Mp)", "kN·m", nullptr, "Mp = {0} ({src})"},
-    {"mpb", "Base Plastic Moment (Mpb)", "kN·m", "Mp2", "Mpb = {0}"},
-    {"mpr_intermediate", "Amplified Plastic Moment (Mpr)", "kN·m", "Cpr*Ry*Mpb", "Mpr = {0} * {1} * {2} = {3}"},
-    {"vecl_intermediate", "Earthquake Shear (VECL)", "kN", "2*1.1*Ry*Mp2/Lh",
+    {"mp2", "Plastic Moment at Hinge (Mp2)", "لنگر پلاستیک در محل مفصل (Mp2)", "kN·m", nullptr, "Mp2 = {0} ({src})"},
+    {"mp", "Plastic Moment (Mp)", "لنگر پلاستیک (Mp)", "kN·m", nullptr, "Mp = {0} ({src})"},
+    {"mpb", "Base Plastic Moment (Mpb)", "لنگر پلاستیک پایه (Mpb)", "kN·m", "Mp2", "Mpb = {0}"},
+    {"mpr_intermediate", "Amplified Plastic Moment (Mpr)", "لنگر پلاستیک تشدیدیافته (Mpr)", "kN·m", "Cpr*Ry*Mpb", "Mpr = {0} * {1} * {2} = {3}"},
+    {"vecl_intermediate", "Earthquake Shear (VECL)", "برش زلزله (VECL)", "kN", "2*1.1*Ry*Mp2/Lh",
      "VECL = 2 * 1.1 * {0} * {1} * 1000 / {2} = {3}"},
-    {"vpr", "Expected Shear Resistance (Vpr)", "kN", "(qu*Lh)/2 + 2*Mpr/Lh + qu*Sh",
+    {"vpr", "Expected Shear Resistance (Vpr)", "مقاومت برشی مورد انتظار (Vpr)", "kN", "(qu*Lh)/2 + 2*Mpr/Lh + qu*Sh",
      "Vpr = ({0} * {1} * 0.001)/2 + 2 * {2} * 1000 / {1} + {0} * {3} * 0.001 = {4}"},
-    {"mr_intermediate", "Expected Moment (Mr)", "kN·m", "Cpr*Ry*Mp + Vpr*Sh + (qu*Sh^2)/2",
+    {"mr_intermediate", "Expected Moment (Mr)", "لنگر مورد انتظار (Mr)", "kN·m", "Cpr*Ry*Mp + Vpr*Sh + (qu*Sh^2)/2",
      "Mr = {0} * {1} * {2} + {3} * {4} * 0.001 + ({5} * ({4} * 0.001)^2)/2 = {6}"},
-    {"mpr_special", "Amplified Plastic Moment (Mpr)", "kN·m", "1.1*Ry*Mpb", "Mpr = 1.1 * {0} * {1} = {2}"},
-    {"mhr", "Special Expected Moment (Mhr)", "kN·m", "1.1*Ry*Mp", "Mhr = 1.1 * {0} * {1} = {2}"},
-    {"vecl_special", "Earthquake Shear (VECL)", "kN", "2*Mpr/Lh", "VECL = 2 * {0} * 1000 / {1} = {2}"},
-    {"vhr", "Special Expected Shear Resistance (Vhr)", "kN", "(qu*Lh)/2 + 2*Mhr/Lh + qu*Sh",
+    {"mpr_special", "Amplified Plastic Moment (Mpr)", "لنگر پلاستیک تشدیدیافته (Mpr)", "kN·m", "1.1*Ry*Mpb", "Mpr = 1.1 * {0} * {1} = {2}"},
+    {"mhr", "Special Expected Moment (Mhr)", "لنگر مورد انتظار ویژه (Mhr)", "kN·m", "1.1*Ry*Mp", "Mhr = 1.1 * {0} * {1} = {2}"},
+    {"vecl_special", "Earthquake Shear (VECL)", "برش زلزله (VECL)", "kN", "2*Mpr/Lh", "VECL = 2 * {0} * 1000 / {1} = {2}"},
+    {"vhr", "Special Expected Shear Resistance (Vhr)", "مقاومت برشی مورد انتظار ویژه (Vhr)", "kN", "(qu*Lh)/2 + 2*Mhr/Lh + qu*Sh",
      "Vhr = ({0} * {1} * 0.001)/2 + 2 * {2} * 1000 / {1} + {0} * {3} * 0.001 = {4}"},
-    {"mr_special", "Expected Moment (Mr)", "kN·m", "1.1*Ry*Mp", "Mr = 1.1 * {0} * {1} = {2}"},
+    {"mr_special", "Expected Moment (Mr)", "لنگر مورد انتظار (Mr)", "kN·m", "1.1*Ry*Mp", "Mr = 1.1 * {0} * {1} = {2}"},
 };
+
+// The window's words of a row (units, methods, notes, the section family)
+// in `language`, from either language; formulas and symbols stay as they
+// are. The export takes the language of the moment from the held cells.
+QString words_in(const QString& language, QString text, const TextTable& texts)
+{
+    static const std::pair<const char*, const char*> words[] = {
+        {"(calculated per asymmetric section)", "(محاسبه\u200cشده برای مقطع نامتقارن)"},
+        {"Asymmetric I-Section calculation", "محاسبه مقطع I نامتقارن"},
+        {", constrained between 1.1 and 1.2", "، محدود به بازه 1.1 تا 1.2"},
+        {"Based on section type", "بر اساس نوع مقطع"},
+        {"(manual input)", "(ورودی دستی)"},
+        {"Manual input", "ورودی دستی"},
+        {"User input", "ورودی کاربر"},
+        {"Dimensionless", "بدون بعد"},
+        {"(input)", "(ورودی)"},
+        {"(calculated)", "(محاسبه\u200cشده)"},
+    };
+    const bool persian = language != "en";
+    for (const auto& [en, fa] : words) {
+        const QString from = QString::fromUtf8(persian ? en : fa), to = QString::fromUtf8(persian ? fa : en);
+        text.replace(from, to);
+    }
+    // The section family in parentheses after Ry.
+    const QStringList en = texts.list("en", "section_type_items"), fa = texts.list("fa", "section_type_items");
+    for (int i = 0; i < en.size() && i < fa.size(); ++i) {
+        const QString e = "(" + en[i].section(" (Ry=", 0, 0) + ")", f = "(" + fa[i].section(" (Ry=", 0, 0) + ")";
+        text.replace(persian ? e : f, persian ? f : e);
+    }
+    return text;
+}
+
+// A row name of either language in `language`.
+QString row_name_in(const QString& language, const QString& name);
 
 const RowText* row_text(const std::string& key)
 {
@@ -181,6 +216,19 @@ const RowText* row_text(const std::string& key)
 }
 
 QString shortest(double v) { return QString::fromStdString(format_shortest(v)); }
+
+const char* const kRyName = "Yield Strength Amplification Factor (Ry)";
+const char* const kRyNameFa = "ضریب افزایش تنش تسلیم (Ry)";
+
+QString row_name_in(const QString& language, const QString& name)
+{
+    const bool persian = language != "en";
+    if (name == kRyName || name == QString::fromUtf8(kRyNameFa)) return persian ? QString::fromUtf8(kRyNameFa) : kRyName;
+    for (const RowText& r : kRows)
+        if (name == r.param || name == QString::fromUtf8(r.param_fa))
+            return persian ? QString::fromUtf8(r.param_fa) : QString(r.param);
+    return name;
+}
 
 // The console line of a refusal: the rule's code and its numbers.
 QString refusal_reason(const RuleError& e)
@@ -288,7 +336,7 @@ void SeismicBeamCalculatorGUI::update_guide_image()
     const QString path = picture_path(picture_name());
     if (!QFileInfo(path).isFile()) {
         guide_image->clear();
-        error_box(fill(t("image_error"), path));
+        error_box(fill(t("image_error"), embedded(t("image_error"), path)));
         return;
     }
     GuidePictureTexts quiet;
@@ -367,12 +415,12 @@ std::vector<ResultRow> SeismicBeamCalculatorGUI::compute(const Inputs& in)
     for (const core::DemandRow& d : r.rows) {
         QString param, unit, method, symbolic;
         if (d.key == "ry") {
-            param = "Yield Strength Amplification Factor (Ry)";
+            param = tr2(kRyName, kRyNameFa);
             unit = "Dimensionless";
             method = "Based on section type";
             symbolic = "Ry = " + num(d.value) + " (" + section_name + ")";
         } else if (const RowText* rt = row_text(d.key)) {
-            param = rt->param;
+            param = tr2(rt->param, rt->param_fa);
             unit = rt->unit;
             method = rt->method ? QString(rt->method) : (typed_moment ? QString("User input") : QString("Fy*Zx/1000000"));
             symbolic = fill_operands(QString(rt->pattern).replace("{src}", typed_moment ? "input" : "calculated"),
@@ -380,7 +428,9 @@ std::vector<ResultRow> SeismicBeamCalculatorGUI::compute(const Inputs& in)
         } else {
             throw CalculationError(QString("no texts for the row %1").arg(QString::fromStdString(d.key)));
         }
-        rows.push_back(plain_row({param, num(d.value), unit, method, symbolic, shortest(d.value)}));
+        rows.push_back(plain_row({param, num(d.value), words_in(language, unit, texts),
+                                  words_in(language, method, texts), words_in(language, symbolic, texts),
+                                  shortest(d.value)}));
     }
     return rows;
 }
@@ -393,7 +443,8 @@ std::vector<Sheet> SeismicBeamCalculatorGUI::export_sheets() const
     s.number_columns = {1};
     for (const ResultRow& r : results_table_data.rows) {
         const QStringList& c = r.cells;
-        s.rows.push_back({c.value(0), c.value(kFullValueCell), c.value(2), c.value(3), c.value(4)});
+        s.rows.push_back({row_name_in(language, c.value(0)), c.value(kFullValueCell), words_in(language, c.value(2), texts),
+                          words_in(language, c.value(3), texts), words_in(language, c.value(4), texts)});
     }
     return {s};
 }

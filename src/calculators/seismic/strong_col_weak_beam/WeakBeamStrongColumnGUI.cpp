@@ -41,6 +41,7 @@ WindowConfig joint_config()
     Layout& l = c.layout;
     l.frame = Frame::TwoPanels;
     l.tab_page = false;
+    l.spacing = Spacing::Compact;  // the nine-column table needs the margins on a 1366-pixel screen
     l.field_tabs = QStringList{"columns_tab", "beams_tab", "general_tab"};
     l.labels = LabelPlacement::BesideRight;
     l.label_column_width = 200;
