@@ -92,7 +92,6 @@ TorsionGroupWindow::TorsionGroupWindow(const QString& folder_path, GroupVariant 
 
 void TorsionGroupWindow::fill_panel(PanelPart part, QVBoxLayout* layout)
 {
-    BoltGroupWindow::fill_panel(part, layout);
     if (part != PanelPart::BelowResults) return;
     const auto w = add_group_results(layout, results_table, tl("table_headers_pn"),
                                      QFont(config.font_family, config.font_size, QFont::Bold), 80,
@@ -127,12 +126,6 @@ void TorsionGroupWindow::change_language(int index)
 {
     BoltGroupWindow::change_language(index);
     if (result_label) result_label->setText(t("result_label_text"));
-}
-
-std::vector<ResultRow> TorsionGroupWindow::compute(const Inputs&)
-{
-    // The calculation runs through calculate(); the base's flow is not used.
-    return {};
 }
 
 void TorsionGroupWindow::calculate_button_pushed()

@@ -34,7 +34,6 @@ public Q_SLOTS:
 protected:
     // `variant`: TorsionShear or Torsion.
     TorsionGroupWindow(const QString& folder_path, GroupVariant variant);
-    std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
     void fill_panel(ui::PanelPart part, QVBoxLayout* layout) override;
     std::vector<ui::Sheet> export_sheets() const override;
 

@@ -99,7 +99,6 @@ ShearTensionCalculator::ShearTensionCalculator()
 
 void ShearTensionCalculator::fill_panel(PanelPart part, QVBoxLayout* layout)
 {
-    BoltGroupWindow::fill_panel(part, layout);
     if (part != PanelPart::BelowResults) return;
     // 80 pixels for the first six columns and 200 for the last, each at least
     // as wide as its title, sharing the panel's width where it has not room.
@@ -131,12 +130,6 @@ void ShearTensionCalculator::update_ui_texts()
         ui::FittedTable::refit(pn_table);  // the titles of the other language
     }
     if (result_label) result_label->setText(t("result_label_text"));
-}
-
-std::vector<ResultRow> ShearTensionCalculator::compute(const Inputs&)
-{
-    // The calculation runs through calculate(); the base's flow is not used.
-    return {};
 }
 
 void ShearTensionCalculator::calculate_button_pushed()

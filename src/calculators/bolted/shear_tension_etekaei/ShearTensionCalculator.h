@@ -30,7 +30,6 @@ public Q_SLOTS:
     void update_ui_texts() override;
 
 protected:
-    std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
     void fill_panel(ui::PanelPart part, QVBoxLayout* layout) override;
     void window_buttons_changed(bool fields_valid) override;
 

@@ -97,7 +97,6 @@ TensionShear::TensionShear()
 
 void TensionShear::fill_panel(PanelPart part, QVBoxLayout* layout)
 {
-    BoltGroupWindow::fill_panel(part, layout);
     if (part != PanelPart::BelowResults) return;
     const auto w = bolted::bolt_group::add_group_results(layout, results_table, tl("table_headers_pn"),
                                                          QFont(config.font_family, config.font_size, QFont::Bold), 80,
@@ -116,12 +115,6 @@ void TensionShear::change_language(int index)
 {
     BoltGroupWindow::change_language(index);
     if (result_label) result_label->setText(t("result_label_text"));
-}
-
-std::vector<ResultRow> TensionShear::compute(const Inputs&)
-{
-    // The calculation runs through calculate(); the base's flow is not used.
-    return {};
 }
 
 void TensionShear::calculate_button_pushed()

@@ -29,7 +29,6 @@ public Q_SLOTS:
     void change_language(int index) override;
 
 protected:
-    std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
     void fill_panel(ui::PanelPart part, QVBoxLayout* layout) override;
 
 private:
