@@ -131,6 +131,7 @@ protected:
     {
         if (in[a] == 99.0) throw RuleError("odd", {in[a]});
         if (in[a] == 77.0) throw RuleError("bad");
+        if (in[a] == 55.0) throw RuleError("unheard_of");
         return {
             result_after("param_names", 0, {"0.707·a"}, quantity_in(0.707 * in[a], 2, "mm"))
                 .words_english_on_screen(2, "OK", "مناسب"),
@@ -352,6 +353,13 @@ private slots:
         QVERIFY(dialogs.messages.empty());
         QCOMPARE(table_rows(w.results_table), (std::vector<QStringList>{{"خطا", "", "اندازه بد است.", "NG"}}));
         QVERIFY(!w.results_table_data.held);
+        // A code the window has no text for is never shown: a sentence
+        // stands in its place, in the window's language.
+        type_all(&w, "a=55");
+        w.calculate_button->click();
+        QCOMPARE(int(dialogs.messages.size()), 1);
+        QVERIFY(!dialogs.last().text.contains("unheard_of"));
+        QVERIFY(dialogs.last().text.contains("محاسبه با این مقادیر ممکن نیست: ورودی‌ها را بررسی کنید."));
     }
 
     void a_row_gives_its_formula_before_its_value()

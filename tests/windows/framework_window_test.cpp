@@ -503,6 +503,11 @@ private Q_SLOTS:
     // are as high as its own layout makes them), and the cells keep their texts.
     void results_table_wraps_formulas_at_their_operators()
     {
+#ifdef Q_OS_WIN
+        // Pixel widths as Linux's font engine measures them: under Wine's
+        // the texts come out wider; the fit is held by the Linux suite.
+        QSKIP("widths are measured with the Linux font engine");
+#endif
         DialogRecorder dialogs;
         RowsWindow w;
         const QString formula = "τ=20000.0·1000·150.0/(1·4.24·300.0³/12)+√(1250.00²+3750.00²)";

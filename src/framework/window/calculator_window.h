@@ -661,6 +661,8 @@ protected:
     // for every code the window declares nothing for.
     void refuse(const std::string& code, RefusalShows shows, const QString& key = {});
     // The declared refusal of a failure, or none.
+    // The sentence for a rule's refusal that the window has no text for.
+    QString unexplained_refusal() const;
     std::optional<Refusal> declared_refusal(const std::exception& e) const;
     // `text` with its placeholders filled with `values` (see refuse()).
     static QString filled_with(QString text, const std::vector<double>& values);

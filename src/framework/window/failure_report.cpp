@@ -65,6 +65,12 @@ QString CalculatorWindow::filled_with(QString text, const std::vector<double>& v
     return text;
 }
 
+QString CalculatorWindow::unexplained_refusal() const
+{
+    return pick(language, "The calculation cannot be made with these values: check the inputs.",
+                "محاسبه با این مقادیر ممکن نیست: ورودی‌ها را بررسی کنید.");
+}
+
 std::optional<Refusal> CalculatorWindow::declared_refusal(const std::exception& e) const
 {
     const auto* rule = dynamic_cast<const RuleError*>(&e);
@@ -76,8 +82,7 @@ std::optional<Refusal> CalculatorWindow::declared_refusal(const std::exception& 
     const QString key = !it->second.key.isEmpty() && (it->first == rule->code() || !texts.has(language, own_key))
                             ? it->second.key
                             : own_key;
-    const QString text = texts.has(language, key) ? filled_with(t(key), rule->values())
-                                                  : QString::fromStdString(rule->code());
+    const QString text = texts.has(language, key) ? filled_with(t(key), rule->values()) : unexplained_refusal();
     switch (it->second.shows) {
     case RefusalShows::BoxOnly: return Refusal::box_only(text);
     case RefusalShows::RowOnly: return Refusal::row_only(text);
@@ -94,10 +99,11 @@ void CalculatorWindow::report_failure(const std::exception& e)
         return;
     }
     QString description = QString::fromStdString(e.what());
-    // A rule's refusal speaks through the window's own text where it has one.
+    // A rule's refusal speaks through the window's own text where it has
+    // one; its code is never shown.
     if (const auto* rule = dynamic_cast<const RuleError*>(&e)) {
         const QString key = "error_" + QString::fromStdString(rule->code());
-        if (texts.has(language, key)) description = filled_with(t(key), rule->values());
+        description = texts.has(language, key) ? filled_with(t(key), rule->values()) : unexplained_refusal();
     }
     error_box(config.failure_box_as_is ? description : fill(t("error_calculation"), description));
     show_error_row(description);
