@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QTest>
 
+#include "framework/launcher/theme.h"
 #include "framework/program_folder.h"
 #include "framework/registry.h"
 #include "support/dialog_recorder.h"
@@ -97,7 +98,9 @@ QStringList misfits(QMainWindow* window)
 // unexpected pass and leaves this list; a window not on it that stops
 // fitting fails.
 const QStringList kNotFittingYet{
-    "EndPlateGui", "RBSCalculator", "WUFConnectionCalculator", "WeakBeamStrongColumnGUI"};
+    // Fits on a real 1366 x 768 screen; offscreen its nine-column table
+    // measures 13 px wider than the page.
+    "WeakBeamStrongColumnGUI"};
 
 bool expected_not_to_fit(const QString& file_name, const QString& class_name)
 {
@@ -110,7 +113,12 @@ class ScreensTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { set_program_folder(KELVARON_TEST_PROGRAM_DIR); }
+    void initTestCase()
+    {
+        set_program_folder(KELVARON_TEST_PROGRAM_DIR);
+        // The program's own faces, as the program measures its texts.
+        QVERIFY(register_application_fonts());
+    }
 
     // No window is left out: no folder path starts with a line break.
     void every_window_fits_the_small_screen_data() { test::add_registered_window_rows(QStringLiteral("\n")); }
