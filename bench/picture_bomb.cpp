@@ -31,6 +31,8 @@
 #include "framework/program_folder.h"
 #include "framework/registry.h"
 
+#include "window_bench.h"
+
 using namespace kelvaron;
 
 namespace {
@@ -218,16 +220,4 @@ void BM_SectionGuideRefusesAPictureBomb(benchmark::State& state)
 
 BENCHMARK(BM_SectionGuideRefusesAPictureBomb)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    set_program_folder(QStringLiteral(KELVARON_TEST_PROGRAM_DIR));
-    ui::set_dialog_handler(ui::DialogHandler{[](const ui::MessageRequest& r) { boxes.push_back(r); },
-                                             [](const ui::SaveFileRequest&) { return QString(); }, {}, {}});
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return any_failed ? 1 : 0;
-}
+int main(int argc, char** argv) { return kelvaron::bench::run_window_benchmarks(argc, argv, boxes, any_failed); }

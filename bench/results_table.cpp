@@ -23,6 +23,8 @@
 #include "framework/program_folder.h"
 #include "framework/registry.h"
 
+#include "window_bench.h"
+
 using namespace kelvaron;
 using kelvaron::calc::bolted::bolt_group::BoltGroupWindow;
 using kelvaron::calc::bolted::bolt_group::BoltRecord;
@@ -136,16 +138,8 @@ BENCHMARK(BM_TorsionShearTable)->Arg(10)->Unit(benchmark::kMillisecond)->UseManu
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    set_program_folder(QStringLiteral(KELVARON_TEST_PROGRAM_DIR));
-    ui::set_dialog_handler(ui::DialogHandler{[](const ui::MessageRequest& r) { boxes.push_back(r); },
-                                             [](const ui::SaveFileRequest&) { return QString(); }, {}, {}});
-    register_application_fonts();
-    apply_theme(app, Theme::Dark);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return any_failed ? 1 : 0;
+    return kelvaron::bench::run_window_benchmarks(argc, argv, boxes, any_failed, [](QApplication& app) {
+        register_application_fonts();
+        apply_theme(app, Theme::Dark);
+    });
 }
