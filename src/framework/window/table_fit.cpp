@@ -204,7 +204,8 @@ std::pair<int, int> segment_widths(QStringView text, Measurer& measure, int spac
 
 // The height of a cell with `lines` lines beyond the lines themselves: the
 // item's padding, as the table's style measures a one-line cell.
-int cell_height_beyond_text(const QTableWidget& table, double line_height)
+// A one-line cell of `table` holding `text`, as the table's style sees it.
+QStyleOptionViewItem one_line_cell(const QTableWidget& table, const QString& text)
 {
     QStyleOptionViewItem option;
     option.initFrom(&table);
@@ -214,10 +215,16 @@ int cell_height_beyond_text(const QTableWidget& table, double line_height)
     option.decorationPosition = QStyleOptionViewItem::Left;
     option.features = QStyleOptionViewItem::HasDisplay;
     if (table.wordWrap()) option.features |= QStyleOptionViewItem::WrapText;
-    option.text = QStringLiteral("X");
+    option.text = text;
     option.rect = QRect(0, 0, 1000, 0);
     option.widget = &table;
     option.state |= QStyle::State_Enabled;
+    return option;
+}
+
+int cell_height_beyond_text(const QTableWidget& table, double line_height)
+{
+    const QStyleOptionViewItem option = one_line_cell(table, QStringLiteral("X"));
     const QSize hint = table.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &table);
     return hint.height() - int(std::ceil(line_height));
 }
@@ -305,18 +312,7 @@ void TableFit::measure_padding(const QTableWidget& table)
 {
     // A cell: what the style adds to a one-line text (the item's padding and
     // border, the text margins), and a little room for rounding.
-    QStyleOptionViewItem option;
-    option.initFrom(&table);
-    option.font = table.font();
-    option.fontMetrics = QFontMetrics(option.font);
-    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    option.decorationPosition = QStyleOptionViewItem::Left;
-    option.features = QStyleOptionViewItem::HasDisplay;
-    if (table.wordWrap()) option.features |= QStyleOptionViewItem::WrapText;
-    option.text = QStringLiteral("XXXX");
-    option.rect = QRect(0, 0, 1000, 0);
-    option.widget = &table;
-    option.state |= QStyle::State_Enabled;
+    const QStyleOptionViewItem option = one_line_cell(table, QStringLiteral("XXXX"));
     const int text = option.fontMetrics.horizontalAdvance(option.text);
     const int beyond =
         std::max(0, table.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &table).width() - text);
