@@ -30,18 +30,15 @@
 #include "framework/program_folder.h"
 #include "framework/registry.h"
 
+#include "window_bench.h"
+
 using namespace kelvaron;
 
 namespace {
 
-bool any_failed = false;
-std::vector<ui::MessageRequest> boxes;
-
-void fail(benchmark::State& state, const std::string& why)
-{
-    any_failed = true;
-    state.SkipWithError(why.c_str());
-}
+using bench::any_failed;
+using bench::boxes;
+using bench::fail;
 
 // Fails the benchmark when a box was shown since the last call.
 bool box_shown(benchmark::State& state)

@@ -38,8 +38,9 @@ using namespace kelvaron;
 
 namespace {
 
-bool any_failed = false;
-std::vector<ui::MessageRequest> boxes;
+using bench::any_failed;
+using bench::boxes;
+using bench::fail;
 
 bool box_shown(benchmark::State& state)
 {
@@ -219,4 +220,4 @@ BENCHMARK(BM_BoltGroupAddTheLastBolt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoltGroupRulesAtTheBoltBound)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoltGroupCalculateAtTheBoltBound)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) { return kelvaron::bench::run_window_benchmarks(argc, argv, boxes, any_failed); }
+int main(int argc, char** argv) { return kelvaron::bench::run_window_benchmarks(argc, argv); }

@@ -37,8 +37,9 @@ using namespace kelvaron;
 
 namespace {
 
-bool any_failed = false;
-std::vector<ui::MessageRequest> boxes;
+using bench::any_failed;
+using bench::boxes;
+using bench::fail;
 
 constexpr int kClaimedSide = 50000;
 constexpr double kMostSeconds = 1.0;
@@ -220,4 +221,4 @@ void BM_SectionGuideRefusesAPictureBomb(benchmark::State& state)
 
 BENCHMARK(BM_SectionGuideRefusesAPictureBomb)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) { return kelvaron::bench::run_window_benchmarks(argc, argv, boxes, any_failed); }
+int main(int argc, char** argv) { return kelvaron::bench::run_window_benchmarks(argc, argv); }

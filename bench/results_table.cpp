@@ -31,14 +31,9 @@ using kelvaron::calc::bolted::bolt_group::BoltRecord;
 
 namespace {
 
-bool any_failed = false;
-std::vector<ui::MessageRequest> boxes;
-
-void fail(benchmark::State& state, const std::string& why)
-{
-    any_failed = true;
-    state.SkipWithError(why.c_str());
-}
+using bench::any_failed;
+using bench::boxes;
+using bench::fail;
 
 // Notes the paint events a widget's viewport receives.
 class PaintWatch : public QObject {
@@ -138,7 +133,7 @@ BENCHMARK(BM_TorsionShearTable)->Arg(10)->Unit(benchmark::kMillisecond)->UseManu
 
 int main(int argc, char** argv)
 {
-    return kelvaron::bench::run_window_benchmarks(argc, argv, boxes, any_failed, [](QApplication& app) {
+    return kelvaron::bench::run_window_benchmarks(argc, argv, [](QApplication& app) {
         register_application_fonts();
         apply_theme(app, Theme::Dark);
     });
