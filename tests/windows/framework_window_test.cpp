@@ -271,6 +271,37 @@ private Q_SLOTS:
         QCOMPARE(w.results_table->item(0, 0)->text(), QString("مجموع"));
     }
 
+    void own_widgets_follow_the_language_by_key_and_by_state()
+    {
+        TableWindow w;
+        w.texts.add("own_note", "A note", "یادداشت");
+        w.texts.add("own_headers", QStringList{"Bolt", "Force"}, QStringList{"پیچ", "نیرو"});
+        w.texts.add("own_button", "Check & Draw", "بررسی و رسم");
+        auto* note = new QLabel(&w);
+        auto* button = new QPushButton(&w);
+        auto* table = new QTableWidget(0, 2, &w);
+        auto* state = new QLabel(&w);
+        int bolts = 3;
+        w.text_by_key(note, "own_note");
+        w.text_by_key(button, "own_button");
+        w.headers_by_key(table, "own_headers");
+        w.text_by_state(state, [&] { return w.tr2("%1 bolts", "%1 پیچ").arg(bolts); });
+        w.show_state_texts();
+        QCOMPARE(note->text(), QString("یادداشت"));
+        QCOMPARE(table->horizontalHeaderItem(1)->text(), QString("نیرو"));
+        QCOMPARE(state->text(), QString("3 پیچ"));
+        bolts = 4;
+        w.language_combo->setCurrentIndex(1);
+        QCOMPARE(note->text(), QString("A note"));
+        QCOMPARE(button->text(), QString("Check && Draw"));  // shown with its ampersand
+        QCOMPARE(kelvaron::test::table_headers(table), (QStringList{"Bolt", "Force"}));
+        QCOMPARE(state->text(), QString("4 bolts"));
+        // A widget gone before the window is passed over.
+        delete note;
+        w.language_combo->setCurrentIndex(0);
+        QCOMPARE(state->text(), QString("4 پیچ"));
+    }
+
     void held_table_saves_the_language_of_the_save()
     {
         DialogRecorder dialogs;

@@ -21,11 +21,13 @@
 #include <QFont>
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -605,6 +607,18 @@ public:
     static QString num(double value, int decimals = 2);
 
 
+    // Texts of the window's own widgets that follow the language (label by
+    // state): at every switch a label, button, check box or group box takes the text of
+    // `key`, a table the headers of list `key` (fitted again when fitted);
+    // `text` is asked again at every switch and at show_state_texts(). The
+    // window declares them once, after making the widget, and overrides no
+    // language hook for them.
+    void text_by_key(QWidget* widget, const QString& key);
+    void headers_by_key(QTableWidget* table, const QString& key);
+    void text_by_state(QWidget* widget, std::function<QString()> text);
+    // Every declared text set again (after a change of the state they show).
+    void show_state_texts();
+
     // The current state of a field.
     int index(OptionField f) const;
     // The selector's current item as the value of a result row, in both
@@ -784,6 +798,12 @@ private:
     // The record lists and the window's own widgets under the fields.
     void place_below_fields();
     std::vector<std::unique_ptr<RecordListEditor>> record_lists_;
+    struct FollowingText {
+        QPointer<QWidget> widget;
+        QString key;                   // a text (or, for a table, a list) of the text table
+        std::function<QString()> text; // or the text of the state
+    };
+    std::vector<FollowingText> following_texts_;
     FieldBuilder<NumberField> declare_number(const QString& name);
     int declare(FieldKind kind, const QString& name);
     FieldDecl& decl(int index) { return fields_[static_cast<std::size_t>(index)]; }

@@ -3,6 +3,7 @@
 #include "framework/window/calculator_window.h"
 #include "framework/window/window_parts.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -11,6 +12,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -142,6 +144,7 @@ void CalculatorWindow::update_ui_texts()
     results_table->setHorizontalHeaderLabels(tl("table_headers"));
     language_label->setText(t("language_label"));
     for (const auto& list : record_lists_) list->retext();
+    show_state_texts();
 
     if (results_table_data.held) {
         const auto& rows = results_table_data.rows;
@@ -163,6 +166,38 @@ void CalculatorWindow::update_ui_texts()
             item->setText(row_name(rows[r]));
             item->setToolTip(item->text());
         }
+    }
+}
+
+void CalculatorWindow::text_by_key(QWidget* widget, const QString& key)
+{
+    following_texts_.push_back({widget, key, {}});
+}
+
+void CalculatorWindow::headers_by_key(QTableWidget* table, const QString& key)
+{
+    following_texts_.push_back({table, key, {}});
+}
+
+void CalculatorWindow::text_by_state(QWidget* widget, std::function<QString()> text)
+{
+    following_texts_.push_back({widget, {}, std::move(text)});
+}
+
+void CalculatorWindow::show_state_texts()
+{
+    for (const FollowingText& f : following_texts_) {
+        QWidget* w = f.widget.data();
+        if (!w) continue;
+        if (auto* table = qobject_cast<QTableWidget*>(w); table && !f.text) {
+            table->setHorizontalHeaderLabels(tl(f.key));
+            FittedTable::refit(table);  // the titles of the other language
+            continue;
+        }
+        const QString text = f.text ? f.text() : t(f.key);
+        if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
+        else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(button_caption(text));
+        else if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(text);
     }
 }
 

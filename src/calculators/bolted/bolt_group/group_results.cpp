@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "framework/window/calculator_window.h"
-#include "framework/window/table_fit.h"
+#include "framework/window/further_table.h"
 
 namespace kelvaron::calc::bolted::bolt_group {
 
@@ -24,23 +24,15 @@ GroupResultWidgets add_group_results(QVBoxLayout* layout, QTableWidget* spacing_
     GroupResultWidgets w;
     // Made in the panel they stand in, so that nothing is styled twice.
     QWidget* panel = layout->parentWidget();
-    w.pn_table = new QTableWidget(panel);
-    w.pn_table->setObjectName("pn_table");
-    w.pn_table->setColumnCount(headers.size());
-    w.pn_table->setHorizontalHeaderLabels(headers);
     const QFontMetrics metrics(bold);
     QVector<int> widths;
     for (int c = 0; c < headers.size(); ++c) {
         const int least = c + 1 < headers.size() ? narrow : kDetailsWidth;
         widths << std::max(least, metrics.horizontalAdvance(headers[c]) + kTitleRoom);
-        w.pn_table->setColumnWidth(c, widths.back());
     }
-    // The columns share the panel's width as the results table's do.
-    ui::FittedTable::attach(w.pn_table, widths);
-    w.pn_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    w.pn_table->setWordWrap(true);
-    w.pn_table->setTextElideMode(Qt::ElideNone);
-    w.pn_table->verticalHeader()->setVisible(false);  // the first column names the bolt
+    // The first column names the bolt; the columns share the panel's width
+    // as the results table's do.
+    w.pn_table = ui::further_table(panel, "pn_table", headers, widths);
     layout->addWidget(w.pn_table, 2);
     if (spacing_table) layout->setStretchFactor(spacing_table, 3);
     w.result_label = new QLabel(prompt);
@@ -59,20 +51,6 @@ GroupResultWidgets add_group_results(QVBoxLayout* layout, QTableWidget* spacing_
     return w;
 }
 
-void fill_group_table(QTableWidget* table, const std::vector<QStringList>& rows)
-{
-    table->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const QStringList& cells = rows[static_cast<std::size_t>(r)];
-        for (int c = 0; c < cells.size(); ++c) {
-            // At the top of a row as high as its calculation details, where
-            // the first lines are in sight.
-            QTableWidgetItem* item = ui::result_item(cells[c]);
-            item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
-            table->setItem(r, c, item);
-        }
-    }
-    if (!ui::FittedTable::refit(table)) table->resizeRowsToContents();
-}
+void fill_group_table(QTableWidget* table, const std::vector<QStringList>& rows) { ui::show_further_rows(table, rows); }
 
 }  // namespace kelvaron::calc::bolted::bolt_group

@@ -72,15 +72,10 @@ WeldLineWindow::WeldLineWindow(const WeldLineWords& words, const StressWindowSha
         description_ = new QLabel(left_panel);
         description_->setObjectName("description_label");
         description_->setWordWrap(true);
-        left_grid->addWidget(description_, 0, 0, 1, 2);
-        update_ui_texts();
+        left_grid->addWidget(description_, 0, 0, 1, 2);  // the rows kept free above the fields
+        text_by_key(description_, "description_label");
+        show_state_texts();
     }
-}
-
-void WeldLineWindow::update_ui_texts()
-{
-    CalculatorWindow::update_ui_texts();
-    if (description_) description_->setText(t("description_label"));
 }
 
 void WeldLineWindow::check_at_calculate(const Inputs& in) const

@@ -31,7 +31,6 @@ public:
     ui::NumberField a, L, P, lever, M, n;
     ui::CheckField manual_moment, multiple_lines;
 
-    void update_ui_texts() override;
 
 protected:
     WeldLineWindow(const WeldLineWords& words, const StressWindowShape& shape);

@@ -1,0 +1,53 @@
+#include "framework/window/further_table.h"
+
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QTableWidget>
+
+#include "framework/window/calculator_window.h"
+#include "framework/window/table_fit.h"
+
+namespace kelvaron::ui {
+
+QTableWidget* further_table(QWidget* parent, const QString& object_name, const QStringList& headers,
+                            const QVector<int>& widths, bool fitted)
+{
+    auto* table = new QTableWidget(parent);
+    table->setObjectName(object_name);
+    table->setColumnCount(headers.size());
+    table->setHorizontalHeaderLabels(headers);
+    for (int c = 0; c < widths.size() && c < headers.size(); ++c) table->setColumnWidth(c, widths[c]);
+    if (fitted) FittedTable::attach(table, widths);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(true);
+    table->setTextElideMode(Qt::ElideNone);
+    table->verticalHeader()->setVisible(false);
+    return table;
+}
+
+void show_further_rows(QTableWidget* table, const std::vector<QStringList>& rows)
+{
+    static const QRegularExpression non_finite("\\b(inf|infinity|nan)\\b", QRegularExpression::CaseInsensitiveOption);
+    for (const QStringList& cells : rows)
+        for (const QString& c : cells)
+            if ((c.contains(QLatin1String("inf"), Qt::CaseInsensitive) ||
+                 c.contains(QLatin1String("nan"), Qt::CaseInsensitive)) &&
+                non_finite.match(c).hasMatch())
+                throw NonFiniteValue("the result is not a finite number (overflow, division by zero "
+                                     "or square root of a negative number)");
+    table->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const QStringList& cells = rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < cells.size() && c < table->columnCount(); ++c) {
+            // At the top of a row as high as its longest text, where the
+            // first lines are in sight.
+            QTableWidgetItem* item = result_item(cells[c]);
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+            table->setItem(r, c, item);
+        }
+    }
+    if (!FittedTable::refit(table)) table->resizeRowsToContents();
+}
+
+}  // namespace kelvaron::ui

@@ -1,0 +1,27 @@
+#pragma once
+// A further results table of a window: beside or below the declared results
+// table (a bolt's resistances, the steps of a calculation), in the results
+// table's look. The window makes it in its panel, declares its headers with
+// headers_by_key() and its sheet in export_sheets().
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <vector>
+
+class QTableWidget;
+class QWidget;
+
+namespace kelvaron::ui {
+
+// Read-only, words wrapped and never cut with "…", no row numbers; the
+// columns take `widths` and, when `fitted`, share the width of the panel as
+// the results table's do (each at least as wide as its longest word).
+QTableWidget* further_table(QWidget* parent, const QString& object_name, const QStringList& headers,
+                            const QVector<int>& widths, bool fitted = true);
+
+// The rows into the table, one text per cell, at the top left of its cell
+// with the whole text as its tool tip; rows as high as their texts. Throws
+// NonFiniteValue for an "inf"/"nan" cell, as the results table does.
+void show_further_rows(QTableWidget* table, const std::vector<QStringList>& rows);
+
+}  // namespace kelvaron::ui
