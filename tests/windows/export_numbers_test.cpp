@@ -12,6 +12,7 @@
 #include <QFile>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -90,6 +91,28 @@ const QStringList& english_texts_kept()
 const QStringList& english_header_row_kept()
 {
     static const QStringList windows{"WeakBeamStrongColumnGUI WeakBeamStrongColumnGUI"};
+    return windows;
+}
+
+// Windows whose Calculate needs what a user does before it beyond typing
+// the fields (records added to a list, a choice made): that, by class name.
+// Every window with a save button then writes at least one workbook.
+using Preparation = std::function<void(QMainWindow*)>;
+const std::map<QString, Preparation>& preparations()
+{
+    static const std::map<QString, Preparation> windows{
+    };
+    return windows;
+}
+
+// Windows not yet prepared: their Calculate needs a list filled first.
+const QStringList& not_yet_prepared()
+{
+    static const QStringList windows{
+        "BoltConnectionAnalyzer BoltConnectionAnalyzer", "ShearTensionCalculator ShearTensionCalculator",
+        "TensionShear TensionShear", "Torsion Torsion", "TorsionShear TorsionShear", "main EBFApp",
+        "DiagonalBraceDesign DiagonalBraceDesign", "PanelZoneCalc PanelZoneCalc",
+    };
     return windows;
 }
 
@@ -330,8 +353,18 @@ private slots:
                                               [&](const QString& k) { return key.endsWith(k); });
                 const bool header_kept = std::any_of(english_header_row_kept().begin(), english_header_row_kept().end(),
                                                      [&](const QString& k) { return key.endsWith(k); });
+                if (auto p = preparations().find(class_name); p != preparations().end()) {
+                    p->second(window);
+                    QApplication::processEvents();
+                }
                 ExportCheck check(window, dialogs, dir.path(), !kept, header_kept);
-                const QStringList found = check.run();
+                QStringList found = check.run();
+                const auto buttons = window->findChildren<QPushButton*>();
+                const bool saves = std::any_of(buttons.begin(), buttons.end(),
+                                               [&](QPushButton* b) { return save_button(b) && b->isVisibleTo(window); });
+                const bool waits = std::any_of(not_yet_prepared().begin(), not_yet_prepared().end(),
+                                               [&](const QString& k) { return key.endsWith(k); });
+                if (saves && check.workbooks == 0 && !waits) found << "a window with a save button wrote no file";
                 workbooks = check.workbooks;
                 numbers = check.numbers;
                 return found;
