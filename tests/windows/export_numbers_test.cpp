@@ -81,6 +81,9 @@ const QStringList& english_texts_kept()
 {
     static const QStringList windows{
         "ParallelBraceDesign ParallelBraceDesign",              // "True"
+        // The spacing and strength rows of the bolt rules ("Edge Distance
+        // (Hole 1)", "Pass"); its sheet names and headers follow the language.
+        "MultyCode-simple/BoltConnectionAnalyzer BoltConnectionAnalyzer",
     };
     return windows;
 }
@@ -95,12 +98,21 @@ const QStringList& english_header_row_kept()
 }
 
 // Windows whose Calculate needs what a user does before it beyond typing
-// the fields (records added to a list, a choice made): that, by class name.
+// the fields (records added to a list, a choice made): that, by class name,
+// or where two windows share a class name by "folder/file class".
 // Every window with a save button then writes at least one workbook.
 using Preparation = std::function<void(QMainWindow*)>;
 const std::map<QString, Preparation>& preparations()
 {
     static const std::map<QString, Preparation> windows{
+        // The comprehensive bolt-connection calculator: one hole in the
+        // middle of its 100 x 50 plate.
+        {"Connection/Bolt/MultyCode-simple/BoltConnectionAnalyzer BoltConnectionAnalyzer",
+         [](QMainWindow* w) {
+             test::type_into(w, "x_coord_edit", "50");
+             test::type_into(w, "y_coord_edit", "25");
+             test::click(w, "add_hole_button");
+         }},
     };
     return windows;
 }
@@ -109,7 +121,7 @@ const std::map<QString, Preparation>& preparations()
 const QStringList& not_yet_prepared()
 {
     static const QStringList windows{
-        "BoltConnectionAnalyzer BoltConnectionAnalyzer", "ShearTensionCalculator ShearTensionCalculator",
+        "ShearTensionCalculator ShearTensionCalculator",
         "TensionShear TensionShear", "Torsion Torsion", "TorsionShear TorsionShear", "main EBFApp",
         "DiagonalBraceDesign DiagonalBraceDesign", "PanelZoneCalc PanelZoneCalc",
     };
@@ -353,7 +365,9 @@ private slots:
                                               [&](const QString& k) { return key.endsWith(k); });
                 const bool header_kept = std::any_of(english_header_row_kept().begin(), english_header_row_kept().end(),
                                                      [&](const QString& k) { return key.endsWith(k); });
-                if (auto p = preparations().find(class_name); p != preparations().end()) {
+                auto p = preparations().find(folder_path + "/" + file_name + " " + class_name);
+                if (p == preparations().end()) p = preparations().find(class_name);
+                if (p != preparations().end()) {
                     p->second(window);
                     QApplication::processEvents();
                 }

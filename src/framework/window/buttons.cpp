@@ -179,6 +179,13 @@ void CalculatorWindow::update_calculate_button()
         if (save_button) save_button->setEnabled(true);
         return;
     }
+    if (config.checks_at_press) {
+        // Every button answers when pressed.
+        calculate_button->setEnabled(true);
+        if (save_button) save_button->setEnabled(true);
+        for (QPushButton* b : buttons) b->setEnabled(true);
+        return;
+    }
     bool valid = false;
     try {
         const Inputs in = read_inputs(false, true);
@@ -220,7 +227,7 @@ void CalculatorWindow::calculate_button_pushed()
     try {
         const Inputs in = calculation_inputs();
         // A text that is no number fails as such, unless its field says why.
-        if (const FieldDecl* f = first_refused_field(in);
+        if (const FieldDecl* f = config.checks_at_press ? nullptr : first_refused_field(in);
             f && !in.readable({static_cast<int>(f - fields_.data())}) && f->refusal_key.isEmpty())
             throw CalculationError(in.first_unreadable_);
         check_at_calculate(in);

@@ -237,7 +237,7 @@ void CalculatorWindow::build()
     // Option handlers once, the picture, validation where the window asks for it.
     update_visibility();
     update_guide_image();
-    if (config.validate_at_construction) update_calculate_button();
+    if (config.validate_at_construction || config.checks_at_press) update_calculate_button();
     run_ending();
 }
 

@@ -323,6 +323,11 @@ struct WindowConfig {
     // Rules appended to the window's style sheet (a second sheet set later
     // would drop the fonts the window set).
     QString extra_style;
+    // No live validation: Calculate, the save button and every further
+    // button stay enabled and no field is marked; at Calculate the window's
+    // check_at_calculate() makes every check (the fields' readability and
+    // own rules are not tested before it).
+    bool checks_at_press = false;
 };
 
 // A calculation the window refuses with texts of its own: the critical box
@@ -616,8 +621,17 @@ public:
     void text_by_key(QWidget* widget, const QString& key);
     void headers_by_key(QTableWidget* table, const QString& key);
     void text_by_state(QWidget* widget, std::function<QString()> text);
-    // Every declared text set again (after a change of the state they show).
+    // A list (QListWidget or QComboBox) whose lines follow the language and
+    // the state: refilled at every switch and at show_state_texts() (a
+    // selector's first line is then current).
+    void lines_by_state(QWidget* list, std::function<QStringList()> lines);
+    // `text` in a declared label until the next language switch, which puts
+    // the declared text back (a summary in place of its prompt).
+    void show_until_switch(QWidget* widget, const QString& text);
+    // Every declared text set again (after a change of the state they show),
+    // or only those of `widget`.
     void show_state_texts();
+    void show_state_texts(QWidget* widget);
 
     // The current state of a field.
     int index(OptionField f) const;
@@ -802,8 +816,11 @@ private:
         QPointer<QWidget> widget;
         QString key;                   // a text (or, for a table, a list) of the text table
         std::function<QString()> text; // or the text of the state
+        std::function<QStringList()> lines;  // or the lines of a list
+        std::optional<QString> until_switch; // shown in place of the declared text
     };
     std::vector<FollowingText> following_texts_;
+    void show_following(const FollowingText& f);
     FieldBuilder<NumberField> declare_number(const QString& name);
     int declare(FieldKind kind, const QString& name);
     FieldDecl& decl(int index) { return fields_[static_cast<std::size_t>(index)]; }

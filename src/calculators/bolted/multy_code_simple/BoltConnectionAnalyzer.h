@@ -70,15 +70,17 @@ public Q_SLOTS:
     void delete_hole_button_pushed();
     void update_hole_list();
     void plot_plate();
-    void calculate_button_pushed() override;
     void export_to_excel_button_pushed();
     void check_plate_strength_button_pushed();
-    void update_ui_texts() override;
-    // No live validation: every button stays enabled.
-    void update_calculate_button() override;
 
 protected:
     void fill_panel(ui::PanelPart part, QVBoxLayout* layout) override;
+    // No holes, then a field that is no number, then a value not above 0
+    // (slip planes below 1).
+    void check_at_calculate(const ui::Inputs& in) const override;
+    // The spacing rows; the strength rows into calc_table, the summary and
+    // the export button's colour.
+    std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
     void option_changed(const QString& name, int index) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -92,7 +94,9 @@ private:
     // The hole the inputs describe, or nothing after the box saying why.
     std::optional<::kelvaron::bolted::HoleRecord> read_hole();
     ::kelvaron::bolted::ForceDirection chosen_force() const;
-    void show_held_rows();
+    // Tb of the chosen diameter and grade, "0 kN" where it cannot be read.
+    QString pretension_text() const;
+    QStringList hole_lines() const;
     void colour_export_button(bool green);
 };
 
