@@ -330,7 +330,6 @@ private Q_SLOTS:
         auto* prompt = new QLabel(&w);
         auto* count = new QLabel(&w);
         auto* list = new QListWidget(&w);
-        auto* selector = new QComboBox(&w);
         QStringList holes{"1"};
         const auto lines = [&] {
             QStringList out;
@@ -340,30 +339,22 @@ private Q_SLOTS:
         w.text_by_key(prompt, "own_prompt");
         w.text_by_state(count, [&] { return QString::number(holes.size()); });
         w.lines_by_state(list, lines);
-        w.lines_by_state(selector, lines);
         w.show_state_texts();
         QCOMPARE(list->item(0)->text(), QString("سوراخ 1"));
-        QCOMPARE(selector->itemText(0), QString("سوراخ 1"));
         // The summary stays through a refresh of the state; one widget alone
         // is refreshed without the others.
         w.show_until_switch(prompt, "Ag = 500.00");
         holes << "2";
-        w.show_state_texts(selector);
-        QCOMPARE(selector->count(), 2);
-        QCOMPARE(selector->currentIndex(), 0);
-        QCOMPARE(list->count(), 1);
+        w.show_state_texts(list);
+        QCOMPARE(list->count(), 2);
         QCOMPARE(count->text(), QString("1"));
         w.show_state_texts();
         QCOMPARE(prompt->text(), QString("Ag = 500.00"));
-        QCOMPARE(list->count(), 2);
         QCOMPARE(count->text(), QString("2"));
         // A switch puts the prompt back and every line in the new language.
-        selector->setCurrentIndex(1);
         w.language_combo->setCurrentIndex(1);
         QCOMPARE(prompt->text(), QString("Press Calculate."));
         QCOMPARE(list->item(1)->text(), QString("Hole 2"));
-        QCOMPARE(selector->itemText(1), QString("Hole 2"));
-        QCOMPARE(selector->currentIndex(), 0);
         w.show_state_texts();
         QCOMPARE(prompt->text(), QString("Press Calculate."));
     }

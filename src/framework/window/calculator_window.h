@@ -46,6 +46,7 @@ class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLabel;
+class QListWidget;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
@@ -621,10 +622,9 @@ public:
     void text_by_key(QWidget* widget, const QString& key);
     void headers_by_key(QTableWidget* table, const QString& key);
     void text_by_state(QWidget* widget, std::function<QString()> text);
-    // A list (QListWidget or QComboBox) whose lines follow the language and
-    // the state: refilled at every switch and at show_state_texts() (a
-    // selector's first line is then current).
-    void lines_by_state(QWidget* list, std::function<QStringList()> lines);
+    // A list whose lines follow the language and the state (a list the
+    // window only shows): refilled at every switch and at show_state_texts().
+    void lines_by_state(QListWidget* list, std::function<QStringList()> lines);
     // `text` in a declared label until the next language switch, which puts
     // the declared text back (a summary in place of its prompt).
     void show_until_switch(QWidget* widget, const QString& text);

@@ -187,7 +187,7 @@ void CalculatorWindow::text_by_state(QWidget* widget, std::function<QString()> t
     following_texts_.push_back({widget, {}, std::move(text)});
 }
 
-void CalculatorWindow::lines_by_state(QWidget* list, std::function<QStringList()> lines)
+void CalculatorWindow::lines_by_state(QListWidget* list, std::function<QStringList()> lines)
 {
     following_texts_.push_back({list, {}, {}, std::move(lines)});
 }
@@ -215,16 +215,10 @@ void CalculatorWindow::show_following(const FollowingText& f)
     QWidget* w = f.widget.data();
     if (!w) return;
     if (f.lines) {
-        const QStringList lines = f.lines();
         if (auto* list = qobject_cast<QListWidget*>(w)) {
             const QSignalBlocker block(list);
             list->clear();
-            list->addItems(lines);
-        } else if (auto* selector = qobject_cast<QComboBox*>(w)) {
-            const QSignalBlocker block(selector);
-            selector->clear();
-            selector->addItems(lines);
-            selector->setCurrentIndex(lines.isEmpty() ? -1 : 0);
+            list->addItems(f.lines());
         }
         return;
     }

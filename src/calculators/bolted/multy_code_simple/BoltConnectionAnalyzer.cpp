@@ -19,12 +19,11 @@
 #include "core/bolted/spacing.h"
 #include "core/bolted/strength.h"
 #include "framework/window/further_table.h"
-#include "framework/window/list_bound.h"
+#include "framework/window/record_list.h"
 #include "core/common/count_bounds.h"
 #include "core/common/numbers.h"
 #include "framework/dialogs.h"
 #include "framework/registry.h"
-#include "framework/window/selector_box.h"
 #include "framework/window/table_fit.h"
 #include "framework/window/workbook.h"
 
@@ -174,21 +173,20 @@ BoltConnectionAnalyzer::BoltConnectionAnalyzer() : CalculatorWindow(analyzer_con
 {
     add_texts(texts);
     declare();
-    add_hole_button = add_button("add_hole_button");
-    edit_hole_button = add_button("edit_hole_button");
-    delete_hole_button = add_button("delete_hole_button");
+    declare_hole_list();
     export_excel_button = add_button("export_excel_button");
     check_plate_strength_button = add_button("check_plate_strength_button");
     build();
     result_table = results_table;
+    hole_list = holes_editor_->selector;
+    hole_list_label = holes_editor_->label;
+    hole_list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    hole_list->setMinimumContentsLength(20);
     results_label->hide();
     for (QPushButton* b : {add_hole_button, edit_hole_button, calculate_button, check_plate_strength_button})
         b->setStyleSheet(button_style(kGreen));
     delete_hole_button->setStyleSheet(button_style(kRed));
     colour_export_button(false);
-    connect(add_hole_button, &QPushButton::clicked, this, &BoltConnectionAnalyzer::add_hole_button_pushed);
-    connect(edit_hole_button, &QPushButton::clicked, this, &BoltConnectionAnalyzer::edit_hole_button_pushed);
-    connect(delete_hole_button, &QPushButton::clicked, this, &BoltConnectionAnalyzer::delete_hole_button_pushed);
     connect(export_excel_button, &QPushButton::clicked, this, &BoltConnectionAnalyzer::export_to_excel_button_pushed);
     connect(check_plate_strength_button, &QPushButton::clicked, this,
             &BoltConnectionAnalyzer::check_plate_strength_button_pushed);
@@ -248,6 +246,42 @@ void BoltConnectionAnalyzer::declare()
                            .visible_when(slip);
 }
 
+void BoltConnectionAnalyzer::declare_hole_list()
+{
+    RecordListSpec list;
+    list.item = "hole";
+    list.bound = kMaxBoltsInGroup;
+    list.items_en = "holes";
+    list.items_fa = "سوراخ";
+    // No refusal keys: Edit and Delete on an empty list do nothing.
+    list.drop_down = true;
+    list.below_own_widgets = true;  // under the summary
+    list.label_style = "font-weight: bold; color: #111827;";
+    list.list_min_height = 35;
+    list.drawing = [this](QWidget* panel) {
+        scene = new QGraphicsScene(panel);
+        view = new QGraphicsView(scene, panel);
+        view->setObjectName("view");
+        view->setStyleSheet("background-color: white; border: 1px solid #D1D5DB;");
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setMinimumSize(300, 260);
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The drawing is fitted again whenever the view changes size (the
+        // first fit comes before the window is laid out).
+        view->viewport()->installEventFilter(this);
+        return view;
+    };
+    list.drawing_stretch = 1;
+    holes_editor_ = &record_list(holes, std::move(list))
+                         .reads([this] { return read_hole(); })
+                         .lines([this](int i) { return hole_line(i); })
+                         .after([this](ListChange) { plot_plate(); });
+    add_hole_button = holes_editor_->add_button;
+    edit_hole_button = holes_editor_->edit_button;
+    delete_hole_button = holes_editor_->delete_button;
+}
+
 void BoltConnectionAnalyzer::fill_panel(PanelPart part, QVBoxLayout* layout)
 {
     if (part == PanelPart::Middle) {
@@ -258,30 +292,6 @@ void BoltConnectionAnalyzer::fill_panel(PanelPart part, QVBoxLayout* layout)
         result_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         text_by_key(result_label, "result_label");  // the summary of a calculation until the next switch
         layout->addWidget(result_label);
-        hole_list_label = new QLabel(middle_panel);
-        hole_list_label->setObjectName("hole_list_label");
-        hole_list_label->setStyleSheet("font-weight: bold; color: #111827;");
-        text_by_key(hole_list_label, "hole_list_label");
-        layout->addWidget(hole_list_label);
-        hole_list = new kelvaron::ui::SelectorBox(middle_panel);
-        hole_list->setObjectName("hole_list");
-        hole_list->setMinimumHeight(35);
-        hole_list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        hole_list->setMinimumContentsLength(20);
-        lines_by_state(hole_list, [this] { return hole_lines(); });
-        layout->addWidget(hole_list);
-        scene = new QGraphicsScene(middle_panel);
-        view = new QGraphicsView(scene, middle_panel);
-        view->setObjectName("view");
-        view->setStyleSheet("background-color: white; border: 1px solid #D1D5DB;");
-        view->setRenderHint(QPainter::Antialiasing);
-        view->setMinimumSize(300, 260);
-        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // The drawing is fitted again whenever the view changes size (the
-        // first fit comes before the window is laid out).
-        view->viewport()->installEventFilter(this);
-        layout->addWidget(view, 1);
         return;
     }
     if (part != PanelPart::BelowResults) return;
@@ -394,58 +404,15 @@ std::optional<core::HoleRecord> BoltConnectionAnalyzer::read_hole()
     return r;
 }
 
-void BoltConnectionAnalyzer::add_hole_button_pushed()
+QString BoltConnectionAnalyzer::hole_line(int i) const
 {
-    if (static_cast<int>(holes.size()) >= kMaxBoltsInGroup) {
-        error_box(list_full_text(language, kMaxBoltsInGroup, "holes", "سوراخ"));
-        return;
-    }
-    const auto h = read_hole();
-    if (!h) return;
-    holes.push_back(*h);
-    update_hole_list();
-    plot_plate();
-}
-
-void BoltConnectionAnalyzer::edit_hole_button_pushed()
-{
-    if (holes.empty()) return;
-    const int at = hole_list->currentIndex();
-    if (at < 0 || at >= static_cast<int>(holes.size())) return;
-    const auto h = read_hole();
-    if (!h) return;
-    holes[static_cast<std::size_t>(at)] = *h;
-    update_hole_list();
-    plot_plate();
-}
-
-void BoltConnectionAnalyzer::delete_hole_button_pushed()
-{
-    if (holes.empty()) return;
-    const int at = hole_list->currentIndex();
-    if (at < 0 || at >= static_cast<int>(holes.size())) return;
-    holes.erase(holes.begin() + at);
-    update_hole_list();
-    plot_plate();
-}
-
-QStringList BoltConnectionAnalyzer::hole_lines() const
-{
-    const QStringList types = tl("hole_types"), orientations = tl("hole_orientations");
+    const core::HoleRecord& h = holes[static_cast<std::size_t>(i)];
     const bool fa = language == "fa";
     const QString sep = fa ? "، " : ", ";
-    QStringList lines;
-    for (std::size_t i = 0; i < holes.size(); ++i) {
-        const core::HoleRecord& h = holes[i];
-        lines << t("hole_word") + QString::number(i + 1) + ": x=" + num(h.x) + sep + "y=" + num(h.y) + sep +
-                     (fa ? "قطر=" : "db=") + num(h.db) + " mm" + sep + types.value(static_cast<int>(h.type)) + sep +
-                     orientations.value(static_cast<int>(h.orientation));
-    }
-    return lines;
+    return t("hole_word") + QString::number(i + 1) + ": x=" + num(h.x) + sep + "y=" + num(h.y) + sep +
+           (fa ? "قطر=" : "db=") + num(h.db) + " mm" + sep + tl("hole_types").value(static_cast<int>(h.type)) + sep +
+           tl("hole_orientations").value(static_cast<int>(h.orientation));
 }
-
-// The first hole is the one Edit and Delete act on.
-void BoltConnectionAnalyzer::update_hole_list() { show_state_texts(hole_list); }
 
 // ------------------------------------------------------------ drawing
 

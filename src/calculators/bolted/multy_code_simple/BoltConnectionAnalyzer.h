@@ -20,6 +20,10 @@ class QGraphicsScene;
 class QGraphicsView;
 class QLabel;
 
+namespace kelvaron::ui {
+class RecordListEditor;
+}
+
 namespace kelvaron::calc::bolted::multy_code_simple::plate_strength_checker {
 class PlateStrengthChecker;
 }
@@ -65,10 +69,6 @@ public:
 
 public Q_SLOTS:
     void update_tb_label();
-    void add_hole_button_pushed();
-    void edit_hole_button_pushed();
-    void delete_hole_button_pushed();
-    void update_hole_list();
     void plot_plate();
     void export_to_excel_button_pushed();
     void check_plate_strength_button_pushed();
@@ -96,7 +96,11 @@ private:
     ::kelvaron::bolted::ForceDirection chosen_force() const;
     // Tb of the chosen diameter and grade, "0 kN" where it cannot be read.
     QString pretension_text() const;
-    QStringList hole_lines() const;
+    // The hole list on the record-list editor: a drop-down under the
+    // summary, the drawing under it.
+    void declare_hole_list();
+    QString hole_line(int i) const;
+    ui::RecordListEditor* holes_editor_ = nullptr;
     void colour_export_button(bool green);
 };
 
