@@ -71,11 +71,7 @@ public:
         length = number("length").label("Bar Length (mm):", "طول میله (mm):").starts("100");
         x = number("x").label("X (mm):", "X (mm):").starts("0");
         d = number("d").label("Diameter (mm):", "قطر (mm):").starts("10");
-        RecordListSpec list;
-        list.item = "peg";
-        list.bound = kMostPegs;
-        list.items_en = "pegs";
-        list.items_fa = "میخ";
+        RecordListSpec list = bounded_list("peg", kMostPegs, "pegs", "میخ");
         list.no_choice_key = "error_no_peg_chosen";
         list.place = place;
         if (place == ListPlace::Middle) {

@@ -15,6 +15,16 @@
 
 namespace kelvaron::ui {
 
+RecordListSpec bounded_list(const QString& item, int bound, const QString& items_en, const QString& items_fa)
+{
+    RecordListSpec spec;
+    spec.item = item;
+    spec.bound = bound;
+    spec.items_en = items_en;
+    spec.items_fa = items_fa;
+    return spec;
+}
+
 RecordListEditor::RecordListEditor(CalculatorWindow& window, RecordListSpec spec)
     : spec(std::move(spec)), window_(window)
 {

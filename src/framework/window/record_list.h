@@ -90,6 +90,10 @@ struct RecordListSpec {
     bool below_own_widgets = false;
 };
 
+// A list of `item`s holding at most `bound` of them, named `items_en` /
+// `items_fa` in the refusal of one more; the rest as it stands.
+RecordListSpec bounded_list(const QString& item, int bound, const QString& items_en, const QString& items_fa);
+
 // The editor without the records' type: widgets, buttons and the rules of
 // Add, Edit and Delete.
 class RecordListEditor {

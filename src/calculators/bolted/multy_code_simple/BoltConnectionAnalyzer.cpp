@@ -248,11 +248,7 @@ void BoltConnectionAnalyzer::declare()
 
 void BoltConnectionAnalyzer::declare_hole_list()
 {
-    RecordListSpec list;
-    list.item = "hole";
-    list.bound = kMaxBoltsInGroup;
-    list.items_en = "holes";
-    list.items_fa = "سوراخ";
+    RecordListSpec list = bounded_list("hole", kMaxBoltsInGroup, "holes", "سوراخ");
     // No refusal keys: Edit and Delete on an empty list do nothing.
     list.drop_down = true;
     list.below_own_widgets = true;  // under the summary
