@@ -7,6 +7,7 @@
 // window's own cells.
 // The tests drive it as a user would and read the saved workbook back.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -190,6 +191,38 @@ protected:
         };
         rows[4].name_stays_on_screen = true;
         return rows;
+    }
+};
+
+// A section check whose depth label names the chosen section (a text of
+// the state, with no override) and whose chosen section and class keep the
+// language of the calculation on the screen.
+class SectionWordsWindow : public CalculatorWindow {
+public:
+    SectionWordsWindow() : CalculatorWindow(formula_config())
+    {
+        texts.add("window_title", "Section", "مقطع");
+        texts.add("table_headers", QStringList{"Parameter", "Formula", "Numeric Formula", "Value", "Unit"},
+                  QStringList{"پارامتر", "فرمول", "مقادیر عددی", "مقدار", "واحد"});
+        texts.add("param_names", QStringList{"Section", "Class"}, QStringList{"مقطع", "رده"});
+        texts.add("d_label_box", "Box Depth (mm):", "عمق قوطی (mm):");
+        texts.add("d_label_pipe", "Pipe Diameter (mm):", "قطر لوله (mm):");
+        section = option("section").label("Section:", "مقطع:").items({"Box", "Pipe"}, {"قوطی", "لوله"});
+        d = number("d").label("Box Depth (mm):", "عمق قوطی (mm):").starts("100");
+        build();
+        text_by_state(labels["d"], [this] { return t(index(section) == 0 ? "d_label_box" : "d_label_pipe"); });
+        show_state_texts();
+    }
+    OptionField section;
+    NumberField d;
+
+protected:
+    std::vector<ResultRow> compute(const Inputs&) override
+    {
+        return {
+            result_after("param_names", 0, {"-", "-"}, stays_on_screen(chosen_item(section)), ""),
+            result_after("param_names", 1, {"-", "-"}, stays_on_screen(state_text("Compact", "فشرده")), ""),
+        };
     }
 };
 
@@ -387,6 +420,30 @@ private slots:
         // And back again.
         kelvaron::test::choose(&w, "language_combo", 0);
         QCOMPARE(table_rows(w.results_table)[2], rows[2]);
+    }
+
+    void a_value_can_keep_its_language_on_the_screen_and_a_label_follows_the_chosen_item()
+    {
+        DialogRecorder dialogs;
+        SectionWordsWindow w;
+        QCOMPARE(w.labels["d"]->text(), QString("عمق قوطی (mm):"));
+        kelvaron::test::choose(&w, "section_combo", 1);
+        QCOMPARE(w.labels["d"]->text(), QString("قطر لوله (mm):"));
+        w.calculate_button->click();
+        const auto rows = table_rows(w.results_table);
+        QCOMPARE(rows[0], (QStringList{"مقطع", "-", "-", "لوله", ""}));
+        QCOMPARE(rows[1], (QStringList{"رده", "-", "-", "فشرده", ""}));
+        // The switch puts the selector back on "Box": the label follows it,
+        // the rows are renamed and keep the words of their calculation.
+        english(&w);
+        QCOMPARE(w.labels["d"]->text(), QString("Box Depth (mm):"));
+        QCOMPARE(table_rows(w.results_table)[0], (QStringList{"Section", "-", "-", "لوله", ""}));
+        QCOMPARE(table_rows(w.results_table)[1], (QStringList{"Class", "-", "-", "فشرده", ""}));
+        // A save writes them in the language of the moment.
+        QTemporaryDir dir;
+        const auto saved = saved_rows(w.save_button, dialogs, dir.filePath("section.xlsx"));
+        QCOMPARE(saved[1], (QStringList{"Section", "-", "-", "Pipe", ""}));
+        QCOMPARE(saved[2], (QStringList{"Class", "-", "-", "Compact", ""}));
     }
 
     void a_save_after_a_switch_writes_every_word_in_the_new_language()
