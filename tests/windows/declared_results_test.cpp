@@ -194,34 +194,25 @@ protected:
     }
 };
 
-// A section check whose depth label names the chosen section (a text of
-// the state, with no override) and whose chosen section and class keep the
+// The bending check whose moment label names the chosen section (a text of
+// the state, with no override) and whose chosen section and state keep the
 // language of the calculation on the screen.
-class SectionWordsWindow : public CalculatorWindow {
+class SectionWordsWindow : public BendingCheckWindow {
 public:
-    SectionWordsWindow() : CalculatorWindow(formula_config())
+    SectionWordsWindow()
     {
-        texts.add("window_title", "Section", "مقطع");
-        texts.add("table_headers", QStringList{"Parameter", "Formula", "Numeric Formula", "Value", "Unit"},
-                  QStringList{"پارامتر", "فرمول", "مقادیر عددی", "مقدار", "واحد"});
-        texts.add("param_names", QStringList{"Section", "Class"}, QStringList{"مقطع", "رده"});
-        texts.add("d_label_box", "Box Depth (mm):", "عمق قوطی (mm):");
-        texts.add("d_label_pipe", "Pipe Diameter (mm):", "قطر لوله (mm):");
-        section = option("section").label("Section:", "مقطع:").items({"Box", "Pipe"}, {"قوطی", "لوله"});
-        d = number("d").label("Box Depth (mm):", "عمق قوطی (mm):").starts("100");
-        build();
-        text_by_state(labels["d"], [this] { return t(index(section) == 0 ? "d_label_box" : "d_label_pipe"); });
+        texts.add("M_label_box", "M of the box (kN.m):", "M قوطی (kN.m):");
+        texts.add("M_label_pipe", "M of the pipe (kN.m):", "M لوله (kN.m):");
+        text_by_state(labels["M"], [this] { return t(index(section) == 0 ? "M_label_box" : "M_label_pipe"); });
         show_state_texts();
     }
-    OptionField section;
-    NumberField d;
 
 protected:
     std::vector<ResultRow> compute(const Inputs&) override
     {
         return {
             result_after("param_names", 0, {"-", "-"}, stays_on_screen(chosen_item(section)), ""),
-            result_after("param_names", 1, {"-", "-"}, stays_on_screen(state_text("Compact", "فشرده")), ""),
+            result_after("param_names", 4, {"-", "-"}, stays_on_screen(state_text("Pass", "ایمن")), ""),
         };
     }
 };
@@ -426,24 +417,24 @@ private slots:
     {
         DialogRecorder dialogs;
         SectionWordsWindow w;
-        QCOMPARE(w.labels["d"]->text(), QString("عمق قوطی (mm):"));
+        QCOMPARE(w.labels["M"]->text(), QString("M قوطی (kN.m):"));
         kelvaron::test::choose(&w, "section_combo", 1);
-        QCOMPARE(w.labels["d"]->text(), QString("قطر لوله (mm):"));
+        QCOMPARE(w.labels["M"]->text(), QString("M لوله (kN.m):"));
         w.calculate_button->click();
         const auto rows = table_rows(w.results_table);
         QCOMPARE(rows[0], (QStringList{"مقطع", "-", "-", "لوله", ""}));
-        QCOMPARE(rows[1], (QStringList{"رده", "-", "-", "فشرده", ""}));
+        QCOMPARE(rows[1], (QStringList{"ماندگار", "-", "-", "ایمن", ""}));
         // The switch puts the selector back on "Box": the label follows it,
         // the rows are renamed and keep the words of their calculation.
         english(&w);
-        QCOMPARE(w.labels["d"]->text(), QString("Box Depth (mm):"));
+        QCOMPARE(w.labels["M"]->text(), QString("M of the box (kN.m):"));
         QCOMPARE(table_rows(w.results_table)[0], (QStringList{"Section", "-", "-", "لوله", ""}));
-        QCOMPARE(table_rows(w.results_table)[1], (QStringList{"Class", "-", "-", "فشرده", ""}));
+        QCOMPARE(table_rows(w.results_table)[1], (QStringList{"Kept", "-", "-", "ایمن", ""}));
         // A save writes them in the language of the moment.
         QTemporaryDir dir;
         const auto saved = saved_rows(w.save_button, dialogs, dir.filePath("section.xlsx"));
         QCOMPARE(saved[1], (QStringList{"Section", "-", "-", "Pipe", ""}));
-        QCOMPARE(saved[2], (QStringList{"Class", "-", "-", "Compact", ""}));
+        QCOMPARE(saved[2], (QStringList{"Kept", "-", "-", "Pass", ""}));
     }
 
     void a_save_after_a_switch_writes_every_word_in_the_new_language()

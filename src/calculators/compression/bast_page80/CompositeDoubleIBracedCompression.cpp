@@ -49,12 +49,9 @@ std::vector<ResultRow> CompositeDoubleIBracedCompression::compute(const Inputs& 
         i_profile(in), in["e"], in["a"], in["Ky"], in["Ly"],
         bearing_bolts_selected(*this) ? core::ConnectorType::bearing_bolts
                                  : core::ConnectorType::welded_or_pretensioned});
-    const auto& m = r.slenderness;
     return BuiltUpRows(r.descriptions)
         .section(r.section)
-        .add(m.a_ri)
-        .add(m.KLr_0)
-        .add(m.KLr_m)
+        .slenderness(r.slenderness)
         .add(r.governing)
         .with_warnings({});
 }

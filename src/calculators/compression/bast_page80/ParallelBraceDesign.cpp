@@ -107,12 +107,9 @@ std::vector<ResultRow> ParallelBraceDesign::compute(const Inputs& in)
         case core::BattenWarning::spacing_above_400: warnings << t("warning_spacing_400"); break;
         }
     }
-    const auto& m = r.slenderness;
     return BuiltUpRows(r.descriptions)
         .section(r.section)
-        .add(m.a_ri)
-        .add(m.KLr_0)
-        .add(m.KLr_m)
+        .slenderness(r.slenderness)
         .add(r.min_KLr)
         .add(r.VcolX, "kN")
         .add(r.V_design, "kN")

@@ -161,6 +161,11 @@ BuiltUpRows& BuiltUpRows::section(const ::kelvaron::compression::TwoIProperties&
         .add(p.ri, "mm");
 }
 
+BuiltUpRows& BuiltUpRows::slenderness(const ::kelvaron::compression::ModifiedSlenderness& m)
+{
+    return add(m.a_ri).add(m.KLr_0).add(m.KLr_m);
+}
+
 std::vector<ResultRow> BuiltUpRows::with_warnings(const QStringList& warnings) const
 {
     std::vector<ResultRow> rows = rows_;

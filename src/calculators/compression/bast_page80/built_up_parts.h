@@ -62,6 +62,8 @@ public:
     // The nine section rows A0, Ag, Ix, Iy, Ix_total, Iy_total, rx_total,
     // ry_total, ri with their units.
     BuiltUpRows& section(const ::kelvaron::compression::TwoIProperties& p);
+    // The three rows a/ri, (K*L/r)_0 and (K*L/r)_m.
+    BuiltUpRows& slenderness(const ::kelvaron::compression::ModifiedSlenderness& m);
     // The rows declared, then the warning rows.
     std::vector<ResultRow> with_warnings(const QStringList& warnings) const;
 
