@@ -126,12 +126,8 @@ std::vector<ResultRow> DiagonalBraceDesign::compute(const Inputs& in)
     }
     return BuiltUpRows(r.descriptions)
         .section(r.section)
-        .add(r.V_design, "kN")
-        .add(r.Pu, "kN")
-        .add(r.S, "mm")
-        .add(r.lambda)
-        .add(r.phi_Pn, "kN")
-        .add(check_value(r.compression_ok))
+        .add(r.V_design, "kN").add(r.Pu, "kN").add(r.S, "mm").add(r.lambda)
+        .add(r.phi_Pn, "kN").add(check_value(r.compression_ok))
         .with_warnings(warnings);
 }
 

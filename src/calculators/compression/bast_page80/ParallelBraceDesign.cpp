@@ -111,14 +111,9 @@ std::vector<ResultRow> ParallelBraceDesign::compute(const Inputs& in)
         .section(r.section)
         .slenderness(r.slenderness)
         .add(r.min_KLr)
-        .add(r.VcolX, "kN")
-        .add(r.V_design, "kN")
-        .add(r.Vu, "kN")
-        .add(r.Mu, "kN-mm")
-        .add(r.phi_Mn, "kN-mm")
-        .add(check_value(r.bending_ok))
-        .add(r.phi_Vn, "kN")
-        .add(check_value(r.shear_ok))
+        .add(r.VcolX, "kN").add(r.V_design, "kN").add(r.Vu, "kN")
+        .add(r.Mu, "kN-mm").add(r.phi_Mn, "kN-mm").add(check_value(r.bending_ok))
+        .add(r.phi_Vn, "kN").add(check_value(r.shear_ok))
         .with_warnings(warnings);
 }
 

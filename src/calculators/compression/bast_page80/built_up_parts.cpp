@@ -150,15 +150,9 @@ BuiltUpRows& BuiltUpRows::add(const ui::RowValue& value, const QString& unit)
 
 BuiltUpRows& BuiltUpRows::section(const ::kelvaron::compression::TwoIProperties& p)
 {
-    return add(p.A0, "mm²")
-        .add(p.Ag, "mm²")
-        .add(p.Ix, "mm⁴")
-        .add(p.Iy, "mm⁴")
-        .add(p.Ix_total, "mm⁴")
-        .add(p.Iy_total, "mm⁴")
-        .add(p.rx_total, "mm")
-        .add(p.ry_total, "mm")
-        .add(p.ri, "mm");
+    return add(p.A0, "mm²").add(p.Ag, "mm²")
+        .add(p.Ix, "mm⁴").add(p.Iy, "mm⁴").add(p.Ix_total, "mm⁴").add(p.Iy_total, "mm⁴")
+        .add(p.rx_total, "mm").add(p.ry_total, "mm").add(p.ri, "mm");
 }
 
 BuiltUpRows& BuiltUpRows::slenderness(const ::kelvaron::compression::ModifiedSlenderness& m)
