@@ -80,9 +80,9 @@ QString window_language(QMainWindow* window)
 const QStringList& english_texts_kept()
 {
     static const QStringList windows{
-        "ParallelBraceDesign ParallelBraceDesign",              // "True"
         // The spacing and strength rows of the bolt rules ("Edge Distance
-        // (Hole 1)", "Pass"); its sheet names and headers follow the language.
+        // (Hole 1)", "Pass"), written as the screen shows them; its sheet
+        // names and headers follow the language.
         "MultyCode-simple/BoltConnectionAnalyzer BoltConnectionAnalyzer",
     };
     return windows;
@@ -105,6 +105,9 @@ using Preparation = std::function<void(QMainWindow*)>;
 const std::map<QString, Preparation>& preparations()
 {
     static const std::map<QString, Preparation> windows{
+        // The lacing angle lies within [60°, 120°] for single lacing: the
+        // ordinary 300 is refused at Calculate, as a user's would be.
+        {"DiagonalBraceDesign", [](QMainWindow* w) { test::type_into(w, "alpha_edit", "60"); }},
         // The comprehensive bolt-connection calculator: one hole in the
         // middle of its 100 x 50 plate.
         {"Connection/Bolt/MultyCode-simple/BoltConnectionAnalyzer BoltConnectionAnalyzer",
@@ -123,7 +126,7 @@ const QStringList& not_yet_prepared()
     static const QStringList windows{
         "ShearTensionCalculator ShearTensionCalculator",
         "TensionShear TensionShear", "Torsion Torsion", "TorsionShear TorsionShear", "main EBFApp",
-        "DiagonalBraceDesign DiagonalBraceDesign", "PanelZoneCalc PanelZoneCalc",
+        "PanelZoneCalc PanelZoneCalc",
     };
     return windows;
 }
