@@ -378,6 +378,7 @@ void CalculatorWindow::option_changed(const QString&, int)
     if (config.option_refresh != OptionRefresh::ValidationOnly) update_visibility();
     if (config.option_refresh == OptionRefresh::FieldsAndPicture) update_guide_image();
     update_calculate_button();
+    show_state_texts();  // texts that follow the options (a label naming the direction)
 }
 
 double Inputs::number_at(int index) const
