@@ -248,6 +248,7 @@ protected:
     std::vector<ResultRow> compute(const Inputs& in) override
     {
         if (in[Vu] == 7.0) throw CalculationError("seven");
+        if (in[Vu] == 5.0) throw Refusal::as_rows({QStringList{"Parameter", "Five is refused."}});
         return {result("Shear Load", "بار برشی", quantity(in[Vu]), "kN"),
                 result("Ratio", "نسبت", quantity(in[Vu] / in[Vn], 3), "")};
     }
@@ -565,6 +566,28 @@ private slots:
         QCOMPARE(table_rows(w.results_table)[0].value(1), QString("50.00"));
         QVERIFY(w.results_table_data.held);
         QVERIFY(w.save_button->isEnabled());
+    }
+
+    void a_refusal_as_rows_shows_them_and_keeps_the_held_result()
+    {
+        DialogRecorder dialogs;
+        FollowingCheckWindow w;
+        english(&w);
+        w.calculate_button->click();
+        dialogs.clear();
+        type_all(&w, "Vu=5");
+        w.calculate_button->click();
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(table_rows(w.results_table), (std::vector<QStringList>{{"Parameter", "Five is refused.", ""}}));
+        QCOMPARE(w.results_shown, 1);
+        // The held result stays: a save writes the rows of 50 kN.
+        QVERIFY(w.results_table_data.held);
+        QTemporaryDir dir;
+        dialogs.save_answers << dir.filePath("kept.xlsx");
+        w.save_button->click();
+        const auto sheets = kelvaron::test::read_workbook(dir.filePath("kept.xlsx"));
+        QCOMPARE(int(sheets.size()), 1);
+        QCOMPARE(sheets[0].rows().at(1).value(1), QString("50.00"));
     }
 
     void the_save_button_follows_the_held_result_after_a_failure()

@@ -362,12 +362,23 @@ public:
         r.title_fa = title_fa;
         return r;
     }
+    // A refusal shown as rows of the window's own (cells in column order),
+    // written into the table as a result's rows are, without a box; the held
+    // result stays held (a save still writes it).
+    static Refusal as_rows(const QList<QStringList>& rows)
+    {
+        Refusal r(rows.value(0).join(' '), QString());
+        r.shows_box = false;
+        r.rows = rows;
+        return r;
+    }
     QString box;
     QString row;
     bool keeps_table = false;
     bool shows_box = true;
     bool warning = false;        // warning_only: the box is a warning of this title
     QString title_en, title_fa;
+    QList<QStringList> rows;     // as_rows: the rows shown
 };
 
 // How a window shows a rule's refusal it declares (CalculatorWindow::refuse).
