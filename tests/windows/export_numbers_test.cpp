@@ -79,9 +79,7 @@ QString window_language(QMainWindow* window)
 // ones. Their numbers are checked as every window's.
 const QStringList& english_texts_kept()
 {
-    static const QStringList windows{
-        "ParallelBraceDesign ParallelBraceDesign",              // "True"
-    };
+    static const QStringList windows{};
     return windows;
 }
 
@@ -113,6 +111,9 @@ const std::map<QString, Preparation>& preparations()
         // 300 · 240 / 1000 = 72 kN is below the axial force 300 kN, which the
         // rule refuses: the user types the column's gross area.
         {"PanelZoneCalc", [](QMainWindow* w) { test::type_into(w, "Ag_edit", "14910"); }},
+        // The lacing angle lies within [60°, 120°] for single lacing: the
+        // ordinary 300 is refused at Calculate, as a user's would be.
+        {"DiagonalBraceDesign", [](QMainWindow* w) { test::type_into(w, "alpha_edit", "60"); }},
     };
     return windows;
 }
@@ -123,7 +124,6 @@ const QStringList& not_yet_prepared()
     static const QStringList windows{
         "BoltConnectionAnalyzer BoltConnectionAnalyzer", "ShearTensionCalculator ShearTensionCalculator",
         "TensionShear TensionShear", "Torsion Torsion", "TorsionShear TorsionShear",
-        "DiagonalBraceDesign DiagonalBraceDesign",
     };
     return windows;
 }

@@ -375,10 +375,10 @@ void CalculatorWindow::compact_hidden_rows()
 
 void CalculatorWindow::option_changed(const QString&, int)
 {
+    show_state_texts();  // texts of the state a selector chooses
     if (config.option_refresh != OptionRefresh::ValidationOnly) update_visibility();
     if (config.option_refresh == OptionRefresh::FieldsAndPicture) update_guide_image();
     update_calculate_button();
-    show_state_texts();  // texts that follow the options (a label naming the direction)
 }
 
 double Inputs::number_at(int index) const
