@@ -863,11 +863,8 @@ private:
         std::optional<QString> until_switch; // shown in place of the declared text
     };
     std::vector<FollowingText> following_texts_;
-<<<<<<< HEAD
     void show_following(const FollowingText& f);
-=======
     std::vector<ResultRow> starting_rows_;  // show_starting_rows, until a calculation
->>>>>>> main
     FieldBuilder<NumberField> declare_number(const QString& name);
     int declare(FieldKind kind, const QString& name);
     FieldDecl& decl(int index) { return fields_[static_cast<std::size_t>(index)]; }
