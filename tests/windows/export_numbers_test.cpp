@@ -98,9 +98,24 @@ const QStringList& english_header_row_kept()
 // the fields (records added to a list, a choice made): that, by class name.
 // Every window with a save button then writes at least one workbook.
 using Preparation = std::function<void(QMainWindow*)>;
+
+// Three bolts typed into a bolt-group window's editor and added one by one.
+void add_three_bolts(QMainWindow* w)
+{
+    for (const auto& [x, y] : {std::pair{"25", "25"}, std::pair{"75", "25"}, std::pair{"50", "60"}}) {
+        test::type_into(w, "x_coord_edit", x);
+        test::type_into(w, "y_coord_edit", y);
+        test::click(w, "add_bolt_button");
+    }
+}
+
 const std::map<QString, Preparation>& preparations()
 {
     static const std::map<QString, Preparation> windows{
+        {"ShearTensionCalculator", add_three_bolts},
+        {"TensionShear", add_three_bolts},
+        {"Torsion", add_three_bolts},
+        {"TorsionShear", add_three_bolts},
     };
     return windows;
 }
@@ -109,8 +124,7 @@ const std::map<QString, Preparation>& preparations()
 const QStringList& not_yet_prepared()
 {
     static const QStringList windows{
-        "BoltConnectionAnalyzer BoltConnectionAnalyzer", "ShearTensionCalculator ShearTensionCalculator",
-        "TensionShear TensionShear", "Torsion Torsion", "TorsionShear TorsionShear", "main EBFApp",
+        "BoltConnectionAnalyzer BoltConnectionAnalyzer", "main EBFApp",
         "DiagonalBraceDesign DiagonalBraceDesign", "PanelZoneCalc PanelZoneCalc",
     };
     return windows;

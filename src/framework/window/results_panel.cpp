@@ -128,6 +128,14 @@ std::vector<int> word_cells(const ResultRow& r)
 
 }  // namespace detail
 
+ResultRow row_in_both(const QStringList& en, const QStringList& fa)
+{
+    ResultRow r = plain_row(en);
+    for (int at = 0; at < en.size() && at < fa.size(); ++at)
+        if (en[at] != fa[at]) r.words_stay_on_screen(at, en[at], fa[at]);
+    return r;
+}
+
 ResultRow result(const QString& name_en, const QString& name_fa, const RowValue& value,
                  const std::optional<QString>& unit, const RowCells& further)
 {
