@@ -131,6 +131,7 @@ std::vector<int> word_cells(const ResultRow& r)
 ResultRow row_in_both(const QStringList& en, const QStringList& fa)
 {
     ResultRow r = plain_row(en);
+    r.worded.reserve(static_cast<std::size_t>(en.size()));
     for (int at = 0; at < en.size() && at < fa.size(); ++at)
         if (en[at] != fa[at]) r.words_stay_on_screen(at, en[at], fa[at]);
     return r;

@@ -198,11 +198,11 @@ std::vector<Sheet> BoltGroupWindow::export_sheets() const
 
 std::vector<ResultRow> BoltGroupWindow::spacing_rows(const core::GroupSpacingResult& spacing) const
 {
-    const auto en = group_spacing_rows(spacing, variant, "en", texts.list("en", "bolt_types"));
-    const auto fa = group_spacing_rows(spacing, variant, "fa", texts.list("fa", "bolt_types"));
     std::vector<ResultRow> rows;
-    rows.reserve(en.size());
-    for (std::size_t i = 0; i < en.size(); ++i) rows.push_back(row_in_both(en[i], fa[i]));
+    rows.reserve(spacing.checks.size());
+    for (const SpacingRowTexts& r :
+         group_spacing_rows_in_both(spacing, variant, texts.list("en", "bolt_types"), texts.list("fa", "bolt_types")))
+        rows.push_back(row_in_both(r.en, r.fa));
     return rows;
 }
 
