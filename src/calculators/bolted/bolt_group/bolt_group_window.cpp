@@ -196,8 +196,10 @@ std::vector<Sheet> BoltGroupWindow::export_sheets() const
     return {spacing, pn};
 }
 
-std::vector<ResultRow> BoltGroupWindow::spacing_rows(const core::GroupSpacingResult& spacing) const
+std::vector<ResultRow> BoltGroupWindow::begin_result(const core::GroupSpacingResult& spacing)
 {
+    group_result = GroupResult{};
+    group_result.spacing_failed = spacing.failed;
     std::vector<ResultRow> rows;
     rows.reserve(spacing.checks.size());
     for (const SpacingRowTexts& r :

@@ -137,8 +137,9 @@ protected:
     GroupResult group_result;
     // The resistance sheet's columns written at full precision.
     QVector<int> pn_number_columns;
-    // The spacing rows of a check in both languages, in the variant's wording.
-    std::vector<ui::ResultRow> spacing_rows(const kelvaron::bolted::GroupSpacingResult& spacing) const;
+    // A new result from a spacing check: group_result emptied but for the
+    // check's flag; the spacing rows in both languages, in the variant's wording.
+    std::vector<ui::ResultRow> begin_result(const kelvaron::bolted::GroupSpacingResult& spacing);
 
     // --- what the window's own parts read -----------------------------------
     // The number in a field, or nothing (empty or not a number).

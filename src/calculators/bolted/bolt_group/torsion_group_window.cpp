@@ -139,10 +139,8 @@ std::vector<ResultRow> TorsionGroupWindow::compute(const Inputs&)
     }
 
     // 4. The spacing rows, shown and held in every case that got here.
+    std::vector<ResultRow> rows = begin_result(spacing);
     GroupResult& result = group_result;
-    result = GroupResult{};
-    result.spacing_failed = spacing.failed;
-    std::vector<ResultRow> rows = spacing_rows(spacing);
     if (!torsion) {
         result.refusal = t("error_polar_moment_zero");
         return rows;

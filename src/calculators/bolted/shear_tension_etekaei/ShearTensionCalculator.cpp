@@ -138,10 +138,8 @@ std::vector<ResultRow> ShearTensionCalculator::compute(const Inputs&)
     const core::InteractionResult strength = core::check_shear_tension(in);
 
     // 3. The spacing rows.
+    std::vector<ResultRow> rows = begin_result(spacing);
     GroupResult& result = group_result;
-    result = GroupResult{};
-    result.spacing_failed = spacing.failed;
-    std::vector<ResultRow> rows = spacing_rows(spacing);
 
     // 4. The resistance rows: a strength of zero or less is no resistance.
     for (std::size_t k = 0; k < strength.bolts.size(); ++k) {

@@ -108,19 +108,15 @@ std::vector<ResultRow> TensionShear::compute(const Inputs&)
     // 3.
     if (bolts.empty()) throw Refusal::box_only(t("error_no_bolts"));
 
-    const core::GroupSpacingResult spacing = core::check_bolt_spacing(spacing_input(W, H, thickness));
+    // 4. The spacing rows, then the slip resistance.
+    std::vector<ResultRow> rows = begin_result(core::check_bolt_spacing(spacing_input(W, H, thickness)));
+    GroupResult& result = group_result;
     core::SlipTensionInput in;
     for (const auto& b : bolts) in.bolts.push_back(slip_bolt(b));
     in.tu = Tu;
     in.vx = Vx;
     in.vy = Vy;
     const core::SlipTensionResult slip = core::check_slip_tension(in);
-
-    // 4. The spacing rows.
-    GroupResult& result = group_result;
-    result = GroupResult{};
-    result.spacing_failed = spacing.failed;
-    std::vector<ResultRow> rows = spacing_rows(spacing);
 
     // 5. One row per bolt; a separated bolt has no slip resistance left.
     for (std::size_t k = 0; k < slip.bolts.size(); ++k) {
@@ -144,7 +140,7 @@ std::vector<ResultRow> TensionShear::compute(const Inputs&)
             << "ksc: " + shown(c.ksc)
             << tr2("Resistance Status: ", "وضعیت مقاومت: ") + (slip.passes ? passed : failed)
             << tr2("Spacing Status: ", "وضعیت فاصله\u200cها: ") +
-                   (spacing.failed ? tr2("Insufficient", "ناکافی") : tr2("Sufficient", "کافی"));
+                   (result.spacing_failed ? tr2("Insufficient", "ناکافی") : tr2("Sufficient", "کافی"));
     result.summary = summary.join("\n");
     result.critical = slip.critical + 1;
     return rows;
