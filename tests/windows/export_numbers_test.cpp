@@ -79,9 +79,7 @@ QString window_language(QMainWindow* window)
 // ones. Their numbers are checked as every window's.
 const QStringList& english_texts_kept()
 {
-    static const QStringList windows{
-        "ParallelBraceDesign ParallelBraceDesign",              // "True"
-    };
+    static const QStringList windows{};
     return windows;
 }
 
@@ -116,6 +114,9 @@ const std::map<QString, Preparation>& preparations()
         {"TensionShear", add_three_bolts},
         {"Torsion", add_three_bolts},
         {"TorsionShear", add_three_bolts},
+        // The lacing angle lies within [60°, 120°] for single lacing: the
+        // ordinary 300 is refused at Calculate, as a user's would be.
+        {"DiagonalBraceDesign", [](QMainWindow* w) { test::type_into(w, "alpha_edit", "60"); }},
     };
     return windows;
 }
@@ -124,8 +125,7 @@ const std::map<QString, Preparation>& preparations()
 const QStringList& not_yet_prepared()
 {
     static const QStringList windows{
-        "BoltConnectionAnalyzer BoltConnectionAnalyzer", "main EBFApp",
-        "DiagonalBraceDesign DiagonalBraceDesign", "PanelZoneCalc PanelZoneCalc",
+        "BoltConnectionAnalyzer BoltConnectionAnalyzer", "main EBFApp", "PanelZoneCalc PanelZoneCalc",
     };
     return windows;
 }
