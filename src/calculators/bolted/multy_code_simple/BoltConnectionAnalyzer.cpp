@@ -56,6 +56,7 @@ WindowConfig analyzer_config()
     WindowConfig c = folder_config(QRect(100, 100, 1500, 800));
     c.option_refresh = OptionRefresh::FieldsOnly;
     c.checks_at_press = true;
+    c.fields_read_by_compute = true;
     // A failure that is no declared refusal shows its own description.
     c.failure_box_as_is = true;
     auto& l = c.layout;
@@ -508,23 +509,29 @@ std::vector<ResultRow> BoltConnectionAnalyzer::compute(const Inputs& in)
     const core::StrengthResult strength = core::calculate_strength(st);
 
     // The row texts are English in both languages.
-    auto spacing_rows = rows::spacing_rows(spacing, rows::RowWording::Comprehensive);
-    auto strength_rows = rows::strength_rows(st, strength, rows::RowWording::Comprehensive);
-    show_further_rows(calc_table, all_cells(strength_rows));
-    const bool failed = spacing.failed || strength.failed;
-    QString summary = "Status: " + t(failed ? "status_fail" : "status_pass");
+    Outcome o;
+    o.spacing = rows::spacing_rows(spacing, rows::RowWording::Comprehensive);
+    o.strength = rows::strength_rows(st, strength, rows::RowWording::Comprehensive);
+    o.failed = spacing.failed || strength.failed;
+    o.summary = "Status: " + t(o.failed ? "status_fail" : "status_pass");
     if (strength.minimum) {
-        summary += "\nMin Strength: " + num(strength.minimum->design) + " kN (Hole " +
-                   QString::number(strength.minimum->hole) + ", " +
-                   rows::governing_type_text(strength.minimum->part) + ")";
+        o.summary += "\nMin Strength: " + num(strength.minimum->design) + " kN (Hole " +
+                     QString::number(strength.minimum->hole) + ", " +
+                     rows::governing_type_text(strength.minimum->part) + ")";
     }
     std::vector<ResultRow> shown;
-    for (const auto& r : spacing_rows) shown.push_back(plain_row(cells(r)));
-    results_rows = std::move(spacing_rows);
-    calc_rows = std::move(strength_rows);
-    colour_export_button(!failed);
-    show_until_switch(result_label, summary);
+    for (const auto& r : o.spacing) shown.push_back(plain_row(cells(r)));
+    outcome_ = std::move(o);
     return shown;
+}
+
+void BoltConnectionAnalyzer::calculated()
+{
+    show_further_rows(calc_table, all_cells(outcome_.strength));
+    results_rows = outcome_.spacing;
+    calc_rows = outcome_.strength;
+    colour_export_button(!outcome_.failed);
+    show_until_switch(result_label, outcome_.summary);
 }
 
 // ------------------------------------------------------------ export

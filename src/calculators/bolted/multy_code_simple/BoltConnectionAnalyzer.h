@@ -78,9 +78,10 @@ protected:
     // No holes, then a field that is no number, then a value not above 0
     // (slip planes below 1).
     void check_at_calculate(const ui::Inputs& in) const override;
-    // The spacing rows; the strength rows into calc_table, the summary and
-    // the export button's colour.
+    // The spacing rows; the strength rows and the summary kept for
+    // calculated(), which shows them and colours the export button.
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
+    void calculated() override;
     void option_changed(const QString& name, int index) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -101,6 +102,14 @@ private:
     void declare_hole_list();
     QString hole_line(int i) const;
     ui::RecordListEditor* holes_editor_ = nullptr;
+    // What the last compute() gave beyond the spacing rows.
+    struct Outcome {
+        std::vector<kelvaron::calc::bolted::SpacingRow> spacing;
+        std::vector<kelvaron::calc::bolted::StrengthRow> strength;
+        bool failed = false;
+        QString summary;
+    };
+    Outcome outcome_;
     void colour_export_button(bool green);
 };
 

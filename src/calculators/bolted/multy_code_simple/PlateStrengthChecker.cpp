@@ -61,6 +61,7 @@ WindowConfig checker_config()
     c.ending = WindowEnding::NotShown;
     c.option_refresh = OptionRefresh::ValidationOnly;
     c.checks_at_press = true;
+    c.fields_read_by_compute = true;
     auto& l = c.layout;
     l.tab_page = false;
     l.panel_widths = {300, 360, 420};
@@ -268,9 +269,13 @@ std::vector<ResultRow> PlateStrengthChecker::compute(const Inputs&)
     if (e.least && (e.least_below_search || e.governing == core::GoverningSection::LeastChain))
         rows.push_back(plain_row({"Critical Path (Exact Search)", num(e.least->net_area), gross,
                                   num(e.least->correction)}));
-    show_until_switch(result_text, summary(in.tu));
-    plot_plate();
     return rows;
+}
+
+void PlateStrengthChecker::calculated()
+{
+    show_until_switch(result_text, summary(plate.tu));
+    plot_plate();
 }
 
 // Seven lines in the language of the calculation, then the net area's rule.

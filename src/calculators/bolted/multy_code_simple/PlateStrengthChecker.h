@@ -86,6 +86,8 @@ protected:
     // does not is refused, named by its label.
     void check_at_calculate(const ui::Inputs& in) const override;
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
+    // The summary and the drawing of the calculation shown.
+    void calculated() override;
 
 private:
     void declare();
