@@ -81,6 +81,8 @@ const QStringList& english_texts_kept()
 {
     static const QStringList windows{
         "ParallelBraceDesign ParallelBraceDesign",              // "True"
+        // The spacing and strength rows ("Center-to-Center (Hole 1 to 2)", "Pass").
+        "SpaceChecker/BoltConnectionAnalyzer/ui BoltConnectionAnalyzer",
     };
     return windows;
 }
@@ -95,14 +97,39 @@ const QStringList& english_header_row_kept()
 }
 
 // Windows whose Calculate needs what a user does before it beyond typing
-// the fields (records added to a list, a choice made): that, by class name.
+// the fields (records added to a list, a choice made): that, by class name,
+// or by the end of "folder/unit class" where two windows share a class name.
 // Every window with a save button then writes at least one workbook.
 using Preparation = std::function<void(QMainWindow*)>;
+
+// Types x and y of a hole and presses Add, for each hole.
+void add_holes(QMainWindow* window, const std::vector<std::pair<QString, QString>>& holes)
+{
+    for (const auto& [x, y] : holes) {
+        test::type_as_user(window->findChild<QLineEdit*>("x_coord_edit"), x);
+        test::type_as_user(window->findChild<QLineEdit*>("y_coord_edit"), y);
+        window->findChild<QPushButton*>("add_hole_button")->click();
+    }
+}
+
 const std::map<QString, Preparation>& preparations()
 {
     static const std::map<QString, Preparation> windows{
+        // Two holes of the starting M16 bolts side by side on the 100 x 50 plate.
+        {"SpaceChecker/BoltConnectionAnalyzer/ui BoltConnectionAnalyzer",
+         [](QMainWindow* w) { add_holes(w, {{"25", "25"}, {"75", "25"}}); }},
     };
     return windows;
+}
+
+// The preparation of the window `key` ("folder/unit class"): one named by
+// the end of its key before one named by its class.
+const Preparation* preparation_of(const QString& key, const QString& class_name)
+{
+    for (const auto& [name, preparation] : preparations())
+        if (name.contains(' ') && key.endsWith(name)) return &preparation;
+    const auto by_class = preparations().find(class_name);
+    return by_class != preparations().end() ? &by_class->second : nullptr;
 }
 
 // Windows not yet prepared: their Calculate needs a list filled first.
@@ -353,8 +380,8 @@ private slots:
                                               [&](const QString& k) { return key.endsWith(k); });
                 const bool header_kept = std::any_of(english_header_row_kept().begin(), english_header_row_kept().end(),
                                                      [&](const QString& k) { return key.endsWith(k); });
-                if (auto p = preparations().find(class_name); p != preparations().end()) {
-                    p->second(window);
+                if (const Preparation* p = preparation_of(key, class_name)) {
+                    (*p)(window);
                     QApplication::processEvents();
                 }
                 ExportCheck check(window, dialogs, dir.path(), !kept, header_kept);

@@ -808,7 +808,7 @@ private:
     int declare(FieldKind kind, const QString& name);
     FieldDecl& decl(int index) { return fields_[static_cast<std::size_t>(index)]; }
     const FieldDecl* find_field(const QString& name) const;
-    // Shown and, by its needed_when rule, needed: read and checked.
+    // Shown, by its needed_when rule needed and no record field: read and checked.
     bool field_needed(const FieldDecl& f) const;
 
     // The pieces of build().
@@ -977,6 +977,12 @@ template <typename H>
 FieldBuilder<H>& FieldBuilder<H>::on_tab(int tab)
 {
     decl().tab = tab;
+    return *this;
+}
+template <typename H>
+FieldBuilder<H>& FieldBuilder<H>::record_field()
+{
+    decl().record_field = true;
     return *this;
 }
 

@@ -1,13 +1,11 @@
 #include "calculators/bolted/space_checker/BoltHoleSpacingChecker.h"
 
 #include <QLabel>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "calculators/bolted/bolt_check_rows.h"
 #include "core/bolted/spacing.h"
-#include "core/common/rule_error.h"
 #include "framework/chart/plate_canvas.h"
 #include "framework/registry.h"
 
@@ -92,7 +90,7 @@ void add_texts(TextTable& t)
 
 }  // namespace
 
-BoltHoleSpacingChecker::BoltHoleSpacingChecker() : HolePlateWindow(checker_config())
+BoltHoleSpacingChecker::BoltHoleSpacingChecker() : HolePlateWindow(checker_config(), "d=")
 {
     add_texts(texts);
     declare_plate();
@@ -100,10 +98,13 @@ BoltHoleSpacingChecker::BoltHoleSpacingChecker() : HolePlateWindow(checker_confi
     environment_type =
         option("environment_type").label("Environment Type:", "نوع محیط:").items_key("environment_types");
     edge_type = option("edge_type").label("Edge Type:", "نوع لبه:").items_key("edge_types");
-    hole_diameter = number("hole_diameter").label("Hole Diameter (mm):", "قطر سوراخ (mm):").starts("16");
+    hole_diameter =
+        number("hole_diameter").label("Hole Diameter (mm):", "قطر سوراخ (mm):").starts("16").record_field();
     declare_hole_fields();
     declare_force_direction({"X-axis", "Y-axis"}, {"محور X", "محور Y"});
     declare_editor_buttons();
+    // A layout whose distances overflow is refused in a box; the table stays.
+    refuse("", RefusalShows::BoxOnly, "error_spacing_not_finite");
     build();
     finish_editor();
 }
@@ -114,55 +115,35 @@ void BoltHoleSpacingChecker::fill_panel(PanelPart part, QVBoxLayout* layout)
     rules_label = new QLabel(right_panel);
     rules_label->setObjectName("rules_label");
     rules_label->setStyleSheet("font-weight: bold;");
+    text_by_key(rules_label, "rules_label");
     layout->addWidget(rules_label);
     rules_text = new QLabel(right_panel);
     rules_text->setObjectName("rules_text");
     rules_text->setWordWrap(true);
     rules_text->setStyleSheet(
         "font-weight: normal; font-size: 11px; border: 1px solid #D1D5DB; border-radius: 6px; padding: 6px;");
+    text_by_state(rules_text, [this] { return tl("rules_text").join("\n"); });
     layout->addWidget(rules_text);
 }
 
-void BoltHoleSpacingChecker::update_ui_texts()
+std::vector<ResultRow> BoltHoleSpacingChecker::compute(const Inputs& in)
 {
-    HolePlateWindow::update_ui_texts();
-    if (rules_label) rules_label->setText(t("rules_label"));
-    if (rules_text) rules_text->setText(tl("rules_text").join("\n"));
-}
-
-void BoltHoleSpacingChecker::check_spacing()
-{
-    if (!read_plate()) return;
-    if (holes.empty()) {
-        error_box(t("error_no_holes"));
-        return;
-    }
-    core::SpacingInput in;
-    in.holes = holes;
-    in.width = plate_width;
-    in.height = plate_height;
-    in.thickness = plate_thickness;
-    in.force = chosen_force();
-    in.connection = static_cast<core::ConnectionType>(index(connection_type));
-    in.environment = index(environment_type) == 0 ? core::Environment::Corrosive : core::Environment::NonCorrosive;
-    in.edge = index(edge_type) == 0 ? core::EdgeType::Sheared : core::EdgeType::Rolled;
-    in.clear_basis = core::ClearDistanceBasis::GivenDiameter;
-    core::SpacingResult result;
-    try {
-        result = core::check_spacing(in);
-    } catch (const RuleError&) {
-        error_box(t("error_spacing_not_finite"));
-        return;
-    }
-    std::vector<ResultRow> shown;
-    for (const rows::SpacingRow& r : rows::spacing_rows(result, rows::RowWording::HoleSpacing)) {
-        shown.push_back(plain_row({QString::fromStdString(r.check), QString::fromStdString(r.status),
-                                   QString::fromStdString(r.value), QString::fromStdString(r.requirement),
-                                   QString::fromStdString(r.rule)}));
-    }
-    show_rows(shown);
+    take_stored(in);
+    core::SpacingInput spacing;
+    spacing.holes = holes;
+    spacing.width = plate_width;
+    spacing.height = plate_height;
+    spacing.thickness = plate_thickness;
+    spacing.force = chosen_force();
+    spacing.connection = static_cast<core::ConnectionType>(in[connection_type]);
+    spacing.environment = in[environment_type] == 0 ? core::Environment::Corrosive : core::Environment::NonCorrosive;
+    spacing.edge = in[edge_type] == 0 ? core::EdgeType::Sheared : core::EdgeType::Rolled;
+    spacing.clear_basis = core::ClearDistanceBasis::GivenDiameter;
+    const core::SpacingResult result = core::check_spacing(spacing);
+    std::vector<ResultRow> shown = spacing_table_rows(rows::spacing_rows(result, rows::RowWording::HoleSpacing));
     results_label->setText(t(result.failed ? "result_fail" : "result_pass"));
     plot_plate();
+    return shown;
 }
 
 void BoltHoleSpacingChecker::draw_hole(const core::HoleRecord& h, int number)
