@@ -95,6 +95,28 @@ protected:
     }
 };
 
+// A length b and the x of a record the window's list reads: Calculate
+// reads b only.
+class RecordFieldWindow : public CalculatorWindow {
+public:
+    RecordFieldWindow() : CalculatorWindow(table_config())
+    {
+        add_common_texts(texts, CommonKeys::HeldTable, LanguageItems::PersianEnglish);
+        texts.add("window_title", "Record Field Window", "پنجره فیلد رکورد");
+        texts.add("table_headers", QStringList{"Parameter", "Value"}, QStringList{"پارامتر", "مقدار"});
+        b = number("b").label("Width (b) (mm):", "عرض (b) (mm):").starts("2").positive();
+        x = number("x").label("X (mm):", "X (mm):").starts("5").record_field();
+        build();
+    }
+    NumberField b, x;
+
+protected:
+    std::vector<ResultRow> compute(const Inputs& in) override
+    {
+        return {result("b", "b", quantity(in[b])), result("x", "x", quantity(in[x]))};
+    }
+};
+
 WindowConfig values_config()
 {
     WindowConfig c = table_config();
@@ -734,6 +756,24 @@ private Q_SLOTS:
     }
 
     // A refused text is marked where it stands; Enter presses Calculate.
+    void a_record_field_is_neither_read_nor_checked_at_calculate()
+    {
+        DialogRecorder dialogs;
+        RecordFieldWindow w;
+        kelvaron::test::type_into(&w, "x_edit", "abc");
+        QVERIFY(w.calculate_button->isEnabled());
+        QVERIFY(!w.entries["x"]->property("refused").toBool());
+        w.calculate_button->click();
+        QVERIFY(dialogs.messages.empty());
+        // x reads 0 at Calculate, as a hidden field.
+        QCOMPARE(kelvaron::test::table_rows(w.results_table),
+                 (std::vector<QStringList>{{"b", "2.00"}, {"x", "0.00"}}));
+        // The other fields keep their rules.
+        kelvaron::test::type_into(&w, "b_edit", "abc");
+        QVERIFY(!w.calculate_button->isEnabled());
+        QVERIFY(w.entries["b"]->property("refused").toBool());
+    }
+
     void refused_fields_are_marked_and_enter_calculates()
     {
         DialogRecorder dialogs;
