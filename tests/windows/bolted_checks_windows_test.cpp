@@ -569,18 +569,22 @@ private Q_SLOTS:
             QCOMPARE(w->plate_width, 100.0);
             type_into(w, "width_edit", "100");
         }
-        // The plate before the bolt, then each bolt field as a number, then above zero.
-        type_into(&analyzer, "width_edit", "-1");
-        type_into(&analyzer, "bolt_fu_edit", "abc");
-        click(&analyzer, "calculate_button");
-        QCOMPARE(dialogs.last().text, QString("Plate dimensions, thickness, and strengths must be positive!"));
-        type_into(&analyzer, "width_edit", "100");
-        type_into(&analyzer, "horizontal_force_edit", "0");
-        click(&analyzer, "calculate_button");
-        QCOMPARE(dialogs.last().text, QString("\"Bolt Ultimate Strength (MPa)\" must be a number!"));
-        type_into(&analyzer, "bolt_fu_edit", "1000");
-        click(&analyzer, "calculate_button");
-        QCOMPARE(dialogs.last().text, QString("Bolt ultimate strength and horizontal force must be positive!"));
+        // The plate before the bolt; a bolt field that is no number before one
+        // that is not above zero. Each case types into what the one before left.
+        struct Case {
+            std::vector<std::pair<const char*, const char*>> typed;
+            const char* refusal;
+        };
+        for (const Case& c : std::vector<Case>{
+                 {{{"width_edit", "-1"}, {"bolt_fu_edit", "abc"}},
+                  "Plate dimensions, thickness, and strengths must be positive!"},
+                 {{{"width_edit", "100"}, {"horizontal_force_edit", "0"}},
+                  "\"Bolt Ultimate Strength (MPa)\" must be a number!"},
+                 {{{"bolt_fu_edit", "1000"}}, "Bolt ultimate strength and horizontal force must be positive!"}}) {
+            for (const auto& [field, text] : c.typed) type_into(&analyzer, field, text);
+            click(&analyzer, "calculate_button");
+            QCOMPARE(dialogs.last().text, QString(c.refusal));
+        }
         QCOMPARE(analyzer.horizontal_force, 100.0);
     }
 

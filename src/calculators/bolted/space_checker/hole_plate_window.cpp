@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <cstring>
 
-#include "calculators/bolted/bolt_check_rows.h"
 #include "core/common/count_bounds.h"
 #include "core/common/numbers.h"
 #include "framework/chart/plate_canvas.h"
@@ -207,8 +206,12 @@ void HolePlateWindow::check_at_calculate(const Inputs& in) const
 
 void HolePlateWindow::take_stored(const Inputs& in)
 {
-    for (const StoredValues& group : stored)
-        for (const auto& [field, value] : group.fields) *value = in[field];
+    for (const StoredValues& group : stored) take(in, group);
+}
+
+void HolePlateWindow::take(const Inputs& in, const StoredValues& group)
+{
+    for (const auto& [field, value] : group.fields) *value = in[field];
 }
 
 std::optional<double> HolePlateWindow::read_value(NumberField field)
@@ -226,7 +229,7 @@ bool HolePlateWindow::read_plate()
         error_box(*refusal);
         return false;
     }
-    for (const auto& [field, value] : plate.fields) *value = in[field];
+    take(in, plate);
     return true;
 }
 

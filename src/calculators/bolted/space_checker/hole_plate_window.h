@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/bolted/bolt_holes.h"
 #include "calculators/bolted/bolt_check_rows.h"
+#include "core/bolted/bolt_holes.h"
 #include "framework/window/calculator_window.h"
 
 class QListWidget;
@@ -98,6 +98,7 @@ protected:
 private:
     // "\"<its label>\" must be a number!"
     QString not_a_number(ui::NumberField field) const;
+    static void take(const ui::Inputs& in, const StoredValues& group);
     std::optional<QString> refusal_of(const ui::Inputs& in, const StoredValues& group) const;
     // The number in `field`, or nothing after the box naming the field.
     std::optional<double> read_value(ui::NumberField field);

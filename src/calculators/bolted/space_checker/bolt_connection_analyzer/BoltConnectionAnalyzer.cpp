@@ -1,7 +1,6 @@
 #include "calculators/bolted/space_checker/bolt_connection_analyzer/BoltConnectionAnalyzer.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -21,7 +20,6 @@ namespace kelvaron::calc::bolted::space_checker::bolt_connection_analyzer::ui {
 namespace core = ::kelvaron::bolted;
 namespace rows = ::kelvaron::calc::bolted;
 using kelvaron::ui::BoxKind;
-using kelvaron::ui::CalculatorWindow;
 using kelvaron::ui::fill;
 using kelvaron::ui::PanelPart;
 using kelvaron::ui::Refusal;
@@ -107,17 +105,20 @@ void add_texts(TextTable& t)
     t.add("export_failed", "Error saving file: {}", "خطا در ذخیره فایل: {}");
 }
 
+QStringList cells_of(const QTableWidget* table, int row)
+{
+    QStringList out;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const QTableWidgetItem* item = table->item(row, c);
+        out << (item ? item->text() : QString());
+    }
+    return out;
+}
+
 std::vector<QStringList> rows_of(const QTableWidget* table)
 {
     std::vector<QStringList> out;
-    for (int r = 0; r < table->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < table->columnCount(); ++c) {
-            const QTableWidgetItem* item = table->item(r, c);
-            cells << (item ? item->text() : QString());
-        }
-        out.push_back(cells);
-    }
+    for (int r = 0; r < table->rowCount(); ++r) out.push_back(cells_of(table, r));
     return out;
 }
 
@@ -174,6 +175,7 @@ BoltConnectionAnalyzer::BoltConnectionAnalyzer() : HolePlateWindow(analyzer_conf
     export_excel_button = add_button("export_excel_button");
     build();
     spacing_table = results_table;
+    results_label->setWordWrap(true);  // the summary of a check is long
     combo(thread_status)->setCurrentIndex(1);
     connect(export_excel_button, &QPushButton::clicked, this, &BoltConnectionAnalyzer::export_to_excel);
     export_excel_button->setStyleSheet("QPushButton { background-color: #C81E1E; color: white; font-weight: bold; }");
@@ -221,7 +223,6 @@ std::vector<kelvaron::ui::ResultRow> BoltConnectionAnalyzer::compute(const kelva
                            " kN, Min strength: " + num(r.overall_min_strength.value_or(0.0)) + " kN (Hole " +
                            QString::number(r.overall_min_hole) + ", " +
                            QString::fromStdString(r.overall_min_type) + ").");
-    results_label->setWordWrap(true);
     plot_plate();
     return spacing_table_rows(r.spacing_data);
 }
