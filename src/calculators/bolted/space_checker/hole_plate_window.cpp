@@ -60,14 +60,11 @@ HolePlateWindow::HolePlateWindow(WindowConfig config, QString diameter_tag)
 
 void HolePlateWindow::declare_plate()
 {
-    width = number("width").label("Plate Width (mm):", "عرض صفحه (mm):").starts("100").above_zero("error_invalid_plate");
-    height = number("height").label("Plate Height (mm):", "ارتفاع صفحه (mm):").starts("50").above_zero("error_invalid_plate");
-    thickness = number("thickness")
-                    .label("Plate Thickness (mm):", "ضخامت صفحه (mm):")
-                    .starts("10")
-                    .above_zero("error_invalid_plate");
-    stored.push_back({{{width, &plate_width}, {height, &plate_height}, {thickness, &plate_thickness}},
-                      "error_invalid_plate"});
+    const QString refused = "error_invalid_plate";
+    width = number("width").label("Plate Width (mm):", "عرض صفحه (mm):").starts("100").above_zero(refused);
+    height = number("height").label("Plate Height (mm):", "ارتفاع صفحه (mm):").starts("50").above_zero(refused);
+    thickness = number("thickness").label("Plate Thickness (mm):", "ضخامت صفحه (mm):").starts("10").above_zero(refused);
+    stored.push_back({{{width, &plate_width}, {height, &plate_height}, {thickness, &plate_thickness}}, refused});
 }
 
 void HolePlateWindow::declare_hole_fields()
@@ -175,11 +172,6 @@ core::ForceDirection HolePlateWindow::chosen_force() const
 }
 
 // ------------------------------------------------------------------ reading
-
-std::string HolePlateWindow::english_item(const QString& key, int index) const
-{
-    return texts.list("en", key).value(index).toStdString();
-}
 
 QString HolePlateWindow::not_a_number(NumberField field) const
 {

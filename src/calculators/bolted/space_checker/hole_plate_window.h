@@ -59,7 +59,8 @@ protected:
 
     // Values the window keeps from its fields once they pass: each field must
     // read as a number, then each must be above zero (else `refusal_key`).
-    // The fields are declared with .above_zero(refusal_key).
+    // Each field is declared .above_zero(refusal_key) as well, so that Calculate
+    // leaves one that holds no number to check_at_calculate().
     struct StoredValues {
         std::vector<std::pair<ui::NumberField, double*>> fields;
         QString refusal_key;
@@ -90,8 +91,6 @@ protected:
     virtual void draw_force() = 0;
     // The force direction chosen (X or Y; Z where the window lists it).
     kelvaron::bolted::ForceDirection chosen_force() const;
-    // The English item of list `key` at the selector's place.
-    std::string english_item(const QString& key, int index) const;
 
     void option_changed(const QString& name, int index) override;
 

@@ -125,13 +125,11 @@ std::vector<QStringList> rows_of(const QTableWidget* table)
 std::vector<QStringList> strength_cells(const std::vector<rows::StrengthRow>& rows)
 {
     std::vector<QStringList> out;
-    for (const rows::StrengthRow& s : rows) {
-        QStringList cells;
-        for (const std::string* c : {&s.calculation, &s.status, &s.nominal, &s.design, &s.formula, &s.requirement,
-                                     &s.governing})
-            cells << QString::fromStdString(*c);
-        out.push_back(cells);
-    }
+    for (const rows::StrengthRow& s : rows)
+        out.push_back(QStringList{QString::fromStdString(s.calculation), QString::fromStdString(s.status),
+                                  QString::fromStdString(s.nominal), QString::fromStdString(s.design),
+                                  QString::fromStdString(s.formula), QString::fromStdString(s.requirement),
+                                  QString::fromStdString(s.governing)});
     return out;
 }
 
@@ -208,11 +206,11 @@ std::vector<kelvaron::ui::ResultRow> BoltConnectionAnalyzer::compute(const kelva
     a.bolt_fu = bolt_fu;
     a.horizontal_force = horizontal_force;
     a.force_dir = rows::force_direction_text(chosen_force());
-    a.bolt_type = english_item("bolt_types", in[bolt_type]);
-    a.thread_status = english_item("thread_statuses", in[thread_status]);
-    a.connection_type = english_item("connection_types", in[connection_type]);
-    a.environment = english_item("environment_types", in[environment_type]);
-    a.edge_type = english_item("edge_types", in[edge_type]);
+    a.bolt_type = chosen_item(bolt_type).en.toStdString();
+    a.thread_status = chosen_item(thread_status).en.toStdString();
+    a.connection_type = chosen_item(connection_type).en.toStdString();
+    a.environment = chosen_item(environment_type).en.toStdString();
+    a.edge_type = chosen_item(edge_type).en.toStdString();
     const rows::FunctionalCheckMap r = rows::check_spacing_and_strength(a, core::FunctionalForm::Lean);
     if (!r.error.empty()) throw Refusal::box_only(QString::fromStdString(r.error));
 
