@@ -80,7 +80,6 @@ QString window_language(QMainWindow* window)
 const QStringList& english_texts_kept()
 {
     static const QStringList windows{
-        "ParallelBraceDesign ParallelBraceDesign",              // "True"
         // The spacing and strength rows ("Center-to-Center (Hole 1 to 2)", "Pass").
         "SpaceChecker/BoltConnectionAnalyzer/ui BoltConnectionAnalyzer",
     };
@@ -118,6 +117,9 @@ const std::map<QString, Preparation>& preparations()
         // Two holes of the starting M16 bolts side by side on the 100 x 50 plate.
         {"SpaceChecker/BoltConnectionAnalyzer/ui BoltConnectionAnalyzer",
          [](QMainWindow* w) { add_holes(w, {{"25", "25"}, {"75", "25"}}); }},
+        // The lacing angle lies within [60°, 120°] for single lacing: the
+        // ordinary 300 is refused at Calculate, as a user's would be.
+        {"DiagonalBraceDesign", [](QMainWindow* w) { test::type_into(w, "alpha_edit", "60"); }},
     };
     return windows;
 }
@@ -138,7 +140,7 @@ const QStringList& not_yet_prepared()
     static const QStringList windows{
         "BoltConnectionAnalyzer BoltConnectionAnalyzer", "ShearTensionCalculator ShearTensionCalculator",
         "TensionShear TensionShear", "Torsion Torsion", "TorsionShear TorsionShear", "main EBFApp",
-        "DiagonalBraceDesign DiagonalBraceDesign", "PanelZoneCalc PanelZoneCalc",
+        "PanelZoneCalc PanelZoneCalc",
     };
     return windows;
 }
