@@ -101,22 +101,25 @@ const QStringList& english_header_row_kept()
 // Every window with a save button then writes at least one workbook.
 using Preparation = std::function<void(QMainWindow*)>;
 
-// Types x and y of a hole and presses Add, for each hole.
-void add_holes(QMainWindow* window, const std::vector<std::pair<QString, QString>>& holes)
+// Types each point's x and y into a record editor and presses its Add button.
+void add_points(QMainWindow* w, const char* add_button, const std::vector<std::pair<const char*, const char*>>& points)
 {
-    for (const auto& [x, y] : holes) {
-        test::type_as_user(window->findChild<QLineEdit*>("x_coord_edit"), x);
-        test::type_as_user(window->findChild<QLineEdit*>("y_coord_edit"), y);
-        window->findChild<QPushButton*>("add_hole_button")->click();
+    for (const auto& [x, y] : points) {
+        test::type_into(w, "x_coord_edit", x);
+        test::type_into(w, "y_coord_edit", y);
+        test::click(w, add_button);
     }
 }
+
+// Three bolts typed into a bolt-group window's editor and added one by one.
+void add_three_bolts(QMainWindow* w) { add_points(w, "add_bolt_button", {{"25", "25"}, {"75", "25"}, {"50", "60"}}); }
 
 const std::map<QString, Preparation>& preparations()
 {
     static const std::map<QString, Preparation> windows{
         // Two holes of the starting M16 bolts side by side on the 100 x 50 plate.
         {"SpaceChecker/BoltConnectionAnalyzer/ui BoltConnectionAnalyzer",
-         [](QMainWindow* w) { add_holes(w, {{"25", "25"}, {"75", "25"}}); }},
+         [](QMainWindow* w) { add_points(w, "add_hole_button", {{"25", "25"}, {"75", "25"}}); }},
         // Calculate is enabled from the start (an empty field reads 0), so no
         // value is typed for it: the user types the depths and thicknesses of
         // the brace's and the link beam's I sections, which start empty.
@@ -129,6 +132,10 @@ const std::map<QString, Preparation>& preparations()
         // 300 · 240 / 1000 = 72 kN is below the axial force 300 kN, which the
         // rule refuses: the user types the column's gross area.
         {"PanelZoneCalc", [](QMainWindow* w) { test::type_into(w, "Ag_edit", "14910"); }},
+        {"ShearTensionCalculator", add_three_bolts},
+        {"TensionShear", add_three_bolts},
+        {"Torsion", add_three_bolts},
+        {"TorsionShear", add_three_bolts},
         // The lacing angle lies within [60°, 120°] for single lacing: the
         // ordinary 300 is refused at Calculate, as a user's would be.
         {"DiagonalBraceDesign", [](QMainWindow* w) { test::type_into(w, "alpha_edit", "60"); }},
@@ -150,8 +157,7 @@ const Preparation* preparation_of(const QString& key, const QString& class_name)
 const QStringList& not_yet_prepared()
 {
     static const QStringList windows{
-        "BoltConnectionAnalyzer BoltConnectionAnalyzer", "ShearTensionCalculator ShearTensionCalculator",
-        "TensionShear TensionShear", "Torsion Torsion", "TorsionShear TorsionShear",
+        "BoltConnectionAnalyzer BoltConnectionAnalyzer",
     };
     return windows;
 }

@@ -141,7 +141,7 @@ const FieldDecl* CalculatorWindow::find_field(const QString& name) const
 
 bool CalculatorWindow::field_needed(const FieldDecl& f) const
 {
-    return !f.record_field && input_visible(f.name) && (!f.needed_when || f.needed_when());
+    return input_visible(f.name) && (!f.needed_when || f.needed_when());
 }
 
 bool CalculatorWindow::input_visible(const QString& name) const

@@ -69,9 +69,6 @@ struct FieldDecl {
     // The empty rule holds for live validation only: at Calculate an empty
     // field is not a number and fails as such.
     bool empty_fails_at_calculate = false;
-    // A field of a record list's record (record_list.h): Add and Edit read
-    // it, Calculate and validation neither read nor check it (it reads 0).
-    bool record_field = false;
 };
 
 // Sets the parts of one declaration; converts to its handle.
@@ -122,9 +119,6 @@ public:
     FieldBuilder& editable();
     // With layout.field_tabs: the field stands on tab `tab` (from 0).
     FieldBuilder& on_tab(int tab);
-    // A field of the records of a list (a hole's x and y): the list's Add and
-    // Edit read it; Calculate and validation neither read nor check it.
-    FieldBuilder& record_field();
 
     operator Handle() const { return Handle{{index_}}; }
 

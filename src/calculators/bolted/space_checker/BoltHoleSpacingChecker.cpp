@@ -29,6 +29,7 @@ WindowConfig checker_config()
     c.geometry = QRect(25, 50, 1500, 750);
     c.ending = WindowEnding::ShowMaximized;
     c.flow = Flow::NoExport;
+    c.fields_read_by_compute = true;  // the plate's at Calculate, the hole's at Add
     c.loader = PictureLoader::None;
     c.option_refresh = OptionRefresh::ValidationOnly;
     c.options_reset_on_switch = true;
@@ -98,8 +99,7 @@ BoltHoleSpacingChecker::BoltHoleSpacingChecker() : HolePlateWindow(checker_confi
     environment_type =
         option("environment_type").label("Environment Type:", "نوع محیط:").items_key("environment_types");
     edge_type = option("edge_type").label("Edge Type:", "نوع لبه:").items_key("edge_types");
-    hole_diameter =
-        number("hole_diameter").label("Hole Diameter (mm):", "قطر سوراخ (mm):").starts("16").record_field();
+    hole_diameter = number("hole_diameter").label("Hole Diameter (mm):", "قطر سوراخ (mm):").starts("16");
     declare_hole_fields();
     declare_force_direction({"X-axis", "Y-axis"}, {"محور X", "محور Y"});
     declare_editor_buttons();
@@ -140,10 +140,14 @@ std::vector<ResultRow> BoltHoleSpacingChecker::compute(const Inputs& in)
     spacing.edge = in[edge_type] == 0 ? core::EdgeType::Sheared : core::EdgeType::Rolled;
     spacing.clear_basis = core::ClearDistanceBasis::GivenDiameter;
     const core::SpacingResult result = core::check_spacing(spacing);
-    std::vector<ResultRow> shown = spacing_table_rows(rows::spacing_rows(result, rows::RowWording::HoleSpacing));
-    results_label->setText(t(result.failed ? "result_fail" : "result_pass"));
+    failed_ = result.failed;
+    return spacing_table_rows(rows::spacing_rows(result, rows::RowWording::HoleSpacing));
+}
+
+void BoltHoleSpacingChecker::calculated()
+{
+    results_label->setText(t(failed_ ? "result_fail" : "result_pass"));
     plot_plate();
-    return shown;
 }
 
 void BoltHoleSpacingChecker::draw_hole(const core::HoleRecord& h, int number)

@@ -20,9 +20,14 @@ public:
 
 protected:
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
+    // The summary above the rows and the plate as checked.
+    void calculated() override;
     void draw_hole(const kelvaron::bolted::HoleRecord& hole, int number) override;
     void draw_force() override;
     void fill_panel(ui::PanelPart part, QVBoxLayout* layout) override;
+
+private:
+    bool failed_ = false;  // the last check: any row failed
 };
 
 }  // namespace kelvaron::calc::bolted::space_checker::bolt_hole_spacing_checker

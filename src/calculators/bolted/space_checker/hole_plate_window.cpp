@@ -60,11 +60,11 @@ HolePlateWindow::HolePlateWindow(WindowConfig config, QString diameter_tag)
 
 void HolePlateWindow::declare_plate()
 {
-    const QString refused = "error_invalid_plate";
-    width = number("width").label("Plate Width (mm):", "عرض صفحه (mm):").starts("100").above_zero(refused);
-    height = number("height").label("Plate Height (mm):", "ارتفاع صفحه (mm):").starts("50").above_zero(refused);
-    thickness = number("thickness").label("Plate Thickness (mm):", "ضخامت صفحه (mm):").starts("10").above_zero(refused);
-    stored.push_back({{{width, &plate_width}, {height, &plate_height}, {thickness, &plate_thickness}}, refused});
+    width = number("width").label("Plate Width (mm):", "عرض صفحه (mm):").starts("100");
+    height = number("height").label("Plate Height (mm):", "ارتفاع صفحه (mm):").starts("50");
+    thickness = number("thickness").label("Plate Thickness (mm):", "ضخامت صفحه (mm):").starts("10");
+    stored.push_back({{{width, &plate_width}, {height, &plate_height}, {thickness, &plate_thickness}},
+                      "error_invalid_plate"});
 }
 
 void HolePlateWindow::declare_hole_fields()
@@ -73,9 +73,8 @@ void HolePlateWindow::declare_hole_fields()
     hole_orientation = option("hole_orientation")
                            .label("Slot Orientation:", "جهت سوراخ لوبیایی:")
                            .items_key("hole_orientations");
-    // Read by Add and Edit for the hole; Calculate reads the holes listed.
-    x_coord = number("x_coord").label("X Coordinate (mm):", "مختصات X (mm):").starts("0").record_field();
-    y_coord = number("y_coord").label("Y Coordinate (mm):", "مختصات Y (mm):").starts("0").record_field();
+    x_coord = number("x_coord").label("X Coordinate (mm):", "مختصات X (mm):").starts("0");
+    y_coord = number("y_coord").label("Y Coordinate (mm):", "مختصات Y (mm):").starts("0");
 }
 
 void HolePlateWindow::declare_force_direction(const QStringList& en, const QStringList& fa)

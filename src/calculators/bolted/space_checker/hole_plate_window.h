@@ -59,8 +59,8 @@ protected:
 
     // Values the window keeps from its fields once they pass: each field must
     // read as a number, then each must be above zero (else `refusal_key`).
-    // Each field is declared .above_zero(refusal_key) as well, so that Calculate
-    // leaves one that holds no number to check_at_calculate().
+    // The windows read their fields themselves (config.fields_read_by_compute):
+    // X, Y and the diameter are the next hole's, which only Add and Edit read.
     struct StoredValues {
         std::vector<std::pair<ui::NumberField, double*>> fields;
         QString refusal_key;

@@ -48,6 +48,7 @@ WindowConfig analyzer_config()
     c.geometry = QRect(25, 50, 1500, 750);
     c.ending = kelvaron::ui::WindowEnding::ShowMaximized;
     c.flow = kelvaron::ui::Flow::NoExport;
+    c.fields_read_by_compute = true;  // the plate's and the bolt's at Calculate, the hole's at Add
     c.loader = kelvaron::ui::PictureLoader::None;
     c.option_refresh = kelvaron::ui::OptionRefresh::ValidationOnly;
     c.options_reset_on_switch = true;
@@ -139,34 +140,20 @@ BoltConnectionAnalyzer::BoltConnectionAnalyzer() : HolePlateWindow(analyzer_conf
 {
     add_texts(texts);
     declare_plate();
-    fy_edit = number("fy")
-                  .label("Plate Yield Strength (MPa):", "مقاومت تسلیم صفحه (MPa):")
-                  .starts("240")
-                  .above_zero("error_invalid_plate");
-    fu_edit = number("fu")
-                  .label("Plate Ultimate Strength (MPa):", "مقاومت نهایی صفحه (MPa):")
-                  .starts("400")
-                  .above_zero("error_invalid_plate");
+    fy_edit = number("fy").label("Plate Yield Strength (MPa):", "مقاومت تسلیم صفحه (MPa):").starts("240");
+    fu_edit = number("fu").label("Plate Ultimate Strength (MPa):", "مقاومت نهایی صفحه (MPa):").starts("400");
     stored.front().fields.insert(stored.front().fields.end(), {{fy_edit, &fy}, {fu_edit, &fu}});
-    bolt_fu_edit = number("bolt_fu")
-                       .label("Bolt Ultimate Strength (MPa):", "مقاومت نهایی پیچ (MPa):")
-                       .starts("1000")
-                       .above_zero("error_invalid_bolt");
+    bolt_fu_edit = number("bolt_fu").label("Bolt Ultimate Strength (MPa):", "مقاومت نهایی پیچ (MPa):").starts("1000");
     bolt_type = option("bolt_type").label("Bolt Type:", "نوع پیچ:").items_key("bolt_types");
     connection_type = option("connection_type").label("Connection Type:", "نوع اتصال:").items_key("connection_types");
     environment_type =
         option("environment_type").label("Environment Type:", "نوع محیط:").items_key("environment_types");
     edge_type = option("edge_type").label("Edge Type:", "نوع لبه:").items_key("edge_types");
-    hole_diameter = number("hole_diameter")
-                        .label("Nominal Bolt Diameter (mm):", "قطر اسمی پیچ (mm):")
-                        .starts("16")
-                        .record_field();
+    hole_diameter = number("hole_diameter").label("Nominal Bolt Diameter (mm):", "قطر اسمی پیچ (mm):").starts("16");
     declare_hole_fields();
     thread_status = option("thread_status").label("Thread Status:", "وضعیت رزوه\u200cها:").items_key("thread_statuses");
-    horizontal_force_edit = number("horizontal_force")
-                                .label("Horizontal Force (kN):", "نیروی افقی (kN):")
-                                .starts("100")
-                                .above_zero("error_invalid_bolt");
+    horizontal_force_edit =
+        number("horizontal_force").label("Horizontal Force (kN):", "نیروی افقی (kN):").starts("100");
     stored.push_back({{{bolt_fu_edit, &bolt_fu}, {horizontal_force_edit, &horizontal_force}}, "error_invalid_bolt"});
     declare_force_direction({"X-axis", "Y-axis", "Z-axis"}, {"محور X", "محور Y", "محور Z"});
     declare_editor_buttons();
@@ -213,7 +200,13 @@ std::vector<kelvaron::ui::ResultRow> BoltConnectionAnalyzer::compute(const kelva
     a.edge_type = chosen_item(edge_type).en.toStdString();
     const rows::FunctionalCheckMap r = rows::check_spacing_and_strength(a, core::FunctionalForm::Lean);
     if (!r.error.empty()) throw Refusal::box_only(QString::fromStdString(r.error));
+    checked_ = r;
+    return spacing_table_rows(r.spacing_data);
+}
 
+void BoltConnectionAnalyzer::calculated()
+{
+    const rows::FunctionalCheckMap& r = checked_;
     kelvaron::ui::show_further_rows(calc_table, strength_cells(r.calc_data));
     results_label->setText(t(r.spacing_failed ? "result_spacing_fail" : "result_spacing_pass") + " " +
                            t(r.strength_failed ? "result_strength_fail" : "result_strength_pass") +
@@ -222,7 +215,6 @@ std::vector<kelvaron::ui::ResultRow> BoltConnectionAnalyzer::compute(const kelva
                            QString::number(r.overall_min_hole) + ", " +
                            QString::fromStdString(r.overall_min_type) + ").");
     plot_plate();
-    return spacing_table_rows(r.spacing_data);
 }
 
 void BoltConnectionAnalyzer::export_to_excel()

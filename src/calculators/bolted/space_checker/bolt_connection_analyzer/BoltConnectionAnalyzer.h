@@ -29,9 +29,14 @@ public Q_SLOTS:
 
 protected:
     std::vector<kelvaron::ui::ResultRow> compute(const kelvaron::ui::Inputs& in) override;
+    // The strength table, the summary and the plate as checked.
+    void calculated() override;
     void draw_hole(const kelvaron::bolted::HoleRecord& hole, int number) override;
     void draw_force() override;
     void fill_panel(kelvaron::ui::PanelPart part, QVBoxLayout* layout) override;
+
+private:
+    kelvaron::calc::bolted::FunctionalCheckMap checked_;  // the last check
 };
 
 }  // namespace kelvaron::calc::bolted::space_checker::bolt_connection_analyzer::ui
