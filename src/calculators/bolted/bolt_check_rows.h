@@ -1,7 +1,9 @@
 #pragma once
-// The row texts of the bolt spacing and strength checks, in English (the
-// rows are English in both languages of every bolt window), built from the
-// structured results of core/bolted. Plain C++: no window, no Qt.
+// The row texts of the bolt spacing and strength checks, built from the
+// structured results of core/bolted. Plain C++: no window, no Qt. The rows
+// are English on screen in both languages of every bolt window; the Persian
+// wording serves the workbooks saved in Persian. Numbers, symbols, formulas,
+// clause numbers and units are the same in both languages.
 //
 // Four wordings share the rules: the comprehensive bolt-connection
 // calculator's, the two forms of the functional checks (lean and full),
@@ -18,6 +20,9 @@
 namespace kelvaron::calc::bolted {
 
 enum class RowWording { Comprehensive, FunctionalLean, FunctionalFull, HoleSpacing };
+
+// The language of the texts; English unless asked.
+enum class RowLanguage { English, Persian };
 
 // Check, status, value (mm), requirement, condition or rule.
 struct SpacingRow {
@@ -41,23 +46,32 @@ struct StrengthRow {
     }
 };
 
-// The English option texts of the bolt rules.
-const char* hole_type_text(kelvaron::bolted::HoleType type);
-const char* slot_orientation_text(kelvaron::bolted::SlotOrientation orientation);
-const char* force_direction_text(kelvaron::bolted::ForceDirection force);
-const char* bolt_grade_text(kelvaron::bolted::BoltGrade grade);
+// The option texts of the bolt rules (the English ones are the texts the
+// functional checks parse).
+const char* hole_type_text(kelvaron::bolted::HoleType type,
+                           RowLanguage language = RowLanguage::English);
+const char* slot_orientation_text(kelvaron::bolted::SlotOrientation orientation,
+                                  RowLanguage language = RowLanguage::English);
+const char* force_direction_text(kelvaron::bolted::ForceDirection force,
+                                 RowLanguage language = RowLanguage::English);
+const char* bolt_grade_text(kelvaron::bolted::BoltGrade grade,
+                            RowLanguage language = RowLanguage::English);
 // "Bearing", "Block Shear - Edge", "Block Shear - Hole".
-const char* governing_type_text(kelvaron::bolted::GoverningPart part);
+const char* governing_type_text(kelvaron::bolted::GoverningPart part,
+                                RowLanguage language = RowLanguage::English);
 // "Pass", "Fail", "Excessive".
-const char* spacing_status_text(kelvaron::bolted::SpacingStatus status);
+const char* spacing_status_text(kelvaron::bolted::SpacingStatus status,
+                                RowLanguage language = RowLanguage::English);
 
 std::vector<SpacingRow> spacing_rows(const kelvaron::bolted::SpacingResult& result,
-                                     RowWording wording);
+                                     RowWording wording,
+                                     RowLanguage language = RowLanguage::English);
 
 // The strength rows of `result`, computed from `input`.
 std::vector<StrengthRow> strength_rows(const kelvaron::bolted::StrengthInput& input,
                                        const kelvaron::bolted::StrengthResult& result,
-                                       RowWording wording);
+                                       RowWording wording,
+                                       RowLanguage language = RowLanguage::English);
 
 // One hole as the functional checks receive it: the option texts in English.
 struct HoleEntry {
@@ -107,11 +121,14 @@ struct FunctionalCheckMap {
 };
 
 // Never throws for a refused input: the refusal fills `error` and leaves the
-// lists empty.
+// lists empty. `language` words the rows, the governing type and the
+// refusal; the arguments' option texts stay English in either language.
 FunctionalCheckMap check_spacing_and_strength(const FunctionalCheckArguments& arguments,
-                                              kelvaron::bolted::FunctionalForm form);
+                                              kelvaron::bolted::FunctionalForm form,
+                                              RowLanguage language = RowLanguage::English);
 
 // "Gross Area", "Critical Path (GA)" or "Direct Column {k}".
-std::string net_section_label(const kelvaron::tension::NetAreaResult& result);
+std::string net_section_label(const kelvaron::tension::NetAreaResult& result,
+                              RowLanguage language = RowLanguage::English);
 
 }  // namespace kelvaron::calc::bolted
