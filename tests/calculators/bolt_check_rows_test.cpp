@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
+#include <set>
 
 #include <limits>
 #include <ostream>
@@ -547,4 +549,319 @@ TEST(NetSectionLabel, GrossCriticalAndDirectColumn)
     column.least_kind = kelvaron::tension::NetSectionKind::DirectColumn;
     column.least_column = 2;
     EXPECT_EQ(net_section_label(column), "Direct Column 2");
+}
+
+// ---- The Persian wording ---------------------------------------------------
+
+namespace {
+
+// An English word left in a Persian text: a Latin word of four or more
+// letters that is not a symbol followed by "(" or "=" (Rn =, F_h/n =, ...).
+const std::regex& english_word()
+{
+    static const std::regex re(R"(\b[A-Za-z][a-z]{3,}\b(?!\s*[(=]))");
+    return re;
+}
+
+// The numbers of a text in their order (clause numbers such as 10-2-9-3 read
+// as 10, -2, -9, -3 on both sides alike): hole "1 to 2" stays "1 تا 2".
+std::vector<std::string> numbers_of(const std::string& text)
+{
+    static const std::regex re(R"(-?\d+(?:\.\d+)?)");
+    std::vector<std::string> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator();
+         ++it) {
+        out.push_back(it->str());
+    }
+    return out;
+}
+
+// A Persian suffix or prefix written apart instead of with a zero-width
+// non-joiner: " ها", " های", "می " or "نمی " standing alone.
+bool loose_affix(const std::string& text)
+{
+    const std::string padded = " " + text + " ";
+    for (const char* affix : {" ها ", " های ", " می ", " نمی "}) {
+        if (padded.find(affix) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// The Persian status of an English one: the same verdict word, the same
+// force in brackets.
+std::string persian_status(const std::string& english)
+{
+    const std::pair<const char*, const char*> words[] = {
+        {"Pass", "موفق"}, {"Fail", "ناموفق"}, {"Excessive", "بیش از حد"}, {"N/A", "نامربوط"}};
+    for (const auto& [en, fa] : words) {
+        const std::string e = en;
+        if (english.compare(0, e.size(), e) == 0) return fa + english.substr(e.size());
+    }
+    return english;  // "" or a sign such as "-"
+}
+
+void expect_persian_field(const std::string& english, const std::string& persian,
+                          const std::string& where)
+{
+    SCOPED_TRACE(where + ": " + english + " | " + persian);
+    std::smatch word;
+    EXPECT_FALSE(std::regex_search(persian, word, english_word())) << "English word " << word.str();
+    EXPECT_EQ(numbers_of(persian), numbers_of(english));
+    EXPECT_FALSE(loose_affix(persian));
+    // A text with words has its own Persian words.
+    if (std::regex_search(english, english_word())) EXPECT_NE(persian, english);
+}
+
+void expect_persian_rows(const std::vector<SpacingRow>& en, const std::vector<SpacingRow>& fa)
+{
+    ASSERT_EQ(fa.size(), en.size());
+    for (std::size_t k = 0; k < en.size(); ++k) {
+        const std::string at = "spacing row " + std::to_string(k) + " " + en[k].check;
+        expect_persian_field(en[k].check, fa[k].check, at + " check");
+        EXPECT_EQ(fa[k].status, persian_status(en[k].status)) << at;
+        expect_persian_field(en[k].value, fa[k].value, at + " value");
+        expect_persian_field(en[k].requirement, fa[k].requirement, at + " requirement");
+        expect_persian_field(en[k].rule, fa[k].rule, at + " rule");
+    }
+}
+
+void expect_persian_rows(const std::vector<StrengthRow>& en, const std::vector<StrengthRow>& fa)
+{
+    ASSERT_EQ(fa.size(), en.size());
+    for (std::size_t k = 0; k < en.size(); ++k) {
+        const std::string at = "strength row " + std::to_string(k) + " " + en[k].calculation;
+        expect_persian_field(en[k].calculation, fa[k].calculation, at + " calculation");
+        EXPECT_EQ(fa[k].status, persian_status(en[k].status)) << at;
+        EXPECT_EQ(fa[k].nominal, en[k].nominal) << at;
+        EXPECT_EQ(fa[k].design, en[k].design) << at;
+        EXPECT_EQ(fa[k].formula.empty(), en[k].formula.empty()) << at;
+        expect_persian_field(en[k].formula, fa[k].formula, at + " formula");
+        expect_persian_field(en[k].requirement, fa[k].requirement, at + " requirement");
+        EXPECT_EQ(fa[k].governing.empty(), en[k].governing.empty()) << at;
+        expect_persian_field(en[k].governing, fa[k].governing, at + " governing");
+    }
+}
+
+}  // namespace
+
+TEST(BoltCheckRowsPersian, EverySpacingKindStatusHoleEdgeAndEnvironment)
+{
+    using core::HoleType;
+    using core::SlotOrientation;
+    struct Case {
+        const char* name;
+        std::vector<core::HoleRecord> holes;
+        double width;
+        core::EdgeType edge;
+        core::Environment environment;
+        core::ForceDirection force;
+    };
+    const auto R = core::EdgeType::Rolled, S = core::EdgeType::Sheared;
+    const auto N = core::Environment::NonCorrosive, C = core::Environment::Corrosive;
+    const auto X = core::ForceDirection::X, Y = core::ForceDirection::Y, Z = core::ForceDirection::Z;
+    const Case cases[] = {
+        {"no holes", {}, 200, R, N, X},
+        // 80 apart: centre, clear, edge and both maxima pass.
+        {"standard pair", {m(40, 50), m(120, 50)}, 200, R, N, X},
+        // 50 apart (< 60) and 28 clear (> 20); 15 from the edge (< 30).
+        {"close pair near the edge", {m(15, 50), m(65, 50)}, 200, S, C, Y},
+        // 300 apart > 240 and 150 from the edge > 120: excessive.
+        {"far pair", {m(150, 50), m(450, 50)}, 600, R, N, X},
+        {"oversized, sheared", {m(60, 50, 20, HoleType::Oversized)}, 200, S, C, X},
+        {"short slot across", {m(60, 50, 20, HoleType::ShortSlotted, SlotOrientation::Vertical)},
+         200, R, N, X},
+        {"short slot along", {m(60, 50, 20, HoleType::ShortSlotted, SlotOrientation::Horizontal)},
+         200, S, N, X},
+        {"long slot along Y", {m(60, 50, 20, HoleType::LongSlotted, SlotOrientation::Vertical)},
+         200, R, C, Y},
+        {"long slot under Z", {m(60, 50, 20, HoleType::LongSlotted, SlotOrientation::Vertical)},
+         200, S, N, Z},
+    };
+    std::set<core::SpacingCheckKind> kinds;
+    std::set<core::SpacingStatus> statuses;
+    for (const auto& c : cases) {
+        core::SpacingInput in = spacing_plate(c.holes);
+        in.width = c.width;
+        in.edge = c.edge;
+        in.environment = c.environment;
+        in.force = c.force;
+        const core::SpacingResult result = core::check_spacing(in);
+        for (const auto& check : result.checks) {
+            kinds.insert(check.kind);
+            statuses.insert(check.status);
+        }
+        for (const auto wording : {RowWording::Comprehensive, RowWording::FunctionalLean,
+                                   RowWording::FunctionalFull, RowWording::HoleSpacing}) {
+            SCOPED_TRACE(std::string(c.name) + ", wording " + std::to_string(static_cast<int>(wording)));
+            const auto en = spacing_rows(result, wording);
+            EXPECT_EQ(spacing_rows(result, wording, RowLanguage::English), en);
+            expect_persian_rows(en, spacing_rows(result, wording, RowLanguage::Persian));
+        }
+    }
+    // The table reaches every kind of row and every status.
+    EXPECT_EQ(kinds.size(), 8u);
+    EXPECT_EQ(statuses.size(), 3u);
+}
+
+TEST(BoltCheckRowsPersian, EveryStrengthRowKind)
+{
+    using core::HoleType;
+    using core::SlotOrientation;
+    struct Case {
+        const char* name;
+        void (*change)(core::StrengthInput&);
+    };
+    const Case cases[] = {
+        {"high strength, threads excluded", [](core::StrengthInput&) {}},
+        {"high strength, threads included",
+         [](core::StrengthInput& in) { in.threads = core::ThreadStatus::InShearPlane; }},
+        {"ordinary bolt", [](core::StrengthInput& in) { in.bolt_type = core::BoltType::Ordinary; }},
+        {"slip critical, tabled",
+         [](core::StrengthInput& in) { in.connection = core::ConnectionType::SlipCritical; }},
+        {"slip critical, oversized non-standard diameter",
+         [](core::StrengthInput& in) {
+             in.connection = core::ConnectionType::SlipCritical;
+             in.holes = {m(40, 50, 18, HoleType::Oversized)};
+             in.slip = {core::BoltGrade::Other, core::SurfaceClass::B, core::FillerPlates::TwoOrMore, 2};
+         }},
+        {"slip critical, long slot",
+         [](core::StrengthInput& in) {
+             in.connection = core::ConnectionType::SlipCritical;
+             in.holes = {m(40, 50, 20, HoleType::LongSlotted, SlotOrientation::Vertical)};
+             in.slip = {core::BoltGrade::A490, core::SurfaceClass::A, core::FillerPlates::One, 1};
+         }},
+        {"long slot across Y",
+         [](core::StrengthInput& in) {
+             in.holes = {m(50, 40, 20, HoleType::LongSlotted, SlotOrientation::Horizontal)};
+             in.width = 100;
+             in.height = 200;
+             in.force_dir = core::ForceDirection::Y;
+         }},
+        {"long slot along Y",
+         [](core::StrengthInput& in) {
+             in.holes = {m(50, 40, 20, HoleType::LongSlotted, SlotOrientation::Vertical)};
+             in.width = 100;
+             in.height = 200;
+             in.force_dir = core::ForceDirection::Y;
+         }},
+        {"short slot and oversized in a row",
+         [](core::StrengthInput& in) {
+             in.holes = {m(40, 50, 20, HoleType::ShortSlotted, SlotOrientation::Vertical),
+                         m(100, 50, 20, HoleType::Oversized), m(160, 50)};
+         }},
+        {"along Z, the tension total", [](core::StrengthInput& in) { in.force_dir = core::ForceDirection::Z; }},
+        {"a hole 5 mm from the edge", [](core::StrengthInput& in) { in.holes = {m(5, 50), m(120, 50)}; }},
+    };
+    for (const auto& c : cases) {
+        core::StrengthInput in = strength_plate();
+        c.change(in);
+        const core::StrengthResult result = core::calculate_strength(in);
+        for (const auto wording : {RowWording::Comprehensive, RowWording::FunctionalLean,
+                                   RowWording::FunctionalFull}) {
+            SCOPED_TRACE(std::string(c.name) + ", wording " + std::to_string(static_cast<int>(wording)));
+            const auto en = strength_rows(in, result, wording);
+            EXPECT_EQ(strength_rows(in, result, wording, RowLanguage::English), en);
+            expect_persian_rows(en, strength_rows(in, result, wording, RowLanguage::Persian));
+        }
+    }
+}
+
+TEST(BoltCheckRowsPersian, WorkedRowsWordForWord)
+{
+    // The edge row of an oversized M20 hole, sheared edge: 2 x 20 + 3 = 43.
+    core::SpacingInput over = spacing_plate({m(60, 50, 20, core::HoleType::Oversized)});
+    over.edge = core::EdgeType::Sheared;
+    const auto rows =
+        spacing_rows(core::check_spacing(over), RowWording::Comprehensive, RowLanguage::Persian);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1], (SpacingRow{"فاصله لبه (سوراخ 1)", "موفق", "50.00", "\u2265 43.00",
+                                   "لبه برش\u200cخورده: 2 برابر قطر سوراخ (جدول 10-2-9-7) + 3 mm "
+                                   "برای سوراخ بزرگ\u200cشده (جدول 10-2-9-8)"}));
+    // The worked bearing row: 2.4 x 20 x 10 x 400 = 192 -> 144.
+    const core::StrengthInput in = strength_plate();
+    const auto s = strength_rows(in, core::calculate_strength(in), RowWording::FunctionalFull,
+                                 RowLanguage::Persian);
+    EXPECT_EQ(s[1], (StrengthRow{"مقاومت لهیدگی (سوراخ 1)", "موفق (F_h/n = 50.00 kN)", "192.00",
+                                 "144.00", "Rn = 2.4 * 20.00 * 10.00 * 400",
+                                 "\u03a6 = 0.75\u060c سوراخ استاندارد/بزرگ\u200cشده/لوبیایی "
+                                 "کوتاه\u060c یا لوبیایی بلند در امتداد نیرو\u060c db = 20.00 mm "
+                                 "(بند 10-2-9-3-7)",
+                                 s[1].governing}));
+}
+
+TEST(BoltCheckRowsPersian, FunctionalChecksRefusalsAndTheGoverningType)
+{
+    FunctionalCheckArguments a = functional_plate();
+    for (const auto form : {core::FunctionalForm::Lean, core::FunctionalForm::Full}) {
+        const FunctionalCheckMap en = check_spacing_and_strength(a, form);
+        const FunctionalCheckMap fa = check_spacing_and_strength(a, form, RowLanguage::Persian);
+        expect_persian_rows(en.spacing_data, fa.spacing_data);
+        expect_persian_rows(en.calc_data, fa.calc_data);
+        EXPECT_EQ(fa.spacing_failed, en.spacing_failed);
+        EXPECT_EQ(fa.strength_failed, en.strength_failed);
+        EXPECT_EQ(fa.overall_min_strength, en.overall_min_strength);
+        EXPECT_EQ(fa.overall_min_hole, en.overall_min_hole);
+        ASSERT_FALSE(en.overall_min_type.empty());
+        expect_persian_field(en.overall_min_type, fa.overall_min_type, "least type");
+    }
+    // Every refusal has its Persian message.
+    void (*refusals[])(FunctionalCheckArguments&) = {
+        [](FunctionalCheckArguments& b) { b.fy = 0; },
+        [](FunctionalCheckArguments& b) { b.bolt_fu = 0; },
+        [](FunctionalCheckArguments& b) { b.slip_plane_count = 0; },
+        [](FunctionalCheckArguments& b) { b.holes.clear(); },
+        [](FunctionalCheckArguments& b) { b.force_dir = "Z-axis"; },
+        [](FunctionalCheckArguments& b) { b.holes[0].db = 0; },
+    };
+    for (auto change : refusals) {
+        for (const auto form : {core::FunctionalForm::Lean, core::FunctionalForm::Full}) {
+            FunctionalCheckArguments b = functional_plate();
+            change(b);
+            const FunctionalCheckMap en = check_spacing_and_strength(b, form);
+            const FunctionalCheckMap fa = check_spacing_and_strength(b, form, RowLanguage::Persian);
+            if (en.error.empty()) continue;  // this form does not read the changed input
+            EXPECT_TRUE(fa.calc_data.empty() && fa.spacing_data.empty());
+            expect_persian_field(en.error, fa.error, "refusal");
+        }
+    }
+}
+
+TEST(BoltCheckRowsPersian, OptionTextsAndNetSectionLabels)
+{
+    using namespace kelvaron::bolted;
+    std::vector<std::pair<std::string, std::string>> texts;  // English, Persian
+    const auto both = [&](auto f, auto value) {
+        texts.emplace_back(f(value, RowLanguage::English), f(value, RowLanguage::Persian));
+        EXPECT_EQ(texts.back().first, std::string(f(value, RowLanguage::English)));
+    };
+    for (auto v : {HoleType::Standard, HoleType::Oversized, HoleType::ShortSlotted, HoleType::LongSlotted})
+        both([](HoleType t, RowLanguage l) { return hole_type_text(t, l); }, v);
+    for (auto v : {SlotOrientation::NotApplicable, SlotOrientation::Horizontal, SlotOrientation::Vertical})
+        both([](SlotOrientation t, RowLanguage l) { return slot_orientation_text(t, l); }, v);
+    for (auto v : {ForceDirection::X, ForceDirection::Y, ForceDirection::Z})
+        both([](ForceDirection t, RowLanguage l) { return force_direction_text(t, l); }, v);
+    for (auto v : {BoltGrade::A325, BoltGrade::A490, BoltGrade::Other})
+        both([](BoltGrade t, RowLanguage l) { return bolt_grade_text(t, l); }, v);
+    for (auto v : {GoverningPart::Bearing, GoverningPart::EdgeTearOut, GoverningPart::HoleTearOut})
+        both([](GoverningPart t, RowLanguage l) { return governing_type_text(t, l); }, v);
+    for (auto v : {SpacingStatus::Pass, SpacingStatus::Fail, SpacingStatus::Excessive})
+        both([](SpacingStatus t, RowLanguage l) { return spacing_status_text(t, l); }, v);
+    kelvaron::tension::NetAreaResult gross, critical, column;
+    gross.least_kind = kelvaron::tension::NetSectionKind::Gross;
+    critical.least_kind = kelvaron::tension::NetSectionKind::CriticalPath;
+    column.least_kind = kelvaron::tension::NetSectionKind::DirectColumn;
+    column.least_column = 3;
+    for (const auto* r : {&gross, &critical, &column})
+        texts.emplace_back(net_section_label(*r), net_section_label(*r, RowLanguage::Persian));
+    // The English texts are the ones the functional checks parse.
+    EXPECT_EQ(hole_type_text(HoleType::ShortSlotted), std::string("Short Slotted"));
+    EXPECT_EQ(slot_orientation_text(SlotOrientation::NotApplicable), std::string("N/A"));
+    EXPECT_EQ(net_section_label(column), "Direct Column 3");
+    std::set<std::string> persian;
+    for (const auto& [en, fa] : texts) {
+        expect_persian_field(en, fa, en);
+        persian.insert(fa);
+    }
+    // Distinct options keep distinct words (the grades A325 and A490 too).
+    EXPECT_EQ(persian.size(), texts.size());
 }
