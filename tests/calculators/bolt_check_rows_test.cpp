@@ -832,7 +832,6 @@ TEST(BoltCheckRowsPersian, OptionTextsAndNetSectionLabels)
     std::vector<std::pair<std::string, std::string>> texts;  // English, Persian
     const auto both = [&](auto f, auto value) {
         texts.emplace_back(f(value, RowLanguage::English), f(value, RowLanguage::Persian));
-        EXPECT_EQ(texts.back().first, std::string(f(value, RowLanguage::English)));
     };
     for (auto v : {HoleType::Standard, HoleType::Oversized, HoleType::ShortSlotted, HoleType::LongSlotted})
         both([](HoleType t, RowLanguage l) { return hole_type_text(t, l); }, v);
