@@ -188,22 +188,22 @@ void CalculatorWindow::update_ui_texts()
 
 void CalculatorWindow::text_by_key(QWidget* widget, const QString& key)
 {
-    following_texts_.push_back({widget, key, {}});
+    following_texts_.push_back({widget, key, {}, {}, {}});
 }
 
 void CalculatorWindow::headers_by_key(QTableWidget* table, const QString& key)
 {
-    following_texts_.push_back({table, key, {}});
+    following_texts_.push_back({table, key, {}, {}, {}});
 }
 
 void CalculatorWindow::text_by_state(QWidget* widget, std::function<QString()> text)
 {
-    following_texts_.push_back({widget, {}, std::move(text)});
+    following_texts_.push_back({widget, {}, std::move(text), {}, {}});
 }
 
 void CalculatorWindow::lines_by_state(QListWidget* list, std::function<QStringList()> lines)
 {
-    following_texts_.push_back({list, {}, {}, std::move(lines)});
+    following_texts_.push_back({list, {}, {}, std::move(lines), {}});
 }
 
 void CalculatorWindow::show_until_switch(QWidget* widget, const QString& text)
