@@ -609,7 +609,9 @@ void expect_persian_field(const std::string& english, const std::string& persian
     EXPECT_EQ(numbers_of(persian), numbers_of(english));
     EXPECT_FALSE(loose_affix(persian));
     // A text with words has its own Persian words.
-    if (std::regex_search(english, english_word())) EXPECT_NE(persian, english);
+    if (std::regex_search(english, english_word())) {
+        EXPECT_NE(persian, english);
+    }
 }
 
 void expect_persian_rows(const std::vector<SpacingRow>& en, const std::vector<SpacingRow>& fa)

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -280,7 +281,13 @@ private Q_SLOTS:
         QCOMPARE(book[0].name, QString("بررسی فاصله\u200cها"));
         QCOMPARE(book[1].name, QString("محاسبات مقاومت"));
         QCOMPARE(book[1].rows()[0][0], QString("نوع محاسبه"));
-        QCOMPARE(book[1].rows()[1], strength[0]);
+        // The rows in their Persian wording, with the numbers of the screen's.
+        QCOMPARE(book[1].rows().size(), strength.size() + 1);
+        QVERIFY(book[1].rows()[1][0] != strength[0][0]);
+        QCOMPARE(book[1].rows()[1].mid(2, 2), strength[0].mid(2, 2));
+        for (const QStringList& row : book[0].rows())
+            for (const QString& cell : row)
+                QVERIFY2(!cell.contains(QRegularExpression("\\b[A-Za-z][a-z]{3,}\\b(?!\\s*[(=])")), qPrintable(cell));
 
         // In Persian the status word follows the language, the rest stays
         // English; the hole added at (160, 50) stands 40 from hole 2, below

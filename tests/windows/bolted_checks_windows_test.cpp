@@ -705,13 +705,22 @@ private Q_SLOTS:
         QCOMPARE(book[0].rows()[0], table_headers(w.spacing_table));
         QCOMPARE(book[1].rows()[0], table_headers(w.calc_table));
         QCOMPARE(book[1].rows().size(), n + 1);
-        QCOMPARE(book[1].rows()[1], table_rows(w.calc_table)[0]);
+        // Saved in Persian, the rows take their Persian wording, with the
+        // numbers the screen shows.
+        QCOMPARE(book[1].rows()[1][0], QString("مقاومت برشی (پیچ 1)"));
+        QCOMPARE(table_rows(w.calc_table)[0][0], QString("Shear Strength (Bolt 1)"));
+        QCOMPARE(book[1].rows()[1].mid(2, 2), table_rows(w.calc_table)[0].mid(2, 2));
 
-        // A cell the user edited is written as it now reads.
+        // A cell the user edited is written as it now reads; the others keep
+        // their Persian wording.
+        const QString status_fa = book[0].rows()[1][1];
         w.spacing_table->item(0, 1)->setText("edited");
         dialogs.save_answers << path;
         click(&w, "export_excel_button");
-        QCOMPARE(read_workbook(path)[0].rows()[1][1], QString("edited"));
+        const auto edited = read_workbook(path);
+        QCOMPARE(edited[0].rows()[1][1], QString("edited"));
+        QCOMPARE(edited[0].rows()[2][1], book[0].rows()[2][1]);
+        QVERIFY2(status_fa == QString("موفق") || status_fa == QString("ناموفق"), qPrintable(status_fa));
     }
 
     void analyzer_refusals()

@@ -80,12 +80,6 @@ QString window_language(QMainWindow* window)
 const QStringList& english_texts_kept()
 {
     static const QStringList windows{
-        // The spacing and strength rows of the bolt rules ("Edge Distance
-        // (Hole 1)", "Pass"), written as the screen shows them; its sheet
-        // names and headers follow the language.
-        "MultyCode-simple/BoltConnectionAnalyzer BoltConnectionAnalyzer",
-        // The spacing and strength rows ("Center-to-Center (Hole 1 to 2)", "Pass").
-        "SpaceChecker/BoltConnectionAnalyzer/ui BoltConnectionAnalyzer",
     };
     return windows;
 }

@@ -508,10 +508,13 @@ std::vector<ResultRow> BoltConnectionAnalyzer::compute(const Inputs& in)
     st.force_dir = force;
     const core::StrengthResult strength = core::calculate_strength(st);
 
-    // The row texts are English in both languages.
+    // The row texts are English on the screen in both languages; a workbook
+    // saved in Persian takes their Persian wording.
     Outcome o;
     o.spacing = rows::spacing_rows(spacing, rows::RowWording::Comprehensive);
     o.strength = rows::strength_rows(st, strength, rows::RowWording::Comprehensive);
+    o.spacing_fa = rows::spacing_rows(spacing, rows::RowWording::Comprehensive, rows::RowLanguage::Persian);
+    o.strength_fa = rows::strength_rows(st, strength, rows::RowWording::Comprehensive, rows::RowLanguage::Persian);
     o.failed = spacing.failed || strength.failed;
     o.summary = "Status: " + t(o.failed ? "status_fail" : "status_pass");
     if (strength.minimum) {
@@ -530,6 +533,8 @@ void BoltConnectionAnalyzer::calculated()
     show_further_rows(calc_table, all_cells(outcome_.strength));
     results_rows = outcome_.spacing;
     calc_rows = outcome_.strength;
+    results_rows_fa = outcome_.spacing_fa;
+    calc_rows_fa = outcome_.strength_fa;
     colour_export_button(!outcome_.failed);
     show_until_switch(result_label, outcome_.summary);
 }
@@ -548,8 +553,11 @@ void BoltConnectionAnalyzer::export_to_excel_button_pushed()
         info_box(t("save_cancelled"));
         return;
     }
-    const std::vector<Sheet> sheets{{t("sheet_spacing"), tl("table_headers"), all_cells(*results_rows), {}},
-                                    {t("sheet_strength"), tl("calc_table_headers"), all_cells(*calc_rows), {}}};
+    // Every cell in the language of the save.
+    const bool persian = language == "fa" && results_rows_fa && calc_rows_fa;
+    const std::vector<Sheet> sheets{
+        {t("sheet_spacing"), tl("table_headers"), all_cells(persian ? *results_rows_fa : *results_rows), {}},
+        {t("sheet_strength"), tl("calc_table_headers"), all_cells(persian ? *calc_rows_fa : *calc_rows), {}}};
     if (const auto failure = write_workbook(path, sheets)) {
         error_box(fill(t("save_error"), failure->text(language)));
         return;

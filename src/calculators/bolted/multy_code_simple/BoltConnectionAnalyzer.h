@@ -39,6 +39,10 @@ public:
     // The rows of the last successful Calculate (absent before it).
     std::optional<std::vector<kelvaron::calc::bolted::SpacingRow>> results_rows;
     std::optional<std::vector<kelvaron::calc::bolted::StrengthRow>> calc_rows;
+    // The same rows worded in Persian, for a workbook saved in Persian (the
+    // screen shows the English rows in both languages).
+    std::optional<std::vector<kelvaron::calc::bolted::SpacingRow>> results_rows_fa;
+    std::optional<std::vector<kelvaron::calc::bolted::StrengthRow>> calc_rows_fa;
     // The plate window opened last; it stays open on its own.
     QPointer<plate_strength_checker::PlateStrengthChecker> plate_strength_window;
 
@@ -106,6 +110,8 @@ private:
     struct Outcome {
         std::vector<kelvaron::calc::bolted::SpacingRow> spacing;
         std::vector<kelvaron::calc::bolted::StrengthRow> strength;
+        std::vector<kelvaron::calc::bolted::SpacingRow> spacing_fa;
+        std::vector<kelvaron::calc::bolted::StrengthRow> strength_fa;
         bool failed = false;
         QString summary;
     };

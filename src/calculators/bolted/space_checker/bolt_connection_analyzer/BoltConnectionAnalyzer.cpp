@@ -134,6 +134,19 @@ std::vector<QStringList> strength_cells(const std::vector<rows::StrengthRow>& ro
     return out;
 }
 
+// The cells that still read as the check wrote them in English take the
+// check's Persian wording; the others are kept.
+void persian_where_unedited(std::vector<QStringList>& shown, const std::vector<QStringList>& english,
+                            const std::vector<QStringList>& persian)
+{
+    if (english.size() != shown.size() || persian.size() != shown.size()) return;
+    for (std::size_t r = 0; r < shown.size(); ++r)
+        for (int c = 0; c < shown[r].size(); ++c)
+            if (c < english[r].size() && c < persian[r].size() && shown[r][c] == english[r][c])
+                shown[r][c] = persian[r][c];
+}
+
+
 }  // namespace
 
 BoltConnectionAnalyzer::BoltConnectionAnalyzer() : HolePlateWindow(analyzer_config(), "db=")
@@ -201,6 +214,7 @@ std::vector<kelvaron::ui::ResultRow> BoltConnectionAnalyzer::compute(const kelva
     const rows::FunctionalCheckMap r = rows::check_spacing_and_strength(a, core::FunctionalForm::Lean);
     if (!r.error.empty()) throw Refusal::box_only(QString::fromStdString(r.error));
     checked_ = r;
+    checked_fa_ = rows::check_spacing_and_strength(a, core::FunctionalForm::Lean, rows::RowLanguage::Persian);
     return spacing_table_rows(r.spacing_data);
 }
 
@@ -226,8 +240,18 @@ void BoltConnectionAnalyzer::export_to_excel()
     }
     // The header rows in the language of the moment, as the tables show them;
     // the sheet names stay English in both languages.
-    std::vector<kelvaron::ui::Sheet> sheets{{"Spacing Checks", tl("table_headers"), rows_of(spacing_table), {}},
-                                            {"Strength Calculations", tl("calc_table_headers"), rows_of(calc_table), {}}};
+    // Saved in Persian, each cell as the check wrote it takes its Persian
+    // wording; a cell the user edited is written as it now reads.
+    std::vector<QStringList> spacing_cells = rows_of(spacing_table), calc_cells = rows_of(calc_table);
+    if (language == "fa") {
+        std::vector<QStringList> spacing_en, spacing_fa;
+        for (const kelvaron::ui::ResultRow& r : spacing_table_rows(checked_.spacing_data)) spacing_en.push_back(r.cells);
+        for (const kelvaron::ui::ResultRow& r : spacing_table_rows(checked_fa_.spacing_data)) spacing_fa.push_back(r.cells);
+        persian_where_unedited(spacing_cells, spacing_en, spacing_fa);
+        persian_where_unedited(calc_cells, strength_cells(checked_.calc_data), strength_cells(checked_fa_.calc_data));
+    }
+    std::vector<kelvaron::ui::Sheet> sheets{{"Spacing Checks", tl("table_headers"), spacing_cells, {}},
+                                            {"Strength Calculations", tl("calc_table_headers"), calc_cells, {}}};
     if (const auto failure = kelvaron::ui::write_workbook(path, sheets)) {
         kelvaron::ui::show_message(this, BoxKind::Critical, "Export Status", fill(t("export_failed"), failure->text(language)));
         return;

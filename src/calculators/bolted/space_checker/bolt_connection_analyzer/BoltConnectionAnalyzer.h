@@ -37,6 +37,9 @@ protected:
 
 private:
     kelvaron::calc::bolted::FunctionalCheckMap checked_;  // the last check
+    // Its rows worded in Persian, for a workbook saved in Persian (the screen
+    // shows the English rows in both languages).
+    kelvaron::calc::bolted::FunctionalCheckMap checked_fa_;
 };
 
 }  // namespace kelvaron::calc::bolted::space_checker::bolt_connection_analyzer::ui
