@@ -317,8 +317,10 @@ void CalculatorWindow::clear_fields()
     }
     results_table->setRowCount(0);
     results_table_data = HeldResult{};
+    if (!headers_by_width_.empty()) show_headers_of("table_headers");
     update_visibility();
     update_guide_image();
+    show_state_texts();
     update_calculate_button();
 }
 
@@ -377,6 +379,7 @@ void CalculatorWindow::option_changed(const QString&, int)
 {
     if (config.option_refresh != OptionRefresh::ValidationOnly) update_visibility();
     if (config.option_refresh == OptionRefresh::FieldsAndPicture) update_guide_image();
+    show_state_texts();  // texts of the state may name the new option
     update_calculate_button();
 }
 
