@@ -83,20 +83,18 @@ std::vector<ResultRow> PlasticMomentCalcCustomI::compute(const Inputs& in)
         return pick(lang, "Maximum (", "حداکثر (") + lateral_state_word(l.state, lang) + ", " +
                element_status_word(r.flange, lang) + ")";
     };
-    const std::vector<RowValue> values{flange,
-                                       quantity(r.lambda_f),
-                                       quantity(r.lambda_pf),
-                                       quantity(r.lambda_rf),
-                                       quantity(l.input.Lb),
-                                       quantity(l.Lp),
-                                       quantity(l.Lr),
-                                       quantity(l.input.section.Zx),
-                                       quantity(l.input.section.Sx),
-                                       quantity(l.Mp),
-                                       quantity(r.Mn),
-                                       state_text(state_in("en"), state_in("fa"))};
-    const QStringList units{"", "", "", "", "mm", "mm", "mm", "mm³", "mm³", "kN.m", "kN.m", ""};
-    return param_rows(values, units);
+    return param_rows({{flange, ""},
+                       {quantity(r.lambda_f), ""},
+                       {quantity(r.lambda_pf), ""},
+                       {quantity(r.lambda_rf), ""},
+                       {quantity(l.input.Lb), "mm"},
+                       {quantity(l.Lp), "mm"},
+                       {quantity(l.Lr), "mm"},
+                       {quantity(l.input.section.Zx), "mm³"},
+                       {quantity(l.input.section.Sx), "mm³"},
+                       {quantity(l.Mp), "kN.m"},
+                       {quantity(r.Mn), "kN.m"},
+                       {state_text(state_in("en"), state_in("fa")), ""}});
 }
 
 ChartWindow* PlasticMomentCalcCustomI::plot_button_pushed()
