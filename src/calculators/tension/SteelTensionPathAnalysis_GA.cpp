@@ -389,15 +389,14 @@ std::vector<ResultRow> SteelTensionPathAnalysis_GA::path_rows() const
 
 void SteelTensionPathAnalysis_GA::update_pn_table()
 {
-    const QStringList names{"Pn1 = Fy * Ag", "Pn2 = Fu * min(An)", "Pn = min(Pn1, Pn2)"};
-    QStringList values{"", "", ""}, governing{"", "", ""};
-    if (evaluation) {
-        values = QStringList{num(evaluation->pn1) + " kN", num(evaluation->pn2) + " kN", num(evaluation->pn) + " kN"};
-        governing[1] = min_an_path;
-    }
-    std::vector<QStringList> rows;
-    for (int i = 0; i < 3; ++i) rows.push_back({names[i], values[i], governing[i]});
-    show_further_rows(pn_table, rows);
+    // Empty values before the first evaluation.
+    const auto kn = [this](double core::TensionPathResult::*pn) {
+        return evaluation ? num((*evaluation).*pn) + " kN" : QString();
+    };
+    show_further_rows(pn_table, {{"Pn1 = Fy * Ag", kn(&core::TensionPathResult::pn1), ""},
+                                 {"Pn2 = Fu * min(An)", kn(&core::TensionPathResult::pn2),
+                                  evaluation ? min_an_path : QString()},
+                                 {"Pn = min(Pn1, Pn2)", kn(&core::TensionPathResult::pn), ""}});
     // As high as its header and three rows.
     int height = pn_table->horizontalHeader()->minimumHeight() + 2 * pn_table->frameWidth();
     for (int i = 0; i < 3; ++i) height += pn_table->rowHeight(i);
