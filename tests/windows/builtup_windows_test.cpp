@@ -504,6 +504,34 @@ private Q_SLOTS:
                  QDir(out_.path()).filePath("DiagonalBraceResults.xlsx"));
     }
 
+    // The check reads "True" on the screen in both languages; a workbook
+    // holds it in the language of the save and the quantities as numbers.
+    void lacing_check_follows_the_language_of_the_workbook()
+    {
+        DialogRecorder dialogs;
+        Lacing w;
+        type_all(&w, kLacing);
+        w.calculate_button->click();
+        QCOMPARE(values(w)[14], QString("True"));
+        const auto fa = kelvaron::test::read_workbook(saved(w, dialogs, "lacing-fa.xlsx")).at(0);
+        QCOMPARE(fa.rows()[15][1], QString("درست"));
+        QVERIFY(fa.cells.at({1, 1}).number);  // A0 = 2724.80
+        QCOMPARE(fa.cells.at({1, 1}).number_format, QString("0.00"));
+        QVERIFY(fa.cells.at({14, 1}).number);  // ΦPn = 43.20
+        to_english(w);
+        QCOMPARE(values(w)[14], QString("True"));
+        const auto en = kelvaron::test::read_workbook(saved(w, dialogs, "lacing-en.xlsx")).at(0).rows();
+        QCOMPARE(en[15][1], QString("True"));
+        // Pu 18.33 above ΦPn = 0.9 * 150 * 8 * 5 / 1000 = 5.40: the check fails.
+        type_all(&w, {{"h", "5"}});
+        w.calculate_button->click();
+        QCOMPARE(values(w)[14], QString("False"));
+        kelvaron::test::choose(&w, "language_combo", 1);  // "فارسی"
+        QCOMPARE(values(w)[14], QString("False"));
+        const auto failed = kelvaron::test::read_workbook(saved(w, dialogs, "lacing-false.xlsx")).at(0).rows();
+        QCOMPARE(failed[15][1], QString("نادرست"));
+    }
+
     void lacing_angle_limits_data()
     {
         QTest::addColumn<int>("type");
@@ -712,7 +740,7 @@ private Q_SLOTS:
         QCOMPARE(sheet.size(), std::size_t(25));
         QCOMPARE(sheet[0], (QStringList{"پارامتر", "مقدار", "واحد", "توضیحات محاسبه"}));
         QCOMPARE(sheet[19][0], QString("کنترل خمش"));
-        QCOMPARE(sheet[19][1], QString("False"));
+        QCOMPARE(sheet[19][1], QString("نادرست"));  // "False" on the screen
         // The warnings calculated again in the language of the save.
         QCOMPARE(sheet[22], (QStringList{"هشدار 1",
                                          "نسبت لاغری بست (a/ri = 131.45) از 3/4 نسبت لاغری کل عضو (157.40) بیشتر است.",

@@ -7,6 +7,7 @@
 // window's own cells.
 // The tests drive it as a user would and read the saved workbook back.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -190,6 +191,29 @@ protected:
         };
         rows[4].name_stays_on_screen = true;
         return rows;
+    }
+};
+
+// The bending check whose moment label names the chosen section (a text of
+// the state, with no override) and whose chosen section and state keep the
+// language of the calculation on the screen.
+class SectionWordsWindow : public BendingCheckWindow {
+public:
+    SectionWordsWindow()
+    {
+        texts.add("M_label_box", "M of the box (kN.m):", "M قوطی (kN.m):");
+        texts.add("M_label_pipe", "M of the pipe (kN.m):", "M لوله (kN.m):");
+        text_by_state(labels["M"], [this] { return t(index(section) == 0 ? "M_label_box" : "M_label_pipe"); });
+        show_state_texts();
+    }
+
+protected:
+    std::vector<ResultRow> compute(const Inputs&) override
+    {
+        return {
+            result_after("param_names", 0, {"-", "-"}, stays_on_screen(chosen_item(section)), ""),
+            result_after("param_names", 4, {"-", "-"}, stays_on_screen(state_text("Pass", "ایمن")), ""),
+        };
     }
 };
 
@@ -387,6 +411,30 @@ private slots:
         // And back again.
         kelvaron::test::choose(&w, "language_combo", 0);
         QCOMPARE(table_rows(w.results_table)[2], rows[2]);
+    }
+
+    void a_value_can_keep_its_language_on_the_screen_and_a_label_follows_the_chosen_item()
+    {
+        DialogRecorder dialogs;
+        SectionWordsWindow w;
+        QCOMPARE(w.labels["M"]->text(), QString("M قوطی (kN.m):"));
+        kelvaron::test::choose(&w, "section_combo", 1);
+        QCOMPARE(w.labels["M"]->text(), QString("M لوله (kN.m):"));
+        w.calculate_button->click();
+        const auto rows = table_rows(w.results_table);
+        QCOMPARE(rows[0], (QStringList{"مقطع", "-", "-", "لوله", ""}));
+        QCOMPARE(rows[1], (QStringList{"ماندگار", "-", "-", "ایمن", ""}));
+        // The switch puts the selector back on "Box": the label follows it,
+        // the rows are renamed and keep the words of their calculation.
+        english(&w);
+        QCOMPARE(w.labels["M"]->text(), QString("M of the box (kN.m):"));
+        QCOMPARE(table_rows(w.results_table)[0], (QStringList{"Section", "-", "-", "لوله", ""}));
+        QCOMPARE(table_rows(w.results_table)[1], (QStringList{"Kept", "-", "-", "ایمن", ""}));
+        // A save writes them in the language of the moment.
+        QTemporaryDir dir;
+        const auto saved = saved_rows(w.save_button, dialogs, dir.filePath("section.xlsx"));
+        QCOMPARE(saved[1], (QStringList{"Section", "-", "-", "Pipe", ""}));
+        QCOMPARE(saved[2], (QStringList{"Kept", "-", "-", "Pass", ""}));
     }
 
     void a_save_after_a_switch_writes_every_word_in_the_new_language()

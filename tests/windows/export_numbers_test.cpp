@@ -79,9 +79,7 @@ QString window_language(QMainWindow* window)
 // ones. Their numbers are checked as every window's.
 const QStringList& english_texts_kept()
 {
-    static const QStringList windows{
-        "ParallelBraceDesign ParallelBraceDesign",              // "True"
-    };
+    static const QStringList windows{};
     return windows;
 }
 
@@ -101,6 +99,9 @@ using Preparation = std::function<void(QMainWindow*)>;
 const std::map<QString, Preparation>& preparations()
 {
     static const std::map<QString, Preparation> windows{
+        // The lacing angle lies within [60°, 120°] for single lacing: the
+        // ordinary 300 is refused at Calculate, as a user's would be.
+        {"DiagonalBraceDesign", [](QMainWindow* w) { test::type_into(w, "alpha_edit", "60"); }},
     };
     return windows;
 }
@@ -111,7 +112,7 @@ const QStringList& not_yet_prepared()
     static const QStringList windows{
         "BoltConnectionAnalyzer BoltConnectionAnalyzer", "ShearTensionCalculator ShearTensionCalculator",
         "TensionShear TensionShear", "Torsion Torsion", "TorsionShear TorsionShear", "main EBFApp",
-        "DiagonalBraceDesign DiagonalBraceDesign", "PanelZoneCalc PanelZoneCalc",
+        "PanelZoneCalc PanelZoneCalc",
     };
     return windows;
 }

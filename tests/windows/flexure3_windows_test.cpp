@@ -471,6 +471,11 @@ private Q_SLOTS:
         QVERIFY(shown(&w, "tw_edit"));
         QCOMPARE(table_column(w.results_table, 0)[28], QString("لنگر خمشی اسمی (Mn)"));
         QCOMPARE(values(w.results_table)[14], QString("90950.00"));
+        // Its words (the chosen section, the flange class, the stem) and
+        // formulas keep the language of the calculation.
+        const std::vector<QStringList> switched = table_rows(w.results_table);
+        QCOMPARE(switched[0], (QStringList{"نوع مقطع", "Double Angle", "", "", ""}));
+        for (std::size_t i = 0; i < rows.size(); ++i) QCOMPARE(switched[i].mid(1), rows[i].mid(1));
     }
 
     // Tee 100x10, d 100, tw 8, stem in compression, Lb 15500, in Persian (y_bar 74.07,

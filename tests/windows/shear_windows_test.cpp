@@ -470,6 +470,11 @@ private Q_SLOTS:
                                               "λ_p = 2.24 * √(200000.00/240.00)", "64.66", ""}));
         QCOMPARE(rows[4].mid(2), (QStringList{"λ_r = λ_p", "64.66", ""}));
         QCOMPARE(rows[7][3], QString("Compact (Rolled I-Shape)"));
+        // A switch renames the rows; the state keeps the language it was computed in.
+        choose(w.get(), "language_combo", 0);
+        const auto switched = table_rows(w->results_table);
+        QCOMPARE(switched[7], (QStringList{"وضعیت", "N/A", "N/A", "Compact (Rolled I-Shape)", ""}));
+        for (std::size_t i = 0; i < rows.size(); ++i) QCOMPARE(switched[i].mid(1), rows[i].mid(1));
         QVERIFY(dialogs.messages.empty());
     }
 

@@ -87,32 +87,34 @@ std::vector<ResultRow> NominalShearCalcGUI::compute(const Inputs& in)
         cv_calc = "Cv = (1.1 / " + num(r.h_tw) + ") * √(" + KV + "*" + Es + "/" + Fys + ")";
         break;
     }
-    QString state;
+    Words state;
     switch (r.cv.state) {
-    case core::WebShearState::CompactRolledI: state = tr2("Compact (Rolled I-Shape)", "فشرده (مقطع I نوردشده)"); break;
-    case core::WebShearState::Compact: state = tr2("Compact", "فشرده"); break;
+    case core::WebShearState::CompactRolledI: state = {"Compact (Rolled I-Shape)", "فشرده (مقطع I نوردشده)"}; break;
+    case core::WebShearState::Compact: state = {"Compact", "فشرده"}; break;
     // A rolled I beyond 2.24·√(E/Fy) but within 1.10·√(kv·E/Fy) has Cv = 1.0:
     // it is compact by the general criteria, not slender, and says so.
     case core::WebShearState::CompactRolledIByWebLimit:
-        state = tr2("Compact (Rolled I-Shape, general criteria)", "فشرده (مقطع I نوردشده، ضوابط عمومی)");
+        state = {"Compact (Rolled I-Shape, general criteria)", "فشرده (مقطع I نوردشده، ضوابط عمومی)"};
         break;
-    case core::WebShearState::SlenderRolledI: state = tr2("Slender (Rolled I-Shape)", "لاغر (مقطع I نوردشده)"); break;
-    case core::WebShearState::Slender: state = tr2("Slender", "لاغر"); break;
+    case core::WebShearState::SlenderRolledI: state = {"Slender (Rolled I-Shape)", "لاغر (مقطع I نوردشده)"}; break;
+    case core::WebShearState::Slender: state = {"Slender", "لاغر"}; break;
     }
 
     return {
-        row("param_names", 0, {"Aw = d * tw", "Aw = " + D + " * " + TW, num(r.Aw), "mm²"}),
-        row("param_names", 1, {"h/tw = (d - 2*tf) / tw", "h/tw = (" + D + " - 2*" + TF + ") / " + TW, num(r.h_tw), ""}),
-        row("param_names", 2, {"kv = 5.34 (no stiffener) or 5 + 5/(a/h)^2 if a/h ≤ 3 else 5.34", kv_calc, KV, ""}),
-        row("param_names", 3,
-            {lp_formula, lp_calc, num(r.cv.shown_lambda_p), ""}),
-        row("param_names", 4,
-            {lr_formula, lr_calc, num(r.cv.shown_lambda_r), ""}),
-        row("param_names", 5, {cv_formula, cv_calc, num(r.cv.cv1), ""}),
-        row("param_names", 6,
-            {"Vn = 0.6 * Fy * Aw * Cv / 1000",
-             "Vn = 0.6 * " + Fys + " * " + num(r.Aw) + " * " + num(r.cv.cv1) + " / 1000", num(r.Vn), "kN"}),
-        row("param_names", 7, {"N/A", "N/A", state, ""}),
+        result_after("param_names", 0, {"Aw = d * tw", "Aw = " + D + " * " + TW}, quantity(r.Aw), "mm²"),
+        result_after("param_names", 1, {"h/tw = (d - 2*tf) / tw", "h/tw = (" + D + " - 2*" + TF + ") / " + TW},
+                     quantity(r.h_tw), ""),
+        result_after("param_names", 2, {"kv = 5.34 (no stiffener) or 5 + 5/(a/h)^2 if a/h ≤ 3 else 5.34", kv_calc},
+                     quantity(r.kv.kv), ""),
+        result_after("param_names", 3, {lp_formula, lp_calc}, quantity(r.cv.shown_lambda_p), ""),
+        result_after("param_names", 4, {lr_formula, lr_calc}, quantity(r.cv.shown_lambda_r), ""),
+        result_after("param_names", 5, {cv_formula, cv_calc}, quantity(r.cv.cv1), ""),
+        result_after("param_names", 6,
+                     {"Vn = 0.6 * Fy * Aw * Cv / 1000",
+                      "Vn = 0.6 * " + Fys + " * " + num(r.Aw) + " * " + num(r.cv.cv1) + " / 1000"},
+                     quantity(r.Vn), "kN"),
+        // The state keeps the language of the calculation at a switch.
+        result_after("param_names", 7, {"N/A", "N/A"}, stays_on_screen(state_text(state.en, state.fa)), ""),
     };
 }
 

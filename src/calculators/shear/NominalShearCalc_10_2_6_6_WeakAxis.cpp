@@ -108,9 +108,8 @@ std::vector<ResultRow> NominalShearCalcGUI::compute(const Inputs& in)
                      quantity(r.Vn), "kN"),
         // The state stands in the calculation column too; both keep the
         // language of the calculation at a switch.
-        row("param_names", 7, {"-", "", "", ""})
-            .words_stay_on_screen(1, state.en, state.fa)
-            .words_stay_on_screen(2, state.en, state.fa),
+        result_after("param_names", 7, {"-", stays_on_screen(state_text(state.en, state.fa))},
+                     stays_on_screen(state_text(state.en, state.fa)), ""),
     };
 }
 

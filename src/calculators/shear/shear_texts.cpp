@@ -94,7 +94,7 @@ Words ladder_state(core::ShearBucklingState state)
 
 ResultRow state_row(int index, const Words& state)
 {
-    return row("param_names", index, {"", ""}).words_stay_on_screen(0, state.en, state.fa);
+    return result("param_names", index, stays_on_screen(state_text(state.en, state.fa)), "");
 }
 
 std::vector<ResultRow> plate_shear_rows(const core::PlateShearResult& r)

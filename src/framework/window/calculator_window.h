@@ -451,6 +451,13 @@ inline RowValue english_on_screen(RowValue v)
     v.english_on_screen = true;
     return v;
 }
+// A state or "not applicable" that the screen keeps in the language of the
+// calculation at a switch; a save writes it in the language of the moment.
+inline RowValue stays_on_screen(RowValue v)
+{
+    v.stays_on_screen = true;
+    return v;
+}
 
 // A cell of a declared row besides its value: a text as it stands (a unit, a
 // formula of symbols) or a RowValue (words in both languages, a number).

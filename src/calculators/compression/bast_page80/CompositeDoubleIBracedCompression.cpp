@@ -49,9 +49,11 @@ std::vector<ResultRow> CompositeDoubleIBracedCompression::compute(const Inputs& 
         i_profile(in), in["e"], in["a"], in["Ky"], in["Ly"],
         bearing_bolts_selected(*this) ? core::ConnectorType::bearing_bolts
                                  : core::ConnectorType::welded_or_pretensioned});
-    const QStringList units{"mm²", "mm²", "mm⁴", "mm⁴", "mm⁴", "mm⁴", "mm",
-                            "mm",  "mm",  "",    "",    "",    ""};
-    return rows_with_warnings(to_qt(r.value_texts()), units, to_qt(r.descriptions), {});
+    return BuiltUpRows(r.descriptions)
+        .section(r.section)
+        .slenderness(r.slenderness)
+        .add(r.governing)
+        .with_warnings({});
 }
 
 }  // namespace kelvaron::calc::compression::bast_page80::composite_double_i_braced_compression

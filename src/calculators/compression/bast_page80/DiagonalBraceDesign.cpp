@@ -114,8 +114,6 @@ std::vector<ResultRow> DiagonalBraceDesign::compute(const Inputs& in)
     li.n = in["n"];
     // Kx, Ky and Lx are required but enter no result.
     const auto r = core::design_lacing(li);
-    const QStringList units{"mm²", "mm²", "mm⁴", "mm⁴", "mm⁴", "mm⁴", "mm", "mm",
-                            "mm",  "kN",  "kN",  "mm",  "",    "kN",  ""};
     QStringList warnings;
     for (const auto w : r.warnings) {
         switch (w) {
@@ -126,9 +124,11 @@ std::vector<ResultRow> DiagonalBraceDesign::compute(const Inputs& in)
             break;
         }
     }
-    std::vector<ui::RowValue> values = section_values(r.section, {r.V_design, r.Pu, r.S, r.lambda, r.phi_Pn});
-    values.push_back(r.compression_ok ? ui::state_text("True", "True") : ui::state_text("False", "False"));
-    return rows_with_warnings(values, units, to_qt(r.descriptions), warnings);
+    return BuiltUpRows(r.descriptions)
+        .section(r.section)
+        .add(r.V_design, "kN").add(r.Pu, "kN").add(r.S, "mm").add(r.lambda)
+        .add(r.phi_Pn, "kN").add(check_value(r.compression_ok))
+        .with_warnings(warnings);
 }
 
 }  // namespace kelvaron::calc::compression::bast_page80::diagonal_brace_design

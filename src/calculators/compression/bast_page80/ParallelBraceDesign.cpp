@@ -96,9 +96,6 @@ std::vector<ResultRow> ParallelBraceDesign::compute(const Inputs& in)
                                             : core::ConnectorType::welded_or_pretensioned;
     // Kx and Lx are required but enter no result.
     const auto r = core::design_batten_plates(bi);
-    const QStringList units{"mm²", "mm²", "mm⁴", "mm⁴",   "mm⁴",   "mm⁴", "mm",
-                            "mm",  "mm",  "",    "",      "",      "",    "kN",
-                            "kN",  "kN",  "kN-mm", "kN-mm", "",    "kN",  ""};
     QStringList warnings;
     for (const auto w : r.warnings) {
         switch (w) {
@@ -110,7 +107,14 @@ std::vector<ResultRow> ParallelBraceDesign::compute(const Inputs& in)
         case core::BattenWarning::spacing_above_400: warnings << t("warning_spacing_400"); break;
         }
     }
-    return rows_with_warnings(to_qt(r.value_texts()), units, to_qt(r.descriptions), warnings);
+    return BuiltUpRows(r.descriptions)
+        .section(r.section)
+        .slenderness(r.slenderness)
+        .add(r.min_KLr)
+        .add(r.VcolX, "kN").add(r.V_design, "kN").add(r.Vu, "kN")
+        .add(r.Mu, "kN-mm").add(r.phi_Mn, "kN-mm").add(check_value(r.bending_ok))
+        .add(r.phi_Vn, "kN").add(check_value(r.shear_ok))
+        .with_warnings(warnings);
 }
 
 }  // namespace kelvaron::calc::compression::bast_page80::parallel_brace_design

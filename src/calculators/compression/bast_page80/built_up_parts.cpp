@@ -139,10 +139,30 @@ ui::Refusal field_refusal(const ui::CalculatorWindow& w, const QStringList& fail
                        pick(w.language, "Please enter valid values.", "لطفاً مقادیر معتبر وارد کنید."));
 }
 
-namespace {
+BuiltUpRows::BuiltUpRows(const std::vector<std::string>& descriptions) : descriptions_(to_qt(descriptions)) {}
 
-void append_warnings(std::vector<ResultRow>& rows, const QStringList& warnings)
+BuiltUpRows& BuiltUpRows::add(const ui::RowValue& value, const QString& unit)
 {
+    const int at = static_cast<int>(rows_.size());
+    rows_.push_back(ui::result("param_names", at, value, unit, {descriptions_.value(at)}));
+    return *this;
+}
+
+BuiltUpRows& BuiltUpRows::section(const ::kelvaron::compression::TwoIProperties& p)
+{
+    return add(p.A0, "mm²").add(p.Ag, "mm²")
+        .add(p.Ix, "mm⁴").add(p.Iy, "mm⁴").add(p.Ix_total, "mm⁴").add(p.Iy_total, "mm⁴")
+        .add(p.rx_total, "mm").add(p.ry_total, "mm").add(p.ri, "mm");
+}
+
+BuiltUpRows& BuiltUpRows::slenderness(const ::kelvaron::compression::ModifiedSlenderness& m)
+{
+    return add(m.a_ri).add(m.KLr_0).add(m.KLr_m);
+}
+
+std::vector<ResultRow> BuiltUpRows::with_warnings(const QStringList& warnings) const
+{
+    std::vector<ResultRow> rows = rows_;
     int k = 0;
     for (const QString& w : warnings) {
         const QString n = QString::fromStdString(std::to_string(++k));
@@ -150,41 +170,12 @@ void append_warnings(std::vector<ResultRow>& rows, const QStringList& warnings)
         r.name_stays_on_screen = true;
         rows.push_back(r);
     }
-}
-
-}  // namespace
-
-std::vector<ResultRow> rows_with_warnings(const std::vector<ui::RowValue>& values, const QStringList& units,
-                                          const QStringList& descriptions, const QStringList& warnings)
-{
-    std::vector<ResultRow> rows;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const int at = static_cast<int>(i);
-        rows.push_back(ui::result("param_names", at, values[i], units.value(at), {descriptions.value(at)}));
-    }
-    append_warnings(rows, warnings);
     return rows;
 }
 
-std::vector<ui::RowValue> section_values(const ::kelvaron::compression::TwoIProperties& p,
-                                         std::initializer_list<double> more)
+ui::RowValue check_value(bool ok)
 {
-    std::vector<ui::RowValue> out;
-    for (double v : {p.A0, p.Ag, p.Ix, p.Iy, p.Ix_total, p.Iy_total, p.rx_total, p.ry_total, p.ri})
-        out.push_back(ui::quantity(v));
-    for (double v : more) out.push_back(ui::quantity(v));
-    return out;
-}
-
-std::vector<ResultRow> rows_with_warnings(const QStringList& values, const QStringList& units,
-                                          const QStringList& descriptions,
-                                          const QStringList& warnings)
-{
-    std::vector<ResultRow> rows;
-    for (int i = 0; i < values.size(); ++i)
-        rows.push_back(ui::row("param_names", i, {values[i], units.value(i), descriptions.value(i)}));
-    append_warnings(rows, warnings);
-    return rows;
+    return ui::english_on_screen(ok ? ui::state_text("True", "درست") : ui::state_text("False", "نادرست"));
 }
 
 }  // namespace kelvaron::calc::compression::bast_page80

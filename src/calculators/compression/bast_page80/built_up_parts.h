@@ -48,22 +48,33 @@ QStringList section_row_names(bool english, bool with_ro);
 // row "Please enter valid values.".
 ui::Refusal field_refusal(const ui::CalculatorWindow& w, const QStringList& failing);
 
-// Rows: the quantities under param_names with their units and descriptions,
-// then one row per warning ("Warning 1" / "هشدار 1", ...), whose name keeps
-// the language of the calculation on the screen.
-std::vector<ResultRow> rows_with_warnings(const QStringList& values, const QStringList& units,
-                                          const QStringList& descriptions,
-                                          const QStringList& warnings);
+// The result rows of a built-up window, declared one by one in the order of
+// param_names: row i takes name i, its value, its unit and the rule's
+// description i; then one row per warning ("Warning 1" / "هشدار 1", ...),
+// whose name keeps the language of the calculation on the screen. The
+// table formats the values, the workbook holds the numbers as numbers.
+class BuiltUpRows {
+public:
+    explicit BuiltUpRows(const std::vector<std::string>& descriptions);
+    // The next row: a quantity (two decimals) or a state.
+    BuiltUpRows& add(const ui::RowValue& value, const QString& unit = QString());
+    BuiltUpRows& add(double value, const QString& unit = QString()) { return add(ui::quantity(value), unit); }
+    // The nine section rows A0, Ag, Ix, Iy, Ix_total, Iy_total, rx_total,
+    // ry_total, ri with their units.
+    BuiltUpRows& section(const ::kelvaron::compression::TwoIProperties& p);
+    // The three rows a/ri, (K*L/r)_0 and (K*L/r)_m.
+    BuiltUpRows& slenderness(const ::kelvaron::compression::ModifiedSlenderness& m);
+    // The rows declared, then the warning rows.
+    std::vector<ResultRow> with_warnings(const QStringList& warnings) const;
 
-// The same rows declared: each value a quantity (two decimals) or a state;
-// the table formats them, the workbook holds the numbers as numbers.
-std::vector<ResultRow> rows_with_warnings(const std::vector<ui::RowValue>& values, const QStringList& units,
-                                          const QStringList& descriptions, const QStringList& warnings);
+private:
+    QStringList descriptions_;
+    std::vector<ResultRow> rows_;
+};
 
-// The nine section values of the two profiles, in the order of
-// section_row_names, followed by `more`.
-std::vector<ui::RowValue> section_values(const ::kelvaron::compression::TwoIProperties& p,
-                                         std::initializer_list<double> more);
+// A check of the lacing and batten windows: "True" / "False" on the screen
+// in either language, "درست" / "نادرست" in a Persian workbook.
+ui::RowValue check_value(bool ok);
 
 // Whether the connector selector shows its first item, bearing bolts.
 bool bearing_bolts_selected(const ui::CalculatorWindow& w);

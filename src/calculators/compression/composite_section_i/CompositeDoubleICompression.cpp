@@ -112,20 +112,18 @@ std::vector<ResultRow> CompositeDoubleICompression::compute(const Inputs& in)
     // Fe has no finite value when both length factors are zero.
     const ui::RowValue fe = k.Fe ? ui::quantity(*k.Fe) : ui::state_text("Invalid", "نامعتبر");
     using ui::quantity;
-    const ui::RowValue values[] = {quantity(s.Ag),       quantity(s.x_c),        quantity(s.y_c),
-                                   quantity(s.Ix_total), quantity(s.Iy_total),   quantity(s.rx_total),
-                                   quantity(s.ry_total), quantity(k.lambda_x),   quantity(k.lambda_y),
-                                   quantity(k.lambda_max), fe,                   quantity(k.Fcr),
-                                   quantity(k.Pn),       quantity(k.phi_Pn),     state};
-    const QStringList units{"mm²", "mm", "mm", "mm⁴", "mm⁴", "mm", "mm", "",
-                            "",    "",   "MPa", "MPa", "kN", "kN", ""};
-    std::vector<ResultRow> rows;
-    int i = 0;
-    for (const ui::RowValue& v : values) {
-        rows.push_back(ui::result("param_names", i, v, units[i]));
-        ++i;
-    }
-    return rows;
+    // Each row with its name (by its place in "param_names"), its value and its unit.
+    const auto r = [](int name, const ui::RowValue& value, const QString& unit) {
+        return ui::result("param_names", name, value, unit);
+    };
+    return {r(0, quantity(s.Ag), "mm²"),          r(1, quantity(s.x_c), "mm"),
+            r(2, quantity(s.y_c), "mm"),          r(3, quantity(s.Ix_total), "mm⁴"),
+            r(4, quantity(s.Iy_total), "mm⁴"),    r(5, quantity(s.rx_total), "mm"),
+            r(6, quantity(s.ry_total), "mm"),     r(7, quantity(k.lambda_x), ""),
+            r(8, quantity(k.lambda_y), ""),       r(9, quantity(k.lambda_max), ""),
+            r(10, fe, "MPa"),                     r(11, quantity(k.Fcr), "MPa"),
+            r(12, quantity(k.Pn), "kN"),          r(13, quantity(k.phi_Pn), "kN"),
+            r(14, state, "")};
 }
 
 ui::ChartWindow* CompositeDoubleICompression::plot_fcr_vs_lambda()

@@ -209,24 +209,9 @@ NominalMomentCalcTeeDoubleAngle::NominalMomentCalcTeeDoubleAngle() : CalculatorW
     E = number("E").label(kElasticityLabel.en, kElasticityLabel.fa).starts("200000").positive();
     Fy = number("Fy").label(kYieldLabel.en, kYieldLabel.fa).starts("240").positive();
     build();
-    label_depth();
-}
-
-void NominalMomentCalcTeeDoubleAngle::label_depth()
-{
-    labels["d"]->setText(t(is_tee() ? "d_label_tee" : "d_label_double_angle"));
-}
-
-void NominalMomentCalcTeeDoubleAngle::update_ui_texts()
-{
-    CalculatorWindow::update_ui_texts();
-    label_depth();
-}
-
-void NominalMomentCalcTeeDoubleAngle::option_changed(const QString& name, int i)
-{
-    label_depth();
-    CalculatorWindow::option_changed(name, i);
+    // d is the stem of a tee, the upright leg of an angle.
+    text_by_state(labels["d"], [this] { return t(is_tee() ? "d_label_tee" : "d_label_double_angle"); });
+    show_state_texts();
 }
 
 std::vector<ResultRow> NominalMomentCalcTeeDoubleAngle::compute(const Inputs& in)
@@ -260,20 +245,26 @@ std::vector<ResultRow> NominalMomentCalcTeeDoubleAngle::compute(const Inputs& in
         const QString formula = t("formula_" + formula_key);
         QString filled = fill_symbols(expression.isEmpty() ? right_side(formula) : expression, symbols);
         filled.replace('[', '(').replace(']', ')');
-        return row("param_names", i, {num(value), unit, formula, filled + " = " + num(value)});
+        return result("param_names", i, quantity(value), unit, {formula, filled + " = " + num(value)});
     };
-    auto given = [&](int i, const QString& value, const QString& unit) {
-        return row("param_names", i, {value, unit, "", value});
+    auto given = [&](int i, double value, const QString& unit) {
+        return result("param_names", i, quantity(value), unit, {"", num(value)});
+    };
+    auto absent = [&](int i, const QString& unit) { return result("param_names", i, not_applicable(), unit, {"", "-"}); };
+    // A word of the calculation (a chosen item, a class, a state) keeps its
+    // language on the screen at a switch, as the formulas beside it do.
+    auto word = [&](int i, const RowValue& value, const QString& filled = QString()) {
+        return result("param_names", i, stays_on_screen(value), "", {"", filled});
     };
 
     std::vector<ResultRow> rows;
-    rows.push_back(row("param_names", 0, {combo(section_type)->currentText(), "", "", ""}));
-    rows.push_back(given(1, num(ti.bf), "mm"));
-    rows.push_back(given(2, num(ti.tf), "mm"));
-    rows.push_back(given(3, num(ti.d), "mm"));
-    rows.push_back(given(4, tee ? num(ti.tw) : "-", "mm"));
-    rows.push_back(given(5, tee ? "-" : num(ti.s), "mm"));
-    rows.push_back(given(6, num(ti.Fy), "MPa"));
+    rows.push_back(word(0, chosen_item(section_type)));
+    rows.push_back(given(1, ti.bf, "mm"));
+    rows.push_back(given(2, ti.tf, "mm"));
+    rows.push_back(given(3, ti.d, "mm"));
+    rows.push_back(tee ? given(4, ti.tw, "mm") : absent(4, "mm"));
+    rows.push_back(tee ? absent(5, "mm") : given(5, ti.s, "mm"));
+    rows.push_back(given(6, ti.Fy, "MPa"));
     rows.push_back(computed(7, r.Ag, "mm²", "Ag" + kind));
     rows.push_back(computed(8, r.Ix, "mm⁴", "Ix" + kind));
     rows.push_back(computed(9, r.Iy, "mm⁴", "Iy" + kind));
@@ -287,26 +278,22 @@ std::vector<ResultRow> NominalMomentCalcTeeDoubleAngle::compute(const Inputs& in
     rows.push_back(computed(14, r.Zx, "mm³", "Zx" + kind, zx));
     rows.push_back(computed(15, r.My, "kN.m", "Mn_Yield"));
     const QString slenderness = tee ? "bf / (2 * tf)" : "(bf - tf) / tf";
-    rows.push_back(row("param_names", 16,
-                       {element_status_word(r.flange, language), "", "",
-                        fill_symbols(slenderness, symbols) + " = " + num(r.lambda_f)}));
+    rows.push_back(word(16, element_status_value(r.flange), fill_symbols(slenderness, symbols) + " = " + num(r.lambda_f)));
     const bool compact = r.flange == fx::ElementStatus::Compact;
     const char* const status_key[] = {"compact", "non_compact", "slender"};
     if (in_tension) {
         const QString lfb_key = QString("Mn_lfb_") + status_key[static_cast<int>(r.flange)];
         rows.push_back(computed(17, r.Mn_lfb, "kN.m", lfb_key, compact ? "Fy * Sxc / 1e6" : "Fcr * Sxc / 1e6"));
     } else {
-        rows.push_back(given(17, "-", "kN.m"));  // the flange is in tension
+        rows.push_back(absent(17, "kN.m"));  // the flange is in tension
     }
-    rows.push_back(row("param_names", 18, {combo(stem)->currentText(), "", "", ""}));
+    rows.push_back(word(18, chosen_item(stem)));
     if (in_tension) {
-        rows.push_back(given(19, "-", ""));
-        rows.push_back(given(20, "-", "kN.m"));
+        rows.push_back(absent(19, ""));
+        rows.push_back(absent(20, "kN.m"));
     } else {
         const QString ratio = tee ? "d / tw" : "d / tf";
-        rows.push_back(row("param_names", 19,
-                           {element_status_word(r.stem, language), "", "",
-                            fill_symbols(ratio, symbols) + " = " + num(r.lambda_s)}));
+        rows.push_back(word(19, element_status_value(r.stem), fill_symbols(ratio, symbols) + " = " + num(r.lambda_s)));
         if (r.stem_limits) {
             const QString key = "Mn_slb" + kind + "_" + status_key[static_cast<int>(r.stem)];
             const QString expression =
@@ -315,10 +302,10 @@ std::vector<ResultRow> NominalMomentCalcTeeDoubleAngle::compute(const Inputs& in
                     : num(r.Fcr_stem) + " * Sxc / 1e6";
             rows.push_back(computed(20, r.Mn_slb, "kN.m", key, expression));
         } else {
-            rows.push_back(given(20, "-", "kN.m"));  // compact legs do not buckle locally
+            rows.push_back(absent(20, "kN.m"));  // compact legs do not buckle locally
         }
     }
-    rows.push_back(given(21, num(ti.Lb), "mm"));
+    rows.push_back(given(21, ti.Lb, "mm"));
     rows.push_back(computed(22, r.J, "mm⁴", "J" + kind));
     if (in_tension) {
         rows.push_back(computed(23, r.Lp, "mm", "Lp", "1.76 * ry * √(E / Fy)"));
@@ -326,11 +313,11 @@ std::vector<ResultRow> NominalMomentCalcTeeDoubleAngle::compute(const Inputs& in
                                 "(π * √(E * G * Iy * J) / (Mn_Yield * 1e6)) * √(1 + 4.6 * d * Mn_Yield * 1e6 / "
                                 "(π * √(E * G) * J))"));
     } else {
-        rows.push_back(given(23, "-", "mm"));
-        rows.push_back(given(24, "-", "mm"));
+        rows.push_back(absent(23, "mm"));
+        rows.push_back(absent(24, "mm"));
     }
     if (r.has_Mcr) rows.push_back(computed(25, r.Mcr, "kN.m", "Mcr", "π * √(E * Iy * G * J) / Lb * (B + √(1 + (B)²)) / 1e6"));
-    else rows.push_back(given(25, "-", "kN.m"));  // Lb = 0: braced throughout
+    else rows.push_back(absent(25, "kN.m"));  // Lb = 0: braced throughout
     QString ltb_key, ltb_expression;
     if (in_tension) {
         switch (r.ltb_range) {
@@ -357,7 +344,8 @@ std::vector<ResultRow> NominalMomentCalcTeeDoubleAngle::compute(const Inputs& in
     rows.push_back(computed(26, r.Mn_ltb, "kN.m", ltb_key, ltb_expression));
     static const char* const state_keys[] = {"state_Yielding", "state_YieldingCapped", "state_FlangeLocalBuckling",
                                              "state_StemLocalBuckling", "state_LateralTorsionalBuckling"};
-    rows.push_back(row("param_names", 27, {t(state_keys[static_cast<int>(r.governing)]), "", "", ""}));
+    const QString governing = state_keys[static_cast<int>(r.governing)];
+    rows.push_back(word(27, state_text(texts.text("en", governing), texts.text("fa", governing))));
     QString mn_key;
     if (in_tension) mn_key = compact ? "Mn_compact" : "Mn";
     else if (tee) mn_key = "Mn_tee_compression";

@@ -22,17 +22,12 @@ public:
     ui::OptionField section_type, stem;
     ui::NumberField bf, tf, d, tw, s, Lb, E, Fy;
 
-public Q_SLOTS:
-    void update_ui_texts() override;
-
 protected:
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
     QString picture_name() const override { return is_tee() ? "Tee.png" : "DubleAngle.jpg"; }
-    void option_changed(const QString& name, int index) override;
 
 private:
     bool is_tee() const { return index(section_type) == 0; }
-    void label_depth();
 };
 
 }  // namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_9_tee_double_angle
