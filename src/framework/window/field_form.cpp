@@ -380,7 +380,6 @@ void CalculatorWindow::option_changed(const QString&, int)
     show_state_texts();  // texts of the state a selector chooses
     if (config.option_refresh != OptionRefresh::ValidationOnly) update_visibility();
     if (config.option_refresh == OptionRefresh::FieldsAndPicture) update_guide_image();
-    show_state_texts();  // texts of the state may name the new option
     update_calculate_button();
 }
 
