@@ -51,16 +51,10 @@ std::vector<ResultRow> NominalMomentCalcCircularHSS::compute(const Inputs& in)
         return fx::calculate_round_flexure({in[D], in[t], in[E], in[Fy]});
     });
     const RowValue state = status_value(*this, r.wall, {"state_Compact", "state_Non-compact", "state_Slender"});
-    return param_rows({{quantity(r.D_t), ""},
-                       {quantity(r.lambda_p), ""},
-                       {quantity(r.lambda_r), ""},
-                       {quantity(r.D_t_limit), ""},
-                       {quantity(r.A), "mm²"},
-                       {quantity(r.I), "mm⁴"},
-                       {quantity(r.S), "mm³"},
-                       {quantity(r.Z), "mm³"},
-                       {quantity(r.Mp), "kN.m"},
-                       {state, ""},
+    // D/t with its two limits and the wall's own, the section, the strengths.
+    return param_rows({{quantity(r.D_t), ""}, {quantity(r.lambda_p), ""}, {quantity(r.lambda_r), ""},
+                       {quantity(r.D_t_limit), ""}, {quantity(r.A), "mm²"}, {quantity(r.I), "mm⁴"},
+                       {quantity(r.S), "mm³"}, {quantity(r.Z), "mm³"}, {quantity(r.Mp), "kN.m"}, {state, ""},
                        {quantity(r.Mn), "kN.m"}});
 }
 
