@@ -6,6 +6,7 @@
 // Persian workbook, a refusal in the failure box and an error row of the
 // window's own cells.
 // The tests drive it as a user would and read the saved workbook back.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -227,6 +228,60 @@ std::vector<QStringList> saved_rows(QPushButton* save, DialogRecorder& dialogs, 
 }
 
 }  // namespace
+
+// A check that shows starting rows before any result, warns after a result
+// that fails, refuses a load of 0 in a warning box of its own title, names
+// its language items in the language of the moment, lets its save button
+// follow the held result and renames a label by the state of a check box.
+WindowConfig following_config()
+{
+    WindowConfig c = check_config();
+    c.language_items = LanguageItems::PersianEnglish;
+    c.language_items_follow = true;
+    c.save_follows_result = true;
+    return c;
+}
+
+class FollowingCheckWindow : public CalculatorWindow {
+public:
+    FollowingCheckWindow() : CalculatorWindow(following_config())
+    {
+        texts.add("window_title", "Shear Check", "کنترل برش");
+        texts.add("table_headers", QStringList{"Parameter", "Value", "Unit"}, QStringList{"پارامتر", "مقدار", "واحد"});
+        texts.add("warning_fails", "The section fails.", "مقطع کافی نیست.");
+        Vu = number("Vu").label("Vu (kN):", "Vu (kN):").starts("50");
+        Vn = number("Vn").label("Vn (kN):", "Vn (kN):").starts("200");
+        both = check("both").label("Both faces", "دو وجه").caption_on_box();
+        build();
+        text_by_state(labels["Vu"], [this] { return is_checked(both) ? tr2("Vu per face (kN):", "Vu هر وجه (kN):") : t("Vu_label"); });
+        show_state_texts();
+        show_starting_rows({row("Shear Load", "بار برشی", {"0", "kN"}), row("Ratio", "نسبت", {"0", ""})});
+    }
+    NumberField Vu, Vn;
+    CheckField both;
+    int results_shown = 0;
+    int rows_when_shown = -1;  // the table's first value when result_shown ran
+
+protected:
+    void check_at_calculate(const Inputs& in) const override
+    {
+        if (in[Vu] == 0.0) throw Refusal::warning_only("Input Error", "خطای ورودی", tr2("No load.", "باری نیست."));
+        CalculatorWindow::check_at_calculate(in);
+    }
+    std::vector<ResultRow> compute(const Inputs& in) override
+    {
+        if (in[Vu] == 7.0) throw CalculationError("seven");
+        if (in[Vu] == 5.0) throw Refusal::as_rows({QStringList{"Parameter", "Five is refused."}});
+        return {result("Shear Load", "بار برشی", quantity(in[Vu]), "kN"),
+                result("Ratio", "نسبت", quantity(in[Vu] / in[Vn], 3), "")};
+    }
+    void result_shown() override
+    {
+        ++results_shown;
+        rows_when_shown = int(results_table->item(0, 1)->text().toDouble());
+        if (results_table_data.rows[1].cells.value(1).toDouble() > 1.0) warning_box(t("warning_fails"));
+    }
+};
 
 class DeclaredResultsTest : public QObject {
     Q_OBJECT
@@ -484,6 +539,131 @@ private slots:
         QCOMPARE(result("L", "L", shortest_value(value), "").cells.value(0), shown);
         // Nothing shows inf or nan.
         QVERIFY_EXCEPTION_THROWN(shortest_value(value / 0.0).text("en"), std::exception);
+    }
+
+    void starting_rows_follow_the_language_until_a_result_is_shown()
+    {
+        DialogRecorder dialogs;
+        FollowingCheckWindow w;
+        QCOMPARE(table_rows(w.results_table),
+                 (std::vector<QStringList>{{"بار برشی", "0", "kN"}, {"نسبت", "0", ""}}));
+        QVERIFY(!w.results_table_data.held);
+        english(&w);
+        QCOMPARE(table_rows(w.results_table),
+                 (std::vector<QStringList>{{"Shear Load", "0", "kN"}, {"Ratio", "0", ""}}));
+        // A failure ends them: its error row is not renamed at a switch.
+        type_all(&w, "Vu=7");
+        w.calculate_button->click();
+        kelvaron::test::choose(&w, "language_combo", 0);
+        QCOMPARE(table_rows(w.results_table).size(), std::size_t(1));
+        QCOMPARE(table_rows(w.results_table)[0].value(0), QString("Error"));
+    }
+
+    void the_language_selector_names_its_items_in_the_language()
+    {
+        DialogRecorder dialogs;
+        FollowingCheckWindow w;
+        QCOMPARE(w.language_combo->itemText(0), QString("فارسی"));
+        english(&w);
+        QCOMPARE(w.language, QString("en"));
+        QCOMPARE(w.language_combo->itemText(0), QString("Persian"));
+        QCOMPARE(w.language_combo->itemText(1), QString("English"));
+        QCOMPARE(w.language_combo->currentIndex(), 1);  // the choice stays
+        kelvaron::test::choose(&w, "language_combo", 0);
+        QCOMPARE(w.language, QString("fa"));
+        QCOMPARE(w.language_combo->itemText(0), QString("فارسی"));
+        QCOMPARE(w.language_combo->currentIndex(), 0);
+    }
+
+    void result_shown_runs_after_each_shown_result_only()
+    {
+        DialogRecorder dialogs;
+        FollowingCheckWindow w;
+        english(&w);
+        w.calculate_button->click();
+        QCOMPARE(w.results_shown, 1);
+        QCOMPARE(w.rows_when_shown, 50);  // the result stands in the table already
+        QVERIFY(dialogs.messages.empty());
+        // 300 / 200 = 1.5 > 1: the warning after the table shows 300.00.
+        type_all(&w, "Vu=300");
+        w.calculate_button->click();
+        QCOMPARE(w.results_shown, 2);
+        QCOMPARE(w.rows_when_shown, 300);
+        QCOMPARE(int(dialogs.messages.size()), 1);
+        QCOMPARE(dialogs.last().kind, BoxKind::Warning);
+        QCOMPARE(dialogs.last().text, QString("The section fails."));
+        // A failure shows no result: no call.
+        type_all(&w, "Vu=7");
+        w.calculate_button->click();
+        QCOMPARE(w.results_shown, 2);
+    }
+
+    void a_warning_refusal_keeps_the_table_under_its_own_title()
+    {
+        DialogRecorder dialogs;
+        FollowingCheckWindow w;
+        w.calculate_button->click();
+        dialogs.clear();
+        type_all(&w, "Vu=0");
+        w.calculate_button->click();
+        QCOMPARE(int(dialogs.messages.size()), 1);
+        QCOMPARE(dialogs.last().kind, BoxKind::Warning);
+        QCOMPARE(dialogs.last().title, QString("خطای ورودی"));
+        QCOMPARE(dialogs.last().text, QString("باری نیست."));
+        QCOMPARE(table_rows(w.results_table)[0].value(1), QString("50.00"));
+        QVERIFY(w.results_table_data.held);
+        QVERIFY(w.save_button->isEnabled());
+    }
+
+    void a_refusal_as_rows_shows_them_and_keeps_the_held_result()
+    {
+        DialogRecorder dialogs;
+        FollowingCheckWindow w;
+        english(&w);
+        w.calculate_button->click();
+        dialogs.clear();
+        type_all(&w, "Vu=5");
+        w.calculate_button->click();
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(table_rows(w.results_table), (std::vector<QStringList>{{"Parameter", "Five is refused.", ""}}));
+        QCOMPARE(w.results_shown, 1);
+        // The held result stays: a save writes the rows of 50 kN.
+        QVERIFY(w.results_table_data.held);
+        QTemporaryDir dir;
+        dialogs.save_answers << dir.filePath("kept.xlsx");
+        w.save_button->click();
+        const auto sheets = kelvaron::test::read_workbook(dir.filePath("kept.xlsx"));
+        QCOMPARE(int(sheets.size()), 1);
+        QCOMPARE(sheets[0].rows().at(1).value(1), QString("50.00"));
+    }
+
+    void the_save_button_follows_the_held_result_after_a_failure()
+    {
+        DialogRecorder dialogs;
+        FollowingCheckWindow w;
+        w.calculate_button->click();
+        QVERIFY(w.save_button->isEnabled());
+        type_all(&w, "Vu=7");
+        w.calculate_button->click();
+        QVERIFY(!w.results_table_data.held);
+        QVERIFY(!w.save_button->isEnabled());   // nothing held: nothing to save
+        QVERIFY(w.calculate_button->isEnabled());  // Calculate waits for the next edit
+        type_all(&w, "Vu=60");
+        w.calculate_button->click();
+        QVERIFY(w.save_button->isEnabled());
+    }
+
+    void a_state_text_follows_an_option_change()
+    {
+        DialogRecorder dialogs;
+        FollowingCheckWindow w;
+        QCOMPARE(w.labels["Vu"]->text(), QString("Vu (kN):"));
+        w.checks["both"]->setChecked(true);
+        QCOMPARE(w.labels["Vu"]->text(), QString("Vu هر وجه (kN):"));
+        english(&w);
+        QCOMPARE(w.labels["Vu"]->text(), QString("Vu per face (kN):"));
+        w.checks["both"]->setChecked(false);
+        QCOMPARE(w.labels["Vu"]->text(), QString("Vu (kN):"));
     }
 
     void a_refusal_shows_as_its_code_declares_data()

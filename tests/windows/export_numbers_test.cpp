@@ -99,6 +99,18 @@ using Preparation = std::function<void(QMainWindow*)>;
 const std::map<QString, Preparation>& preparations()
 {
     static const std::map<QString, Preparation> windows{
+        // Calculate is enabled from the start (an empty field reads 0), so no
+        // value is typed for it: the user types the depths and thicknesses of
+        // the brace's and the link beam's I sections, which start empty.
+        {"EBFApp",
+         [](QMainWindow* w) {
+             test::type_all_text(w, "brace_hw=300 brace_bf=150 brace_tf=10 brace_tw=8 "
+                                    "link_hw=300 link_bf=150 link_tf=10 link_tw=8");
+         }},
+        // The ordinary values give a column of 300 mm² whose yield force
+        // 300 · 240 / 1000 = 72 kN is below the axial force 300 kN, which the
+        // rule refuses: the user types the column's gross area.
+        {"PanelZoneCalc", [](QMainWindow* w) { test::type_into(w, "Ag_edit", "14910"); }},
         // The lacing angle lies within [60°, 120°] for single lacing: the
         // ordinary 300 is refused at Calculate, as a user's would be.
         {"DiagonalBraceDesign", [](QMainWindow* w) { test::type_into(w, "alpha_edit", "60"); }},
@@ -111,8 +123,7 @@ const QStringList& not_yet_prepared()
 {
     static const QStringList windows{
         "BoltConnectionAnalyzer BoltConnectionAnalyzer", "ShearTensionCalculator ShearTensionCalculator",
-        "TensionShear TensionShear", "Torsion Torsion", "TorsionShear TorsionShear", "main EBFApp",
-        "PanelZoneCalc PanelZoneCalc",
+        "TensionShear TensionShear", "Torsion Torsion", "TorsionShear TorsionShear",
     };
     return windows;
 }

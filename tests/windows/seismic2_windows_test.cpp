@@ -698,6 +698,17 @@ private Q_SLOTS:
         QCOMPARE(w.results_label->text(), QString("فرمول Rn انتخاب شده: هنوز محاسبه نشده"));
         QCOMPARE(table_column(w.results_table, 0).value(4), QString("بررسی طراحی"));
         QCOMPARE(table_column(w.results_table, 1).value(4), QString("True"));
+        // A Persian workbook says «درست» where the screen keeps "True".
+        QTemporaryDir dir;
+        dialogs.save_answers << dir.filePath("pz-fa.xlsx");
+        w.save_button->click();
+        const auto sheets = read_workbook(dir.filePath("pz-fa.xlsx"));
+        QCOMPARE(sheets.size(), std::size_t(1));
+        const auto rows = sheets[0].rows();
+        QCOMPARE(rows[5][0], QString("بررسی طراحی"));
+        QCOMPARE(rows[5][1], QString("درست"));
+        QVERIFY2(rows[5][3].endsWith("(درست)"), qPrintable(rows[5][3]));
+        QCOMPARE(rows[7][1], QString("درست"));
     }
 };
 

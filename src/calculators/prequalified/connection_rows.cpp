@@ -99,6 +99,7 @@ ui::WindowConfig connection_config(const QString& folder_path, const QStringList
     c.language_items = ui::LanguageItems::PersianEnglish;
     c.font_size = 12;
     c.flow = ui::Flow::HeldTable;
+    c.language_items_follow = true;  // the selector names its items in the current language
     c.option_refresh = ui::OptionRefresh::FieldsOnly;
     c.refusal_keeps_table = true;  // a refused field: its box only, the table stays
     c.save.title_en = "Save Excel File";
@@ -164,16 +165,6 @@ bolted::FillerPlates filler_plates_at(int position)
 }
 
 ConnectionWindow::ConnectionWindow(WindowConfig config) : CalculatorWindow(std::move(config)) {}
-
-void ConnectionWindow::update_ui_texts()
-{
-    CalculatorWindow::update_ui_texts();
-    if (language_combo && language_combo->count() == 2) {
-        const QSignalBlocker block(language_combo);
-        const QStringList items = tl("language_combo");
-        for (int i = 0; i < 2; ++i) language_combo->setItemText(i, items.value(i));
-    }
-}
 
 FieldBuilder<NumberField> ConnectionWindow::tab_field(const QString& name, const QString& en, const QString& fa,
                                                       int tab)

@@ -67,11 +67,6 @@ void add_connection_texts(ui::TextTable& texts);
 
 class ConnectionWindow : public ui::CalculatorWindow {
     Q_OBJECT
-public:
-    // The language selector names its items in the current language; the
-    // choice stays where it is.
-    void update_ui_texts() override;
-
 protected:
     explicit ConnectionWindow(ui::WindowConfig config);
 

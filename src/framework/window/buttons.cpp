@@ -252,6 +252,7 @@ void CalculatorWindow::calculate_button_pushed()
     // A refusal leaves the buttons as they are; a held table keeps them
     // after any failure too, until the next edit.
     bool revalidate = true;
+    starting_rows_.clear();
     // A calculation starts under the ordinary headers (headers_by_width).
     if (!headers_by_width_.empty()) show_headers_of("table_headers");
     try {
@@ -273,6 +274,7 @@ void CalculatorWindow::calculate_button_pushed()
         show_and_hold(std::move(rows), headers_key);
         results_table_data.inputs = in;
         if (config.layout.results_tab && tab_widget) tab_widget->setCurrentIndex(tab_widget->count() - 1);
+        result_shown();
     } catch (const Refusal& r) {
         report_refusal(r);
         revalidate = false;
@@ -287,8 +289,10 @@ void CalculatorWindow::calculate_button_pushed()
     }
     calculating_ = false;
     if (revalidate) update_calculate_button();
-    else if (save_button && config.save_enabling == SaveEnabling::WhileHeld)
-        save_button->setEnabled(results_table_data.held);
+    // The save button follows the held result at once (a failure that
+    // emptied the table leaves nothing to save); Calculate stays as it was.
+    else if (save_button && (config.save_follows_result || config.save_enabling == SaveEnabling::WhileHeld))
+        save_button->setEnabled(save_enabled(calculate_button->isEnabled()));
     update_held_buttons();
 }
 

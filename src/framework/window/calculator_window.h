@@ -315,6 +315,12 @@ struct WindowConfig {
     bool hidden_fields_hold_zero = false;
     // A language switch with a result held calculates again in the new language.
     bool recalculate_on_switch = false;
+    // The language selector names its items in the language of the moment
+    // ("English" / "انگلیسی"); the choice stays where it is.
+    bool language_items_follow = false;
+    // After a refused or failed calculation the save button follows the
+    // held result at once (else it waits for the next edit).
+    bool save_follows_result = false;
     // A refusal of the fields' own rules shows its box only: the table and
     // the held result stay.
     bool refusal_keeps_table = false;
@@ -356,10 +362,33 @@ public:
         r.shows_box = false;
         return r;
     }
+    // A refusal shown in a warning box of the window's own title only: the
+    // table and the held result stay.
+    static Refusal warning_only(const QString& title_en, const QString& title_fa, const QString& text)
+    {
+        Refusal r = box_only(text);
+        r.warning = true;
+        r.title_en = title_en;
+        r.title_fa = title_fa;
+        return r;
+    }
+    // A refusal shown as rows of the window's own (cells in column order),
+    // written into the table as a result's rows are, without a box; the held
+    // result stays held (a save still writes it).
+    static Refusal as_rows(const QList<QStringList>& rows)
+    {
+        Refusal r(rows.value(0).join(' '), QString());
+        r.shows_box = false;
+        r.rows = rows;
+        return r;
+    }
     QString box;
     QString row;
     bool keeps_table = false;
     bool shows_box = true;
+    bool warning = false;        // warning_only: the box is a warning of this title
+    QString title_en, title_fa;
+    QList<QStringList> rows;     // as_rows: the rows shown
 };
 
 // How a window shows a rule's refusal it declares (CalculatorWindow::refuse).
@@ -750,6 +779,9 @@ protected:
     virtual void option_changed(const QString& name, int index);
     // Validation finished: `valid` says whether Calculate is enabled.
     virtual void validation_changed(bool) {}
+    // Calculate has shown and held a result (a warning box about it, a line
+    // above the table that names what was chosen). Default: nothing.
+    virtual void result_shown() {}
     // The sheets of the export (the held result as the flow says).
     virtual std::vector<Sheet> export_sheets() const;
     // Refilling switch: the texts of the new language are applied and the
@@ -776,6 +808,10 @@ protected:
     // and the headers of text list `headers_key`. Throws like show_rows, and
     // then holds nothing new.
     void show_and_hold(std::vector<ResultRow> rows, const QString& headers_key = "table_headers");
+    // Shows rows before any result (zeros, "N/A"), named rows by their names
+    // in the current language; they are not held, and a language switch
+    // renames them until the next calculation.
+    void show_starting_rows(std::vector<ResultRow> rows);
     // A failure as the flow reports it: the box, the error row, no held result.
     void report_failure(const std::exception& e);
     void report_refusal(const Refusal& r);
@@ -831,6 +867,7 @@ private:
         std::function<QString()> text; // or the text of the state
     };
     std::vector<FollowingText> following_texts_;
+    std::vector<ResultRow> starting_rows_;  // show_starting_rows, until a calculation
     FieldBuilder<NumberField> declare_number(const QString& name);
     int declare(FieldKind kind, const QString& name);
     FieldDecl& decl(int index) { return fields_[static_cast<std::size_t>(index)]; }

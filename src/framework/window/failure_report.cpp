@@ -36,8 +36,15 @@ namespace kelvaron::ui {
 
 void CalculatorWindow::report_refusal(const Refusal& r)
 {
-    if (r.shows_box) error_box(r.box);
+    if (r.shows_box && r.warning) message(1, r.title_en, r.title_fa, r.box);
+    else if (r.shows_box) error_box(r.box);
     if (r.keeps_table) return;
+    if (!r.rows.isEmpty()) {
+        std::vector<ResultRow> rows;
+        for (const QStringList& cells : r.rows) rows.push_back(plain_row(cells));
+        show_rows(rows);
+        return;
+    }
     show_error_row(r.row);
     if (!config.failure_keeps_held) results_table_data = HeldResult{};
     update_held_buttons();

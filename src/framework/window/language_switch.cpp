@@ -144,9 +144,23 @@ void CalculatorWindow::update_ui_texts()
     if (headers_by_width_.empty()) results_table->setHorizontalHeaderLabels(tl("table_headers"));
     else show_headers_of(shown_headers_key(), results_table_data.held);
     language_label->setText(t("language_label"));
+    if (config.language_items_follow && config.language_row) {
+        const QSignalBlocker block(language_combo);
+        const QStringList items = tl("language_combo");
+        for (int i = 0; i < language_combo->count() && i < items.size(); ++i) language_combo->setItemText(i, items[i]);
+    }
     for (const auto& list : record_lists_) list->retext();
     show_state_texts();
 
+    if (!results_table_data.held) {
+        // Starting rows take the names of the new language.
+        for (int r = 0; r < static_cast<int>(starting_rows_.size()) && r < results_table->rowCount(); ++r) {
+            auto* item = results_table->item(r, 0);
+            if (!item || !starting_rows_[r].named()) continue;
+            item->setText(row_name(starting_rows_[r]));
+            item->setToolTip(item->text());
+        }
+    }
     if (results_table_data.held) {
         const auto& rows = results_table_data.rows;
         for (int r = 0; r < static_cast<int>(rows.size()) && r < results_table->rowCount(); ++r) {

@@ -300,6 +300,15 @@ void CalculatorWindow::show_and_hold(std::vector<ResultRow> rows, const QString&
     update_held_buttons();
 }
 
+void CalculatorWindow::show_starting_rows(std::vector<ResultRow> rows)
+{
+    std::vector<ResultRow> shown = rows;
+    for (auto& r : shown)
+        if (r.named()) r.cells.prepend(row_name(r));
+    show_rows(shown);
+    starting_rows_ = std::move(rows);
+}
+
 void CalculatorWindow::show_error_row(const QString& message)
 {
     if (config.error_row == ErrorRow::Blank) {

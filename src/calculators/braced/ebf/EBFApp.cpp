@@ -245,12 +245,6 @@ void EBFApp::fill_panel(PanelPart part, QVBoxLayout* layout)
     });
 }
 
-void EBFApp::calculate_button_pushed()
-{
-    CalculatorWindow::calculate_button_pushed();
-    results_table->resizeRowsToContents();
-}
-
 // ------------------------------------------------------------------ inputs
 
 EbfSectionInput EBFApp::section_of(const Inputs& in, const QString& prefix, OptionField shape) const

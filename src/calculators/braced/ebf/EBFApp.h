@@ -35,7 +35,6 @@ public:
     ui::OptionField load_mode[2], system_x[2], system_y[2], earthquake[2];
 
 public Q_SLOTS:
-    void calculate_button_pushed() override;
     void save_brace_data() { save_section(true); }
     void save_link_beam_data() { save_section(false); }
     void save_brace_loads() { save_loads(true); }

@@ -167,11 +167,8 @@ std::vector<ResultRow> RBSGui::compute(const Inputs& in)
     } catch (const std::exception&) {  // a non-finite value, say
         failure = fill(t("error_calculation"), t("error_design_failed"));
     }
-    // The table, the held result and the buttons stay as they were.
-    error_box(failure);
-    Refusal quiet = Refusal::box_only(failure);
-    quiet.shows_box = false;
-    throw quiet;
+    // The box; the table, the held result and the buttons stay as they were.
+    throw Refusal::box_only(failure);
 }
 
 std::vector<Sheet> RBSGui::export_sheets() const

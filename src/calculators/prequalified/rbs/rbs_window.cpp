@@ -1,8 +1,5 @@
 #include "calculators/prequalified/rbs/rbs_window.h"
 
-#include <QComboBox>
-#include <QSignalBlocker>
-
 #include "calculators/prequalified/rbs/rbs_texts.h"
 #include "core/prequalified/rbs_design.h"
 
@@ -17,6 +14,7 @@ WindowConfig rbs_window_config()
     c.language_items = LanguageItems::PersianEnglish;
     c.ending = WindowEnding::ShowNormal;
     c.flow = Flow::HeldTable;
+    c.language_items_follow = true;
     Layout& l = c.layout;
     l.frame = Frame::ThreePanels;
     l.spacing = Spacing::Compact;
@@ -38,18 +36,6 @@ WindowConfig rbs_window_config()
 }
 
 RbsBeamWindow::RbsBeamWindow(WindowConfig config) : CalculatorWindow(std::move(config)) {}
-
-void RbsBeamWindow::update_ui_texts()
-{
-    CalculatorWindow::update_ui_texts();
-    // The language selector lists its items in the new language too, on
-    // position 1 for English, 0 for Persian, without its change signal.
-    if (!language_combo) return;
-    const QSignalBlocker hold(language_combo);
-    language_combo->clear();
-    language_combo->addItems(tl("language_combo"));
-    language_combo->setCurrentIndex(language == "en" ? 1 : 0);
-}
 
 FieldBuilder<NumberField> RbsBeamWindow::positive_field(const QString& name) { return number(name).positive({}); }
 

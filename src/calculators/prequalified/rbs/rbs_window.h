@@ -19,9 +19,6 @@ public:
     ui::NumberField mu, vu, bf, bf_top, bf_bot, tf, tf_top, tf_bot, hw, tw, fy, e, a, span, weight;
     ui::CheckField stiffener;
 
-public Q_SLOTS:
-    void update_ui_texts() override;
-
 protected:
     explicit RbsBeamWindow(ui::WindowConfig config);
     QString picture_name() const override { return "RBS.png"; }

@@ -92,7 +92,8 @@ ContinuityPlateApp::ContinuityPlateApp() : CalculatorWindow(plate_config())
 {
     add_texts(texts);
     auto required = [this](const QString& name, const QString& label) {
-        return number(name).label(label, label).positive();
+        // Refused at Calculate with the others (check_at_calculate), all named at once.
+        return number(name).label(label, label).positive("field_refused");
     };
     frame_type = option("frame_type").label("Frame Type:", "نوع قاب:").items_key("frame_type_combo");
     M_f = required("M_f", "M_f (kN·m):");
@@ -116,44 +117,28 @@ ContinuityPlateApp::ContinuityPlateApp() : CalculatorWindow(plate_config())
 
 void ContinuityPlateApp::show_placeholder_rows()
 {
-    const QStringList names = tl("param_names");
     const QStringList formulas{"M_f / (d_star / 1000)", "(P_f / (Phi * F_y)) * 1000", "A_g / b", "d_star", "b", "",
                                "b / t"};
     const QStringList units{"kN", "mm²", "mm", "mm", "mm", "", ""};
     std::vector<ResultRow> rows;
-    for (int i = 0; i < names.size(); ++i)
-        rows.push_back(plain_row({names[i], i == 5 ? QString() : QString("0"), units[i], "N/A", formulas[i], ""}));
-    show_rows(rows);
-    placeholders_shown_ = true;
+    for (int i = 0; i < formulas.size(); ++i)
+        rows.push_back(row("param_names", i, {i == 5 ? QString() : QString("0"), units[i], "N/A", formulas[i], ""}));
+    show_starting_rows(std::move(rows));
 }
 
-void ContinuityPlateApp::update_ui_texts()
+void ContinuityPlateApp::result_shown()
 {
-    CalculatorWindow::update_ui_texts();
-    if (!placeholders_shown_ || results_table_data.held) return;
-    const QStringList names = tl("param_names");
-    for (int r = 0; r < results_table->rowCount() && r < names.size(); ++r)
-        if (QTableWidgetItem* item = results_table->item(r, 0)) item->setText(names[r]);
-}
-
-void ContinuityPlateApp::calculate_button_pushed()
-{
-    // The window reads its fields itself (an empty F_y, E or Ry takes its
-    // default); refusals and failures are reported as the base reports them.
-    placeholders_shown_ = false;
-    const bool shown = guarded([this] {
-        check_typed_fields();
-        std::vector<ResultRow> rows = compute({});
-        for (auto& row : rows) row.cells.prepend(row_name(row));
-        show_and_hold(std::move(rows));
-    });
-    if (!shown) return;
     for (const ResultRow& row : results_table_data.rows) {
         if (row.cells.value(3) == "NG") {
             warning_box(t("warning_design"));
             break;
         }
     }
+}
+
+void ContinuityPlateApp::check_at_calculate(const Inputs&) const
+{
+    check_typed_fields();
 }
 
 void ContinuityPlateApp::check_typed_fields() const

@@ -17,19 +17,18 @@ public:
     // Typed numbers read only at Calculate (an empty one takes its default).
     ui::TextField F_y, E, Ry;
 
-public Q_SLOTS:
-    void calculate_button_pushed() override;
-    void update_ui_texts() override;
-
 protected:
+    // The fields are read and refused by the window itself (check_typed_fields).
+    void check_at_calculate(const ui::Inputs&) const override;
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
+    // A test that fails: the warning box.
+    void result_shown() override;
 
 private:
     // Refuses (error row only) dimensions that are not positive and typed
     // material values that are no numbers.
     void check_typed_fields() const;
     void show_placeholder_rows();
-    bool placeholders_shown_ = false;
 };
 
 }  // namespace kelvaron::calc::seismic::continuity_plate::continuity_plate_app

@@ -28,6 +28,7 @@ WindowConfig checker_config(BraceCheckerVariant variant)
     c.option_refresh = OptionRefresh::FieldsOnly;  // the picture is loaded once
     c.options_reset_on_switch = true;
     c.flow = Flow::HeldTable;
+    c.save_follows_result = true;  // a failure drops the held result and with it the save
     c.default_file_name = "BraceResults.xlsx";
     c.sheet_name = "Results";
     // The exporter speaks English in both languages.
@@ -222,13 +223,6 @@ std::vector<ResultRow> LateralBraceWindow::compute(const Inputs& in)
                             calc::seismic::cell_in(language, record.symbolic)}));
     }
     return rows;
-}
-
-void LateralBraceWindow::calculate_button_pushed()
-{
-    CalculatorWindow::calculate_button_pushed();
-    // A failure drops the held result: the save button follows at once.
-    update_calculate_button();
 }
 
 std::vector<Sheet> LateralBraceWindow::export_sheets() const

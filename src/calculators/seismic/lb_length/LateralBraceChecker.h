@@ -24,9 +24,6 @@ public:
     ui::NumberField bf, tf, bf_top, bf_bot, tf_top, tf_bot, hw, tw, tst, bs, n, E, Fy, L, Cb, K, Fcr;
     ui::CheckField calculate_ktheta, calculate_additional_braces;
 
-public Q_SLOTS:
-    void calculate_button_pushed() override;
-
 protected:
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
     QString picture_name() const override { return "ISection.png"; }

@@ -24,6 +24,7 @@ WindowConfig combination_config()
     c.geometry = QRect(250, 50, 1000, 750);
     c.ending = WindowEnding::NotShown;
     c.flow = Flow::HeldTable;
+    c.save_follows_result = true;  // a failure drops the held result and with it "Save to Excel"
     c.refusal_keeps_table = true;  // negative D, L, S: the box only
     c.save.no_result_critical = false;
     c.save.title_en = "Save Excel File";
@@ -120,29 +121,16 @@ LoadCombination::LoadCombination() : CalculatorWindow(combination_config())
     Ey = number("Ey").label("Earthquake Load Ey (kN):", "Earthquake Load Ey (kN):");
     Ev = number("Ev").label("Vertical Earthquake Load Ev (kN):", "Vertical Earthquake Load Ev (kN):");
     build();
-    update_system_label();
+    // "Structural System Type:", or "... (X):" while the Y selector shows.
+    text_by_state(labels["system_x"], [this] {
+        return with_overstrength() && !is_checked(same_system) ? "Structural System Type (X):"
+                                                              : "Structural System Type:";
+    });
+    show_state_texts();
     update_calculate_button();
 }
 
 bool LoadCombination::with_overstrength() const { return index(earthquake_type) == 0; }
-
-void LoadCombination::update_system_label()
-{
-    const bool both = with_overstrength() && !is_checked(same_system);
-    labels["system_x"]->setText(both ? "Structural System Type (X):" : "Structural System Type:");
-}
-
-void LoadCombination::update_ui_texts()
-{
-    CalculatorWindow::update_ui_texts();
-    if (labels.contains("system_x")) update_system_label();
-}
-
-void LoadCombination::option_changed(const QString& name, int i)
-{
-    CalculatorWindow::option_changed(name, i);
-    update_system_label();
-}
 
 void LoadCombination::check_at_calculate(const Inputs& in) const
 {
@@ -153,13 +141,6 @@ void LoadCombination::check_at_calculate(const Inputs& in) const
             throw CalculationError(unreadable_text(f));
     }
     CalculatorWindow::check_at_calculate(in);
-}
-
-void LoadCombination::calculate_button_pushed()
-{
-    CalculatorWindow::calculate_button_pushed();
-    // A failed calculation drops the held result and with it "Save to Excel".
-    update_calculate_button();
 }
 
 core::Overstrength LoadCombination::factors() const

@@ -17,19 +17,12 @@ public:
     ui::CheckField same_system;
     ui::NumberField D, L, S, Ex, Ey, Ev;
 
-public Q_SLOTS:
-    void calculate_button_pushed() override;
-    void update_ui_texts() override;
-
 protected:
-    void option_changed(const QString& name, int index) override;
     void check_at_calculate(const ui::Inputs& in) const override;
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
 
 private:
     bool with_overstrength() const;
-    // "Structural System Type:", or "... (X):" while the Y selector shows.
-    void update_system_label();
     ::kelvaron::seismic::Overstrength factors() const;
 };
 

@@ -81,6 +81,16 @@ void add_texts(TextTable& t)
 }
 
 QString truth(bool v) { return v ? "True" : "False"; }
+QString truth_fa(bool v) { return v ? "درست" : "نادرست"; }
+
+// A check row: "True" or "False" and its test on the screen in both
+// languages; a Persian workbook says «درست» or «نادرست».
+ResultRow check_row(int name, bool ok, const QString& test)
+{
+    ResultRow r = result("param_names", name, english_on_screen(state_text(truth(ok), truth_fa(ok))), "", {test});
+    r.words_english_on_screen(2, test + " (" + truth(ok) + ")", test + " (" + truth_fa(ok) + ")");
+    return r;
+}
 
 }  // namespace
 
@@ -88,7 +98,8 @@ PanelZoneCalc::PanelZoneCalc() : CalculatorWindow(panel_config())
 {
     add_texts(texts);
     auto field = [this](const QString& name, const QString& en, const QString& fa) {
-        return number(name).label(en, fa).positive();
+        // Refused at Calculate by the window's own re-checks (check_at_calculate).
+        return number(name).label(en, fa).positive("field_refused");
     };
     auto inelastic_on = [this] { return is_checked(inelastic); };
     auto special_frame = [this] { return special(); };
@@ -121,60 +132,45 @@ PanelZoneCalc::PanelZoneCalc() : CalculatorWindow(panel_config())
     results_label->setWordWrap(true);
 }
 
-void PanelZoneCalc::input_error(const QString& key)
+std::vector<NumberField> PanelZoneCalc::shown_fields() const
 {
-    message(1, "Input Error", "خطای ورودی", t(key));
+    std::vector<NumberField> shown{Fy, dc, tw, Ag, db1, db2, Mr1, Mr2, Vr, Pr, dz, wz};
+    if (is_checked(inelastic)) shown.insert(shown.end(), {bcf, tcf});
+    if (special()) shown.insert(shown.end(), {Prc, Mrby, Zcx});
+    return shown;
 }
 
-void PanelZoneCalc::calculate_button_pushed()
+void PanelZoneCalc::check_at_calculate(const Inputs& in) const
 {
-    // A failure: its text bare in the box, the table emptied.
-    guarded([this] { calculate(); });
+    // The shown fields, blanks around them removed: a text that is no number
+    // fails the calculation; an empty one is missing (read as 0, which every
+    // re-check refuses in a warning box, nothing else changing).
+    for (NumberField f : shown_fields())
+        if (!edit(f)->text().trimmed().isEmpty() && !in.readable(f)) throw CalculationError(unreadable_text(f));
+    const auto refused = [](const QString& text) { return Refusal::warning_only("Input Error", "خطای ورودی", text); };
+    for (NumberField f : {Fy, dc, tw, Ag, db1, db2, Mr1, Mr2, Vr, Pr, dz, wz})
+        if (!(in[f] > 0.0)) throw refused(t("error_invalid_inputs"));
+    if (is_checked(inelastic) && !(in[bcf] > 0.0 && in[tcf] > 0.0)) throw refused(t("error_inelastic_inputs"));
+    if (special() && !(in[Prc] > 0.0 && in[Mrby] > 0.0 && in[Zcx] > 0.0)) throw refused(t("error_smf_inputs"));
 }
 
-void PanelZoneCalc::calculate()
+std::vector<ResultRow> PanelZoneCalc::compute(const Inputs& in)
 {
-    // The shown fields, blanks around them removed; an empty one is missing
-    // (read as 0, which every re-check refuses), a text that is no number
-    // fails the calculation. Hidden fields are not read.
-    auto value = [this](NumberField f) { return calc::seismic::typed_number(*this, f).value_or(0.0); };
     const bool inelastic_on = is_checked(inelastic);
     const bool smf = special();
-
-    core::PanelZoneInput in;
-    in.frame = smf ? core::FrameType::Special
-                   : (index(frame_type) == 1 ? core::FrameType::Intermediate : core::FrameType::Ordinary);
-    in.inelastic = inelastic_on;
-    const NumberField always[] = {Fy, dc, tw, Ag, db1, db2, Mr1, Mr2, Vr, Pr, dz, wz};
-    std::vector<double> shown;
-    for (NumberField f : always) shown.push_back(value(f));
-    const double b_cf = inelastic_on ? value(bcf) : 0.0;
-    const double t_cf = inelastic_on ? value(tcf) : 0.0;
-    const double p_rc = smf ? value(Prc) : 0.0;
-    const double m_rby = smf ? value(Mrby) : 0.0;
-    const double z_cx = smf ? value(Zcx) : 0.0;
-    for (double v : shown) {
-        if (!(v > 0.0)) {
-            input_error("error_invalid_inputs");
-            return;
-        }
-    }
-    if (inelastic_on && !(b_cf > 0.0 && t_cf > 0.0)) {
-        input_error("error_inelastic_inputs");
-        return;
-    }
-    if (smf && !(p_rc > 0.0 && m_rby > 0.0 && z_cx > 0.0)) {
-        input_error("error_smf_inputs");
-        return;
-    }
-    const double fy = shown[0], depth = shown[1], web = shown[2], area = shown[3];
-    const double d1 = shown[4], d2 = shown[5], m1 = shown[6], m2 = shown[7], vr = shown[8], pr = shown[9];
-    const double panel_d = shown[10], panel_w = shown[11];
-    in.column = {fy, depth, web, area, b_cf, t_cf, z_cx};
-    in.demands = {d1, d2, m1, m2, vr, pr, p_rc, m_rby};
-    in.dz = panel_d;
-    in.wz = panel_w;
-    const core::PanelZoneResult r = core::check_panel_zone(in);
+    core::PanelZoneInput input;
+    input.frame = smf ? core::FrameType::Special
+                      : (index(frame_type) == 1 ? core::FrameType::Intermediate : core::FrameType::Ordinary);
+    input.inelastic = inelastic_on;
+    // Hidden fields read as 0.
+    const double fy = in[Fy], depth = in[dc], web = in[tw], area = in[Ag], b_cf = in[bcf], t_cf = in[tcf];
+    const double d1 = in[db1], d2 = in[db2], m1 = in[Mr1], m2 = in[Mr2], vr = in[Vr], pr = in[Pr];
+    const double p_rc = in[Prc], m_rby = in[Mrby], z_cx = in[Zcx], panel_d = in[dz], panel_w = in[wz];
+    input.column = {fy, depth, web, area, b_cf, t_cf, z_cx};
+    input.demands = {d1, d2, m1, m2, vr, pr, p_rc, m_rby};
+    input.dz = panel_d;
+    input.wz = panel_w;
+    const core::PanelZoneResult r = core::check_panel_zone(input);
 
     // The formula chosen, in symbols and with the numbers.
     const QString base = "Rn = 0.6 * Fy * dc * tw";
@@ -223,16 +219,18 @@ void PanelZoneCalc::calculate()
     rows.push_back(result("param_names", 4, quantity(r.Rn), "kN", {with_values}));
     rows.push_back(result("param_names", 5, quantity(r.PhiRn), "kN",
                           {"Φ*Rn = " + num(r.Phi, 1) + " * " + num(r.Rn) + " = " + num(r.PhiRn)}));
-    rows.push_back(result("param_names", 6, state_text(truth(r.adequate), truth(r.adequate)), "",
-                       {"Φ*Rn >= Vrp: " + num(r.PhiRn) + " >= " + num(r.Vrp) + " (" + truth(r.adequate) + ")"}));
+    rows.push_back(check_row(6, r.adequate, "Φ*Rn >= Vrp: " + num(r.PhiRn) + " >= " + num(r.Vrp)));
     rows.push_back(result("param_names", 7, quantity(r.tz_min), "mm",
                        {"tz_min = (dz + wz)/90 = (" + num(panel_d) + " + " + num(panel_w) + ")/90 = " + num(r.tz_min)}));
-    rows.push_back(result("param_names", 8, state_text(truth(r.thick_enough), truth(r.thick_enough)), "",
-                       {"tw >= tz_min: " + num(web) + " >= " + num(r.tz_min) + " (" + truth(r.thick_enough) + ")"}));
-    for (auto& row : rows) row.cells.prepend(row_name(row));
-    show_and_hold(std::move(rows));
+    rows.push_back(check_row(8, r.thick_enough, "tw >= tz_min: " + num(web) + " >= " + num(r.tz_min)));
+    formula_ = formula;
+    return rows;
+}
+
+void PanelZoneCalc::result_shown()
+{
     const QString caption = t("results_label");
-    results_label->setText(caption.left(caption.indexOf(':')) + ": " + formula);
+    results_label->setText(caption.left(caption.indexOf(':')) + ": " + formula_);
 }
 
 std::vector<Sheet> PanelZoneCalc::export_sheets() const

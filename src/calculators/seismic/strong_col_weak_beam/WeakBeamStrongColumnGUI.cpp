@@ -206,19 +206,22 @@ void WeakBeamStrongColumnGUI::change_language(int index)
     update_calculate_button();
 }
 
-void WeakBeamStrongColumnGUI::show_message_row(const QString& message)
+Refusal WeakBeamStrongColumnGUI::message_row(const QString& message) const
 {
-    show_rows({plain_row({tl("table_headers").value(0), message})});
+    return Refusal::as_rows({QStringList{tl("table_headers").value(0), message}});
 }
 
-void WeakBeamStrongColumnGUI::calculate_button_pushed()
+void WeakBeamStrongColumnGUI::check_at_calculate(const Inputs&) const
 {
-    guarded([this] { calculate(); });
-    // A held result recalculates at a language switch: the buttons follow the fields.
-    update_calculate_button();
+    // compute() reads every field and refuses in the message row itself.
 }
 
-void WeakBeamStrongColumnGUI::calculate()
+void WeakBeamStrongColumnGUI::result_shown()
+{
+    if (ratio_fails_) warning_box(t("warning_ratio"));
+}
+
+std::vector<ResultRow> WeakBeamStrongColumnGUI::compute(const Inputs&)
 {
     // Every line field, shown or hidden; an empty one counts as 0.
     bool readable = true;
@@ -237,10 +240,7 @@ void WeakBeamStrongColumnGUI::calculate()
                value(qu2)};
     in.right = {value(z_b_right), value(f_yb_right), value(f_ub_right), value(v_b_right), value(l_right),
                 value(sh1), value(qu1)};
-    if (!readable) {
-        show_message_row(t("error_inputs"));
-        return;
-    }
+    if (!readable) throw message_row(t("error_inputs"));
     in.same_columns = columns_same();
     in.same_beams = beams_same();
     in.connection = other_connection() ? core::BeamConnection::Other : core::BeamConnection::WufW;
@@ -253,15 +253,12 @@ void WeakBeamStrongColumnGUI::calculate()
         r = core::check_strong_column_weak_beam(in);
     } catch (const RuleError& e) {
         const QString code = QString::fromStdString(e.code());
-        if (code.endsWith("_not_positive") && code != "beam_moment_sum_not_positive") {
-            show_message_row(t("error_inputs"));
-            return;
-        }
+        if (code.endsWith("_not_positive") && code != "beam_moment_sum_not_positive")
+            throw message_row(t("error_inputs"));
         const QString key = "error_" + code;
         QString reason = texts.has(language, key) ? t(key) : code;
         for (double v : e.values()) reason = fill(reason, value_text(v));
-        show_message_row(tr2("Error: ", "خطا: ") + reason);
-        return;
+        throw message_row(tr2("Error: ", "خطا: ") + reason);
     }
 
     std::vector<ResultRow> rows;
@@ -270,8 +267,8 @@ void WeakBeamStrongColumnGUI::calculate()
         if (!texts_of_row) throw CalculationError("no texts for the row " + QString::fromStdString(row.key));
         rows.push_back(plain_row(calc::seismic::design_check_cells(row, *texts_of_row)));
     }
-    show_and_hold(std::move(rows));
-    if (r.status == core::CheckStatus::NotOk) warning_box(t("warning_ratio"));
+    ratio_fails_ = r.status == core::CheckStatus::NotOk;
+    return rows;
 }
 
 std::vector<Sheet> WeakBeamStrongColumnGUI::export_sheets() const

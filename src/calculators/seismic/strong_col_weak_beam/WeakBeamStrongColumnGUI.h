@@ -21,11 +21,17 @@ public:
     ui::NumberField l_left, l_right, sh1, sh2, qu1, qu2;
 
 public Q_SLOTS:
+    // The texts, then the configuration handlers copy the shared values again.
     void change_language(int index) override;
-    void calculate_button_pushed() override;
 
 protected:
     void option_changed(const QString& name, int index) override;
+    void check_at_calculate(const ui::Inputs&) const override;
+    // Every line field, shown or hidden (an empty one counts as 0), through
+    // the rule; a field or rule refused: the message row, the held result stays.
+    std::vector<ui::ResultRow> compute(const ui::Inputs&) override;
+    // A ratio that fails: the warning box.
+    void result_shown() override;
     // The held rows under the field keys of the design-check row.
     std::vector<ui::Sheet> export_sheets() const override;
 
@@ -36,9 +42,9 @@ private:
     void column_config_changed();
     void beam_config_changed();
     void connection_type_changed();
-    void calculate();
     // The one-row table: the first header and `message`; the held result stays.
-    void show_message_row(const QString& message);
+    ui::Refusal message_row(const QString& message) const;
+    bool ratio_fails_ = false;  // the last calculation's ratio is not OK
 };
 
 }  // namespace kelvaron::calc::seismic::strong_col_weak_beam::weak_beam_strong_column_gui
