@@ -281,8 +281,9 @@ private Q_SLOTS:
         QCOMPARE(sheets.size(), std::size_t(2));
         QCOMPARE(sheets[1].name, QString("Bolt Resistances"));
         QCOMPARE(sheets[1].rows().at(0), (QStringList{"Bolt", "ΦRnv (kN)", "Vu (kN)", "Status", "Calculation Details"}));
-        QCOMPARE(sheets[1].rows().at(1).mid(0, 4), (QStringList{"پیچ 1", "15.85", "28.28", "ناموفق"}));
-        QCOMPARE(sheets[0].rows().at(1).at(1), QString("موفق"));
+        // Calculated in Persian, saved in English: both sheets in the language of the save.
+        QCOMPARE(sheets[1].rows().at(1).mid(0, 4), (QStringList{"Bolt 1", "15.85", "28.28", "Fail"}));
+        QCOMPARE(sheets[0].rows().at(1).at(1), QString("Pass"));
         QCOMPARE(w.save_button->text(), QString("✓ Export to Excel"));
         click(&w, "export_excel_button");  // cancelled: Persian
         QCOMPARE(dialogs.last().text, QString("ذخیره فایل لغو شد!"));

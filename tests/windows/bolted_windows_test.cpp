@@ -134,8 +134,7 @@ public:
 protected:
     std::vector<kelvaron::ui::ResultRow> compute(const kelvaron::ui::Inputs&) override
     {
-        pn_table_data.headers = tl("table_headers_pn");
-        pn_table_data.rows = {{"Bolt 1", language == "en" ? "Pass" : "موفق"}};
+        group_result.shown = {kelvaron::ui::plain_row({"Bolt 1", language == "en" ? "Pass" : "موفق"})};
         return {kelvaron::ui::plain_row({language == "en" ? "No Bolts" : "بدون پیچ", "-"})};
     }
 };
@@ -576,7 +575,7 @@ private Q_SLOTS:
         charts[0]->close();
     }
 
-    void two_sheets_with_the_headers_of_the_calculation_and_the_tick()
+    void two_sheets_in_the_language_of_the_save_and_the_tick()
     {
         DialogRecorder dialogs;
         auto* w = new ShearTensionCalculator;
@@ -596,8 +595,8 @@ private Q_SLOTS:
         QCOMPARE(sheets[1].name, QString("Bolt Resistances"));
         // Variant A: each sheet under its headers, in the language of the save.
         QCOMPARE(sheets[0].rows().at(0), (QStringList{"Check Type", "Status", "Value (mm)", "Requirement", "Condition/Rule"}));
-        QCOMPARE(sheets[1].rows().at(0).at(0), QString("پیچ"));
-        QCOMPARE(sheets[1].rows().at(1), (QStringList{"Bolt 1", "11.67", "5.29", "50.00", "28.28", "ناموفق",
+        QCOMPARE(sheets[1].rows().at(0).at(0), QString("Bolt"));
+        QCOMPARE(sheets[1].rows().at(1), (QStringList{"Bolt 1", "11.67", "5.29", "50.00", "28.28", "Failed",
                                                                   "Fnv = 0.45 × 400 = 180.00 MPa"}));
         QCOMPARE(sheets[0].rows().size(), std::size_t(3));
         QCOMPARE(w->save_button->text(), QString("✓ Save to Excel"));

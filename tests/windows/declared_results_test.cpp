@@ -260,7 +260,7 @@ public:
     NumberField Vu, Vn;
     CheckField both;
     int results_shown = 0;
-    int rows_when_shown = -1;  // the table's first value when result_shown ran
+    int rows_when_shown = -1;  // the table's first value when calculated ran
 
 protected:
     void check_at_calculate(const Inputs& in) const override
@@ -275,7 +275,7 @@ protected:
         return {result("Shear Load", "بار برشی", quantity(in[Vu]), "kN"),
                 result("Ratio", "نسبت", quantity(in[Vu] / in[Vn], 3), "")};
     }
-    void result_shown() override
+    void calculated() override
     {
         ++results_shown;
         rows_when_shown = int(results_table->item(0, 1)->text().toDouble());
@@ -575,7 +575,7 @@ private slots:
         QCOMPARE(w.language_combo->currentIndex(), 0);
     }
 
-    void result_shown_runs_after_each_shown_result_only()
+    void calculated_runs_after_each_shown_result_only()
     {
         DialogRecorder dialogs;
         FollowingCheckWindow w;

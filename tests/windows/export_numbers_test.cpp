@@ -96,6 +96,17 @@ const QStringList& english_header_row_kept()
 // the fields (records added to a list, a choice made): that, by class name.
 // Every window with a save button then writes at least one workbook.
 using Preparation = std::function<void(QMainWindow*)>;
+
+// Three bolts typed into a bolt-group window's editor and added one by one.
+void add_three_bolts(QMainWindow* w)
+{
+    for (const auto& [x, y] : {std::pair{"25", "25"}, std::pair{"75", "25"}, std::pair{"50", "60"}}) {
+        test::type_into(w, "x_coord_edit", x);
+        test::type_into(w, "y_coord_edit", y);
+        test::click(w, "add_bolt_button");
+    }
+}
+
 const std::map<QString, Preparation>& preparations()
 {
     static const std::map<QString, Preparation> windows{
@@ -111,6 +122,10 @@ const std::map<QString, Preparation>& preparations()
         // 300 · 240 / 1000 = 72 kN is below the axial force 300 kN, which the
         // rule refuses: the user types the column's gross area.
         {"PanelZoneCalc", [](QMainWindow* w) { test::type_into(w, "Ag_edit", "14910"); }},
+        {"ShearTensionCalculator", add_three_bolts},
+        {"TensionShear", add_three_bolts},
+        {"Torsion", add_three_bolts},
+        {"TorsionShear", add_three_bolts},
         // The lacing angle lies within [60°, 120°] for single lacing: the
         // ordinary 300 is refused at Calculate, as a user's would be.
         {"DiagonalBraceDesign", [](QMainWindow* w) { test::type_into(w, "alpha_edit", "60"); }},
@@ -122,8 +137,7 @@ const std::map<QString, Preparation>& preparations()
 const QStringList& not_yet_prepared()
 {
     static const QStringList windows{
-        "BoltConnectionAnalyzer BoltConnectionAnalyzer", "ShearTensionCalculator ShearTensionCalculator",
-        "TensionShear TensionShear", "Torsion Torsion", "TorsionShear TorsionShear",
+        "BoltConnectionAnalyzer BoltConnectionAnalyzer",
     };
     return windows;
 }

@@ -28,6 +28,7 @@
 
 #include "framework/program_folder.h"
 #include "framework/window/calculator_window.h"
+#include "framework/window/further_table.h"
 #include "framework/window/selector_box.h"
 #include "framework/window/table_fit.h"
 #include "support/dialog_recorder.h"
@@ -98,6 +99,42 @@ protected:
         std::vector<ResultRow> out;
         for (const QStringList& cells : shown) out.push_back(plain_row(cells));
         return out;
+    }
+};
+
+// A window whose compute() reads its field "a" itself (the field "b" stands
+// for one that Calculate does not read) and keeps a further row that
+// calculated() shows.
+class OwnReadingWindow : public TableWindow {
+public:
+    OwnReadingWindow() : TableWindow(own_reading_config())
+    {
+        further = new QTableWidget(0, 3, this);
+    }
+    QTableWidget* further = nullptr;
+    std::vector<ResultRow> kept, shown_rows;
+    int computed = 0, shown = 0;
+
+protected:
+    static WindowConfig own_reading_config()
+    {
+        WindowConfig c = table_config();
+        c.fields_read_by_compute = true;
+        return c;
+    }
+    std::vector<ResultRow> compute(const Inputs&) override
+    {
+        ++computed;
+        const auto a = read_number(entries["a"]->text().toStdString());
+        if (!a) throw Refusal::box_only(tr2("a is no number", "a عدد نیست"));
+        kept = {row_in_both({"Bolt 1", num(*a), "Pass"}, {"پیچ 1", num(*a), "موفق"})};
+        return {row("param_names", 0, {num(*a), "mm"})};
+    }
+    void calculated() override
+    {
+        ++shown;
+        shown_rows = kept;
+        show_further_rows(further, row_texts(shown_rows, language, true));
     }
 };
 
@@ -418,6 +455,45 @@ private Q_SLOTS:
         QCOMPARE(note->text(), QString("round"));
         w.clear_fields();
         QCOMPARE(note->text(), QString("square"));
+    }
+
+    // compute() reads the fields itself: a field it does not read never holds
+    // Calculate back, its own refusal shows in its words, and calculated()
+    // shows the further rows once per Calculate, not at a save's
+    // calculation in another language.
+    void compute_reads_its_fields_and_calculated_shows_the_rest()
+    {
+        DialogRecorder dialogs;
+        OwnReadingWindow w;
+        kelvaron::test::type_into(&w, "a_edit", "3");
+        kelvaron::test::type_into(&w, "b_edit", "x");
+        w.calculate_button_pushed();
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(kelvaron::test::table_rows(w.results_table).at(0).mid(0, 2), (QStringList{"مجموع", "3.00"}));
+        QCOMPARE(kelvaron::test::table_rows(w.further).at(0), (QStringList{"پیچ 1", "3.00", "موفق"}));
+        QCOMPARE(w.shown, 1);
+        kelvaron::test::type_into(&w, "a_edit", "3e");
+        w.calculate_button_pushed();
+        QCOMPARE(dialogs.last().text, QString("a عدد نیست"));
+        QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+        QCOMPARE(kelvaron::test::table_rows(w.results_table).at(0).at(1), QString("3.00"));
+        QCOMPARE(w.shown, 1);
+        // In English the shown further row keeps its language; a save
+        // calculates again for its sheets and leaves what is shown alone.
+        kelvaron::test::type_into(&w, "a_edit", "3");
+        kelvaron::test::type_into(&w, "b_edit", "4");
+        w.calculate_button->click();
+        QCOMPARE(w.shown, 2);
+        w.language_combo->setCurrentIndex(1);
+        QCOMPARE(kelvaron::test::table_rows(w.further).at(0).at(2), QString("موفق"));
+        const int before = w.computed;
+        dialogs.save_answers << out_.filePath("own-reading.xlsx");
+        w.save_button->click();
+        QCOMPARE(dialogs.last().title, QString("Success"));
+        QCOMPARE(w.computed, before + 1);
+        QCOMPARE(w.shown, 2);
+        QCOMPARE(row_texts(w.shown_rows, "en", false).at(0), (QStringList{"Bolt 1", "3.00", "Pass"}));
+        QCOMPARE(row_texts(w.shown_rows, "fa", false).at(0), (QStringList{"پیچ 1", "3.00", "موفق"}));
     }
 
     void held_table_saves_the_language_of_the_save()

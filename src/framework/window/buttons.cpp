@@ -232,6 +232,7 @@ void CalculatorWindow::update_calculate_button()
 
 void CalculatorWindow::check_at_calculate(const Inputs& in) const
 {
+    if (config.fields_read_by_compute) return;
     if (const FieldDecl* f = first_refused_field(in)) {
         if (!in.readable({static_cast<int>(f - fields_.data())}) && f->refusal_key.isEmpty())
             throw CalculationError(in.first_unreadable_);
@@ -258,7 +259,7 @@ void CalculatorWindow::calculate_button_pushed()
     try {
         const Inputs in = calculation_inputs();
         // A text that is no number fails as such, unless its field says why.
-        if (const FieldDecl* f = first_refused_field(in);
+        if (const FieldDecl* f = config.fields_read_by_compute ? nullptr : first_refused_field(in);
             f && !in.readable({static_cast<int>(f - fields_.data())}) && f->refusal_key.isEmpty())
             throw CalculationError(in.first_unreadable_);
         check_at_calculate(in);
@@ -274,7 +275,7 @@ void CalculatorWindow::calculate_button_pushed()
         show_and_hold(std::move(rows), headers_key);
         results_table_data.inputs = in;
         if (config.layout.results_tab && tab_widget) tab_widget->setCurrentIndex(tab_widget->count() - 1);
-        result_shown();
+        calculated();
     } catch (const Refusal& r) {
         report_refusal(r);
         revalidate = false;

@@ -324,6 +324,11 @@ struct WindowConfig {
     // A refusal of the fields' own rules shows its box only: the table and
     // the held result stay.
     bool refusal_keeps_table = false;
+    // compute() reads and refuses the fields itself (a text that is no
+    // number too, in the window's own words): Calculate checks none of them
+    // before it, so fields that Calculate does not read (a record's, typed
+    // for Add) never hold it back.
+    bool fields_read_by_compute = false;
     // A "Clear" button (clear_button) under Calculate: every field back to
     // its starting state, the table emptied, the held result dropped.
     bool clear_button = false;
@@ -559,6 +564,12 @@ inline ResultRow plain_row(const QStringList& cells)
     r.cells = cells;
     return r;
 }
+// A row without a name that the window writes in both languages, cell by
+// cell (texts the core's codes give): the cells that differ are words in both
+// languages that the screen keeps in the language of the calculation at a
+// switch and a save writes in the language of the moment.
+//   row_in_both({"Bolt 1", "24.00", "Pass"}, {"پیچ 1", "24.00", "موفق"})
+ResultRow row_in_both(const QStringList& en, const QStringList& fa);
 // row("Section Area", "مساحت مقطع", {num(A), "mm²"}): the name declared with the row.
 inline ResultRow row(const QString& name_en, const QString& name_fa, const QStringList& cells)
 {
@@ -769,6 +780,12 @@ protected:
     // Computes and formats the result rows; throws on failure. A window
     // with a Calculate flow of its own leaves it out: the default gives no rows.
     virtual std::vector<ResultRow> compute(const Inputs&) { return {}; }
+    // Calculate has shown and held the rows compute() gave: the window shows
+    // the rest of that result (its further tables and labels, from what
+    // compute() kept; a warning box about it; a line above the table that
+    // names what was chosen). Not run when a save calculates again in
+    // another language, nor after a refusal or failure. Default: nothing.
+    virtual void calculated() {}
     // The guide picture for the current options; empty: no picture.
     virtual QString picture_name() const { return {}; }
     // The picture of frame `frame` (layout.picture_frames); frame 0 takes
@@ -779,9 +796,6 @@ protected:
     virtual void option_changed(const QString& name, int index);
     // Validation finished: `valid` says whether Calculate is enabled.
     virtual void validation_changed(bool) {}
-    // Calculate has shown and held a result (a warning box about it, a line
-    // above the table that names what was chosen). Default: nothing.
-    virtual void result_shown() {}
     // The sheets of the export (the held result as the flow says).
     virtual std::vector<Sheet> export_sheets() const;
     // Refilling switch: the texts of the new language are applied and the

@@ -7,6 +7,7 @@
 
 #include "framework/window/calculator_window.h"
 #include "framework/window/table_fit.h"
+#include "framework/window/window_parts.h"
 
 namespace kelvaron::ui {
 
@@ -48,6 +49,17 @@ void show_further_rows(QTableWidget* table, const std::vector<QStringList>& rows
         }
     }
     if (!FittedTable::refit(table)) table->resizeRowsToContents();
+}
+
+std::vector<QStringList> row_texts(const std::vector<ResultRow>& rows, const QString& language, bool on_screen)
+{
+    std::vector<QStringList> texts;
+    texts.reserve(rows.size());
+    for (ResultRow r : rows) {
+        detail::retext_value(r, language, on_screen);
+        texts.push_back(std::move(r.cells));
+    }
+    return texts;
 }
 
 }  // namespace kelvaron::ui

@@ -24,4 +24,13 @@ QTableWidget* further_table(QWidget* parent, const QString& object_name, const Q
 // NonFiniteValue for an "inf"/"nan" cell, as the results table does.
 void show_further_rows(QTableWidget* table, const std::vector<QStringList>& rows);
 
+struct ResultRow;
+// The texts of rows without a name (plain_row, row_in_both) in `language`:
+// their states and words in it; `on_screen`: the words the screen shows in
+// English (words_english_on_screen) stay English. A window that holds a
+// further table's rows as declared rows shows them with
+// show_further_rows(table, row_texts(rows, language, true)) and saves
+// row_texts(rows, language, false).
+std::vector<QStringList> row_texts(const std::vector<ResultRow>& rows, const QString& language, bool on_screen);
+
 }  // namespace kelvaron::ui

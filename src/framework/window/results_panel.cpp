@@ -128,6 +128,19 @@ std::vector<int> word_cells(const ResultRow& r)
 
 }  // namespace detail
 
+ResultRow row_in_both(const QStringList& en, const QStringList& fa)
+{
+    // The cells stand in English already: only the words are added.
+    ResultRow r = plain_row(en);
+    r.worded.reserve(static_cast<std::size_t>(en.size()));
+    for (int at = 0; at < en.size() && at < fa.size(); ++at) {
+        if (en[at] == fa[at]) continue;
+        r.worded.emplace_back(at, state_text(en[at], fa[at]));
+        r.worded.back().second.stays_on_screen = true;
+    }
+    return r;
+}
+
 ResultRow result(const QString& name_en, const QString& name_fa, const RowValue& value,
                  const std::optional<QString>& unit, const RowCells& further)
 {

@@ -57,13 +57,4 @@ void add_export_texts(TextTable& t, ExportVariant variant)
     }
 }
 
-std::vector<Sheet> bolt_result_sheets(ExportVariant variant, const HeldTable& spacing, const HeldTable& pn,
-                                      const QStringList& spacing_now, const QStringList& pn_now)
-{
-    const bool held_titles = variant == ExportVariant::A;
-    Sheet a{"Spacing Checks", held_titles ? spacing.headers : spacing_now, spacing.rows, {}};
-    Sheet b{"Bolt Resistances", held_titles ? pn.headers : pn_now, pn.rows, {}};
-    return {a, b};
-}
-
 }  // namespace kelvaron::calc::bolted::bolt_group

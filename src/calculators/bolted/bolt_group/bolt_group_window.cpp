@@ -15,6 +15,9 @@
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
 #include "framework/chart/plate_canvas.h"
+#include "calculators/bolted/bolt_group/group_results.h"
+#include "calculators/bolted/bolt_group/group_spacing_rows.h"
+#include "framework/window/further_table.h"
 #include "framework/window/record_list.h"
 
 namespace kelvaron::calc::bolted::bolt_group {
@@ -151,6 +154,9 @@ WindowConfig group_window_config(const QString& folder_path)
     c.layout.table_width = 0;
     c.layout.initial_rows = 0;
     c.layout.space_below_table = false;
+    // The plate and load fields read empty as their defaults; the bolt's own
+    // fields are read by Add and Edit only.
+    c.fields_read_by_compute = true;
     return c;
 }
 
@@ -163,13 +169,6 @@ void add_group_texts(TextTable& t)
     t.add("error_no_bolts", "At least one bolt must be defined!", "حداقل یک پیچ باید تعریف شود!");
     t.add("error_spacing_not_finite", "The bolt coordinates are too large to measure their distances.",
           "مختصات پیچ\u200cها برای اندازه\u200cگیری فاصله\u200cها بیش از حد بزرگ است.");
-}
-
-QString rule_text(const CalculatorWindow& w, const RuleError& e)
-{
-    const QString key = "error_" + QString::fromStdString(e.code());
-    if (w.texts.has(w.language, key)) return w.t(key);
-    return fill(w.t("error_calculation"), QString::fromStdString(e.code()));
 }
 
 namespace {
@@ -185,14 +184,62 @@ BoltGroupWindow::BoltGroupWindow(WindowConfig config, GroupVariant v, ExportVari
 {
     add_editor_texts(texts, v);
     add_export_texts(texts, e);
+    // A rule's refusal shows its box; the last result stays.
+    refuse("", RefusalShows::BoxOnly);
 }
 
 std::vector<Sheet> BoltGroupWindow::export_sheets() const
 {
-    HeldTable spacing;
-    spacing.headers = results_table_data.headers;
+    Sheet spacing{"Spacing Checks", results_table_data.headers, {}, {}};
     for (const auto& r : results_table_data.rows) spacing.rows.push_back(r.cells);
-    return bolt_result_sheets(export_variant, spacing, pn_table_data, tl("table_headers"), tl("table_headers_pn"));
+    Sheet pn{"Bolt Resistances", tl("table_headers_pn"), row_texts(pn_table_data, language, false), pn_number_columns};
+    return {spacing, pn};
+}
+
+std::vector<ResultRow> BoltGroupWindow::begin_result(const core::GroupSpacingResult& spacing)
+{
+    group_result = GroupResult{};
+    group_result.spacing_failed = spacing.failed;
+    std::vector<ResultRow> rows;
+    rows.reserve(spacing.checks.size());
+    for (const SpacingRowTexts& r :
+         group_spacing_rows_in_both(spacing, variant, texts.list("en", "bolt_types"), texts.list("fa", "bolt_types")))
+        rows.push_back(row_in_both(r.en, r.fa));
+    return rows;
+}
+
+void BoltGroupWindow::fill_panel(PanelPart part, QVBoxLayout* layout)
+{
+    if (part != PanelPart::BelowResults) return;
+    // 80 pixels for every column but the last (200), each at least as wide
+    // as its title, sharing the panel's width where it has not room.
+    const bool torsion = variant == GroupVariant::TorsionShear || variant == GroupVariant::Torsion;
+    const auto w = add_group_results(layout, results_table, tl("table_headers_pn"),
+                                     QFont(config.font_family, config.font_size, QFont::Bold), 80,
+                                     t("result_label_text"), torsion);
+    pn_table = w.pn_table;
+    result_label = w.result_label;
+    headers_by_key(pn_table, "table_headers_pn");
+    // The summary stands in the language of its calculation; a switch puts
+    // the prompt back.
+    text_by_state(result_label, [this] {
+        if (summary_language_ != language) summary_.clear();
+        return summary_.isEmpty() ? t("result_label_text") : summary_;
+    });
+}
+
+void BoltGroupWindow::calculated()
+{
+    // The rows computed for this press, and nothing of a save's calculation.
+    GroupResult r = std::move(group_result);
+    show_further_rows(pn_table, row_texts(r.shown, language, true));
+    pn_table_data = r.saved.empty() ? r.shown : r.saved;
+    spacing_failed = r.spacing_failed;
+    critical_bolt_idx = r.critical;
+    summary_ = r.summary;
+    summary_language_ = language;
+    show_state_texts();
+    if (!r.refusal.isEmpty()) error_box(r.refusal);
 }
 
 // ------------------------------------------------------------ declarations

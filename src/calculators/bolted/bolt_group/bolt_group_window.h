@@ -23,10 +23,7 @@
 
 class QListWidget;
 class QListWidgetItem;
-
-namespace kelvaron {
-class RuleError;
-}
+class QTableWidget;
 
 namespace kelvaron::ui {
 class PlateCanvas;
@@ -68,18 +65,24 @@ ui::WindowConfig group_window_config(const QString& folder_path);
 // The texts the four windows share: the spacing tables' titles and the
 // refusals of an empty group and of coordinates too large to measure.
 void add_group_texts(ui::TextTable& t);
-// The window's text for a core rule's refusal ("error_" + its code), or the
-// general calculation error naming the code.
-QString rule_text(const ui::CalculatorWindow& w, const kelvaron::RuleError& e);
-
 class BoltGroupWindow : public ui::CalculatorWindow {
     Q_OBJECT
 public:
     const GroupVariant variant;
     const ExportVariant export_variant;
     std::vector<BoltRecord> bolts;
-    // The held resistance table (the spacing table is the base's held result).
-    HeldTable pn_table_data;
+    // The held resistance rows, as saved (the spacing table is the base's
+    // held result); the sheet takes them in the language of the save.
+    std::vector<ui::ResultRow> pn_table_data;
+    // Under the spacing table: the resistance table and the critical bolt's
+    // summary, which shows the prompt result_label_text until a calculation
+    // and again after a language switch.
+    QTableWidget* pn_table = nullptr;
+    QLabel* result_label = nullptr;
+    // The last calculation's critical bolt, from 1 (0: it stopped without
+    // resistance rows), and whether a spacing check failed.
+    std::optional<int> critical_bolt_idx;
+    bool spacing_failed = false;
     // The bolt list's widgets (the base's record list) and the drawing under it.
     QListWidget* bolt_list = nullptr;
     QLabel* bolt_list_label = nullptr;
@@ -119,6 +122,25 @@ protected:
     // After build(): connects the list, draws the empty plate, runs the enabling.
     void finish_editor();
 
+    // --- the result -----------------------------------------------------------
+    // What compute() gives besides the spacing rows; calculated() shows it
+    // and holds it, so that a save's calculation in another language leaves
+    // the shown result alone.
+    struct GroupResult {
+        std::vector<ui::ResultRow> shown;  // the resistance rows as shown
+        std::vector<ui::ResultRow> saved;  // as saved (full precision); empty: as shown
+        QString summary;                   // in the calculation's language
+        QString refusal;                   // a box after the rows are shown
+        int critical = 0;                  // from 1; 0: no resistance rows
+        bool spacing_failed = false;
+    };
+    GroupResult group_result;
+    // The resistance sheet's columns written at full precision.
+    QVector<int> pn_number_columns;
+    // A new result from a spacing check: group_result emptied but for the
+    // check's flag; the spacing rows in both languages, in the variant's wording.
+    std::vector<ui::ResultRow> begin_result(const kelvaron::bolted::GroupSpacingResult& spacing);
+
     // --- what the window's own parts read -----------------------------------
     // The number in a field, or nothing (empty or not a number).
     std::optional<double> number_in(const QString& field) const;
@@ -144,10 +166,15 @@ protected:
     bool inputs_valid(const ui::Inputs& in) const override;
     void validation_changed(bool valid) override;
     void option_changed(const QString& name, int index) override;
+    // The plate drawn again with the new language's titles.
     void update_ui_texts() override;
-    // Both held tables as the export variant writes them; the resistance
-    // table's titles are the text list "table_headers_pn".
+    // The spacing sheet, then the resistance sheet under the titles of the
+    // text list "table_headers_pn", both in the language of the save.
     std::vector<ui::Sheet> export_sheets() const override;
+    // The resistance table and the summary under the spacing table.
+    void fill_panel(ui::PanelPart part, QVBoxLayout* layout) override;
+    // The resistance rows, the summary and a refusal after them.
+    void calculated() override;
 
     // The record the inputs describe, or nothing after showing the refusal box.
     std::optional<BoltRecord> read_bolt();
@@ -158,6 +185,7 @@ protected:
 
 private:
     bool editor_ready_ = false;
+    QString summary_, summary_language_;  // the shown summary and its language
     ui::RecordList<BoltRecord>* bolts_editor_ = nullptr;
     bool fields_valid() const;
     QStringList failing_live_fields() const;  // slip-critical live check

@@ -51,6 +51,4 @@ GroupResultWidgets add_group_results(QVBoxLayout* layout, QTableWidget* spacing_
     return w;
 }
 
-void fill_group_table(QTableWidget* table, const std::vector<QStringList>& rows) { ui::show_further_rows(table, rows); }
-
 }  // namespace kelvaron::calc::bolted::bolt_group

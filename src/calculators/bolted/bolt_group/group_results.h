@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
-#include <vector>
 
 class QLabel;
 class QTableWidget;
@@ -22,9 +21,5 @@ struct GroupResultWidgets {
 // details, 200 pixels); each at least as wide as its title in `bold`.
 GroupResultWidgets add_group_results(QVBoxLayout* layout, QTableWidget* spacing_table, const QStringList& headers,
                                      const QFont& bold, int narrow, const QString& prompt, bool bold_summary);
-
-// The rows into the table, one text per cell (read-only, at the top left of
-// its cell), rows as high as their texts.
-void fill_group_table(QTableWidget* table, const std::vector<QStringList>& rows);
 
 }  // namespace kelvaron::calc::bolted::bolt_group

@@ -32,25 +32,32 @@ Wording wording_of(GroupVariant v)
     return {true, true, false};
 }
 
-QString environment_condition(core::Environment env, const Wording& w, const QString& lang)
+// A text in both languages.
+struct Both {
+    QString en, fa;
+};
+Both same(const QString& text) { return {text, text}; }
+
+Both environment_condition(core::Environment env, const Wording& w)
 {
     if (env == core::Environment::Corrosive)
-        return pick(lang, "Corrosive environment: max 8t or 125 mm (edge), 14t or 180 mm (center-to-center)",
-                    "محیط خورنده: حداکثر 8t یا 125 mm (لبه)، 14t یا 180 mm (مرکز تا مرکز)");
-    return pick(lang,
-                QString("Non-corrosive environment: %1 12t or 150 mm (edge), 24t or 300 mm (center-to-center)")
-                    .arg(w.capital ? "Max" : "max"),
-                "محیط غیرخورنده: حداکثر 12t یا 150 mm (لبه)، 24t یا 300 mm (مرکز تا مرکز)");
+        return {"Corrosive environment: max 8t or 125 mm (edge), 14t or 180 mm (center-to-center)",
+                "محیط خورنده: حداکثر 8t یا 125 mm (لبه)، 14t یا 180 mm (مرکز تا مرکز)"};
+    return {QString("Non-corrosive environment: %1 12t or 150 mm (edge), 24t or 300 mm (center-to-center)")
+                .arg(w.capital ? "Max" : "max"),
+            "محیط غیرخورنده: حداکثر 12t یا 150 mm (لبه)، 24t یا 300 mm (مرکز تا مرکز)"};
 }
 
-QString pair_label(const QString& en, const QString& fa, int i, int j, const QString& lang)
+Both pair_label(const QString& en, const QString& fa, int i, int j)
 {
-    return pick(lang, QString("%1 (Bolt %2 to %3)").arg(en).arg(i).arg(j), QString("%1 (پیچ %2 به %3)").arg(fa).arg(i).arg(j));
+    const QString bolts = QString::number(i), other = QString::number(j);
+    return {en + " (Bolt " + bolts + " to " + other + ")", fa + " (پیچ " + bolts + " به " + other + ")"};
 }
 
-QString bolt_label(const QString& en, const QString& fa, int i, const QString& lang)
+Both bolt_label(const QString& en, const QString& fa, int i)
 {
-    return pick(lang, QString("%1 (Bolt %2)").arg(en).arg(i), QString("%1 (پیچ %2)").arg(fa).arg(i));
+    const QString bolt = QString::number(i);
+    return {en + " (Bolt " + bolt + ")", fa + " (پیچ " + bolt + ")"};
 }
 
 }  // namespace
@@ -73,72 +80,91 @@ QStringList spacing_headers(const QString& language)
                             : QStringList{"نوع بررسی", "وضعیت", "مقدار (mm)", "الزام", "شرط/قانون"};
 }
 
-std::vector<QStringList> group_spacing_rows(const core::GroupSpacingResult& result, GroupVariant variant,
-                                            const QString& lang, const QStringList& hole_types)
+std::vector<SpacingRowTexts> group_spacing_rows_in_both(const core::GroupSpacingResult& result, GroupVariant variant,
+                                                        const QStringList& hole_types_en,
+                                                        const QStringList& hole_types_fa)
 {
     const Wording w = wording_of(variant);
     const QString clause_en = w.clauses ? " (Clause 10-2-9-3)" : "";
     const QString clause_fa = w.clauses ? " (بند 10-2-9-3)" : "";
-    std::vector<QStringList> rows;
+    const Both pass{pass_word(variant, "en"), pass_word(variant, "fa")};
+    const Both failed{fail_word(variant, "en"), fail_word(variant, "fa")};
+    const Both excessive{excessive_word("en"), excessive_word("fa")};
+    // The texts every row of a kind repeats, made once.
+    const Both centre_rule{"Minimum center-to-center distance: 3 times smaller bolt diameter" + clause_en,
+                           "حداقل فاصله مرکز تا مرکز: 3 برابر قطر کوچک\u200cتر پیچ" + clause_fa};
+    const Both net_rule{QString("Minimum net distance between bolts: %1 to smaller bolt diameter")
+                                .arg(w.capital ? "Equal" : "equal") + clause_en,
+                        "حداقل فاصله خالص بین پیچ\u200cها: برابر قطر کوچک\u200cتر پیچ" + clause_fa};
+    const Both environment = environment_condition(result.environment, w);
+    const Both max_centre_rule{"Maximum center-to-center distance" + clause_en + ": " + environment.en,
+                               "حداکثر فاصله مرکز تا مرکز" + clause_fa + ": " + environment.fa};
+    const Both max_edge_rule{"Maximum edge distance" + clause_en + ": " + environment.en,
+                             "حداکثر فاصله تا لبه" + clause_fa + ": " + environment.fa};
+    std::vector<SpacingRowTexts> rows;
+    rows.reserve(result.checks.size());
+    const auto add = [&rows](const Both& name, const Both& status, const Both& value, const Both& requirement,
+                             const Both& condition) {
+        rows.push_back({{name.en, status.en, value.en, requirement.en, condition.en},
+                        {name.fa, status.fa, value.fa, requirement.fa, condition.fa}});
+    };
     for (const core::GroupSpacingCheck& c : result.checks) {
-        QString status;
+        Both status;
         switch (c.status) {
-        case core::SpacingStatus::Pass: status = pass_word(variant, lang); break;
-        case core::SpacingStatus::Fail: status = fail_word(variant, lang); break;
-        case core::SpacingStatus::Excessive: status = excessive_word(lang); break;
+        case core::SpacingStatus::Pass: status = pass; break;
+        case core::SpacingStatus::Fail: status = failed; break;
+        case core::SpacingStatus::Excessive: status = excessive; break;
         }
         switch (c.kind) {
         case core::GroupCheckKind::NoBolts:
-            rows.push_back({pick(lang, "No Bolts", "بدون پیچ"), status, "-", "-",
-                            pick(lang, "Add at least one bolt", "حداقل یک پیچ اضافه کنید")});
+            add({"No Bolts", "بدون پیچ"}, status, same("-"), same("-"),
+                {"Add at least one bolt", "حداقل یک پیچ اضافه کنید"});
             break;
         case core::GroupCheckKind::CentreDistance:
-            rows.push_back({pair_label("Center-to-Center Distance", "فاصله مرکز تا مرکز", c.bolt, c.other, lang), status,
-                            f2(c.value), "≥ " + f2(c.limit) + (w.notes ? " (3db)" : ""),
-                            pick(lang, "Minimum center-to-center distance: 3 times smaller bolt diameter" + clause_en,
-                                 "حداقل فاصله مرکز تا مرکز: 3 برابر قطر کوچک\u200cتر پیچ" + clause_fa)});
+            add(pair_label("Center-to-Center Distance", "فاصله مرکز تا مرکز", c.bolt, c.other), status,
+                same(f2(c.value)), same("≥ " + f2(c.limit) + (w.notes ? " (3db)" : "")), centre_rule);
             break;
         case core::GroupCheckKind::NetDistance:
-            rows.push_back({pair_label("Net Distance", "فاصله خالص", c.bolt, c.other, lang), status, f2(c.value),
-                            "≥ " + f2(c.limit) + (w.notes ? " (db)" : ""),
-                            pick(lang,
-                                 QString("Minimum net distance between bolts: %1 to smaller bolt diameter")
-                                         .arg(w.capital ? "Equal" : "equal") + clause_en,
-                                 "حداقل فاصله خالص بین پیچ\u200cها: برابر قطر کوچک\u200cتر پیچ" + clause_fa)});
+            add(pair_label("Net Distance", "فاصله خالص", c.bolt, c.other), status, same(f2(c.value)),
+                same("≥ " + f2(c.limit) + (w.notes ? " (db)" : "")), net_rule);
             break;
         case core::GroupCheckKind::MinEdgeDistance: {
             const QString increment = QString::number(static_cast<int>(c.increment));
             const QString tables_en = w.clauses ? " (Table 10-2-9-7, 10-2-9-8)" : "";
             const QString tables_fa = w.clauses ? " (جدول 10-2-9-7, 10-2-9-8)" : "";
-            rows.push_back({bolt_label("Minimum Edge Distance", "حداقل فاصله تا لبه", c.bolt, lang), status,
-                            f2(c.value), "≥ " + f2(c.limit),
-                            pick(lang, "Minimum edge distance: 1.5db + C=" + increment + " mm" + tables_en,
-                                 "حداقل فاصله تا لبه: 1.5db + C=" + increment + " mm" + tables_fa)});
+            add(bolt_label("Minimum Edge Distance", "حداقل فاصله تا لبه", c.bolt), status, same(f2(c.value)),
+                same("≥ " + f2(c.limit)),
+                {"Minimum edge distance: 1.5db + C=" + increment + " mm" + tables_en,
+                 "حداقل فاصله تا لبه: 1.5db + C=" + increment + " mm" + tables_fa});
             break;
         }
-        case core::GroupCheckKind::HoleType:
-            rows.push_back({bolt_label("Hole Type", "نوع سوراخ", c.bolt, lang), status,
-                            hole_types.value(static_cast<int>(c.hole_type)),
-                            pick(lang, "Oversized holes not allowed in pretensioned connections",
-                                 "سوراخ بزرگ\u200cشده در اتصالات پیش\u200cتنیده مجاز نیست"),
-                            pick(lang, "Clause J3.2 AISC", "بند J3.2 AISC")});
+        case core::GroupCheckKind::HoleType: {
+            const int type = static_cast<int>(c.hole_type);
+            add(bolt_label("Hole Type", "نوع سوراخ", c.bolt), status, {hole_types_en.value(type), hole_types_fa.value(type)},
+                {"Oversized holes not allowed in pretensioned connections",
+                 "سوراخ بزرگ\u200cشده در اتصالات پیش\u200cتنیده مجاز نیست"},
+                {"Clause J3.2 AISC", "بند J3.2 AISC"});
             break;
+        }
         case core::GroupCheckKind::MaxCentreDistance:
-            rows.push_back({pair_label("Maximum Center-to-Center Distance", "حداکثر فاصله مرکز تا مرکز", c.bolt,
-                                       c.other, lang),
-                            status, f2(c.value), "≤ " + f2(c.limit),
-                            pick(lang, "Maximum center-to-center distance" + clause_en + ": ",
-                                 "حداکثر فاصله مرکز تا مرکز" + clause_fa + ": ") +
-                                environment_condition(result.environment, w, lang)});
+            add(pair_label("Maximum Center-to-Center Distance", "حداکثر فاصله مرکز تا مرکز", c.bolt, c.other), status,
+                same(f2(c.value)), same("≤ " + f2(c.limit)), max_centre_rule);
             break;
         case core::GroupCheckKind::MaxEdgeDistance:
-            rows.push_back({bolt_label("Maximum Edge Distance", "حداکثر فاصله تا لبه", c.bolt, lang), status,
-                            f2(c.value), "≤ " + f2(c.limit),
-                            pick(lang, "Maximum edge distance" + clause_en + ": ", "حداکثر فاصله تا لبه" + clause_fa + ": ") +
-                                environment_condition(result.environment, w, lang)});
+            add(bolt_label("Maximum Edge Distance", "حداکثر فاصله تا لبه", c.bolt), status, same(f2(c.value)),
+                same("≤ " + f2(c.limit)), max_edge_rule);
             break;
         }
     }
+    return rows;
+}
+
+std::vector<QStringList> group_spacing_rows(const core::GroupSpacingResult& result, GroupVariant variant,
+                                            const QString& lang, const QStringList& hole_types)
+{
+    std::vector<QStringList> rows;
+    for (SpacingRowTexts& r : group_spacing_rows_in_both(result, variant, hole_types, hole_types))
+        rows.push_back(lang == "en" ? std::move(r.en) : std::move(r.fa));
     return rows;
 }
 

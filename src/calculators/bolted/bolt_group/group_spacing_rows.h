@@ -16,7 +16,15 @@ QString pass_word(GroupVariant variant, const QString& language);
 QString fail_word(GroupVariant variant, const QString& language);
 QString excessive_word(const QString& language);
 
-// `hole_types`: the current language's bolt_types list (the hole-type row names the hole).
+// The rows of a check in English and in Persian, made in one pass.
+struct SpacingRowTexts {
+    QStringList en, fa;
+};
+// `hole_types_*`: each language's bolt_types list (the hole-type row names the hole).
+std::vector<SpacingRowTexts> group_spacing_rows_in_both(const kelvaron::bolted::GroupSpacingResult& result,
+                                                        GroupVariant variant, const QStringList& hole_types_en,
+                                                        const QStringList& hole_types_fa);
+// The rows in one language; `hole_types`: its bolt_types list.
 std::vector<QStringList> group_spacing_rows(const kelvaron::bolted::GroupSpacingResult& result,
                                             GroupVariant variant, const QString& language,
                                             const QStringList& hole_types);

@@ -2,17 +2,13 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
+#include <optional>
 
-#include "calculators/bolted/bolt_group/group_results.h"
-#include "calculators/bolted/bolt_group/group_spacing_rows.h"
 #include "core/bolted/group_spacing.h"
 #include "core/bolted/group_torsion.h"
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
-#include "framework/window/table_fit.h"
 
 namespace kelvaron::calc::bolted::bolt_group {
 
@@ -86,55 +82,24 @@ TorsionGroupWindow::TorsionGroupWindow(const QString& folder_path, GroupVariant 
     declare_thread();
     declare_orientation();
     declare_editor_buttons();
+    if (!with_shear()) pn_number_columns = kTorsionNumberColumns;
     build();
     finish_editor();
 }
 
 void TorsionGroupWindow::fill_panel(PanelPart part, QVBoxLayout* layout)
 {
+    BoltGroupWindow::fill_panel(part, layout);
     if (part != PanelPart::BelowResults) return;
-    const auto w = add_group_results(layout, results_table, tl("table_headers_pn"),
-                                     QFont(config.font_family, config.font_size, QFont::Bold), 80,
-                                     t("result_label_text"), true);
-    pn_table = w.pn_table;
-    result_label = w.result_label;
     sign_note = new QLabel(t("sign_note"));
     sign_note->setObjectName("sign_note");
     sign_note->setWordWrap(true);
     sign_note->setStyleSheet("color: #374151;");
+    text_by_key(sign_note, "sign_note");
     layout->addWidget(sign_note, 0);
 }
 
-void TorsionGroupWindow::update_ui_texts()
-{
-    BoltGroupWindow::update_ui_texts();
-    if (pn_table) {
-        pn_table->setHorizontalHeaderLabels(tl("table_headers_pn"));
-        ui::FittedTable::refit(pn_table);  // the titles of the other language
-    }
-    if (sign_note) sign_note->setText(t("sign_note"));
-}
-
-std::vector<Sheet> TorsionGroupWindow::export_sheets() const
-{
-    std::vector<Sheet> sheets = BoltGroupWindow::export_sheets();
-    if (!with_shear() && sheets.size() == 2) sheets[1].number_columns = kTorsionNumberColumns;
-    return sheets;
-}
-
-void TorsionGroupWindow::change_language(int index)
-{
-    BoltGroupWindow::change_language(index);
-    if (result_label) result_label->setText(t("result_label_text"));
-}
-
-void TorsionGroupWindow::calculate_button_pushed()
-{
-    guarded([this] { calculate(); });
-    update_buttons();
-}
-
-void TorsionGroupWindow::calculate()
+std::vector<ResultRow> TorsionGroupWindow::compute(const Inputs&)
 {
     // 1. The fields, empty ones at their defaults; a text that is no number
     // is refused at once.
@@ -154,61 +119,48 @@ void TorsionGroupWindow::calculate()
     // 3.
     if (bolts.empty()) throw Refusal::box_only(t("error_no_bolts"));
 
-    core::GroupSpacingResult spacing;
-    std::optional<core::GroupTorsionResult> torsion;  // none: a torque on a group at one point
+    const core::GroupSpacingResult spacing = core::check_bolt_spacing(spacing_input(W, H, thickness));
     core::GroupTorsionInput in;
+    for (const auto& b : bolts) {
+        const double fu = b.strength == 0 ? kA325Fu : (b.strength == kCustomGrade ? b.fu : kA490Fu);
+        in.bolts.push_back({b.x, b.y, b.db, fu});
+    }
+    in.torque = T;
+    in.px = Px;
+    in.py = Py;
+    // Threads in the shear plane: the only thread position of these windows
+    // (Fnv = 0.45 Fu).
+    in.fn_factor = core::nominal_shear_factor(core::BoltType::HighStrength, core::ThreadStatus::InShearPlane);
+    std::optional<core::GroupTorsionResult> torsion;  // none: a torque on a group at one point
     try {
-        spacing = core::check_bolt_spacing(spacing_input(W, H, thickness));
-        for (const auto& b : bolts) {
-            const double fu = b.strength == 0 ? kA325Fu : (b.strength == kCustomGrade ? b.fu : kA490Fu);
-            in.bolts.push_back({b.x, b.y, b.db, fu});
-        }
-        in.torque = T;
-        in.px = Px;
-        in.py = Py;
-        // Threads in the shear plane: the only thread position of these
-        // windows (Fnv = 0.45 Fu).
-        in.fn_factor = core::nominal_shear_factor(core::BoltType::HighStrength, core::ThreadStatus::InShearPlane);
-        try {
-            torsion = core::check_group_torsion(in);
-        } catch (const RuleError& e) {
-            if (e.code() != "polar_moment_zero") throw;
-        }
+        torsion = core::check_group_torsion(in);
     } catch (const RuleError& e) {
-        throw Refusal::box_only(rule_text(*this, e));
+        if (e.code() != "polar_moment_zero") throw;
     }
 
     // 4. The spacing rows, shown and held in every case that got here.
-    std::vector<ResultRow> rows;
-    for (const QStringList& cells : group_spacing_rows(spacing, variant, language, tl("bolt_types")))
-        rows.push_back(plain_row(cells));
+    std::vector<ResultRow> rows = begin_result(spacing);
+    GroupResult& result = group_result;
     if (!torsion) {
-        show_and_hold(rows, "table_headers");
-        pn_table->setRowCount(0);
-        pn_table_data.headers = tl("table_headers_pn");
-        pn_table_data.rows.clear();
-        result_label->setText(t("result_label_text"));
-        spacing_failed = spacing.failed;
-        critical_bolt_idx = 0;
-        tau_max = fu_bolt = phi_rn = 0.0;
-        throw Refusal::box_only(t("error_polar_moment_zero"));
+        result.refusal = t("error_polar_moment_zero");
+        return rows;
     }
     const core::GroupTorsionResult& r = *torsion;
 
     // 5. One row per bolt with its calculation.
-    const QString safe = tr2("Safe", "ایمن"), unsafe = tr2("Unsafe", "غیرایمن");
     const QString phi = f2(core::kPhiGroupShear);
-    std::vector<QStringList> shown_rows, held_rows;
     const QString area = f2(r.area), xc = f2(r.xc), yc = f2(r.yc), j = f2(r.j), torque = f2(T);
     for (std::size_t k = 0; k < r.bolts.size(); ++k) {
         const core::BoltTorsion& b = r.bolts[k];
         const BoltRecord& rec = bolts[k];
-        const QString ab = f2(b.ab), status = b.safe ? safe : unsafe;
+        const QString ab = f2(b.ab);
+        const QString safe_en = b.safe ? "Safe" : "Unsafe", safe_fa = b.safe ? "ایمن" : "غیرایمن";
         // Fn = factor x Fu, written as the factor and the bolt's Fu.
         const QString fn = QString("%1 × %2").arg(f2(in.fn_factor), QString::fromStdString(format_plain(in.bolts[k].fu)));
         const QString arm_y = QString("(%1 × (%2 - %3)) × 1000 / %4").arg(torque, f2(rec.y), yc, j);
         const QString arm_x = QString("(%1 × (%2 - %3)) × 1000 / %4").arg(torque, f2(rec.x), xc, j);
         QStringList details;
+        const QString number = QString::number(k + 1);
         if (with_shear()) {
             details << QString("f_nvx = %1 × 1000 / %2 = %3 MPa").arg(f2(Px), area, f2(b.fnvx))
                     << QString("f_nvy = %1 × 1000 / %2 = %3 MPa").arg(f2(Py), area, f2(b.fnvy))
@@ -218,21 +170,29 @@ void TorsionGroupWindow::calculate()
                            .arg(f2(b.futx), f2(b.fnvx), f2(b.futy), f2(b.fnvy), f2(b.fut))
                     << QString("F_u = %1 × %2 / 1000 = %3 kN").arg(f2(b.fut), ab, f2(b.force))
                     << QString("ΦR_n = %1 × %2 × %3 / 1000 = %4 kN").arg(phi, fn, ab, f2(b.phi_rn));
-            const QStringList cells{QString("Bolt %1").arg(k + 1), f2(b.fnvx), f2(b.fnvy), f2(b.futx), f2(b.futy),
-                                    f2(b.fut), f2(b.force), f2(b.phi_rn), status, details.join("\n")};
-            shown_rows.push_back(cells);
-            held_rows.push_back(cells);
+            // "Bolt 1" on the screen in both languages; a Persian sheet names it in Persian.
+            const QStringList en{"Bolt " + number, f2(b.fnvx), f2(b.fnvy), f2(b.futx), f2(b.futy),
+                                 f2(b.fut), f2(b.force), f2(b.phi_rn), safe_en, details.join("\n")};
+            QStringList fa = en;
+            fa[8] = safe_fa;
+            result.shown.push_back(row_in_both(en, fa).words_english_on_screen(0, en[0], "پیچ " + number));
         } else {
             details << QString("τx = -%1 = %2 MPa").arg(arm_y, f2(b.futx))
                     << QString("τy = %1 = %2 MPa").arg(arm_x, f2(b.futy))
                     << QString("τ = sqrt(%1² + %2²) = %3 MPa").arg(f2(b.futx), f2(b.futy), f2(b.fut))
                     << QString("Fu = %1 × %2 / 1000 = %3 kN").arg(f2(b.fut), ab, f2(b.force))
                     << QString("ΦRn = %1 × %2 × %3 / 1000 = %4 kN").arg(phi, fn, ab, f2(b.phi_rn));
-            const QString number = QString::number(k + 1);
-            shown_rows.push_back({number, f2(b.futx), f2(b.futy), f2(b.fut), f2(b.force), f2(b.phi_rn), status,
-                                  details.join("\n")});
-            held_rows.push_back({number, full(b.futx), full(b.futy), full(b.fut), full(b.force), full(b.phi_rn), status,
-                                 details.join("\n")});
+            const QString shown_details = details.join("\n");
+            const QStringList en{number, f2(b.futx), f2(b.futy), f2(b.fut), f2(b.force), f2(b.phi_rn), safe_en, shown_details};
+            QStringList fa = en;
+            fa[6] = safe_fa;
+            result.shown.push_back(row_in_both(en, fa));
+            // Held at full precision: the sheet takes numbers.
+            const QStringList held{number, full(b.futx), full(b.futy), full(b.fut), full(b.force), full(b.phi_rn)};
+            QStringList held_en = held, held_fa = held;
+            held_en << safe_en << shown_details;
+            held_fa << safe_fa << shown_details;
+            result.saved.push_back(row_in_both(held_en, held_fa));
         }
     }
 
@@ -241,6 +201,7 @@ void TorsionGroupWindow::calculate()
     const QString n = QString::number(r.critical + 1);
     const QString stress = with_shear() ? "f_ut" : "τ", force = with_shear() ? "F_u" : "Fu";
     const QString resistance = with_shear() ? "ΦR_n" : "ΦRn";
+    const QString safe = tr2("Safe", "ایمن"), unsafe = tr2("Unsafe", "غیرایمن");
     QStringList summary;
     summary << tr2("Critical Bolt: Bolt ", "پیچ بحرانی: Bolt ") + n
             << tr2("Total Shear Stress (%1): %2 MPa", "تنش برشی کل (%1): %2 MPa").arg(stress, f2(c.fut))
@@ -250,18 +211,9 @@ void TorsionGroupWindow::calculate()
             << tr2("Resistance Status: ", "وضعیت مقاومت: ") + (r.safe ? safe : unsafe)
             << tr2("Spacing Status: ", "وضعیت فاصله\u200cها: ") +
                    (spacing.failed ? tr2("Inadequate", "ناکافی") : tr2("Adequate", "کافی"));
-
-    // Everything computed: show and hold it.
-    show_and_hold(rows, "table_headers");
-    fill_group_table(pn_table, shown_rows);
-    pn_table_data.headers = tl("table_headers_pn");
-    pn_table_data.rows = held_rows;
-    result_label->setText(summary.join("\n"));
-    spacing_failed = spacing.failed;
-    critical_bolt_idx = r.critical + 1;
-    tau_max = c.fut;
-    fu_bolt = c.force;
-    phi_rn = c.phi_rn;
+    result.summary = summary.join("\n");
+    result.critical = r.critical + 1;
+    return rows;
 }
 
 }  // namespace kelvaron::calc::bolted::bolt_group

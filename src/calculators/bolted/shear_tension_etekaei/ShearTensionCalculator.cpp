@@ -1,22 +1,14 @@
 #include "calculators/bolted/shear_tension_etekaei/ShearTensionCalculator.h"
 
 #include <QComboBox>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QTableWidget>
-#include <QVBoxLayout>
-#include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
-#include "calculators/bolted/bolt_group/group_results.h"
-#include "calculators/bolted/bolt_group/group_spacing_rows.h"
 #include "core/bolted/group_spacing.h"
 #include "core/bolted/shear_tension.h"
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
-#include "framework/window/table_fit.h"
 #include "framework/chart/chart_view.h"
 #include "framework/registry.h"
 
@@ -29,7 +21,6 @@ using bolted::bolt_group::ExportVariant;
 using bolted::bolt_group::GroupVariant;
 using bolted::bolt_group::add_group_texts;
 using bolted::bolt_group::group_window_config;
-using bolted::bolt_group::rule_text;
 
 namespace {
 
@@ -97,18 +88,6 @@ ShearTensionCalculator::ShearTensionCalculator()
     finish_editor();
 }
 
-void ShearTensionCalculator::fill_panel(PanelPart part, QVBoxLayout* layout)
-{
-    if (part != PanelPart::BelowResults) return;
-    // 80 pixels for the first six columns and 200 for the last, each at least
-    // as wide as its title, sharing the panel's width where it has not room.
-    const auto w = bolted::bolt_group::add_group_results(layout, results_table, tl("table_headers_pn"),
-                                                         QFont(config.font_family, config.font_size, QFont::Bold), 80,
-                                                         t("result_label_text"), false);
-    pn_table = w.pn_table;
-    result_label = w.result_label;
-}
-
 void ShearTensionCalculator::window_buttons_changed(bool fields_valid)
 {
     // Plot Interaction follows the held calculation; a text that is no
@@ -122,23 +101,7 @@ void ShearTensionCalculator::window_buttons_changed(bool fields_valid)
     plot_interaction_button->setEnabled(critical_bolt_idx.has_value() && !bad_text);
 }
 
-void ShearTensionCalculator::update_ui_texts()
-{
-    BoltGroupWindow::update_ui_texts();
-    if (pn_table) {
-        pn_table->setHorizontalHeaderLabels(tl("table_headers_pn"));
-        ui::FittedTable::refit(pn_table);  // the titles of the other language
-    }
-    if (result_label) result_label->setText(t("result_label_text"));
-}
-
-void ShearTensionCalculator::calculate_button_pushed()
-{
-    guarded([this] { calculate(); });
-    update_buttons();
-}
-
-void ShearTensionCalculator::calculate()
+std::vector<ResultRow> ShearTensionCalculator::compute(const Inputs&)
 {
     // 1-2. The connection's inputs, refused in the window's order; a refusal
     // leaves the last result in place.
@@ -151,86 +114,87 @@ void ShearTensionCalculator::calculate()
     if (Tu < 0 || Vx < 0 || Vy < 0) throw Refusal::box_only(t("error_forces"));
     if (bolts.empty()) throw Refusal::box_only(t("error_no_bolts"));
 
-    core::GroupSpacingResult spacing;
-    core::InteractionResult strength;
-    try {
-        core::GroupSpacingInput s = spacing_input(W, H, thickness);
-        s.refuse_oversized = combos["connection_type"]->currentIndex() == 1;
-        s.environment = combos["environment"]->currentIndex() == 1 ? core::Environment::Corrosive
-                                                                    : core::Environment::NonCorrosive;
-        spacing = core::check_bolt_spacing(s);
+    core::GroupSpacingInput s = spacing_input(W, H, thickness);
+    s.refuse_oversized = combos["connection_type"]->currentIndex() == 1;
+    s.environment =
+        combos["environment"]->currentIndex() == 1 ? core::Environment::Corrosive : core::Environment::NonCorrosive;
+    const core::GroupSpacingResult spacing = core::check_bolt_spacing(s);
 
-        core::InteractionInput in;
-        for (const auto& b : bolts) {
-            core::InteractionBolt ib;
-            ib.db = b.db;
-            ib.hole = bolted::bolt_group::hole_of(b).type;
-            ib.slot = b.orientation == 1 ? core::SlotOrientation::Vertical : core::SlotOrientation::Horizontal;
-            ib.threads = b.thread == 1 ? core::ThreadStatus::ExcludedFromShearPlane : core::ThreadStatus::InShearPlane;
-            // bolt_strengths: "Normal" is an ordinary bolt (Fnv = 0.45 Fu either way).
-            ib.bolt_type = b.strength == 1 ? core::BoltType::HighStrength : core::BoltType::Ordinary;
-            in.bolts.push_back(ib);
-        }
-        in.tu = Tu;
-        in.vx = Vx;
-        in.vy = Vy;
-        in.fu = Fu;
-        strength = core::check_shear_tension(in);
-    } catch (const RuleError& e) {
-        throw Refusal::box_only(rule_text(*this, e));
+    core::InteractionInput in;
+    for (const auto& b : bolts) {
+        core::InteractionBolt ib;
+        ib.db = b.db;
+        ib.hole = bolted::bolt_group::hole_of(b).type;
+        ib.slot = b.orientation == 1 ? core::SlotOrientation::Vertical : core::SlotOrientation::Horizontal;
+        ib.threads = b.thread == 1 ? core::ThreadStatus::ExcludedFromShearPlane : core::ThreadStatus::InShearPlane;
+        // bolt_strengths: "Normal" is an ordinary bolt (Fnv = 0.45 Fu either way).
+        ib.bolt_type = b.strength == 1 ? core::BoltType::HighStrength : core::BoltType::Ordinary;
+        in.bolts.push_back(ib);
     }
+    in.tu = Tu;
+    in.vx = Vx;
+    in.vy = Vy;
+    in.fu = Fu;
+    const core::InteractionResult strength = core::check_shear_tension(in);
 
     // 3. The spacing rows.
-    std::vector<ResultRow> rows;
-    for (const QStringList& cells :
-         bolted::bolt_group::group_spacing_rows(spacing, variant, language, tl("bolt_types")))
-        rows.push_back(plain_row(cells));
+    std::vector<ResultRow> rows = begin_result(spacing);
+    GroupResult& result = group_result;
 
     // 4. The resistance rows: a strength of zero or less is no resistance.
-    const QString passed = pick(language, "Passed", "موفق"), failed = pick(language, "Failed", "ناموفق");
-    std::vector<QStringList> pn_rows;
     for (std::size_t k = 0; k < strength.bolts.size(); ++k) {
         const core::BoltInteraction& b = strength.bolts[k];
-        QStringList details;
-        // The nominal shear stress with its factor (and the hole's, where one applies).
-        QString fnv_text = "Fnv = " + shown(b.fnv_factor) + " × " + QString::fromStdString(format_plain(Fu));
-        if (b.hole_factor != 1.0) fnv_text += " × " + shown(b.hole_factor);
-        details << fnv_text + " = " + shown(b.fnv) + " MPa";
-        if (!b.has_tension_resistance()) details << fill(t("no_tension_left"), shown(b.shear_ratio));
-        if (!b.has_shear_resistance()) details << fill(t("no_shear_left"), shown(b.tension_ratio));
-        pn_rows.push_back({QString("Bolt %1").arg(k + 1), b.has_tension_resistance() ? shown(b.phi_rnt) : "-",
-                           b.has_shear_resistance() ? shown(b.phi_rnv) : "-", shown(b.tu), shown(b.v),
-                           b.passes ? passed : failed, details.join("; ")});
+        const auto cells = [&](const QString& lang) {
+            QStringList details;
+            // The nominal shear stress with its factor (and the hole's, where one applies).
+            QString fnv_text = "Fnv = " + shown(b.fnv_factor) + " × " + QString::fromStdString(format_plain(Fu));
+            if (b.hole_factor != 1.0) fnv_text += " × " + shown(b.hole_factor);
+            details << fnv_text + " = " + shown(b.fnv) + " MPa";
+            if (!b.has_tension_resistance()) details << fill(texts.text(lang, "no_tension_left"), shown(b.shear_ratio));
+            if (!b.has_shear_resistance()) details << fill(texts.text(lang, "no_shear_left"), shown(b.tension_ratio));
+            return QStringList{QString("Bolt %1").arg(k + 1), b.has_tension_resistance() ? shown(b.phi_rnt) : "-",
+                               b.has_shear_resistance() ? shown(b.phi_rnv) : "-", shown(b.tu), shown(b.v),
+                               b.passes ? pick(lang, "Passed", "موفق") : pick(lang, "Failed", "ناموفق"),
+                               details.join("; ")};
+        };
+        // "Bolt 1" on the screen in both languages; a Persian sheet names it in Persian.
+        const QStringList en = cells("en");
+        result.shown.push_back(
+            row_in_both(en, cells("fa")).words_english_on_screen(0, en[0], QString("پیچ %1").arg(k + 1)));
     }
 
     // 5. The critical bolt's summary.
+    const QString passed = tr2("Passed", "موفق"), failed = tr2("Failed", "ناموفق");
     const core::BoltInteraction& c = strength.bolts[static_cast<std::size_t>(strength.critical)];
-    const QString spacing_status = spacing.failed ? pick(language, "Inadequate", "ناکافی") : pick(language, "Adequate", "کافی");
+    const QString spacing_status = spacing.failed ? tr2("Inadequate", "ناکافی") : tr2("Adequate", "کافی");
     const QString rnt = c.has_tension_resistance() ? shown(c.phi_rnt) + " kN" : t("no_resistance");
     const QString rnv = c.has_shear_resistance() ? shown(c.phi_rnv) + " kN" : t("no_resistance");
     QStringList summary;
-    summary << pick(language, "Critical Bolt: Bolt %1", "پیچ بحرانی: Bolt %1").arg(strength.critical + 1)
-            << pick(language, "Required Tensile Stress (fut): %1 MPa", "تنش کششی مورد\u200cنیاز (fut): %1 MPa").arg(shown(c.fut))
-            << pick(language, "Required Shear Stress (fuv): %1 MPa", "تنش برشی مورد\u200cنیاز (fuv): %1 MPa").arg(shown(c.fuv))
+    summary << tr2("Critical Bolt: Bolt %1", "پیچ بحرانی: Bolt %1").arg(strength.critical + 1)
+            << tr2("Required Tensile Stress (fut): %1 MPa", "تنش کششی مورد\u200cنیاز (fut): %1 MPa").arg(shown(c.fut))
+            << tr2("Required Shear Stress (fuv): %1 MPa", "تنش برشی مورد\u200cنیاز (fuv): %1 MPa").arg(shown(c.fuv))
             << "ΦRnt: " + rnt << "ΦRnv: " + rnv
-            << pick(language, "Ratio fut/(ΦFnt): %1", "نسبت fut/(ΦFnt): %1").arg(shown(c.tension_ratio))
-            << pick(language, "Ratio fuv/(ΦFnv): %1", "نسبت fuv/(ΦFnv): %1").arg(shown(c.shear_ratio))
-            << pick(language, "Total Ratio: %1", "مجموع نسبت\u200cها: %1").arg(shown(c.ratio))
-            << pick(language, "Resistance Status: %1", "وضعیت مقاومت: %1").arg(strength.passes ? passed : failed)
-            << pick(language, "Spacing Status: %1", "وضعیت فاصله\u200cها: %1").arg(spacing_status);
+            << tr2("Ratio fut/(ΦFnt): %1", "نسبت fut/(ΦFnt): %1").arg(shown(c.tension_ratio))
+            << tr2("Ratio fuv/(ΦFnv): %1", "نسبت fuv/(ΦFnv): %1").arg(shown(c.shear_ratio))
+            << tr2("Total Ratio: %1", "مجموع نسبت\u200cها: %1").arg(shown(c.ratio))
+            << tr2("Resistance Status: %1", "وضعیت مقاومت: %1").arg(strength.passes ? passed : failed)
+            << tr2("Spacing Status: %1", "وضعیت فاصله\u200cها: %1").arg(spacing_status);
+    result.summary = summary.join("\n");
+    result.critical = strength.critical + 1;
+    computed_fut_ = c.fut;
+    computed_fuv_ = c.fuv;
+    computed_fnt_ = c.fnt;
+    computed_fnv_ = c.fnv;
+    return rows;
+}
 
-    // Everything computed: show and hold it.
-    show_and_hold(rows, "table_headers");
-    bolted::bolt_group::fill_group_table(pn_table, pn_rows);
-    pn_table_data.headers = tl("table_headers_pn");
-    pn_table_data.rows = pn_rows;
-    result_label->setText(summary.join("\n"));
-    spacing_failed = spacing.failed;
-    critical_bolt_idx = strength.critical + 1;
-    fut = c.fut;
-    fuv = c.fuv;
-    fnt = c.fnt;
-    fnv = c.fnv;
+void ShearTensionCalculator::calculated()
+{
+    BoltGroupWindow::calculated();
+    fut = computed_fut_;
+    fuv = computed_fuv_;
+    fnt = computed_fnt_;
+    fnv = computed_fnv_;
 }
 
 void ShearTensionCalculator::plot_interaction_button_pushed()

@@ -1,15 +1,7 @@
 #include "calculators/bolted/shear_tension_friction/TensionShear.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTableWidget>
-#include <QVBoxLayout>
 #include <cmath>
 
-#include "calculators/bolted/bolt_group/group_results.h"
-#include "calculators/bolted/bolt_group/group_spacing_rows.h"
 #include "core/bolted/group_spacing.h"
 #include "core/bolted/slip_tension.h"
 #include "core/common/numbers.h"
@@ -25,7 +17,6 @@ using bolted::bolt_group::ExportVariant;
 using bolted::bolt_group::GroupVariant;
 using bolted::bolt_group::add_group_texts;
 using bolted::bolt_group::group_window_config;
-using bolted::bolt_group::rule_text;
 
 namespace {
 
@@ -95,35 +86,7 @@ TensionShear::TensionShear()
     finish_editor();
 }
 
-void TensionShear::fill_panel(PanelPart part, QVBoxLayout* layout)
-{
-    if (part != PanelPart::BelowResults) return;
-    const auto w = bolted::bolt_group::add_group_results(layout, results_table, tl("table_headers_pn"),
-                                                         QFont(config.font_family, config.font_size, QFont::Bold), 80,
-                                                         t("result_label_text"), false);
-    pn_table = w.pn_table;
-    result_label = w.result_label;
-}
-
-void TensionShear::update_ui_texts()
-{
-    BoltGroupWindow::update_ui_texts();
-    if (pn_table) pn_table->setHorizontalHeaderLabels(tl("table_headers_pn"));
-}
-
-void TensionShear::change_language(int index)
-{
-    BoltGroupWindow::change_language(index);
-    if (result_label) result_label->setText(t("result_label_text"));
-}
-
-void TensionShear::calculate_button_pushed()
-{
-    guarded([this] { calculate(); });
-    update_buttons();
-}
-
-void TensionShear::calculate()
+std::vector<ResultRow> TensionShear::compute(const Inputs&)
 {
     // 1-2. The connection's fields (empty: their defaults), refused together.
     QString unreadable;
@@ -145,36 +108,29 @@ void TensionShear::calculate()
     // 3.
     if (bolts.empty()) throw Refusal::box_only(t("error_no_bolts"));
 
-    core::GroupSpacingResult spacing;
-    core::SlipTensionResult slip;
-    try {
-        spacing = core::check_bolt_spacing(spacing_input(W, H, thickness));
-        core::SlipTensionInput in;
-        for (const auto& b : bolts) in.bolts.push_back(slip_bolt(b));
-        in.tu = Tu;
-        in.vx = Vx;
-        in.vy = Vy;
-        slip = core::check_slip_tension(in);
-    } catch (const RuleError& e) {
-        throw Refusal::box_only(rule_text(*this, e));
-    }
-
-    // 4. The spacing rows.
-    std::vector<ResultRow> rows;
-    for (const QStringList& cells : bolted::bolt_group::group_spacing_rows(spacing, variant, language, tl("bolt_types")))
-        rows.push_back(plain_row(cells));
+    // 4. The spacing rows, then the slip resistance.
+    std::vector<ResultRow> rows = begin_result(core::check_bolt_spacing(spacing_input(W, H, thickness)));
+    GroupResult& result = group_result;
+    core::SlipTensionInput in;
+    for (const auto& b : bolts) in.bolts.push_back(slip_bolt(b));
+    in.tu = Tu;
+    in.vx = Vx;
+    in.vy = Vy;
+    const core::SlipTensionResult slip = core::check_slip_tension(in);
 
     // 5. One row per bolt; a separated bolt has no slip resistance left.
-    const QString passed = tr2("Pass", "موفق"), failed = tr2("Fail", "ناموفق");
-    const QString bolt_word = tr2("Bolt ", "پیچ ");
-    std::vector<QStringList> pn_rows;
     for (std::size_t k = 0; k < slip.bolts.size(); ++k) {
         const core::BoltSlip& b = slip.bolts[k];
-        pn_rows.push_back({bolt_word + QString::number(k + 1), shown(b.phi_rnv), shown(b.vu), b.passes ? passed : failed,
-                           b.separated ? fill(t("separated"), shown(b.ksc)) : QString()});
+        const auto cells = [&](const QString& lang) {
+            return QStringList{pick(lang, "Bolt ", "پیچ ") + QString::number(k + 1), shown(b.phi_rnv), shown(b.vu),
+                               b.passes ? pick(lang, "Pass", "موفق") : pick(lang, "Fail", "ناموفق"),
+                               b.separated ? fill(texts.text(lang, "separated"), shown(b.ksc)) : QString()};
+        };
+        result.shown.push_back(row_in_both(cells("en"), cells("fa")));
     }
 
     // 6. The critical bolt's summary.
+    const QString passed = tr2("Pass", "موفق"), failed = tr2("Fail", "ناموفق");
     const core::BoltSlip& c = slip.bolts[static_cast<std::size_t>(slip.critical)];
     QStringList summary;
     summary << tr2("Critical Bolt: Bolt ", "پیچ بحرانی: Bolt ") + QString::number(slip.critical + 1)
@@ -184,16 +140,10 @@ void TensionShear::calculate()
             << "ksc: " + shown(c.ksc)
             << tr2("Resistance Status: ", "وضعیت مقاومت: ") + (slip.passes ? passed : failed)
             << tr2("Spacing Status: ", "وضعیت فاصله\u200cها: ") +
-                   (spacing.failed ? tr2("Insufficient", "ناکافی") : tr2("Sufficient", "کافی"));
-
-    // Everything computed: show and hold it.
-    show_and_hold(rows, "table_headers");
-    bolted::bolt_group::fill_group_table(pn_table, pn_rows);
-    pn_table_data.headers = tl("table_headers_pn");
-    pn_table_data.rows = pn_rows;
-    result_label->setText(summary.join("\n"));
-    spacing_failed = spacing.failed;
-    critical_bolt_idx = slip.critical + 1;
+                   (result.spacing_failed ? tr2("Insufficient", "ناکافی") : tr2("Sufficient", "کافی"));
+    result.summary = summary.join("\n");
+    result.critical = slip.critical + 1;
+    return rows;
 }
 
 }  // namespace kelvaron::calc::bolted::shear_tension_friction::tension_shear

@@ -126,7 +126,7 @@ void ContinuityPlateApp::show_placeholder_rows()
     show_starting_rows(std::move(rows));
 }
 
-void ContinuityPlateApp::result_shown()
+void ContinuityPlateApp::calculated()
 {
     for (const ResultRow& row : results_table_data.rows) {
         if (row.cells.value(3) == "NG") {

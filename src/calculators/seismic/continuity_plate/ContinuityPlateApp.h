@@ -22,7 +22,7 @@ protected:
     void check_at_calculate(const ui::Inputs&) const override;
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
     // A test that fails: the warning box.
-    void result_shown() override;
+    void calculated() override;
 
 private:
     // Refuses (error row only) dimensions that are not positive and typed

@@ -227,7 +227,7 @@ std::vector<ResultRow> PanelZoneCalc::compute(const Inputs& in)
     return rows;
 }
 
-void PanelZoneCalc::result_shown()
+void PanelZoneCalc::calculated()
 {
     const QString caption = t("results_label");
     results_label->setText(caption.left(caption.indexOf(':')) + ": " + formula_);

@@ -24,7 +24,7 @@ protected:
     void check_at_calculate(const ui::Inputs& in) const override;
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
     // The line above the table names the Rn formula chosen.
-    void result_shown() override;
+    void calculated() override;
     // The held rows under the current language's names and headers.
     std::vector<ui::Sheet> export_sheets() const override;
 

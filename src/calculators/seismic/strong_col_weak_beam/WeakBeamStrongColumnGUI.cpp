@@ -216,7 +216,7 @@ void WeakBeamStrongColumnGUI::check_at_calculate(const Inputs&) const
     // compute() reads every field and refuses in the message row itself.
 }
 
-void WeakBeamStrongColumnGUI::result_shown()
+void WeakBeamStrongColumnGUI::calculated()
 {
     if (ratio_fails_) warning_box(t("warning_ratio"));
 }

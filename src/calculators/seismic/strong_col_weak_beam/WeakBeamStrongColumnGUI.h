@@ -31,7 +31,7 @@ protected:
     // the rule; a field or rule refused: the message row, the held result stays.
     std::vector<ui::ResultRow> compute(const ui::Inputs&) override;
     // A ratio that fails: the warning box.
-    void result_shown() override;
+    void calculated() override;
     // The held rows under the field keys of the design-check row.
     std::vector<ui::Sheet> export_sheets() const override;
 
