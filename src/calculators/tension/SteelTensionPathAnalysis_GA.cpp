@@ -51,6 +51,9 @@ WindowConfig tension_config()
     c.loader = PictureLoader::FittedTextInFrame;
     c.loader_size = kGuideFrame;
     c.validate_at_construction = true;  // enables every button
+    // The window reads and checks the plate fields itself (a text that is no
+    // number in its own words); the hole fields are Add's, never Calculate's.
+    c.fields_read_by_compute = true;
     Layout& l = c.layout;
     l.frame = Frame::ThreePanels;
     // Inputs, drawing and tables side by side in the compact spacing, so
@@ -153,24 +156,19 @@ SteelTensionPathAnalysis_GA::SteelTensionPathAnalysis_GA() : CalculatorWindow(te
         return core::find_critical_path(h, t, height, optimise::process_random());
     };
     add_texts(texts);
-    // The fields are read and checked by the window itself (read_checked),
-    // a text that is no number in its own words.
-    const auto field = [this](const QString& name) {
-        return number(name).accepts([](double) { return true; }, "error_invalid_input");
-    };
-    width_field_ = field("plate_width").label("Plate Width (mm):", "عرض صفحه (mm):").starts("100");
-    height_field_ = field("plate_height").label("Plate Height (mm):", "ارتفاع صفحه (mm):").starts("80");
-    thickness_field_ = field("plate_thickness").label("Plate Thickness (mm):", "ضخامت صفحه (mm):").starts("10");
-    fy_field_ = field("fy").label("Fy (MPa):", "Fy (MPa):").starts("240");
-    fu_field_ = field("fu").label("Fu (MPa):", "Fu (MPa):").starts("370");
+    width_field_ = number("plate_width").label("Plate Width (mm):", "عرض صفحه (mm):").starts("100");
+    height_field_ = number("plate_height").label("Plate Height (mm):", "ارتفاع صفحه (mm):").starts("80");
+    thickness_field_ = number("plate_thickness").label("Plate Thickness (mm):", "ضخامت صفحه (mm):").starts("10");
+    fy_field_ = number("fy").label("Fy (MPa):", "Fy (MPa):").starts("240");
+    fu_field_ = number("fu").label("Fu (MPa):", "Fu (MPa):").starts("370");
     count_field_ = text_field("num_holes").label("Number of Holes:", "تعداد سوراخ\u200cها:").starts("0");
     // The width each hole deducts from a net section: its nominal size plus
     // 2 mm (clause 10-2-3), typed as the user has it.
-    diameter_field_ = field("hole_diameter")
+    diameter_field_ = number("hole_diameter")
                           .label("Width Deducted = Nominal Hole + 2 (mm):", "عرض کسرشده = سوراخ اسمی + 2 (mm):")
                           .starts("16");
-    x_field_ = field("x_coord").label("X Coordinate (mm):", "مختصات X (mm):").starts("0");
-    y_field_ = field("y_coord").label("Y Coordinate (mm):", "مختصات Y (mm):").starts("0");
+    x_field_ = number("x_coord").label("X Coordinate (mm):", "مختصات X (mm):").starts("0");
+    y_field_ = number("y_coord").label("Y Coordinate (mm):", "مختصات Y (mm):").starts("0");
     QPushButton* show = add_button("show_critical_path_button");
     connect(show, &QPushButton::clicked, this, [this] { show_critical_path(); });
     RecordListSpec list;
@@ -361,10 +359,14 @@ std::vector<ResultRow> SteelTensionPathAnalysis_GA::compute(const Inputs&)
     if (r.search_failed) error_box(t("error_ga") + QString::fromStdString(r.search_failure));
     evaluation = std::move(r);
     min_an_path = governing_name();
+    return path_rows();
+}
+
+void SteelTensionPathAnalysis_GA::calculated()
+{
     update_pn_table();
     show_state_texts();
     plot_plate();
-    return path_rows();
 }
 
 std::vector<ResultRow> SteelTensionPathAnalysis_GA::path_rows() const

@@ -75,8 +75,10 @@ public Q_SLOTS:
 protected:
     // "Calculate An": holes there, the plate fields checked, every hole on the plate.
     void check_at_calculate(const ui::Inputs& in) const override;
-    // The net areas of the paths; the Pn table, the result label and the drawing follow.
+    // The net areas of the paths.
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
+    // The Pn table, the result label and the drawing of that evaluation.
+    void calculated() override;
     QString picture_name() const override { return "WidthDeducted.png"; }
     // The result label under the hole list.
     void fill_panel(ui::PanelPart part, QVBoxLayout* layout) override;
