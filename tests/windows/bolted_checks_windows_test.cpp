@@ -540,6 +540,54 @@ private Q_SLOTS:
         QVERIFY(seen);
     }
 
+    void hole_fields_are_the_next_holes_and_leave_the_check()
+    {
+        // X, Y and the diameter describe the next hole: Check reads the listed
+        // holes and takes the plate (and the analyzer's bolt) fields in their
+        // order, each refused in a box that keeps the table.
+        DialogRecorder dialogs;
+        BoltHoleSpacingChecker checker;
+        BoltConnectionAnalyzer analyzer;
+        const std::vector<std::pair<HolePlateWindow*, QString>> windows{
+            {&checker, "Plate dimensions and thickness must be positive!"},
+            {&analyzer, "Plate dimensions, thickness, and strengths must be positive!"}};
+        for (const auto& [w, refusal] : windows) {
+            dialogs.clear();
+            to_english(w);
+            add_hole(w, "50", "25");
+            type_into(w, "x_coord_edit", "abc");
+            type_into(w, "hole_diameter_edit", "");
+            click(w, "calculate_button");
+            QVERIFY(dialogs.messages.empty());
+            QCOMPARE(table_rows(w->results_table)[0][0], QString("Edge Distance (Hole 1)"));
+            const auto shown = table_rows(w->results_table);
+            type_into(w, "width_edit", "-1");
+            click(w, "calculate_button");
+            QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+            QCOMPARE(dialogs.last().text, refusal);
+            QCOMPARE(table_rows(w->results_table), shown);
+            QCOMPARE(w->plate_width, 100.0);
+            type_into(w, "width_edit", "100");
+        }
+        // The plate before the bolt; a bolt field that is no number before one
+        // that is not above zero. Each case types into what the one before left.
+        struct Case {
+            std::vector<std::pair<const char*, const char*>> typed;
+            const char* refusal;
+        };
+        for (const Case& c : std::vector<Case>{
+                 {{{"width_edit", "-1"}, {"bolt_fu_edit", "abc"}},
+                  "Plate dimensions, thickness, and strengths must be positive!"},
+                 {{{"width_edit", "100"}, {"horizontal_force_edit", "0"}},
+                  "\"Bolt Ultimate Strength (MPa)\" must be a number!"},
+                 {{{"bolt_fu_edit", "1000"}}, "Bolt ultimate strength and horizontal force must be positive!"}}) {
+            for (const auto& [field, text] : c.typed) type_into(&analyzer, field, text);
+            click(&analyzer, "calculate_button");
+            QCOMPARE(dialogs.last().text, QString(c.refusal));
+        }
+        QCOMPARE(analyzer.horizontal_force, 100.0);
+    }
+
     // ------------------------------------------------------ connection analyzer
 
     void analyzer_starts_in_persian_and_runs_by_itself()

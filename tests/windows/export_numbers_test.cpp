@@ -79,7 +79,10 @@ QString window_language(QMainWindow* window)
 // ones. Their numbers are checked as every window's.
 const QStringList& english_texts_kept()
 {
-    static const QStringList windows{};
+    static const QStringList windows{
+        // The spacing and strength rows ("Center-to-Center (Hole 1 to 2)", "Pass").
+        "SpaceChecker/BoltConnectionAnalyzer/ui BoltConnectionAnalyzer",
+    };
     return windows;
 }
 
@@ -93,23 +96,30 @@ const QStringList& english_header_row_kept()
 }
 
 // Windows whose Calculate needs what a user does before it beyond typing
-// the fields (records added to a list, a choice made): that, by class name.
+// the fields (records added to a list, a choice made): that, by class name,
+// or by the end of "folder/unit class" where two windows share a class name.
 // Every window with a save button then writes at least one workbook.
 using Preparation = std::function<void(QMainWindow*)>;
 
-// Three bolts typed into a bolt-group window's editor and added one by one.
-void add_three_bolts(QMainWindow* w)
+// Types each point's x and y into a record editor and presses its Add button.
+void add_points(QMainWindow* w, const char* add_button, const std::vector<std::pair<const char*, const char*>>& points)
 {
-    for (const auto& [x, y] : {std::pair{"25", "25"}, std::pair{"75", "25"}, std::pair{"50", "60"}}) {
+    for (const auto& [x, y] : points) {
         test::type_into(w, "x_coord_edit", x);
         test::type_into(w, "y_coord_edit", y);
-        test::click(w, "add_bolt_button");
+        test::click(w, add_button);
     }
 }
+
+// Three bolts typed into a bolt-group window's editor and added one by one.
+void add_three_bolts(QMainWindow* w) { add_points(w, "add_bolt_button", {{"25", "25"}, {"75", "25"}, {"50", "60"}}); }
 
 const std::map<QString, Preparation>& preparations()
 {
     static const std::map<QString, Preparation> windows{
+        // Two holes of the starting M16 bolts side by side on the 100 x 50 plate.
+        {"SpaceChecker/BoltConnectionAnalyzer/ui BoltConnectionAnalyzer",
+         [](QMainWindow* w) { add_points(w, "add_hole_button", {{"25", "25"}, {"75", "25"}}); }},
         // Calculate is enabled from the start (an empty field reads 0), so no
         // value is typed for it: the user types the depths and thicknesses of
         // the brace's and the link beam's I sections, which start empty.
@@ -131,6 +141,16 @@ const std::map<QString, Preparation>& preparations()
         {"DiagonalBraceDesign", [](QMainWindow* w) { test::type_into(w, "alpha_edit", "60"); }},
     };
     return windows;
+}
+
+// The preparation of the window `key` ("folder/unit class"): one named by
+// the end of its key before one named by its class.
+const Preparation* preparation_of(const QString& key, const QString& class_name)
+{
+    for (const auto& [name, preparation] : preparations())
+        if (name.contains(' ') && key.endsWith(name)) return &preparation;
+    const auto by_class = preparations().find(class_name);
+    return by_class != preparations().end() ? &by_class->second : nullptr;
 }
 
 // Windows not yet prepared: their Calculate needs a list filled first.
@@ -379,8 +399,8 @@ private slots:
                                               [&](const QString& k) { return key.endsWith(k); });
                 const bool header_kept = std::any_of(english_header_row_kept().begin(), english_header_row_kept().end(),
                                                      [&](const QString& k) { return key.endsWith(k); });
-                if (auto p = preparations().find(class_name); p != preparations().end()) {
-                    p->second(window);
+                if (const Preparation* p = preparation_of(key, class_name)) {
+                    (*p)(window);
                     QApplication::processEvents();
                 }
                 ExportCheck check(window, dialogs, dir.path(), !kept, header_kept);

@@ -1,13 +1,11 @@
 #include "calculators/bolted/space_checker/BoltHoleSpacingChecker.h"
 
 #include <QLabel>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "calculators/bolted/bolt_check_rows.h"
 #include "core/bolted/spacing.h"
-#include "core/common/rule_error.h"
 #include "framework/chart/plate_canvas.h"
 #include "framework/registry.h"
 
@@ -31,6 +29,7 @@ WindowConfig checker_config()
     c.geometry = QRect(25, 50, 1500, 750);
     c.ending = WindowEnding::ShowMaximized;
     c.flow = Flow::NoExport;
+    c.fields_read_by_compute = true;  // the plate's at Calculate, the hole's at Add
     c.loader = PictureLoader::None;
     c.option_refresh = OptionRefresh::ValidationOnly;
     c.options_reset_on_switch = true;
@@ -92,7 +91,7 @@ void add_texts(TextTable& t)
 
 }  // namespace
 
-BoltHoleSpacingChecker::BoltHoleSpacingChecker() : HolePlateWindow(checker_config())
+BoltHoleSpacingChecker::BoltHoleSpacingChecker() : HolePlateWindow(checker_config(), "d=")
 {
     add_texts(texts);
     declare_plate();
@@ -104,6 +103,8 @@ BoltHoleSpacingChecker::BoltHoleSpacingChecker() : HolePlateWindow(checker_confi
     declare_hole_fields();
     declare_force_direction({"X-axis", "Y-axis"}, {"محور X", "محور Y"});
     declare_editor_buttons();
+    // A layout whose distances overflow is refused in a box; the table stays.
+    refuse("", RefusalShows::BoxOnly, "error_spacing_not_finite");
     build();
     finish_editor();
 }
@@ -114,54 +115,38 @@ void BoltHoleSpacingChecker::fill_panel(PanelPart part, QVBoxLayout* layout)
     rules_label = new QLabel(right_panel);
     rules_label->setObjectName("rules_label");
     rules_label->setStyleSheet("font-weight: bold;");
+    text_by_key(rules_label, "rules_label");
     layout->addWidget(rules_label);
     rules_text = new QLabel(right_panel);
     rules_text->setObjectName("rules_text");
     rules_text->setWordWrap(true);
     rules_text->setStyleSheet(
         "font-weight: normal; font-size: 11px; border: 1px solid #D1D5DB; border-radius: 6px; padding: 6px;");
+    text_by_state(rules_text, [this] { return tl("rules_text").join("\n"); });
     layout->addWidget(rules_text);
 }
 
-void BoltHoleSpacingChecker::update_ui_texts()
+std::vector<ResultRow> BoltHoleSpacingChecker::compute(const Inputs& in)
 {
-    HolePlateWindow::update_ui_texts();
-    if (rules_label) rules_label->setText(t("rules_label"));
-    if (rules_text) rules_text->setText(tl("rules_text").join("\n"));
+    take_stored(in);
+    core::SpacingInput spacing;
+    spacing.holes = holes;
+    spacing.width = plate_width;
+    spacing.height = plate_height;
+    spacing.thickness = plate_thickness;
+    spacing.force = chosen_force();
+    spacing.connection = static_cast<core::ConnectionType>(in[connection_type]);
+    spacing.environment = in[environment_type] == 0 ? core::Environment::Corrosive : core::Environment::NonCorrosive;
+    spacing.edge = in[edge_type] == 0 ? core::EdgeType::Sheared : core::EdgeType::Rolled;
+    spacing.clear_basis = core::ClearDistanceBasis::GivenDiameter;
+    const core::SpacingResult result = core::check_spacing(spacing);
+    failed_ = result.failed;
+    return spacing_table_rows(rows::spacing_rows(result, rows::RowWording::HoleSpacing));
 }
 
-void BoltHoleSpacingChecker::check_spacing()
+void BoltHoleSpacingChecker::calculated()
 {
-    if (!read_plate()) return;
-    if (holes.empty()) {
-        error_box(t("error_no_holes"));
-        return;
-    }
-    core::SpacingInput in;
-    in.holes = holes;
-    in.width = plate_width;
-    in.height = plate_height;
-    in.thickness = plate_thickness;
-    in.force = chosen_force();
-    in.connection = static_cast<core::ConnectionType>(index(connection_type));
-    in.environment = index(environment_type) == 0 ? core::Environment::Corrosive : core::Environment::NonCorrosive;
-    in.edge = index(edge_type) == 0 ? core::EdgeType::Sheared : core::EdgeType::Rolled;
-    in.clear_basis = core::ClearDistanceBasis::GivenDiameter;
-    core::SpacingResult result;
-    try {
-        result = core::check_spacing(in);
-    } catch (const RuleError&) {
-        error_box(t("error_spacing_not_finite"));
-        return;
-    }
-    std::vector<ResultRow> shown;
-    for (const rows::SpacingRow& r : rows::spacing_rows(result, rows::RowWording::HoleSpacing)) {
-        shown.push_back(plain_row({QString::fromStdString(r.check), QString::fromStdString(r.status),
-                                   QString::fromStdString(r.value), QString::fromStdString(r.requirement),
-                                   QString::fromStdString(r.rule)}));
-    }
-    show_rows(shown);
-    results_label->setText(t(result.failed ? "result_fail" : "result_pass"));
+    results_label->setText(t(failed_ ? "result_fail" : "result_pass"));
     plot_plate();
 }
 

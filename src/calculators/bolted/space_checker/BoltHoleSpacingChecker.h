@@ -18,16 +18,16 @@ public:
     QLabel* rules_label = nullptr;
     QLabel* rules_text = nullptr;
 
-public Q_SLOTS:
-    void check_spacing();
-    void calculate_button_pushed() override { check_spacing(); }
-    void update_ui_texts() override;
-
 protected:
-    QString diameter_tag() const override { return "d="; }
+    std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
+    // The summary above the rows and the plate as checked.
+    void calculated() override;
     void draw_hole(const kelvaron::bolted::HoleRecord& hole, int number) override;
     void draw_force() override;
     void fill_panel(ui::PanelPart part, QVBoxLayout* layout) override;
+
+private:
+    bool failed_ = false;  // the last check: any row failed
 };
 
 }  // namespace kelvaron::calc::bolted::space_checker::bolt_hole_spacing_checker

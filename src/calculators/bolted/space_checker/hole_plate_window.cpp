@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstring>
 
-#include "calculators/bolted/bolt_check_rows.h"
 #include "core/common/count_bounds.h"
 #include "core/common/numbers.h"
 #include "framework/chart/plate_canvas.h"
@@ -53,13 +53,18 @@ void add_hole_plate_texts(TextTable& t)
           "مختصات سوراخ\u200cها برای اندازه\u200cگیری فاصله\u200cها بیش از حد بزرگ است.");
 }
 
-HolePlateWindow::HolePlateWindow(WindowConfig config) : CalculatorWindow(std::move(config)) {}
+HolePlateWindow::HolePlateWindow(WindowConfig config, QString diameter_tag)
+    : CalculatorWindow(std::move(config)), diameter_tag_(std::move(diameter_tag))
+{
+}
 
 void HolePlateWindow::declare_plate()
 {
     width = number("width").label("Plate Width (mm):", "عرض صفحه (mm):").starts("100");
     height = number("height").label("Plate Height (mm):", "ارتفاع صفحه (mm):").starts("50");
     thickness = number("thickness").label("Plate Thickness (mm):", "ضخامت صفحه (mm):").starts("10");
+    stored.push_back({{{width, &plate_width}, {height, &plate_height}, {thickness, &plate_thickness}},
+                      "error_invalid_plate"});
 }
 
 void HolePlateWindow::declare_hole_fields()
@@ -167,34 +172,55 @@ core::ForceDirection HolePlateWindow::chosen_force() const
 
 // ------------------------------------------------------------------ reading
 
+QString HolePlateWindow::not_a_number(NumberField field) const
+{
+    QString name = edit(field)->objectName();
+    name.chop(int(std::strlen("_edit")));
+    return fill(t("error_not_a_number"), field_caption(name));
+}
+
+std::optional<QString> HolePlateWindow::refusal_of(const Inputs& in, const StoredValues& group) const
+{
+    for (const auto& [field, value] : group.fields)
+        if (!in.readable(field)) return not_a_number(field);
+    for (const auto& [field, value] : group.fields)
+        if (!(in[field] > 0)) return t(group.refusal_key);
+    return std::nullopt;
+}
+
+void HolePlateWindow::check_at_calculate(const Inputs& in) const
+{
+    for (const StoredValues& group : stored)
+        if (const auto refusal = refusal_of(in, group)) throw Refusal::box_only(*refusal);
+    if (holes.empty()) throw Refusal::box_only(t("error_no_holes"));
+}
+
+void HolePlateWindow::take_stored(const Inputs& in)
+{
+    for (const StoredValues& group : stored) take(in, group);
+}
+
+void HolePlateWindow::take(const Inputs& in, const StoredValues& group)
+{
+    for (const auto& [field, value] : group.fields) *value = in[field];
+}
+
 std::optional<double> HolePlateWindow::read_value(NumberField field)
 {
     const auto v = read_number(edit(field)->text().toStdString());
-    if (!v) {
-        QString name;
-        for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
-            if (it.value() == edit(field)) name = t(it.key() + "_label").trimmed();
-        if (name.endsWith(':')) name.chop(1);
-        error_box(fill(t("error_not_a_number"), name));
-    }
+    if (!v) error_box(not_a_number(field));
     return v;
 }
 
 bool HolePlateWindow::read_plate()
 {
-    const auto w = read_value(width);
-    if (!w) return false;
-    const auto h = read_value(height);
-    if (!h) return false;
-    const auto th = read_value(thickness);
-    if (!th) return false;
-    if (!(*w > 0) || !(*h > 0) || !(*th > 0)) {
-        error_box(t("error_invalid_plate"));
+    const Inputs in = calculation_inputs();
+    const StoredValues& plate = stored.front();
+    if (const auto refusal = refusal_of(in, plate)) {
+        error_box(*refusal);
         return false;
     }
-    plate_width = *w;
-    plate_height = *h;
-    plate_thickness = *th;
+    take(in, plate);
     return true;
 }
 
@@ -225,6 +251,17 @@ std::optional<core::HoleRecord> HolePlateWindow::read_hole()
     return h;
 }
 
+std::vector<ResultRow> HolePlateWindow::spacing_table_rows(const std::vector<SpacingRow>& rows)
+{
+    // English in both languages, as the rules word them.
+    std::vector<ResultRow> shown;
+    for (const SpacingRow& r : rows)
+        shown.push_back(plain_row({QString::fromStdString(r.check), QString::fromStdString(r.status),
+                                   QString::fromStdString(r.value), QString::fromStdString(r.requirement),
+                                   QString::fromStdString(r.rule)}));
+    return shown;
+}
+
 // ------------------------------------------------------------------ editing
 
 void HolePlateWindow::add_hole() { holes_editor_->add(); }
@@ -237,7 +274,7 @@ QString HolePlateWindow::hole_line(int i) const
     const core::HoleRecord& h = holes[static_cast<std::size_t>(i)];
     return QString("Hole %1: x=%2, y=%3, %4%5 mm, Type=%6, Orient=%7")
         .arg(i + 1)
-        .arg(num(h.x), num(h.y), diameter_tag(), num(h.db), tl("hole_types").value(static_cast<int>(h.type)),
+        .arg(num(h.x), num(h.y), diameter_tag_, num(h.db), tl("hole_types").value(static_cast<int>(h.type)),
              tl("hole_orientations").value(static_cast<int>(h.orientation)));
 }
 
@@ -245,7 +282,7 @@ void HolePlateWindow::plot_plate()
 {
     if (!plate_canvas) return;
     plate_canvas->clear();
-    plate_canvas->set_title(plate_title());
+    plate_canvas->set_title("Plate with Bolt Holes and Force Direction");
     plate_canvas->add_rectangle(QRectF(0, 0, plate_width, plate_height), QColor("blue"), QColor("black"), 1.0);
     for (std::size_t i = 0; i < holes.size(); ++i) draw_hole(holes[i], static_cast<int>(i) + 1);
     draw_force();

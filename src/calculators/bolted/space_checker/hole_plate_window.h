@@ -7,8 +7,10 @@
 // are stored only once they are checked.
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "calculators/bolted/bolt_check_rows.h"
 #include "core/bolted/bolt_holes.h"
 #include "framework/window/calculator_window.h"
 
@@ -45,16 +47,31 @@ public Q_SLOTS:
     void delete_hole();
     void update_hole_list();
     void update_hole_orientation();
-    virtual void plot_plate();
+    void plot_plate();
     void update_calculate_button() override;
+    // The switch puts the selectors back on their first items: the slot
+    // orientation is off again and the force drawn along x.
     void update_ui_texts() override;
 
 protected:
-    explicit HolePlateWindow(ui::WindowConfig config);
+    // `diameter_tag`: the list line's diameter tag, "d=" or "db=".
+    HolePlateWindow(ui::WindowConfig config, QString diameter_tag);
+
+    // Values the window keeps from its fields once they pass: each field must
+    // read as a number, then each must be above zero (else `refusal_key`).
+    // The windows read their fields themselves (config.fields_read_by_compute):
+    // X, Y and the diameter are the next hole's, which only Add and Edit read.
+    struct StoredValues {
+        std::vector<std::pair<ui::NumberField, double*>> fields;
+        QString refusal_key;
+    };
+    // [0] the plate (W, H, t and whatever the window adds), which Add and
+    // Edit read too; then the groups only Calculate reads.
+    std::vector<StoredValues> stored;
 
     // Declarations of the shared fields, in the order of the input panel.
     void declare_plate();
-    void declare_hole_fields();  // hole diameter, type, orientation, x, y
+    void declare_hole_fields();  // hole type, orientation, x, y
     void declare_force_direction(const QStringList& en, const QStringList& fa);
     // The hole list with Add, Edit, Delete (further buttons above Calculate)
     // and the drawing under it.
@@ -62,14 +79,13 @@ protected:
     // After build(): disables the orientation and draws.
     void finish_editor();
 
-    // The number in `field`, or nothing after the box naming the field.
-    std::optional<double> read_value(ui::NumberField field);
-    // Reads and checks the plate (and whatever the window adds to it); stores
-    // the values only when every one passes. False after a refusal box.
-    virtual bool read_plate();
-    // The list line's diameter tag: "d=" or "db=".
-    virtual QString diameter_tag() const = 0;
-    virtual QString plate_title() const { return "Plate with Bolt Holes and Force Direction"; }
+    // Every group of `stored` in order, then the holes: the first refusal in a box.
+    void check_at_calculate(const ui::Inputs& in) const override;
+    // The values of every group into their members.
+    void take_stored(const ui::Inputs& in);
+    // The spacing rows as the results table shows them.
+    static std::vector<ui::ResultRow> spacing_table_rows(const std::vector<SpacingRow>& rows);
+
     // Draws one hole (number from 1) and the force.
     virtual void draw_hole(const kelvaron::bolted::HoleRecord& hole, int number) = 0;
     virtual void draw_force() = 0;
@@ -79,8 +95,17 @@ protected:
     void option_changed(const QString& name, int index) override;
 
 private:
+    // "\"<its label>\" must be a number!"
+    QString not_a_number(ui::NumberField field) const;
+    static void take(const ui::Inputs& in, const StoredValues& group);
+    std::optional<QString> refusal_of(const ui::Inputs& in, const StoredValues& group) const;
+    // The number in `field`, or nothing after the box naming the field.
+    std::optional<double> read_value(ui::NumberField field);
+    // Reads, checks and stores the plate; false after a refusal box.
+    bool read_plate();
     std::optional<kelvaron::bolted::HoleRecord> read_hole();
     QString hole_line(int i) const;
+    const QString diameter_tag_;
     ui::RecordList<kelvaron::bolted::HoleRecord>* holes_editor_ = nullptr;
     bool editor_ready_ = false;
 };

@@ -1,7 +1,6 @@
 #include "calculators/bolted/space_checker/bolt_connection_analyzer/BoltConnectionAnalyzer.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -12,6 +11,7 @@
 #include "framework/chart/plate_canvas.h"
 #include "framework/dialogs.h"
 #include "framework/registry.h"
+#include "framework/window/further_table.h"
 #include "framework/window/table_fit.h"
 #include "framework/window/workbook.h"
 
@@ -20,9 +20,9 @@ namespace kelvaron::calc::bolted::space_checker::bolt_connection_analyzer::ui {
 namespace core = ::kelvaron::bolted;
 namespace rows = ::kelvaron::calc::bolted;
 using kelvaron::ui::BoxKind;
-using kelvaron::ui::CalculatorWindow;
 using kelvaron::ui::fill;
 using kelvaron::ui::PanelPart;
+using kelvaron::ui::Refusal;
 using kelvaron::ui::TextTable;
 using kelvaron::ui::WindowConfig;
 
@@ -48,6 +48,7 @@ WindowConfig analyzer_config()
     c.geometry = QRect(25, 50, 1500, 750);
     c.ending = kelvaron::ui::WindowEnding::ShowMaximized;
     c.flow = kelvaron::ui::Flow::NoExport;
+    c.fields_read_by_compute = true;  // the plate's and the bolt's at Calculate, the hole's at Add
     c.loader = kelvaron::ui::PictureLoader::None;
     c.option_refresh = kelvaron::ui::OptionRefresh::ValidationOnly;
     c.options_reset_on_switch = true;
@@ -122,16 +123,26 @@ std::vector<QStringList> rows_of(const QTableWidget* table)
     return out;
 }
 
-std::string english(const QStringList& items, int at) { return items.value(at).toStdString(); }
+std::vector<QStringList> strength_cells(const std::vector<rows::StrengthRow>& rows)
+{
+    std::vector<QStringList> out;
+    for (const rows::StrengthRow& s : rows)
+        out.push_back(QStringList{QString::fromStdString(s.calculation), QString::fromStdString(s.status),
+                                  QString::fromStdString(s.nominal), QString::fromStdString(s.design),
+                                  QString::fromStdString(s.formula), QString::fromStdString(s.requirement),
+                                  QString::fromStdString(s.governing)});
+    return out;
+}
 
 }  // namespace
 
-BoltConnectionAnalyzer::BoltConnectionAnalyzer() : HolePlateWindow(analyzer_config())
+BoltConnectionAnalyzer::BoltConnectionAnalyzer() : HolePlateWindow(analyzer_config(), "db=")
 {
     add_texts(texts);
     declare_plate();
     fy_edit = number("fy").label("Plate Yield Strength (MPa):", "مقاومت تسلیم صفحه (MPa):").starts("240");
     fu_edit = number("fu").label("Plate Ultimate Strength (MPa):", "مقاومت نهایی صفحه (MPa):").starts("400");
+    stored.front().fields.insert(stored.front().fields.end(), {{fy_edit, &fy}, {fu_edit, &fu}});
     bolt_fu_edit = number("bolt_fu").label("Bolt Ultimate Strength (MPa):", "مقاومت نهایی پیچ (MPa):").starts("1000");
     bolt_type = option("bolt_type").label("Bolt Type:", "نوع پیچ:").items_key("bolt_types");
     connection_type = option("connection_type").label("Connection Type:", "نوع اتصال:").items_key("connection_types");
@@ -143,11 +154,13 @@ BoltConnectionAnalyzer::BoltConnectionAnalyzer() : HolePlateWindow(analyzer_conf
     thread_status = option("thread_status").label("Thread Status:", "وضعیت رزوه\u200cها:").items_key("thread_statuses");
     horizontal_force_edit =
         number("horizontal_force").label("Horizontal Force (kN):", "نیروی افقی (kN):").starts("100");
+    stored.push_back({{{bolt_fu_edit, &bolt_fu}, {horizontal_force_edit, &horizontal_force}}, "error_invalid_bolt"});
     declare_force_direction({"X-axis", "Y-axis", "Z-axis"}, {"محور X", "محور Y", "محور Z"});
     declare_editor_buttons();
     export_excel_button = add_button("export_excel_button");
     build();
     spacing_table = results_table;
+    results_label->setWordWrap(true);  // the summary of a check is long
     combo(thread_status)->setCurrentIndex(1);
     connect(export_excel_button, &QPushButton::clicked, this, &BoltConnectionAnalyzer::export_to_excel);
     export_excel_button->setStyleSheet("QPushButton { background-color: #C81E1E; color: white; font-weight: bold; }");
@@ -157,69 +170,18 @@ BoltConnectionAnalyzer::BoltConnectionAnalyzer() : HolePlateWindow(analyzer_conf
 void BoltConnectionAnalyzer::fill_panel(PanelPart part, QVBoxLayout* layout)
 {
     if (part != PanelPart::BelowResults) return;
-    calc_table = new QTableWidget(0, kCalcHeaders.size(), right_panel);
-    calc_table->setObjectName("calc_table");
-    calc_table->setWordWrap(true);
-    calc_table->setTextElideMode(Qt::ElideNone);
-    // As the spacing table: the calculation name says what a row number would.
-    calc_table->verticalHeader()->hide();
-    for (int c = 0; c < kCalcWidths.size(); ++c) calc_table->setColumnWidth(c, kCalcWidths[c]);
-    // Its columns share the panel's width as the spacing table's do.
+    // Its columns share the panel's width as the spacing table's do; the
+    // calculation names, formulas and requirements show whole where there is room.
+    calc_table = kelvaron::ui::further_table(right_panel, "calc_table", tl("calc_table_headers"), kCalcWidths, false);
     kelvaron::ui::FittedTable::attach(calc_table, kCalcWidths, kCalcWholeColumns);
+    headers_by_key(calc_table, "calc_table_headers");
     layout->addWidget(calc_table, 1);
 }
 
-void BoltConnectionAnalyzer::update_ui_texts()
+std::vector<kelvaron::ui::ResultRow> BoltConnectionAnalyzer::compute(const kelvaron::ui::Inputs& in)
 {
-    HolePlateWindow::update_ui_texts();
-    if (calc_table) calc_table->setHorizontalHeaderLabels(tl("calc_table_headers"));
-}
-
-bool BoltConnectionAnalyzer::read_plate()
-{
-    double v[5];
-    const kelvaron::ui::NumberField fields[5] = {width, height, thickness, fy_edit, fu_edit};
-    for (int i = 0; i < 5; ++i) {
-        const auto r = read_value(fields[i]);
-        if (!r) return false;
-        v[i] = *r;
-    }
-    for (double x : v) {
-        if (!(x > 0)) {
-            error_box(t("error_invalid_plate"));
-            return false;
-        }
-    }
-    plate_width = v[0];
-    plate_height = v[1];
-    plate_thickness = v[2];
-    fy = v[3];
-    fu = v[4];
-    return true;
-}
-
-void BoltConnectionAnalyzer::check_spacing()
-{
-    if (!read_plate()) return;
-    const auto fub = read_value(bolt_fu_edit);
-    if (!fub) return;
-    const auto force = read_value(horizontal_force_edit);
-    if (!force) return;
-    if (!(*fub > 0) || !(*force > 0)) {
-        error_box(t("error_invalid_bolt"));
-        return;
-    }
-    bolt_fu = *fub;
-    horizontal_force = *force;
-    if (holes.empty()) {
-        error_box(t("error_no_holes"));
-        return;
-    }
-    if (chosen_force() == core::ForceDirection::Z) {
-        error_box(t("error_invalid_force_dir"));
-        return;
-    }
-
+    take_stored(in);
+    if (chosen_force() == core::ForceDirection::Z) throw Refusal::box_only(t("error_invalid_force_dir"));
     rows::FunctionalCheckArguments a;
     for (const core::HoleRecord& h : holes)
         a.holes.push_back({h.x, h.y, h.db, rows::hole_type_text(h.type), rows::slot_orientation_text(h.orientation)});
@@ -231,40 +193,27 @@ void BoltConnectionAnalyzer::check_spacing()
     a.bolt_fu = bolt_fu;
     a.horizontal_force = horizontal_force;
     a.force_dir = rows::force_direction_text(chosen_force());
-    a.bolt_type = english(texts.list("en", "bolt_types"), index(bolt_type));
-    a.thread_status = english(texts.list("en", "thread_statuses"), index(thread_status));
-    a.connection_type = english(texts.list("en", "connection_types"), index(connection_type));
-    a.environment = english(texts.list("en", "environment_types"), index(environment_type));
-    a.edge_type = english(texts.list("en", "edge_types"), index(edge_type));
+    a.bolt_type = chosen_item(bolt_type).en.toStdString();
+    a.thread_status = chosen_item(thread_status).en.toStdString();
+    a.connection_type = chosen_item(connection_type).en.toStdString();
+    a.environment = chosen_item(environment_type).en.toStdString();
+    a.edge_type = chosen_item(edge_type).en.toStdString();
     const rows::FunctionalCheckMap r = rows::check_spacing_and_strength(a, core::FunctionalForm::Lean);
-    if (!r.error.empty()) {
-        error_box(QString::fromStdString(r.error));
-        return;
-    }
+    if (!r.error.empty()) throw Refusal::box_only(QString::fromStdString(r.error));
+    checked_ = r;
+    return spacing_table_rows(r.spacing_data);
+}
 
-    std::vector<kelvaron::ui::ResultRow> spacing;
-    for (const rows::SpacingRow& s : r.spacing_data) {
-        spacing.push_back(kelvaron::ui::plain_row(
-            {QString::fromStdString(s.check), QString::fromStdString(s.status), QString::fromStdString(s.value),
-             QString::fromStdString(s.requirement), QString::fromStdString(s.rule)}));
-    }
-    show_rows(spacing);
-    calc_table->setRowCount(static_cast<int>(r.calc_data.size()));
-    for (std::size_t i = 0; i < r.calc_data.size(); ++i) {
-        const rows::StrengthRow& s = r.calc_data[i];
-        const std::string cells[] = {s.calculation, s.status, s.nominal, s.design, s.formula, s.requirement, s.governing};
-        for (int c = 0; c < 7; ++c)
-            calc_table->setItem(static_cast<int>(i), c, kelvaron::ui::result_item(QString::fromStdString(cells[c])));
-    }
-    kelvaron::ui::FittedTable::refit(calc_table);
-    const QString summary = t(r.spacing_failed ? "result_spacing_fail" : "result_spacing_pass") + " " +
-                            t(r.strength_failed ? "result_strength_fail" : "result_strength_pass") +
-                            " F_h = " + num(horizontal_force) + " kN, F_h/n = " + num(r.force_per_bolt) +
-                            " kN, Min strength: " + num(r.overall_min_strength.value_or(0.0)) + " kN (Hole " +
-                            QString::number(r.overall_min_hole) + ", " +
-                            QString::fromStdString(r.overall_min_type) + ").";
-    results_label->setText(summary);
-    results_label->setWordWrap(true);
+void BoltConnectionAnalyzer::calculated()
+{
+    const rows::FunctionalCheckMap& r = checked_;
+    kelvaron::ui::show_further_rows(calc_table, strength_cells(r.calc_data));
+    results_label->setText(t(r.spacing_failed ? "result_spacing_fail" : "result_spacing_pass") + " " +
+                           t(r.strength_failed ? "result_strength_fail" : "result_strength_pass") +
+                           " F_h = " + num(horizontal_force) + " kN, F_h/n = " + num(r.force_per_bolt) +
+                           " kN, Min strength: " + num(r.overall_min_strength.value_or(0.0)) + " kN (Hole " +
+                           QString::number(r.overall_min_hole) + ", " +
+                           QString::fromStdString(r.overall_min_type) + ").");
     plot_plate();
 }
 

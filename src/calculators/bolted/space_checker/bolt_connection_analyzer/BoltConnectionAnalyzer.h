@@ -24,17 +24,19 @@ public:
     double fy = 240.0, fu = 400.0, bolt_fu = 1000.0, horizontal_force = 100.0;
 
 public Q_SLOTS:
-    void check_spacing();
-    void calculate_button_pushed() override { check_spacing(); }
+    // Both tables as they stand, headers in the language of the moment.
     void export_to_excel();
-    void update_ui_texts() override;
 
 protected:
-    bool read_plate() override;
-    QString diameter_tag() const override { return "db="; }
+    std::vector<kelvaron::ui::ResultRow> compute(const kelvaron::ui::Inputs& in) override;
+    // The strength table, the summary and the plate as checked.
+    void calculated() override;
     void draw_hole(const kelvaron::bolted::HoleRecord& hole, int number) override;
     void draw_force() override;
     void fill_panel(kelvaron::ui::PanelPart part, QVBoxLayout* layout) override;
+
+private:
+    kelvaron::calc::bolted::FunctionalCheckMap checked_;  // the last check
 };
 
 }  // namespace kelvaron::calc::bolted::space_checker::bolt_connection_analyzer::ui
