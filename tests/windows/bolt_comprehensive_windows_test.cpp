@@ -319,6 +319,42 @@ private Q_SLOTS:
         QCOMPARE(w.export_excel_button->property("colour").toString(), QString("#DC2626"));
     }
 
+    // Calculate reads the plate, the bolts and the force, never the fields
+    // of the next hole; a field that is no number is named; the summary
+    // stays until a switch, which puts the prompt back for good.
+    void calculate_reads_only_its_own_fields()
+    {
+        DialogRecorder dialogs;
+        BoltConnectionAnalyzer w;
+        choose(&w, "language_combo", 1);
+        type_worked_layout(w);
+        type_into(&w, "x_coord_edit", "a");
+        choose(&w, "hole_diameter_combo", 5);
+        type_into(&w, "custom_diameter_edit", "");
+        QVERIFY(w.calculate_button->isEnabled());
+        click(&w, "calculate_button");
+        QVERIFY(dialogs.messages.empty());
+        const QString summary = summary_of(w);
+        QVERIFY(summary.startsWith("Status: Pass"));
+        // A no-number is named by its label; the tables and the summary stay.
+        const auto strength = table_rows(w.calc_table);
+        type_into(&w, "bolt_fu_edit", "x");
+        click(&w, "calculate_button");
+        QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+        QCOMPARE(dialogs.last().text, QString("\"Bolt Ultimate Strength (MPa)\" must be a number."));
+        QCOMPARE(summary_of(w), summary);
+        QCOMPARE(table_rows(w.calc_table), strength);
+        // Fub 0 reads as a number but is not above 0.
+        type_into(&w, "bolt_fu_edit", "0");
+        click(&w, "calculate_button");
+        QCOMPARE(dialogs.last().text, QString("Please enter valid positive values."));
+        // Two switches: the prompt, not the summary of the other language.
+        choose(&w, "language_combo", 0);
+        choose(&w, "language_combo", 1);
+        QCOMPARE(summary_of(w), QString("Enter holes and force, then click Calculate."));
+        QCOMPARE(table_rows(w.calc_table), strength);
+    }
+
     void bolt_shear_by_threads_and_long_slots_with_their_formulas()
     {
         DialogRecorder dialogs;
@@ -526,6 +562,24 @@ private Q_SLOTS:
         QCOMPARE(lines[1], QString("Min Net Area (An): 0.00 mm² (Direct Column 1)"));
         QCOMPARE(lines[3], QString("ΦPn2 = 0.75 * Fu * An: 0.00 kN"));
         QCOMPARE(lines[6], QString("Status: Insufficient"));
+    }
+
+    // A comma stands for the decimal point; the summary goes at a switch
+    // and stays gone after the switch back.
+    void a_comma_is_a_decimal_point()
+    {
+        DialogRecorder dialogs;
+        PlateStrengthChecker p;
+        p.edit(p.thickness_field)->setText("12,5");
+        click(&p, "calculate_button");
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(p.plate.thickness, 12.5);
+        // Ag = 12.5 x 50 = 625.
+        QCOMPARE(p.result_text->text().split('\n')[0], QString("مساحت ناخالص (Ag): 625.00 mm²"));
+        click(&p, "lang_button");
+        click(&p, "lang_button");
+        QCOMPARE(p.result_text->text(), QString("برای محاسبه ظرفیت ورق، روی محاسبه کلیک کنید."));
+        QCOMPARE(table_rows(p.results_table)[0], (QStringList{"Direct Column 1", "375.00", "625.00", "0"}));
     }
 
     void a_failed_search_leaves_the_columns()

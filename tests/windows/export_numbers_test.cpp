@@ -80,6 +80,10 @@ QString window_language(QMainWindow* window)
 const QStringList& english_texts_kept()
 {
     static const QStringList windows{
+        // The spacing and strength rows of the bolt rules ("Edge Distance
+        // (Hole 1)", "Pass"), written as the screen shows them; its sheet
+        // names and headers follow the language.
+        "MultyCode-simple/BoltConnectionAnalyzer BoltConnectionAnalyzer",
         // The spacing and strength rows ("Center-to-Center (Hole 1 to 2)", "Pass").
         "SpaceChecker/BoltConnectionAnalyzer/ui BoltConnectionAnalyzer",
     };
@@ -139,6 +143,14 @@ const std::map<QString, Preparation>& preparations()
         // The lacing angle lies within [60°, 120°] for single lacing: the
         // ordinary 300 is refused at Calculate, as a user's would be.
         {"DiagonalBraceDesign", [](QMainWindow* w) { test::type_into(w, "alpha_edit", "60"); }},
+        // The comprehensive bolt-connection calculator: one hole in the
+        // middle of its 100 x 50 plate.
+        {"MultyCode-simple/BoltConnectionAnalyzer BoltConnectionAnalyzer",
+         [](QMainWindow* w) {
+             test::type_into(w, "x_coord_edit", "50");
+             test::type_into(w, "y_coord_edit", "25");
+             test::click(w, "add_hole_button");
+         }},
     };
     return windows;
 }
@@ -157,7 +169,6 @@ const Preparation* preparation_of(const QString& key, const QString& class_name)
 const QStringList& not_yet_prepared()
 {
     static const QStringList windows{
-        "BoltConnectionAnalyzer BoltConnectionAnalyzer",
     };
     return windows;
 }

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -99,6 +100,27 @@ protected:
         std::vector<ResultRow> out;
         for (const QStringList& cells : shown) out.push_back(plain_row(cells));
         return out;
+    }
+};
+
+// No live validation: every check at the press, in the window's own words
+// and order (b first).
+class PressWindow : public TableWindow {
+public:
+    PressWindow() : TableWindow(press_config()) {}
+    static WindowConfig press_config()
+    {
+        WindowConfig c = table_config();
+        c.checks_at_press = true;
+        c.fields_read_by_compute = true;
+        return c;
+    }
+
+protected:
+    void check_at_calculate(const Inputs& in) const override
+    {
+        if (!in.readable(FieldId{1})) throw Refusal::box_only("b first, as a number");
+        if (!in.readable(FieldId{0})) throw Refusal::box_only("then a, as a number");
     }
 };
 
@@ -455,6 +477,66 @@ private Q_SLOTS:
         QCOMPARE(note->text(), QString("round"));
         w.clear_fields();
         QCOMPARE(note->text(), QString("square"));
+    }
+
+    void own_lists_and_summaries_follow_the_language()
+    {
+        TableWindow w;
+        w.texts.add("own_prompt", "Press Calculate.", "محاسبه را بزنید.");
+        auto* prompt = new QLabel(&w);
+        auto* count = new QLabel(&w);
+        auto* list = new QListWidget(&w);
+        QStringList holes{"1"};
+        const auto lines = [&] {
+            QStringList out;
+            for (const QString& h : holes) out << w.tr2("Hole ", "سوراخ ") + h;
+            return out;
+        };
+        w.text_by_key(prompt, "own_prompt");
+        w.text_by_state(count, [&] { return QString::number(holes.size()); });
+        w.lines_by_state(list, lines);
+        w.show_state_texts();
+        QCOMPARE(list->item(0)->text(), QString("سوراخ 1"));
+        // The summary stays through a refresh of the state; one widget alone
+        // is refreshed without the others.
+        w.show_until_switch(prompt, "Ag = 500.00");
+        holes << "2";
+        w.show_state_texts(list);
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(count->text(), QString("1"));
+        w.show_state_texts();
+        QCOMPARE(prompt->text(), QString("Ag = 500.00"));
+        QCOMPARE(count->text(), QString("2"));
+        // A switch puts the prompt back and every line in the new language.
+        w.language_combo->setCurrentIndex(1);
+        QCOMPARE(prompt->text(), QString("Press Calculate."));
+        QCOMPARE(list->item(1)->text(), QString("Hole 2"));
+        w.show_state_texts();
+        QCOMPARE(prompt->text(), QString("Press Calculate."));
+    }
+
+    void checks_at_press_leave_every_check_to_the_window()
+    {
+        DialogRecorder dialogs;
+        PressWindow w;
+        // Enabled with nothing typed, and after a text that is no number.
+        QVERIFY(w.calculate_button->isEnabled());
+        QVERIFY(w.save_button->isEnabled());
+        kelvaron::test::type_into(&w, "a_edit", "x");
+        QVERIFY(w.calculate_button->isEnabled());
+        QVERIFY(!w.entries["a"]->property("refused").toBool());
+        // a is not readable, yet b is the window's first check.
+        w.calculate_button->click();
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(dialogs.last().text, QString("b first, as a number"));
+        kelvaron::test::type_into(&w, "b_edit", "4");
+        w.calculate_button->click();
+        QCOMPARE(dialogs.last().text, QString("then a, as a number"));
+        kelvaron::test::type_into(&w, "a_edit", "3");
+        w.calculate_button->click();
+        QCOMPARE(dialogs.messages.size(), std::size_t(2));
+        QCOMPARE(kelvaron::test::table_rows(w.results_table)[0].mid(0, 2), (QStringList{"مجموع", "7.00"}));
+        QVERIFY(w.calculate_button->isEnabled());
     }
 
     // compute() reads the fields itself: a field it does not read never holds

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 #include <optional>
 #include <vector>
 
@@ -52,7 +53,10 @@ WindowConfig peg_config(ListPlace place)
 
 class PegWindow : public CalculatorWindow {
 public:
-    explicit PegWindow(ListPlace place) : CalculatorWindow(peg_config(place))
+    // `drop_down`: the middle list as a drop-down under a summary of the
+    // window's own, acting without a box.
+    explicit PegWindow(ListPlace place, bool drop_down = false)
+        : CalculatorWindow(peg_config(place)), drop_down_(drop_down)
     {
         texts.add("window_title", "Pegs", "میخ\u200cها");
         texts.add("table_headers", QStringList{"Check"}, QStringList{"کنترل"});
@@ -67,11 +71,7 @@ public:
         length = number("length").label("Bar Length (mm):", "طول میله (mm):").starts("100");
         x = number("x").label("X (mm):", "X (mm):").starts("0");
         d = number("d").label("Diameter (mm):", "قطر (mm):").starts("10");
-        RecordListSpec list;
-        list.item = "peg";
-        list.bound = kMostPegs;
-        list.items_en = "pegs";
-        list.items_fa = "میخ";
+        RecordListSpec list = bounded_list("peg", kMostPegs, "pegs", "میخ");
         list.no_choice_key = "error_no_peg_chosen";
         list.place = place;
         if (place == ListPlace::Middle) {
@@ -80,6 +80,11 @@ public:
                 drawing->setObjectName("peg_drawing");
                 return drawing;
             };
+            if (drop_down) {
+                list.drop_down = true;
+                list.below_own_widgets = true;
+                list.no_choice_key.clear();
+            }
         } else {
             list.empty_key = "error_no_pegs";
             list.choice = ListChoice::Selected;
@@ -99,9 +104,19 @@ public:
     std::vector<ListChange> changes;
     RecordList<Peg>* editor = nullptr;
     QLabel* drawing = nullptr;
+    QLabel* summary = nullptr;
     NumberField length, x, d;
 
+protected:
+    void fill_panel(PanelPart part, QVBoxLayout* layout) override
+    {
+        if (part != PanelPart::Middle || !drop_down_) return;
+        summary = new QLabel(middle_panel);
+        layout->addWidget(summary);
+    }
+
 private:
+    bool drop_down_ = false;
     std::optional<Peg> read_peg()
     {
         const auto L = read_number(edit(length)->text().toStdString());
@@ -327,6 +342,49 @@ private Q_SLOTS:
         QCOMPARE(w.pegs[0].x, 15.0);
         QCOMPARE(w.editor->chosen(), 0);
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
+    }
+
+    // A drop-down acts on the line it shows, the first after every change
+    // and switch; with nothing to act on Edit and Delete do nothing.
+    void a_drop_down_shows_the_line_it_acts_on()
+    {
+        DialogRecorder dialogs;
+        PegWindow w(ListPlace::Middle, true);
+        QComboBox* selector = w.editor->selector;
+        QVERIFY(selector && !w.editor->list);
+        QCOMPARE(w.findChild<QComboBox*>("peg_list"), selector);
+        // The summary, then the label, the drop-down and the drawing.
+        auto* middle = qobject_cast<QVBoxLayout*>(w.summary->parentWidget()->layout());
+        QVERIFY(middle);
+        QVERIFY(middle->indexOf(w.summary) < middle->indexOf(w.editor->label));
+        QVERIFY(middle->indexOf(w.editor->label) < middle->indexOf(selector));
+        QVERIFY(middle->indexOf(selector) < middle->indexOf(w.drawing));
+        click(&w, "edit_peg_button");
+        click(&w, "delete_peg_button");
+        QVERIFY(dialogs.messages.empty());
+        QVERIFY(w.changes.empty());
+        add_peg(w, "10");
+        add_peg(w, "20");
+        add_peg(w, "30");
+        QCOMPARE(selector->count(), 3);
+        QCOMPARE(selector->currentIndex(), 0);
+        // The second line shown: Edit replaces the second peg.
+        selector->setCurrentIndex(1);
+        type_into(&w, "x_edit", "25");
+        click(&w, "edit_peg_button");
+        QCOMPARE(w.pegs[1].x, 25.0);
+        QCOMPARE(w.pegs[0].x, 10.0);
+        QCOMPARE(selector->currentIndex(), 0);
+        // The third deleted; the first is shown again.
+        selector->setCurrentIndex(2);
+        click(&w, "delete_peg_button");
+        QCOMPARE(w.pegs.size(), std::size_t(2));
+        QCOMPARE(selector->itemText(1), QString("Peg 2: x=25.00, d=10.00"));
+        selector->setCurrentIndex(1);
+        w.language_combo->setCurrentIndex(1);
+        QCOMPARE(selector->itemText(1), QString("میخ 2: x=25.00, d=10.00"));
+        QCOMPARE(w.editor->chosen(), 0);
+        QVERIFY(dialogs.messages.empty());
     }
 
     // The lines follow the language; the records keep their values.

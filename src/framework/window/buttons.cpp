@@ -213,6 +213,13 @@ void CalculatorWindow::update_calculate_button()
         if (save_button) save_button->setEnabled(true);
         return;
     }
+    if (config.checks_at_press) {
+        // Every button answers when pressed.
+        calculate_button->setEnabled(true);
+        if (save_button) save_button->setEnabled(true);
+        for (QPushButton* b : buttons) b->setEnabled(true);
+        return;
+    }
     bool valid = false;
     try {
         const Inputs in = read_inputs(false, true);

@@ -237,7 +237,7 @@ void CalculatorWindow::build()
     // Option handlers once, the picture, validation where the window asks for it.
     update_visibility();
     update_guide_image();
-    if (config.validate_at_construction) update_calculate_button();
+    if (config.validate_at_construction || config.checks_at_press) update_calculate_button();
     run_ending();
 }
 
@@ -388,9 +388,13 @@ void CalculatorWindow::build_own_middle_panel(QGridLayout* panels)
     middle_layout = new QVBoxLayout(middle_panel);
     middle_layout->setContentsMargins(margin, margin, margin, margin);
     middle_layout->setSpacing(10);
+    const bool own_first = std::any_of(record_lists_.begin(), record_lists_.end(), [](const auto& list) {
+        return list->spec.place == ListPlace::Middle && list->spec.below_own_widgets;
+    });
+    if (own_first) fill_panel(PanelPart::Middle, middle_layout);
     for (const auto& list : record_lists_)
         if (list->spec.place == ListPlace::Middle) list->build_in_middle(middle_layout, middle_panel);
-    fill_panel(PanelPart::Middle, middle_layout);
+    if (!own_first) fill_panel(PanelPart::Middle, middle_layout);
     panels->addWidget(middle_panel, 0, 1);
 }
 

@@ -46,6 +46,7 @@ class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLabel;
+class QListWidget;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
@@ -344,6 +345,10 @@ struct WindowConfig {
     // Rules appended to the window's style sheet (a second sheet set later
     // would drop the fonts the window set).
     QString extra_style;
+    // No live validation: Calculate, the save button and every further
+    // button stay enabled and no field is marked; each button checks what
+    // it reads when pressed (with fields_read_by_compute, Calculate too).
+    bool checks_at_press = false;
 };
 
 // A calculation the window refuses with texts of its own: the critical box
@@ -673,8 +678,16 @@ public:
     void text_by_key(QWidget* widget, const QString& key);
     void headers_by_key(QTableWidget* table, const QString& key);
     void text_by_state(QWidget* widget, std::function<QString()> text);
-    // Every declared text set again (after a change of the state they show).
+    // A list whose lines follow the language and the state (a list the
+    // window only shows): refilled at every switch and at show_state_texts().
+    void lines_by_state(QListWidget* list, std::function<QStringList()> lines);
+    // `text` in a declared label until the next language switch, which puts
+    // the declared text back (a summary in place of its prompt).
+    void show_until_switch(QWidget* widget, const QString& text);
+    // Every declared text set again (after a change of the state they show),
+    // or only those of `widget`.
     void show_state_texts();
+    void show_state_texts(QWidget* widget);
 
     // The current state of a field.
     int index(OptionField f) const;
@@ -879,8 +892,11 @@ private:
         QPointer<QWidget> widget;
         QString key;                   // a text (or, for a table, a list) of the text table
         std::function<QString()> text; // or the text of the state
+        std::function<QStringList()> lines;  // or the lines of a list
+        std::optional<QString> until_switch; // shown in place of the declared text
     };
     std::vector<FollowingText> following_texts_;
+    void show_following(const FollowingText& f);
     std::vector<ResultRow> starting_rows_;  // show_starting_rows, until a calculation
     FieldBuilder<NumberField> declare_number(const QString& name);
     int declare(FieldKind kind, const QString& name);

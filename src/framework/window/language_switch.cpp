@@ -19,6 +19,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -54,6 +55,7 @@ void CalculatorWindow::change_language(int index)
         const QString item = texts.item(config.start_language, "language_combo", index);
         language = (item == "English") ? "en" : "fa";
     }
+    for (FollowingText& f : following_texts_) f.until_switch.reset();
     update_ui_texts();
     // Only a window whose inputs depend on an option runs its option handling
     // again; otherwise a switch changes texts only (no second picture report,
@@ -84,6 +86,7 @@ void CalculatorWindow::change_language_refilling(int index)
     for (auto* c : checks) blockers.push_back(std::make_unique<QSignalBlocker>(c));
     for (auto* e : entries) blockers.push_back(std::make_unique<QSignalBlocker>(e));
     language = next;
+    for (FollowingText& f : following_texts_) f.until_switch.reset();
     update_ui_texts();
     language_texts_applied();
     refill_language_combo();
@@ -186,34 +189,63 @@ void CalculatorWindow::update_ui_texts()
 
 void CalculatorWindow::text_by_key(QWidget* widget, const QString& key)
 {
-    following_texts_.push_back({widget, key, {}});
+    following_texts_.push_back({widget, key, {}, {}, {}});
 }
 
 void CalculatorWindow::headers_by_key(QTableWidget* table, const QString& key)
 {
-    following_texts_.push_back({table, key, {}});
+    following_texts_.push_back({table, key, {}, {}, {}});
 }
 
 void CalculatorWindow::text_by_state(QWidget* widget, std::function<QString()> text)
 {
-    following_texts_.push_back({widget, {}, std::move(text)});
+    following_texts_.push_back({widget, {}, std::move(text), {}, {}});
+}
+
+void CalculatorWindow::lines_by_state(QListWidget* list, std::function<QStringList()> lines)
+{
+    following_texts_.push_back({list, {}, {}, std::move(lines), {}});
+}
+
+void CalculatorWindow::show_until_switch(QWidget* widget, const QString& text)
+{
+    for (FollowingText& f : following_texts_)
+        if (f.widget == widget) f.until_switch = text;
+    if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
 }
 
 void CalculatorWindow::show_state_texts()
 {
-    for (const FollowingText& f : following_texts_) {
-        QWidget* w = f.widget.data();
-        if (!w) continue;
-        if (auto* table = qobject_cast<QTableWidget*>(w); table && !f.text) {
-            table->setHorizontalHeaderLabels(tl(f.key));
-            FittedTable::refit(table);  // the titles of the other language
-            continue;
+    for (const FollowingText& f : following_texts_) show_following(f);
+}
+
+void CalculatorWindow::show_state_texts(QWidget* widget)
+{
+    for (const FollowingText& f : following_texts_)
+        if (f.widget == widget) show_following(f);
+}
+
+void CalculatorWindow::show_following(const FollowingText& f)
+{
+    QWidget* w = f.widget.data();
+    if (!w) return;
+    if (f.lines) {
+        if (auto* list = qobject_cast<QListWidget*>(w)) {
+            const QSignalBlocker block(list);
+            list->clear();
+            list->addItems(f.lines());
         }
-        const QString text = f.text ? f.text() : t(f.key);
-        if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
-        else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(button_caption(text));
-        else if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(text);
+        return;
     }
+    if (auto* table = qobject_cast<QTableWidget*>(w); table && !f.text) {
+        table->setHorizontalHeaderLabels(tl(f.key));
+        FittedTable::refit(table);  // the titles of the other language
+        return;
+    }
+    const QString text = f.until_switch ? *f.until_switch : f.text ? f.text() : t(f.key);
+    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(button_caption(text));
+    else if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(text);
 }
 
 }  // namespace kelvaron::ui

@@ -11,8 +11,19 @@
 #include <QVBoxLayout>
 
 #include "framework/window/list_bound.h"
+#include "framework/window/selector_box.h"
 
 namespace kelvaron::ui {
+
+RecordListSpec bounded_list(const QString& item, int bound, const QString& items_en, const QString& items_fa)
+{
+    RecordListSpec spec;
+    spec.item = item;
+    spec.bound = bound;
+    spec.items_en = items_en;
+    spec.items_fa = items_fa;
+    return spec;
+}
 
 RecordListEditor::RecordListEditor(CalculatorWindow& window, RecordListSpec spec)
     : spec(std::move(spec)), window_(window)
@@ -53,6 +64,13 @@ void RecordListEditor::make_list(QWidget* parent)
     label = new QLabel(parent);
     label->setObjectName(spec.item + "_list_label");
     if (!spec.label_style.isEmpty()) label->setStyleSheet(spec.label_style);
+    if (spec.drop_down) {
+        selector = new SelectorBox(parent);
+        selector->setObjectName(spec.item + "_list");
+        if (!spec.list_style.isEmpty()) selector->setStyleSheet(spec.list_style);
+        if (spec.list_min_height > 0) selector->setMinimumHeight(spec.list_min_height);
+        return;
+    }
     list = new QListWidget(parent);
     list->setObjectName(spec.item + "_list");
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -69,7 +87,7 @@ void RecordListEditor::build_in_middle(QVBoxLayout* layout, QWidget* panel)
 {
     make_list(panel);
     layout->addWidget(label);
-    layout->addWidget(list, spec.list_stretch);
+    layout->addWidget(list ? static_cast<QWidget*>(list) : selector, spec.list_stretch);
     if (spec.drawing) {
         drawing = spec.drawing(panel);
         layout->addWidget(drawing, spec.drawing_stretch);
@@ -92,7 +110,7 @@ int RecordListEditor::build_below_fields(QGridLayout* grid, QWidget* panel, int 
     connect_buttons();
     make_list(panel);
     grid->addWidget(label, row++, 0, 1, 2);
-    grid->addWidget(list, row++, 0, 1, 2);
+    grid->addWidget(list ? static_cast<QWidget*>(list) : selector, row++, 0, 1, 2);
     if (spec.drawing) {
         drawing = spec.drawing(panel);
         grid->addWidget(drawing, row++, 0, 1, 2);
@@ -105,8 +123,8 @@ void RecordListEditor::retext()
     if (label) label->setText(window_.t(spec.label_key.isEmpty() ? spec.item + "_list_label" : spec.label_key));
     for (QPushButton* b : {add_button, edit_button, delete_button})
         if (b) b->setText(window_.t(b->objectName()));
-    if (!list || !line_) return;
-    if (spec.refresh == ListRefresh::Rebuilt) {
+    if ((!list && !selector) || !line_) return;
+    if (selector || spec.refresh == ListRefresh::Rebuilt) {
         rebuild();
         return;
     }
@@ -115,16 +133,23 @@ void RecordListEditor::retext()
 
 void RecordListEditor::rebuild()
 {
-    if (!list) return;
-    const QSignalBlocker block(list);
-    list->clear();
+    QStringList lines;
     if (line_) {
-        QStringList lines;
         const int n = size();
         lines.reserve(n);
         for (int i = 0; i < n; ++i) lines << line_(i);
-        list->addItems(lines);
     }
+    if (selector) {
+        const QSignalBlocker block(selector);
+        selector->clear();
+        selector->addItems(lines);
+        selector->setCurrentIndex(lines.isEmpty() ? -1 : 0);
+        return;
+    }
+    if (!list) return;
+    const QSignalBlocker block(list);
+    list->clear();
+    list->addItems(lines);
     list->setCurrentRow(-1);
 }
 
@@ -132,9 +157,11 @@ void RecordListEditor::rebuild()
 
 int RecordListEditor::chosen() const
 {
-    if (!list) return -1;
+    if (!list && !selector) return -1;
     int row = -1;
-    if (spec.choice == ListChoice::Current) {
+    if (selector) {
+        row = selector->currentIndex();
+    } else if (spec.choice == ListChoice::Current) {
         row = list->currentRow();
     } else {
         const QList<QListWidgetItem*> selected = list->selectedItems();
@@ -151,7 +178,8 @@ std::optional<int> RecordListEditor::choose()
     }
     const int row = chosen();
     if (row < 0) {
-        window_.error_box(window_.t(spec.no_choice_key));
+        // Without a key the press does nothing.
+        if (!spec.no_choice_key.isEmpty()) window_.error_box(window_.t(spec.no_choice_key));
         return std::nullopt;
     }
     return row;

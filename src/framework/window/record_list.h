@@ -21,6 +21,7 @@
 
 #include "framework/window/calculator_window.h"
 
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -80,7 +81,18 @@ struct RecordListSpec {
     // its stretch; none when empty.
     std::function<QWidget*(QWidget* parent)> drawing;
     int drawing_stretch = 0;
+    // A drop-down selector (`selector`) in place of the list: it shows the
+    // line Edit and Delete act on, the first after every change and switch
+    // (refresh and choice are then its own).
+    bool drop_down = false;
+    // Middle: the window's own widgets of the middle panel (fill_panel) stand
+    // above the label instead of under the drawing.
+    bool below_own_widgets = false;
 };
+
+// A list of `item`s holding at most `bound` of them, named `items_en` /
+// `items_fa` in the refusal of one more; the rest as it stands.
+RecordListSpec bounded_list(const QString& item, int bound, const QString& items_en, const QString& items_fa);
 
 // The editor without the records' type: widgets, buttons and the rules of
 // Add, Edit and Delete.
@@ -93,6 +105,7 @@ public:
     const RecordListSpec spec;
     QLabel* label = nullptr;
     QListWidget* list = nullptr;
+    QComboBox* selector = nullptr;  // drop_down: in place of the list
     QPushButton* add_button = nullptr;
     QPushButton* edit_button = nullptr;
     QPushButton* delete_button = nullptr;

@@ -7,7 +7,6 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,13 +18,12 @@
 #include "core/tension/net_area.h"
 #include "core/bolted/spacing.h"
 #include "core/bolted/strength.h"
-#include "framework/window/list_bound.h"
+#include "framework/window/further_table.h"
+#include "framework/window/record_list.h"
 #include "core/common/count_bounds.h"
 #include "core/common/numbers.h"
-#include "core/common/rule_error.h"
 #include "framework/dialogs.h"
 #include "framework/registry.h"
-#include "framework/window/selector_box.h"
 #include "framework/window/table_fit.h"
 #include "framework/window/workbook.h"
 
@@ -57,6 +55,10 @@ WindowConfig analyzer_config()
 {
     WindowConfig c = folder_config(QRect(100, 100, 1500, 800));
     c.option_refresh = OptionRefresh::FieldsOnly;
+    c.checks_at_press = true;
+    c.fields_read_by_compute = true;
+    // A failure that is no declared refusal shows its own description.
+    c.failure_box_as_is = true;
     auto& l = c.layout;
     l.panel_widths = {330, 420, 520};
     l.panel_stretch = {1, 2, 3};
@@ -151,14 +153,12 @@ QStringList cells(const rows::StrengthRow& r)
 }
 
 template <typename Row>
-void fill_table(QTableWidget* table, const std::vector<Row>& rows_in)
+std::vector<QStringList> all_cells(const std::vector<Row>& rows_in)
 {
-    table->setRowCount(static_cast<int>(rows_in.size()));
-    for (std::size_t i = 0; i < rows_in.size(); ++i) {
-        const QStringList c = cells(rows_in[i]);
-        for (int k = 0; k < c.size() && k < table->columnCount(); ++k)
-            table->setItem(static_cast<int>(i), k, result_item(c[k]));
-    }
+    std::vector<QStringList> out;
+    out.reserve(rows_in.size());
+    for (const Row& r : rows_in) out.push_back(cells(r));
+    return out;
 }
 
 QString button_style(const char* colour)
@@ -174,27 +174,27 @@ BoltConnectionAnalyzer::BoltConnectionAnalyzer() : CalculatorWindow(analyzer_con
 {
     add_texts(texts);
     declare();
-    add_hole_button = add_button("add_hole_button");
-    edit_hole_button = add_button("edit_hole_button");
-    delete_hole_button = add_button("delete_hole_button");
+    declare_hole_list();
     export_excel_button = add_button("export_excel_button");
     check_plate_strength_button = add_button("check_plate_strength_button");
     build();
     result_table = results_table;
+    hole_list = holes_editor_->selector;
+    hole_list_label = holes_editor_->label;
+    hole_list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    hole_list->setMinimumContentsLength(20);
     results_label->hide();
     for (QPushButton* b : {add_hole_button, edit_hole_button, calculate_button, check_plate_strength_button})
         b->setStyleSheet(button_style(kGreen));
     delete_hole_button->setStyleSheet(button_style(kRed));
     colour_export_button(false);
-    connect(add_hole_button, &QPushButton::clicked, this, &BoltConnectionAnalyzer::add_hole_button_pushed);
-    connect(edit_hole_button, &QPushButton::clicked, this, &BoltConnectionAnalyzer::edit_hole_button_pushed);
-    connect(delete_hole_button, &QPushButton::clicked, this, &BoltConnectionAnalyzer::delete_hole_button_pushed);
     connect(export_excel_button, &QPushButton::clicked, this, &BoltConnectionAnalyzer::export_to_excel_button_pushed);
     connect(check_plate_strength_button, &QPushButton::clicked, this,
             &BoltConnectionAnalyzer::check_plate_strength_button_pushed);
     connect(edit(custom_diameter), &QLineEdit::textChanged, this, &BoltConnectionAnalyzer::update_tb_label);
+    text_by_state(labels["tb"], [this] { return t("tb_label") + " " + pretension_text(); });
+    refuse("", RefusalShows::BoxOnly);  // the rule's own text where it has one
     update_tb_label();
-    update_hole_list();
     plot_plate();
 }
 
@@ -247,27 +247,17 @@ void BoltConnectionAnalyzer::declare()
                            .visible_when(slip);
 }
 
-void BoltConnectionAnalyzer::fill_panel(PanelPart part, QVBoxLayout* layout)
+void BoltConnectionAnalyzer::declare_hole_list()
 {
-    if (part == PanelPart::Middle) {
-        result_label = new QLabel(middle_panel);
-        result_label->setObjectName("result_label");
-        result_label->setStyleSheet("font-weight: bold; color: #111827;");
-        result_label->setWordWrap(true);
-        result_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        layout->addWidget(result_label);
-        hole_list_label = new QLabel(middle_panel);
-        hole_list_label->setObjectName("hole_list_label");
-        hole_list_label->setStyleSheet("font-weight: bold; color: #111827;");
-        layout->addWidget(hole_list_label);
-        hole_list = new kelvaron::ui::SelectorBox(middle_panel);
-        hole_list->setObjectName("hole_list");
-        hole_list->setMinimumHeight(35);
-        hole_list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        hole_list->setMinimumContentsLength(20);
-        layout->addWidget(hole_list);
-        scene = new QGraphicsScene(middle_panel);
-        view = new QGraphicsView(scene, middle_panel);
+    RecordListSpec list = bounded_list("hole", kMaxBoltsInGroup, "holes", "سوراخ");
+    // No refusal keys: Edit and Delete on an empty list do nothing.
+    list.drop_down = true;
+    list.below_own_widgets = true;  // under the summary
+    list.label_style = "font-weight: bold; color: #111827;";
+    list.list_min_height = 35;
+    list.drawing = [this](QWidget* panel) {
+        scene = new QGraphicsScene(panel);
+        view = new QGraphicsView(scene, panel);
         view->setObjectName("view");
         view->setStyleSheet("background-color: white; border: 1px solid #D1D5DB;");
         view->setRenderHint(QPainter::Antialiasing);
@@ -277,27 +267,37 @@ void BoltConnectionAnalyzer::fill_panel(PanelPart part, QVBoxLayout* layout)
         // The drawing is fitted again whenever the view changes size (the
         // first fit comes before the window is laid out).
         view->viewport()->installEventFilter(this);
-        layout->addWidget(view, 1);
+        return view;
+    };
+    list.drawing_stretch = 1;
+    holes_editor_ = &record_list(holes, std::move(list))
+                         .reads([this] { return read_hole(); })
+                         .lines([this](int i) { return hole_line(i); })
+                         .after([this](ListChange) { plot_plate(); });
+    add_hole_button = holes_editor_->add_button;
+    edit_hole_button = holes_editor_->edit_button;
+    delete_hole_button = holes_editor_->delete_button;
+}
+
+void BoltConnectionAnalyzer::fill_panel(PanelPart part, QVBoxLayout* layout)
+{
+    if (part == PanelPart::Middle) {
+        result_label = new QLabel(middle_panel);
+        result_label->setObjectName("result_label");
+        result_label->setStyleSheet("font-weight: bold; color: #111827;");
+        result_label->setWordWrap(true);
+        result_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        text_by_key(result_label, "result_label");  // the summary of a calculation until the next switch
+        layout->addWidget(result_label);
         return;
     }
     if (part != PanelPart::BelowResults) return;
-    calc_table = new QTableWidget(1, kCalcWidths.size(), right_panel);
-    calc_table->setObjectName("calc_table");
-    calc_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    calc_table->setWordWrap(true);
-    calc_table->setTextElideMode(Qt::ElideNone);
-    // As the spacing table: the calculation name says what a row number would.
-    calc_table->verticalHeader()->hide();
-    for (int c = 0; c < kCalcWidths.size(); ++c) calc_table->setColumnWidth(c, kCalcWidths[c]);
+    calc_table = further_table(right_panel, "calc_table", tl("calc_table_headers"), kCalcWidths, false);
+    calc_table->setRowCount(1);
     // Its columns share the panel's width as the spacing table's do.
     FittedTable::attach(calc_table, kCalcWidths, kCalcWholeColumns);
+    headers_by_key(calc_table, "calc_table_headers");
     layout->addWidget(calc_table, 1);
-}
-
-void BoltConnectionAnalyzer::update_calculate_button()
-{
-    calculate_button->setEnabled(true);
-    for (QPushButton* b : buttons) b->setEnabled(true);
 }
 
 // ------------------------------------------------------------ dependent fields
@@ -339,11 +339,8 @@ std::optional<double> BoltConnectionAnalyzer::number_in(NumberField field) const
     return read_number(edit(field)->text().toStdString());
 }
 
-void BoltConnectionAnalyzer::update_tb_label()
+QString BoltConnectionAnalyzer::pretension_text() const
 {
-    if (!labels.contains("tb")) return;
-    const QString caption = t("tb_label");
-    QString value = "0 kN";
     std::optional<double> db;
     if (custom_chosen()) {
         db = edit(custom_diameter)->text().trimmed().isEmpty() ? std::optional<double>(0.0) : number_in(custom_diameter);
@@ -352,19 +349,23 @@ void BoltConnectionAnalyzer::update_tb_label()
     }
     const std::optional<double> fub =
         edit(bolt_fu)->text().trimmed().isEmpty() ? std::optional<double>(kDefaultBoltFu) : number_in(bolt_fu);
-    if (db && fub) {
-        try {
-            core::PretensionInput in;
-            in.db = *db;
-            in.grade = static_cast<core::BoltGrade>(index(bolt_standard));
-            in.bolt_fu = *fub;
-            value = num(core::minimum_pretension(in, core::PretensionLookup::ExactDiameter).tb) + " kN";
-        } catch (const std::exception&) {
-            value = "0 kN";
-        }
+    if (!db || !fub) return "0 kN";
+    try {
+        core::PretensionInput in;
+        in.db = *db;
+        in.grade = static_cast<core::BoltGrade>(index(bolt_standard));
+        in.bolt_fu = *fub;
+        return num(core::minimum_pretension(in, core::PretensionLookup::ExactDiameter).tb) + " kN";
+    } catch (const std::exception&) {
+        return "0 kN";
     }
-    labels["tb"]->setText(caption + " " + value);
-    set_text(tb, value);
+}
+
+void BoltConnectionAnalyzer::update_tb_label()
+{
+    if (!labels.contains("tb")) return;
+    set_text(tb, pretension_text());
+    show_state_texts(labels["tb"]);
 }
 
 // ------------------------------------------------------------ hole editor
@@ -400,56 +401,14 @@ std::optional<core::HoleRecord> BoltConnectionAnalyzer::read_hole()
     return r;
 }
 
-void BoltConnectionAnalyzer::add_hole_button_pushed()
+QString BoltConnectionAnalyzer::hole_line(int i) const
 {
-    if (static_cast<int>(holes.size()) >= kMaxBoltsInGroup) {
-        error_box(list_full_text(language, kMaxBoltsInGroup, "holes", "سوراخ"));
-        return;
-    }
-    const auto h = read_hole();
-    if (!h) return;
-    holes.push_back(*h);
-    update_hole_list();
-    plot_plate();
-}
-
-void BoltConnectionAnalyzer::edit_hole_button_pushed()
-{
-    if (holes.empty()) return;
-    const int at = hole_list->currentIndex();
-    if (at < 0 || at >= static_cast<int>(holes.size())) return;
-    const auto h = read_hole();
-    if (!h) return;
-    holes[static_cast<std::size_t>(at)] = *h;
-    update_hole_list();
-    plot_plate();
-}
-
-void BoltConnectionAnalyzer::delete_hole_button_pushed()
-{
-    if (holes.empty()) return;
-    const int at = hole_list->currentIndex();
-    if (at < 0 || at >= static_cast<int>(holes.size())) return;
-    holes.erase(holes.begin() + at);
-    update_hole_list();
-    plot_plate();
-}
-
-void BoltConnectionAnalyzer::update_hole_list()
-{
-    if (!hole_list) return;
-    hole_list->clear();
-    const QStringList types = tl("hole_types"), orientations = tl("hole_orientations");
+    const core::HoleRecord& h = holes[static_cast<std::size_t>(i)];
     const bool fa = language == "fa";
     const QString sep = fa ? "، " : ", ";
-    for (std::size_t i = 0; i < holes.size(); ++i) {
-        const core::HoleRecord& h = holes[i];
-        hole_list->addItem(t("hole_word") + QString::number(i + 1) + ": x=" + num(h.x) + sep + "y=" + num(h.y) + sep +
-                           (fa ? "قطر=" : "db=") + num(h.db) + " mm" + sep +
-                           types.value(static_cast<int>(h.type)) + sep +
-                           orientations.value(static_cast<int>(h.orientation)));
-    }
-    if (!holes.empty()) hole_list->setCurrentIndex(0);
+    return t("hole_word") + QString::number(i + 1) + ": x=" + num(h.x) + sep + "y=" + num(h.y) + sep +
+           (fa ? "قطر=" : "db=") + num(h.db) + " mm" + sep + tl("hole_types").value(static_cast<int>(h.type)) + sep +
+           tl("hole_orientations").value(static_cast<int>(h.orientation));
 }
 
 // ------------------------------------------------------------ drawing
@@ -489,32 +448,7 @@ bool BoltConnectionAnalyzer::eventFilter(QObject* watched, QEvent* event)
     return CalculatorWindow::eventFilter(watched, event);
 }
 
-// ------------------------------------------------------------ language
-
-void BoltConnectionAnalyzer::update_ui_texts()
-{
-    CalculatorWindow::update_ui_texts();
-    setFont(QFont(config.font_family, config.font_size));
-    if (result_label) result_label->setText(t("result_label"));
-    if (hole_list_label) hole_list_label->setText(t("hole_list_label"));
-    if (calc_table) calc_table->setHorizontalHeaderLabels(tl("calc_table_headers"));
-    if (!calc_table || !hole_list) return;  // still building
-    FittedTable::refit(calc_table);
-    update_tb_label();
-    update_hole_list();
-    show_held_rows();
-}
-
-void BoltConnectionAnalyzer::show_held_rows()
-{
-    if (!results_rows || !calc_rows) return;
-    // The spacing rows through the base, which fits its table to them.
-    std::vector<ResultRow> spacing;
-    for (const auto& r : *results_rows) spacing.push_back(plain_row(cells(r)));
-    show_rows(spacing);
-    fill_table(calc_table, *calc_rows);
-    FittedTable::refit(calc_table);
-}
+// ------------------------------------------------------------ results
 
 void BoltConnectionAnalyzer::colour_export_button(bool green)
 {
@@ -524,95 +458,80 @@ void BoltConnectionAnalyzer::colour_export_button(bool green)
 
 // ------------------------------------------------------------ calculate
 
-void BoltConnectionAnalyzer::calculate_button_pushed()
+void BoltConnectionAnalyzer::check_at_calculate(const Inputs& in) const
 {
-    if (holes.empty()) {
-        error_box(t("error_no_holes"));
-        return;
-    }
-    const std::pair<NumberField, QString> order[] = {
-        {width, "width_label"}, {height, "height_label"}, {thickness, "thickness_label"},
-        {fy, "fy_label"},       {fu, "fu_label"},         {bolt_fu, "bolt_fu_label"},
-        {horizontal_force, "horizontal_force_label"}};
-    double v[7];
-    for (int i = 0; i < 7; ++i) {
-        const auto r = number_in(order[i].first);
-        if (!r) {
-            QString name = t(order[i].second).trimmed();
-            if (name.endsWith(':')) name.chop(1);
-            error_box(fill(t("error_not_a_number"), name));
-            return;
-        }
-        v[i] = *r;
-    }
-    double ns = 1.0;
-    if (slip_critical()) {
-        const auto r = number_in(slip_plane_count);
-        if (!r) {
-            QString name = t("slip_plane_count_label").trimmed();
-            if (name.endsWith(':')) name.chop(1);
-            error_box(fill(t("error_not_a_number"), name));
-            return;
-        }
-        ns = *r;
-    }
-    if (std::any_of(std::begin(v), std::end(v), [](double x) { return !(x > 0); }) || !(ns >= 1.0)) {
-        error_box(t("error_invalid_input"));
-        return;
-    }
+    if (holes.empty()) throw Refusal::box_only(t("error_no_holes"));
+    const std::pair<NumberField, const char*> order[] = {
+        {width, "width"}, {height, "height"}, {thickness, "thickness"},
+        {fy, "fy"},       {fu, "fu"},         {bolt_fu, "bolt_fu"},
+        {horizontal_force, "horizontal_force"}};
+    const bool slip = slip_critical();
+    for (const auto& [field, name] : order)
+        if (!in.readable(field)) throw Refusal::box_only(fill(t("error_not_a_number"), field_caption(name)));
+    if (slip && !in.readable(slip_plane_count))
+        throw Refusal::box_only(fill(t("error_not_a_number"), field_caption("slip_plane_count")));
+    const bool positive = std::all_of(std::begin(order), std::end(order), [&](const auto& f) { return in[f.first] > 0; });
+    if (!positive || (slip && !(in[slip_plane_count] >= 1.0))) throw Refusal::box_only(t("error_invalid_input"));
+}
+
+std::vector<ResultRow> BoltConnectionAnalyzer::compute(const Inputs& in)
+{
     const core::ForceDirection force = chosen_force();
     const auto connection = static_cast<core::ConnectionType>(index(connection_type));
-    try {
-        core::SpacingInput s;
-        s.holes = holes;
-        s.width = v[0];
-        s.height = v[1];
-        s.thickness = v[2];
-        s.force = force;
-        s.connection = connection;
-        s.environment = static_cast<core::Environment>(index(environment));
-        s.edge = static_cast<core::EdgeType>(index(edge_type));
-        const core::SpacingResult spacing = core::check_spacing(s);
+    core::SpacingInput s;
+    s.holes = holes;
+    s.width = in[width];
+    s.height = in[height];
+    s.thickness = in[thickness];
+    s.force = force;
+    s.connection = connection;
+    s.environment = static_cast<core::Environment>(index(environment));
+    s.edge = static_cast<core::EdgeType>(index(edge_type));
+    const core::SpacingResult spacing = core::check_spacing(s);
 
-        core::StrengthInput st;
-        st.holes = holes;
-        st.width = v[0];
-        st.height = v[1];
-        st.thickness = v[2];
-        st.fu = v[4];
-        st.bolt_fu = v[5];
-        st.threads = static_cast<core::ThreadStatus>(index(thread_status));
-        st.bolt_type = static_cast<core::BoltType>(index(bolt_type));
-        st.connection = connection;
-        st.slip.grade = static_cast<core::BoltGrade>(index(bolt_standard));
-        st.slip.surface = static_cast<core::SurfaceClass>(index(surface_class));
-        st.slip.fillers = static_cast<core::FillerPlates>(index(filler_plate_status));
-        st.slip.slip_planes = ns;
-        st.slip.lookup = core::PretensionLookup::ExactDiameter;
-        st.force = v[6];
-        st.force_dir = force;
-        const core::StrengthResult strength = core::calculate_strength(st);
+    core::StrengthInput st;
+    st.holes = holes;
+    st.width = in[width];
+    st.height = in[height];
+    st.thickness = in[thickness];
+    st.fu = in[fu];
+    st.bolt_fu = in[bolt_fu];
+    st.threads = static_cast<core::ThreadStatus>(index(thread_status));
+    st.bolt_type = static_cast<core::BoltType>(index(bolt_type));
+    st.connection = connection;
+    st.slip.grade = static_cast<core::BoltGrade>(index(bolt_standard));
+    st.slip.surface = static_cast<core::SurfaceClass>(index(surface_class));
+    st.slip.fillers = static_cast<core::FillerPlates>(index(filler_plate_status));
+    st.slip.slip_planes = slip_critical() ? in[slip_plane_count] : 1.0;
+    st.slip.lookup = core::PretensionLookup::ExactDiameter;
+    st.force = in[horizontal_force];
+    st.force_dir = force;
+    const core::StrengthResult strength = core::calculate_strength(st);
 
-        auto spacing_rows = rows::spacing_rows(spacing, rows::RowWording::Comprehensive);
-        auto strength_rows = rows::strength_rows(st, strength, rows::RowWording::Comprehensive);
-        const bool failed = spacing.failed || strength.failed;
-        QString summary = "Status: " + t(failed ? "status_fail" : "status_pass");
-        if (strength.minimum) {
-            summary += "\nMin Strength: " + num(strength.minimum->design) + " kN (Hole " +
-                       QString::number(strength.minimum->hole) + ", " +
-                       rows::governing_type_text(strength.minimum->part) + ")";
-        }
-        results_rows = std::move(spacing_rows);
-        calc_rows = std::move(strength_rows);
-        show_held_rows();
-        colour_export_button(!failed);
-        result_label->setText(summary);
-    } catch (const RuleError& e) {
-        const QString key = "error_" + QString::fromStdString(e.code());
-        error_box(texts.has(language, key) ? t(key) : QString::fromStdString(e.code()));
-    } catch (const std::exception& e) {
-        error_box(QString::fromStdString(e.what()));
+    // The row texts are English in both languages.
+    Outcome o;
+    o.spacing = rows::spacing_rows(spacing, rows::RowWording::Comprehensive);
+    o.strength = rows::strength_rows(st, strength, rows::RowWording::Comprehensive);
+    o.failed = spacing.failed || strength.failed;
+    o.summary = "Status: " + t(o.failed ? "status_fail" : "status_pass");
+    if (strength.minimum) {
+        o.summary += "\nMin Strength: " + num(strength.minimum->design) + " kN (Hole " +
+                     QString::number(strength.minimum->hole) + ", " +
+                     rows::governing_type_text(strength.minimum->part) + ")";
     }
+    std::vector<ResultRow> shown;
+    for (const auto& r : o.spacing) shown.push_back(plain_row(cells(r)));
+    outcome_ = std::move(o);
+    return shown;
+}
+
+void BoltConnectionAnalyzer::calculated()
+{
+    show_further_rows(calc_table, all_cells(outcome_.strength));
+    results_rows = outcome_.spacing;
+    calc_rows = outcome_.strength;
+    colour_export_button(!outcome_.failed);
+    show_until_switch(result_label, outcome_.summary);
 }
 
 // ------------------------------------------------------------ export
@@ -629,10 +548,8 @@ void BoltConnectionAnalyzer::export_to_excel_button_pushed()
         info_box(t("save_cancelled"));
         return;
     }
-    std::vector<Sheet> sheets{{t("sheet_spacing"), tl("table_headers"), {}, {}},
-                              {t("sheet_strength"), tl("calc_table_headers"), {}, {}}};
-    for (const auto& r : *results_rows) sheets[0].rows.push_back(cells(r));
-    for (const auto& r : *calc_rows) sheets[1].rows.push_back(cells(r));
+    const std::vector<Sheet> sheets{{t("sheet_spacing"), tl("table_headers"), all_cells(*results_rows), {}},
+                                    {t("sheet_strength"), tl("calc_table_headers"), all_cells(*calc_rows), {}}};
     if (const auto failure = write_workbook(path, sheets)) {
         error_box(fill(t("save_error"), failure->text(language)));
         return;

@@ -20,6 +20,10 @@ class QGraphicsScene;
 class QGraphicsView;
 class QLabel;
 
+namespace kelvaron::ui {
+class RecordListEditor;
+}
+
 namespace kelvaron::calc::bolted::multy_code_simple::plate_strength_checker {
 class PlateStrengthChecker;
 }
@@ -65,20 +69,19 @@ public:
 
 public Q_SLOTS:
     void update_tb_label();
-    void add_hole_button_pushed();
-    void edit_hole_button_pushed();
-    void delete_hole_button_pushed();
-    void update_hole_list();
     void plot_plate();
-    void calculate_button_pushed() override;
     void export_to_excel_button_pushed();
     void check_plate_strength_button_pushed();
-    void update_ui_texts() override;
-    // No live validation: every button stays enabled.
-    void update_calculate_button() override;
 
 protected:
     void fill_panel(ui::PanelPart part, QVBoxLayout* layout) override;
+    // No holes, then a field that is no number, then a value not above 0
+    // (slip planes below 1).
+    void check_at_calculate(const ui::Inputs& in) const override;
+    // The spacing rows; the strength rows and the summary kept for
+    // calculated(), which shows them and colours the export button.
+    std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
+    void calculated() override;
     void option_changed(const QString& name, int index) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -92,7 +95,21 @@ private:
     // The hole the inputs describe, or nothing after the box saying why.
     std::optional<::kelvaron::bolted::HoleRecord> read_hole();
     ::kelvaron::bolted::ForceDirection chosen_force() const;
-    void show_held_rows();
+    // Tb of the chosen diameter and grade, "0 kN" where it cannot be read.
+    QString pretension_text() const;
+    // The hole list on the record-list editor: a drop-down under the
+    // summary, the drawing under it.
+    void declare_hole_list();
+    QString hole_line(int i) const;
+    ui::RecordListEditor* holes_editor_ = nullptr;
+    // What the last compute() gave beyond the spacing rows.
+    struct Outcome {
+        std::vector<kelvaron::calc::bolted::SpacingRow> spacing;
+        std::vector<kelvaron::calc::bolted::StrengthRow> strength;
+        bool failed = false;
+        QString summary;
+    };
+    Outcome outcome_;
     void colour_export_button(bool green);
 };
 

@@ -11,7 +11,6 @@
 
 #include "calculators/tension/path_coordinates.h"
 #include "core/common/numbers.h"
-#include "core/common/rule_error.h"
 #include "framework/chart/chart_view.h"
 #include "framework/registry.h"
 
@@ -61,6 +60,8 @@ WindowConfig checker_config()
     c.language_row = false;  // one toggle button instead
     c.ending = WindowEnding::NotShown;
     c.option_refresh = OptionRefresh::ValidationOnly;
+    c.checks_at_press = true;
+    c.fields_read_by_compute = true;
     auto& l = c.layout;
     l.tab_page = false;
     l.panel_widths = {300, 360, 420};
@@ -144,7 +145,7 @@ PlateStrengthChecker::PlateStrengthChecker(PlateValues values, QWidget* parent)
         edit(fields[i])->setValidator(validator);
         edit(fields[i])->setText(QString::fromStdString(format_shortest(numbers[i])));
     }
-    update_ui_texts();
+    refuse("", RefusalShows::BoxOnly);  // the rule's own text where it has one
     plot_plate();
 }
 
@@ -174,59 +175,49 @@ void PlateStrengthChecker::fill_panel(PanelPart part, QVBoxLayout* layout)
     result_text->setWordWrap(true);
     result_text->setAlignment(Qt::AlignCenter);
     result_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    text_by_key(result_text, "result_label");  // a calculation's summary until the next switch
     layout->addWidget(result_text);
     hole_list = new QListWidget(right_panel);
     hole_list->setObjectName("hole_list");
     hole_list->setMaximumHeight(110);
+    lines_by_state(hole_list, [this] { return hole_lines(); });
     layout->addWidget(hole_list);
 }
 
-void PlateStrengthChecker::update_calculate_button()
-{
-    calculate_button->setEnabled(true);
-    for (QPushButton* b : buttons) b->setEnabled(true);
-}
+void PlateStrengthChecker::toggle_language() { change_language(language == "fa" ? 1 : 0); }
 
-void PlateStrengthChecker::toggle_language()
+QStringList PlateStrengthChecker::hole_lines() const
 {
-    language = language == "fa" ? "en" : "fa";
-    update_ui_texts();
-}
-
-void PlateStrengthChecker::update_ui_texts()
-{
-    CalculatorWindow::update_ui_texts();
-    setFont(QFont(config.font_family, config.font_size));
-    if (result_text) result_text->setText(t("result_label"));
-    update_hole_list();
-}
-
-void PlateStrengthChecker::update_hole_list()
-{
-    if (!hole_list) return;
-    hole_list->clear();
+    QStringList lines;
     for (std::size_t i = 0; i < plate.holes.size(); ++i) {
         const core::PlateHole& h = plate.holes[i];
         if (plate.hole_allowance > 0.0) {
-            hole_list->addItem(fill_all(t("hole_list_allowance"),
-                                        {QString::number(i + 1), num(h.x), num(h.y), num(h.d - plate.hole_allowance),
-                                         num(plate.hole_allowance), num(h.d)}));
+            lines << fill_all(t("hole_list_allowance"), {QString::number(i + 1), num(h.x), num(h.y),
+                                                         num(h.d - plate.hole_allowance), num(plate.hole_allowance),
+                                                         num(h.d)});
         } else {
-            hole_list->addItem(fill_all(t("hole_list"), {QString::number(i + 1), num(h.x), num(h.y), num(h.d)}));
+            lines << fill_all(t("hole_list"), {QString::number(i + 1), num(h.x), num(h.y), num(h.d)});
         }
     }
+    return lines;
 }
 
-std::optional<double> PlateStrengthChecker::read_field(NumberField field, const QString& label_key)
+std::optional<double> PlateStrengthChecker::typed(NumberField field) const
 {
     QString text = edit(field)->text();
     text.replace(',', '.');
-    const auto v = read_number(text.trimmed().toStdString());
-    if (!v || !(*v > 0)) {
-        error_box(fill(t("invalid_input"), t(label_key)));
-        return std::nullopt;
+    return read_number(text.trimmed().toStdString());
+}
+
+void PlateStrengthChecker::check_at_calculate(const Inputs&) const
+{
+    const std::pair<NumberField, const char*> order[] = {
+        {width_field, "width_label"}, {height_field, "height_label"}, {thickness_field, "thickness_label"},
+        {fy_field, "fy_label"},       {fu_field, "fu_label"},         {tu_field, "tu_label"}};
+    for (const auto& [field, label_key] : order) {
+        const auto v = typed(field);
+        if (!v || !(*v > 0)) throw Refusal::box_only(fill(t("invalid_input"), t(label_key)));
     }
-    return v;
 }
 
 QString PlateStrengthChecker::section_name() const
@@ -243,75 +234,69 @@ QString PlateStrengthChecker::section_name() const
     return "Direct (GA Failed)";
 }
 
-void PlateStrengthChecker::calculate_button_pushed()
+std::vector<ResultRow> PlateStrengthChecker::compute(const Inputs&)
 {
-    guarded([this] {
-        const std::pair<NumberField, const char*> order[] = {
-            {width_field, "width_label"}, {height_field, "height_label"}, {thickness_field, "thickness_label"},
-            {fy_field, "fy_label"},       {fu_field, "fu_label"},         {tu_field, "tu_label"}};
-        double v[6];
-        for (int i = 0; i < 6; ++i) {
-            const auto r = read_field(order[i].first, order[i].second);
-            if (!r) return;
-            v[i] = *r;
-        }
-        core::PlateTensionInput in;
-        in.width = v[0];
-        in.height = v[1];
-        in.thickness = v[2];
-        in.fy = v[3];
-        in.fu = v[4];
-        in.tu = v[5];
-        in.force = plate.force;
-        in.holes = plate.holes;
-        core::PlateTensionResult r;
-        try {
-            r = core::evaluate_plate_tension(in, path_search);
-        } catch (const RuleError& e) {
-            const QString key = "error_" + QString::fromStdString(e.code());
-            error_box(texts.has(language, key) ? t(key) : QString::fromStdString(e.code()));
-            return;
-        }
-        plate.width = in.width;
-        plate.height = in.height;
-        plate.thickness = in.thickness;
-        plate.fy = in.fy;
-        plate.fu = in.fu;
-        plate.tu = in.tu;
-        if (r.search_failed) error_box(fill(t("ga_error"), QString::fromStdString(r.search_failure)));
-        evaluation = std::move(r);
-        const auto& e = *evaluation;
+    core::PlateTensionInput in;
+    in.width = *typed(width_field);
+    in.height = *typed(height_field);
+    in.thickness = *typed(thickness_field);
+    in.fy = *typed(fy_field);
+    in.fu = *typed(fu_field);
+    in.tu = *typed(tu_field);
+    in.force = plate.force;
+    in.holes = plate.holes;
+    core::PlateTensionResult r = core::evaluate_plate_tension(in, path_search);
+    plate.width = in.width;
+    plate.height = in.height;
+    plate.thickness = in.thickness;
+    plate.fy = in.fy;
+    plate.fu = in.fu;
+    plate.tu = in.tu;
+    // A failed search is reported and the straight sections stand.
+    if (r.search_failed) error_box(fill(t("ga_error"), QString::fromStdString(r.search_failure)));
+    evaluation = std::move(r);
+    const auto& e = *evaluation;
 
-        const QString gross = num(e.gross_area);
-        const QString column = e.force == core::ForceDirection::Y ? "Direct Row " : "Direct Column ";
-        std::vector<ResultRow> rows;
-        if (e.columns.empty()) rows.push_back(plain_row({column + "1", gross, gross, "0"}));
-        for (const auto& c : e.columns)
-            rows.push_back(plain_row({column + QString::number(c.number), num(c.net_area), gross, "0"}));
-        if (e.search_ran && !e.search_failed)
-            rows.push_back(plain_row({"Critical Path (GA)", num(e.search.score), gross, num(e.search.correction)}));
-        if (e.least && (e.least_below_search || e.governing == core::GoverningSection::LeastChain))
-            rows.push_back(plain_row({"Critical Path (Exact Search)", num(e.least->net_area), gross,
-                                      num(e.least->correction)}));
-        show_rows(rows);
+    // Row names are English in both languages.
+    const QString gross = num(e.gross_area);
+    const QString column = e.force == core::ForceDirection::Y ? "Direct Row " : "Direct Column ";
+    std::vector<ResultRow> rows;
+    if (e.columns.empty()) rows.push_back(plain_row({column + "1", gross, gross, "0"}));
+    for (const auto& c : e.columns)
+        rows.push_back(plain_row({column + QString::number(c.number), num(c.net_area), gross, "0"}));
+    if (e.search_ran && !e.search_failed)
+        rows.push_back(plain_row({"Critical Path (GA)", num(e.search.score), gross, num(e.search.correction)}));
+    if (e.least && (e.least_below_search || e.governing == core::GoverningSection::LeastChain))
+        rows.push_back(plain_row({"Critical Path (Exact Search)", num(e.least->net_area), gross,
+                                  num(e.least->correction)}));
+    return rows;
+}
 
-        const QString status = e.sufficient ? tr2("Sufficient", "کافی") : tr2("Insufficient", "ناکافی");
-        QStringList lines;
-        lines << tr2("Gross Area (Ag): ", "مساحت ناخالص (Ag): ") + gross + " mm²";
-        lines << tr2("Min Net Area (An): ", "حداقل مساحت خالص (An): ") + num(e.min_an) + " mm² (" + section_name() + ")";
-        lines << "ΦPn1 = 0.9 * Fy * Ag: " + num(e.phi_pn1) + " kN";
-        lines << "ΦPn2 = 0.75 * Fu * An: " + num(e.phi_pn2) + " kN";
-        lines << "ΦPn = min(ΦPn1, ΦPn2): " + num(e.phi_pn) + " kN";
-        lines << tr2("Tensile Force (Tu): ", "نیروی کششی (Tu): ") + num(in.tu) + " kN";
-        lines << tr2("Status: ", "وضعیت: ") + status;
-        // The net area's rule, with the width each hole deducts.
-        lines << (plate.hole_allowance > 0.0
-                      ? "An = t * (L - Σ(dh + " + QString::fromStdString(format_plain(plate.hole_allowance)) +
-                            ") + Σs²/(4g)), dh: nominal hole"
-                      : QString("An = t * (L - Σd + Σs²/(4g))"));
-        result_text->setText(lines.join("\n"));
-        plot_plate();
-    });
+void PlateStrengthChecker::calculated()
+{
+    show_until_switch(result_text, summary(plate.tu));
+    plot_plate();
+}
+
+// Seven lines in the language of the calculation, then the net area's rule.
+QString PlateStrengthChecker::summary(double tu) const
+{
+    const auto& e = *evaluation;
+    const QString status = e.sufficient ? tr2("Sufficient", "کافی") : tr2("Insufficient", "ناکافی");
+    QStringList lines;
+    lines << tr2("Gross Area (Ag): ", "مساحت ناخالص (Ag): ") + num(e.gross_area) + " mm²";
+    lines << tr2("Min Net Area (An): ", "حداقل مساحت خالص (An): ") + num(e.min_an) + " mm² (" + section_name() + ")";
+    lines << "ΦPn1 = 0.9 * Fy * Ag: " + num(e.phi_pn1) + " kN";
+    lines << "ΦPn2 = 0.75 * Fu * An: " + num(e.phi_pn2) + " kN";
+    lines << "ΦPn = min(ΦPn1, ΦPn2): " + num(e.phi_pn) + " kN";
+    lines << tr2("Tensile Force (Tu): ", "نیروی کششی (Tu): ") + num(tu) + " kN";
+    lines << tr2("Status: ", "وضعیت: ") + status;
+    // The net area's rule, with the width each hole deducts.
+    lines << (plate.hole_allowance > 0.0
+                  ? "An = t * (L - Σ(dh + " + QString::fromStdString(format_plain(plate.hole_allowance)) +
+                        ") + Σs²/(4g)), dh: nominal hole"
+                  : QString("An = t * (L - Σd + Σs²/(4g))"));
+    return lines.join("\n");
 }
 
 void PlateStrengthChecker::plot_plate()

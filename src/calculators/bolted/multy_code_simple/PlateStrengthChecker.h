@@ -78,20 +78,24 @@ public:
 
 public Q_SLOTS:
     void toggle_language();
-    void update_ui_texts() override;
-    void update_hole_list();
     void plot_plate();
-    void calculate_button_pushed() override;
-    // No live validation: Calculate stays enabled.
-    void update_calculate_button() override;
 
 protected:
     void fill_panel(ui::PanelPart part, QVBoxLayout* layout) override;
+    // Each field in its order must hold a number above 0: the first that
+    // does not is refused, named by its label.
+    void check_at_calculate(const ui::Inputs& in) const override;
+    std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
+    // The summary and the drawing of the calculation shown.
+    void calculated() override;
 
 private:
     void declare();
     QString section_name() const;
-    std::optional<double> read_field(ui::NumberField field, const QString& label_key);
+    // The number typed into `field` ("," read as "."), or nothing.
+    std::optional<double> typed(ui::NumberField field) const;
+    QStringList hole_lines() const;
+    QString summary(double tu) const;
 };
 
 }  // namespace kelvaron::calc::bolted::multy_code_simple::plate_strength_checker
