@@ -50,7 +50,9 @@ WindowConfig tension_config()
     // The guide picture shows the width a hole deducts: nominal + 2 mm.
     c.loader = PictureLoader::FittedTextInFrame;
     c.loader_size = kGuideFrame;
-    c.validate_at_construction = true;  // enables every button
+    c.validate_at_construction = true;
+    // No live validation: every button stays enabled and answers when pressed.
+    c.checks_at_press = true;
     // The window reads and checks the plate fields itself (a text that is no
     // number in its own words); the hole fields are Add's, never Calculate's.
     c.fields_read_by_compute = true;
@@ -247,12 +249,6 @@ void SteelTensionPathAnalysis_GA::fill_panel(PanelPart part, QVBoxLayout* layout
     result_label->setObjectName("result_label");
     result_label->setWordWrap(true);
     layout->addWidget(result_label);
-}
-
-void SteelTensionPathAnalysis_GA::update_calculate_button()
-{
-    calculate_button->setEnabled(true);
-    for (QPushButton* b : buttons) b->setEnabled(true);
 }
 
 // ------------------------------------------------------------ inputs

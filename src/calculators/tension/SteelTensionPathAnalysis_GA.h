@@ -69,8 +69,6 @@ public Q_SLOTS:
     void delete_hole();
     void show_critical_path();
     void plot_plate();
-    // No live validation: every button stays enabled.
-    void update_calculate_button() override;
 
 protected:
     // "Calculate An": holes there, the plate fields checked, every hole on the plate.
