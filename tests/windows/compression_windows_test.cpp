@@ -651,7 +651,7 @@ private Q_SLOTS:
             type_into(&w, nv[0] + "_edit", nv[1]);
         }
         QVERIFY(!w.calculate_button->isEnabled());
-        w.calculate_slenderness();
+        w.calculate_button_pushed();
         QCOMPARE(dialogs.last().kind, BoxKind::Critical);
         QCOMPARE(dialogs.last().title, QString("خطا"));
         QCOMPARE(dialogs.last().text, QString("لطفاً مقادیر معتبر و مثبت برای ورودی\u200cها وارد کنید."));

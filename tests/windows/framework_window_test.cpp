@@ -24,6 +24,7 @@
 #include <QTest>
 #include <sys/stat.h>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "framework/program_folder.h"
@@ -54,7 +55,11 @@ WindowConfig table_config()
 // product overflow to infinity, a check that a non-finite value never shows.
 class TableWindow : public CalculatorWindow {
 public:
-    explicit TableWindow(WindowConfig c = table_config()) : CalculatorWindow(std::move(c))
+    using CalculatorWindow::add_button;
+    using CalculatorWindow::headers_by_width;
+    // `declare`: further declarations of a test, before build().
+    explicit TableWindow(WindowConfig c = table_config(), const std::function<void(TableWindow&)>& declare = {})
+        : CalculatorWindow(std::move(c))
     {
         add_common_texts(texts, CommonKeys::HeldTable, LanguageItems::PersianEnglish);
         texts.add("window_title", "Test Window", "پنجره آزمایشی");
@@ -66,6 +71,7 @@ public:
         texts.add("param_names", QStringList{"Sum", "Product", "Ratio"}, QStringList{"مجموع", "حاصلضرب", "نسبت"});
         add_input("a");
         add_input("b");
+        if (declare) declare(*this);
         build();
     }
     QString picture = "TestGuide.png";
@@ -359,6 +365,118 @@ private Q_SLOTS:
         delete note;
         w.language_combo->setCurrentIndex(0);
         QCOMPARE(state->text(), QString("4 پیچ"));
+    }
+
+    void a_result_stands_under_the_headers_of_its_width()
+    {
+        DialogRecorder dialogs;
+        RowsWindow w(table_config(), [](TableWindow& t) {
+            t.texts.add("pair_headers", QStringList{"Name", "Value"}, QStringList{"نام", "مقدار"});
+            t.headers_by_width(2, "pair_headers");
+        });
+        kelvaron::test::type_all(&w, "a=3 b=4");
+        w.shown = {{"x", "1.00"}};
+        w.calculate_button->click();
+        QCOMPARE(kelvaron::test::table_headers(w.results_table), (QStringList{"نام", "مقدار"}));
+        QCOMPARE(kelvaron::test::table_rows(w.results_table), (std::vector<QStringList>{{"x", "1.00"}}));
+        // A switch keeps the result's headers, in the new language.
+        w.language_combo->setCurrentIndex(1);
+        QCOMPARE(kelvaron::test::table_headers(w.results_table), (QStringList{"Name", "Value"}));
+        QCOMPARE(kelvaron::test::table_rows(w.results_table), (std::vector<QStringList>{{"x", "1.00"}}));
+        // A row of another width stands under the ordinary headers.
+        w.shown = {{"x", "1.00", "mm", "", ""}};
+        w.calculate_button->click();
+        QCOMPARE(w.results_table->columnCount(), 5);
+        QCOMPARE(kelvaron::test::table_headers(w.results_table).first(), QString("Parameter"));
+        // So does a refusal after a wide result.
+        w.shown = {{"x", "1.00"}};
+        w.calculate_button->click();
+        QCOMPARE(w.results_table->columnCount(), 2);
+        kelvaron::test::type_into(&w, "a_edit", "0");
+        w.calculate_button_pushed();
+        QCOMPARE(dialogs.last().text, QString("Please enter positive values."));
+        QCOMPARE(kelvaron::test::table_headers(w.results_table).size(), 5);
+        QCOMPARE(w.results_table->item(0, 0)->text(), QString("Error"));
+        w.language_combo->setCurrentIndex(0);
+        QCOMPARE(kelvaron::test::table_headers(w.results_table).first(), QString("پارامتر"));
+    }
+
+    void a_button_that_follows_the_held_result()
+    {
+        DialogRecorder dialogs;
+        TableWindow w(table_config(), [](TableWindow& t) {
+            t.texts.add("plot_button", "Plot", "رسم");
+            t.add_button("plot_button", ButtonFollows::HeldResult);
+        });
+        QPushButton* plot = w.buttons["plot_button"];
+        QVERIFY(!plot->isEnabled());
+        kelvaron::test::type_all(&w, "a=3 b=4");
+        QVERIFY(w.calculate_button->isEnabled());
+        QVERIFY(!plot->isEnabled());  // nothing held yet
+        w.calculate_button->click();
+        QVERIFY(plot->isEnabled());
+        // An edit keeps the held result and the button, a refused text too.
+        kelvaron::test::type_into(&w, "a_edit", "x");
+        QVERIFY(!w.calculate_button->isEnabled());
+        QVERIFY(plot->isEnabled());
+        // A failed calculation drops the result.
+        kelvaron::test::type_all(&w, "a=3 b=7");
+        w.calculate_button->click();
+        QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+        QVERIFY(!plot->isEnabled());
+        kelvaron::test::type_into(&w, "b_edit", "4");
+        w.calculate_button->click();
+        QVERIFY(plot->isEnabled());
+        // A refusal at Calculate drops it too, as Clear does.
+        kelvaron::test::type_into(&w, "a_edit", "0");
+        w.calculate_button_pushed();
+        QVERIFY(!plot->isEnabled());
+        kelvaron::test::type_into(&w, "a_edit", "3");
+        w.calculate_button->click();
+        QVERIFY(plot->isEnabled());
+        w.clear_fields();
+        QVERIFY(!plot->isEnabled());
+    }
+
+    void a_failure_row_of_its_own_cells_may_keep_the_held_result()
+    {
+        DialogRecorder dialogs;
+        WindowConfig c = table_config();
+        c.error_row = ErrorRow::Cells;
+        c.error_row_cells = QStringList{"{header}", "{message}", QString()};
+        c.failure_keeps_held = true;
+        c.recalculate_on_switch = true;
+        TableWindow w(c);
+        kelvaron::test::type_all(&w, "a=3 b=4");
+        w.calculate_button->click();
+        kelvaron::test::type_into(&w, "b_edit", "7");  // the product overflows
+        w.calculate_button->click();
+        const QStringList row = kelvaron::test::table_rows(w.results_table).at(0);
+        QCOMPARE(row.at(0), QString("پارامتر"));
+        QVERIFY(!row.at(1).isEmpty());
+        QCOMPARE(row.at(2), QString());
+        QVERIFY(w.results_table_data.held);
+        // The switch calculates again: the failure in the new language.
+        w.language_combo->setCurrentIndex(1);
+        QCOMPARE(w.results_table->item(0, 0)->text(), QString("Parameter"));
+        kelvaron::test::type_into(&w, "b_edit", "4");
+        w.language_combo->setCurrentIndex(0);
+        QCOMPARE(w.results_table->item(0, 0)->text(), QString("مجموع"));
+        QCOMPARE(w.results_table->item(0, 1)->text(), QString("7.00"));
+    }
+
+    void texts_of_the_state_follow_an_option_and_clear()
+    {
+        DialogRecorder dialogs;
+        ValuesWindow w;
+        auto* note = new QLabel(&w);
+        w.text_by_state(note, [&w] { return w.combos["shape"]->currentIndex() == 1 ? QString("round") : QString("square"); });
+        w.show_state_texts();
+        QCOMPARE(note->text(), QString("square"));
+        kelvaron::test::choose(&w, "shape_combo", 1);
+        QCOMPARE(note->text(), QString("round"));
+        w.clear_fields();
+        QCOMPARE(note->text(), QString("square"));
     }
 
     void own_lists_and_summaries_follow_the_language()

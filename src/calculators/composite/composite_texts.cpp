@@ -36,6 +36,8 @@ WindowConfig held_table_config(const QString& folder_path)
     c.save.cancel_silent = true;
     c.save.error_key = "save_failed";
     c.save.success_key = "success_save";
+    // The save button answers for itself when nothing is held.
+    c.save_enabling = SaveEnabling::Always;
     return c;
 }
 

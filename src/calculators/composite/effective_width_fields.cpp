@@ -15,36 +15,18 @@ SlabWidthWindow::SlabWidthWindow(WindowConfig config, QString left_spacing)
 {
 }
 
-void SlabWidthWindow::update_spacing_label()
+void SlabWidthWindow::follow_spacing_label()
 {
-    if (labels.contains(left_spacing_) && combos.contains("be_mode") && combos.contains("beam_type") &&
-        checks.contains("unequal_spacing"))
-        labels[left_spacing_]->setText(t(unequal_sides() ? "spacing_left_unequal_label" : left_spacing_ + "_label"));
+    text_by_state(labels[left_spacing_],
+                  [this] { return t(unequal_sides() ? "spacing_left_unequal_label" : left_spacing_ + "_label"); });
+    show_state_texts();
 }
 
 void SlabWidthWindow::update_section_fields()
 {
     update_visibility();
-    update_spacing_label();
+    show_state_texts();
     update_calculate_button();
-}
-
-void SlabWidthWindow::option_changed(const QString& name, int index)
-{
-    CalculatorWindow::option_changed(name, index);
-    update_section_fields();
-}
-
-void SlabWidthWindow::change_language(int index)
-{
-    CalculatorWindow::change_language(index);
-    update_section_fields();
-}
-
-void SlabWidthWindow::update_ui_texts()
-{
-    CalculatorWindow::update_ui_texts();
-    update_spacing_label();
 }
 
 void SlabWidthWindow::set_all_fields_to_zero()

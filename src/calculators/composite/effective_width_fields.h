@@ -18,16 +18,10 @@ public:
     ui::CheckField unequal;
     ui::NumberField be_manual, span, spacing, spacing_right, edge;
 
-    // Both run the form's refresh after the base's.
-    void change_language(int index) override;
-    void update_ui_texts() override;
-
 protected:
     // `left_spacing`: the field name of the left spacing; its label reads
     // "spacing_left_unequal_label" while the two sides differ, else its own.
     SlabWidthWindow(ui::WindowConfig config, QString left_spacing);
-
-    void option_changed(const QString& name, int index) override;
 
     bool automatic() const { return index(be_mode) == 0; }
     bool internal() const { return index(beam_type) == 0; }
@@ -36,6 +30,8 @@ protected:
     // The form as the options stand: the fields shown (a hidden field holds
     // "0" where the window says so), the left spacing's label, Calculate.
     void update_section_fields();
+    // After build(): the left spacing's label follows the spacings.
+    void follow_spacing_label();
     // "Clear" of the held-table windows: every line field at "0".
     void set_all_fields_to_zero();
     // The width the options and fields give; a beam at the slab edge keeps
@@ -55,7 +51,6 @@ protected:
     void declare_width_fields(EdgeRow edge_row);
 
 private:
-    void update_spacing_label();
     const QString left_spacing_;
 };
 

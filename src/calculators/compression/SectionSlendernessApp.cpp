@@ -1,10 +1,6 @@
 #include "calculators/compression/SectionSlendernessApp.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QSignalBlocker>
-#include <QTableWidget>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "framework/registry.h"
@@ -98,9 +94,14 @@ SectionSlendernessApp::SectionSlendernessApp() : CalculatorWindow(slenderness_co
     add_texts(texts);
     add_option("section_type", "section_types");
     add_option("subsection", "subsections");
-    add_input("E", "200000");
-    add_input("Fy", "240");
-    for (const char* name : {"bf", "tw", "tf", "H", "B", "D"}) add_input(name);
+    // A text that is no number is refused with the same words as a value
+    // that breaks the rule of the element (inputs_valid).
+    const auto any_number = [](double) { return true; };
+    number("E").starts("200000").accepts(any_number, "error_invalid_input");
+    number("Fy").starts("240").accepts(any_number, "error_invalid_input");
+    for (const char* name : {"bf", "tw", "tf", "H", "B", "D"}) number(name).accepts(any_number, "error_invalid_input");
+    // A row of seven texts (an element with two walls) under its seven headers.
+    headers_by_width(7, "table_headers_special");
     build();
 }
 
@@ -146,41 +147,6 @@ std::vector<ResultRow> SectionSlendernessApp::compute(const Inputs& in)
     return {plain_row({section, num(c.lambda), num(c.lambda_r), status(c.slender)})};
 }
 
-void SectionSlendernessApp::calculate_slenderness()
-{
-    // A calculation starts under the four ordinary columns.
-    set_columns(false);
-    guarded([this] {
-        std::vector<ResultRow> rows;
-        try {
-            const Inputs in = read_inputs(false);
-            // A needed input that is not a positive number, or a width of zero or less.
-            if (!inputs_valid(in)) throw std::invalid_argument("invalid input");
-            rows = compute(in);
-        } catch (const CalculationError&) {
-            throw Refusal(t("error_invalid_input"), QString());
-        } catch (const std::invalid_argument&) {
-            throw Refusal(t("error_invalid_input"), QString());
-        }
-        // A result too large for a number fails with error_calculation.
-        const bool special = rows.front().cells.size() == 7;
-        set_columns(special);
-        show_and_hold(std::move(rows), special ? "table_headers_special" : "table_headers");
-    });
-}
-
-void SectionSlendernessApp::update_ui_texts()
-{
-    CalculatorWindow::update_ui_texts();
-    // A held row keeps its own texts under the headers of the new language.
-    if (results_table_data.held && !results_table_data.rows.empty()) {
-        set_columns(results_table_data.rows.front().cells.size() == 7);
-        show_rows(results_table_data.rows);
-    } else {
-        set_columns(false);
-    }
-}
-
 void SectionSlendernessApp::option_changed(const QString& name, int index)
 {
     if (name == "subsection") {
@@ -191,15 +157,6 @@ void SectionSlendernessApp::option_changed(const QString& name, int index)
     }
     CalculatorWindow::option_changed(name, index);
 }
-
-void SectionSlendernessApp::set_columns(bool special)
-{
-    const QStringList headers = tl(special ? "table_headers_special" : "table_headers");
-    results_table->setColumnCount(headers.size());
-    results_table->setHorizontalHeaderLabels(headers);
-    for (int c = 0; c < headers.size(); ++c) results_table->setColumnWidth(c, c == 0 ? 200 : 100);
-}
-
 
 }  // namespace kelvaron::calc::compression::section_slenderness_app
 

@@ -15,23 +15,12 @@ public:
     int current_state() const;
     kelvaron::compression::FlangeSubsection current_subsection() const;
 
-public Q_SLOTS:
-    // The Calculate handler.
-    void calculate_slenderness();
-    void calculate_button_pushed() override { calculate_slenderness(); }
-    void update_ui_texts() override;
-
 protected:
     bool input_visible(const QString& name) const override;
     bool inputs_valid(const ui::Inputs& in) const override;
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
     QString picture_name() const override { return "GideLine - 2.jpeg"; }
     void option_changed(const QString& name, int index) override;
-
-private:
-    // Sets the table's columns: seven under the special headers for a row
-    // of seven texts, else four; widths 200 and 100.
-    void set_columns(bool special);
 };
 
 }  // namespace kelvaron::calc::compression::section_slenderness_app

@@ -337,19 +337,16 @@ std::vector<ResultRow> PlasticMomentCalcApp::compute(const Inputs& in)
         throw CalculationError(
             fill(fill(t("error_not_compact"), element_status_word(c.flange, language)), element_status_word(c.web, language)));
     }
-    const QString units[] = {"", "", "mm", "mm", "mm", "mm³", "mm³", "kN.m", "kN.m", ""};
-    const RowValue values[] = {element_status_value(r.compactness.flange),
-                               element_status_value(r.compactness.web),
-                               quantity(r.input.Lb),
-                               quantity(r.Lp),
-                               quantity(r.Lr),
-                               quantity(li.section.Zx),
-                               quantity(li.section.Sx),
-                               quantity(r.Mp),
-                               quantity(r.Mn),
-                               limit_state_value(r.state)};
-    std::vector<ResultRow> rows;
-    for (int i = 0; i < 10; ++i) rows.push_back(result("param_names", i, values[i], units[i]));
+    std::vector<ResultRow> rows = param_rows({{element_status_value(r.compactness.flange), ""},
+                                              {element_status_value(r.compactness.web), ""},
+                                              {quantity(r.input.Lb), "mm"},
+                                              {quantity(r.Lp), "mm"},
+                                              {quantity(r.Lr), "mm"},
+                                              {quantity(li.section.Zx), "mm³"},
+                                              {quantity(li.section.Sx), "mm³"},
+                                              {quantity(r.Mp), "kN.m"},
+                                              {quantity(r.Mn), "kN.m"},
+                                              {limit_state_value(r.state), ""}});
     held_ = r;
     held_name_ = name;
     return rows;
@@ -368,21 +365,19 @@ std::vector<ResultRow> PlasticMomentCalcApp::rows_without_lateral_values(const f
     const double Mp = fx::plastic_moment(li.Fy, s.Zx);
     const bool braced = li.Lb == 0.0;
     const RowValue dash = not_applicable(QStringLiteral("\u2014"), QStringLiteral("\u2014"));
-    const QString units[] = {"", "", "mm", "mm", "mm", "mm³", "mm³", "kN.m", "kN.m", ""};
-    const RowValue values[] = {element_status_value(c.flange),
-                               element_status_value(c.web),
-                               quantity(li.Lb),
-                               dash,
-                               dash,
-                               quantity(s.Zx),
-                               quantity(s.Sx),
-                               quantity(Mp),
-                               braced ? quantity(Mp) : dash,
-                               braced ? limit_state_value(fx::LimitState::Yielding)
-                                      : state_text(texts.text("en", "no_lateral_values"),
-                                                   texts.text("fa", "no_lateral_values"))};
-    std::vector<ResultRow> rows;
-    for (int i = 0; i < 10; ++i) rows.push_back(result("param_names", i, values[i], units[i]));
+    std::vector<ResultRow> rows = param_rows(
+        {{element_status_value(c.flange), ""},
+         {element_status_value(c.web), ""},
+         {quantity(li.Lb), "mm"},
+         {dash, "mm"},
+         {dash, "mm"},
+         {quantity(s.Zx), "mm³"},
+         {quantity(s.Sx), "mm³"},
+         {quantity(Mp), "kN.m"},
+         {braced ? quantity(Mp) : dash, "kN.m"},
+         {braced ? limit_state_value(fx::LimitState::Yielding)
+                 : state_text(texts.text("en", "no_lateral_values"), texts.text("fa", "no_lateral_values")),
+          ""}});
     held_.reset();  // nothing to chart
     held_name_ = name;
     return rows;

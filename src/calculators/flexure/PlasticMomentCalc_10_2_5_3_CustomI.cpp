@@ -57,7 +57,8 @@ PlasticMomentCalcCustomI::PlasticMomentCalcCustomI() : CalculatorWindow(custom_i
     Fy = number("Fy").label("Yield stress (Fy) (MPa):", "تنش تسلیم (Fy) (MPa):").starts("235").positive();
     Lb = number("Lb").label("Unbraced length (Lb) (mm):", "طول مهار نشده (Lb) (mm):").starts("0").non_negative();
     Cb = number("Cb").label("Bending coefficient (Cb):", "ضریب خمشی (Cb):").starts("1.0").positive();
-    plot_button = add_button("plot_button");
+    // Plot Graph draws while a result is held; an edit keeps it.
+    plot_button = add_button("plot_button", ButtonFollows::HeldResult);
     connect(plot_button, &QPushButton::clicked, this, [this] { plot_button_pushed(); });
     build();
 }
@@ -82,32 +83,18 @@ std::vector<ResultRow> PlasticMomentCalcCustomI::compute(const Inputs& in)
         return pick(lang, "Maximum (", "حداکثر (") + lateral_state_word(l.state, lang) + ", " +
                element_status_word(r.flange, lang) + ")";
     };
-    const std::vector<RowValue> values{flange,
-                                       quantity(r.lambda_f),
-                                       quantity(r.lambda_pf),
-                                       quantity(r.lambda_rf),
-                                       quantity(l.input.Lb),
-                                       quantity(l.Lp),
-                                       quantity(l.Lr),
-                                       quantity(l.input.section.Zx),
-                                       quantity(l.input.section.Sx),
-                                       quantity(l.Mp),
-                                       quantity(r.Mn),
-                                       state_text(state_in("en"), state_in("fa"))};
-    const QStringList units{"", "", "", "", "mm", "mm", "mm", "mm³", "mm³", "kN.m", "kN.m", ""};
-    return param_rows(values, units);
-}
-
-void PlasticMomentCalcCustomI::calculate_button_pushed()
-{
-    CalculatorWindow::calculate_button_pushed();
-    plot_button->setEnabled(results_table_data.held);
-}
-
-void PlasticMomentCalcCustomI::validation_changed(bool)
-{
-    // Plot Graph follows the held result alone; an edit keeps it.
-    plot_button->setEnabled(results_table_data.held);
+    return param_rows({{flange, ""},
+                       {quantity(r.lambda_f), ""},
+                       {quantity(r.lambda_pf), ""},
+                       {quantity(r.lambda_rf), ""},
+                       {quantity(l.input.Lb), "mm"},
+                       {quantity(l.Lp), "mm"},
+                       {quantity(l.Lr), "mm"},
+                       {quantity(l.input.section.Zx), "mm³"},
+                       {quantity(l.input.section.Sx), "mm³"},
+                       {quantity(l.Mp), "kN.m"},
+                       {quantity(r.Mn), "kN.m"},
+                       {state_text(state_in("en"), state_in("fa")), ""}});
 }
 
 ChartWindow* PlasticMomentCalcCustomI::plot_button_pushed()

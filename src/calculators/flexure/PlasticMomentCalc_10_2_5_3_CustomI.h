@@ -23,7 +23,6 @@ public:
     QPushButton* plot_button = nullptr;
 
 public Q_SLOTS:
-    void calculate_button_pushed() override;
     // Mn_LT every 100 mm from 0 to at least 2 Lr with the constant Mn_LB, from
     // the fields as they now stand. Returns the chart window, or nullptr.
     ui::ChartWindow* plot_button_pushed();
@@ -31,7 +30,6 @@ public Q_SLOTS:
 protected:
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
     QString picture_name() const override { return "ISection.png"; }
-    void validation_changed(bool valid) override;
 
 private:
     kelvaron::flexure::CustomIInput input_of(const ui::Inputs& in) const;

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "calculators/flexure/flexure_texts.h"
-#include "core/common/rule_error.h"
 #include "framework/registry.h"
 
 namespace kelvaron::calc::flexure::section_slenderness_app_moment {
@@ -46,6 +45,8 @@ WindowConfig slenderness_config()
     c.layout.table_width = 0;
     c.layout.initial_rows = 0;
     c.layout.stretch_below_fields = true;
+    // A failure empties the table and holds nothing; no error row.
+    c.error_row = ErrorRow::Empty;
     return c;
 }
 
@@ -86,29 +87,31 @@ SectionSlendernessMoment::SectionSlendernessMoment() : CalculatorWindow(slendern
         const std::vector<int> v(list);
         return [this, v] { return std::find(v.begin(), v.end(), current_case()) != v.end(); };
     };
-    E = number("E").label("Modulus of Elasticity (E, MPa):", "مدول الاستیسیته (E, MPa):").starts("200000").positive();
-    Fy = number("Fy").label("Yield Stress (Fy, MPa):", "تنش تسلیم (Fy, MPa):").starts("240").positive();
-    b = number("b").label("Width (b or D) (mm):", "عرض (b یا D) (mm):").positive().visible_when(
+    E = number("E").label("Modulus of Elasticity (E, MPa):", "مدول الاستیسیته (E, MPa):").starts("200000").positive("error_invalid_input");
+    Fy = number("Fy").label("Yield Stress (Fy, MPa):", "تنش تسلیم (Fy, MPa):").starts("240").positive("error_invalid_input");
+    b = number("b").label("Width (b or D) (mm):", "عرض (b یا D) (mm):").positive("error_invalid_input").visible_when(
         cases({10, 12, 13, 14, 18, 20}));
-    thickness = number("t").label("Thickness (t) (mm):", "ضخامت (t) (mm):").positive().visible_when(
+    thickness = number("t").label("Thickness (t) (mm):", "ضخامت (t) (mm):").positive("error_invalid_input").visible_when(
         cases({10, 12, 13, 14, 17, 18, 19, 20, 21}));
-    B = number("B").label("Outer Width (B) (mm):", "عرض خارجی (B) (mm):").positive().visible_when(cases({17, 19, 21}));
-    H = number("H").label("Outer Height (H) (mm):", "ارتفاع خارجی (H) (mm):").positive().visible_when(
+    B = number("B").label("Outer Width (B) (mm):", "عرض خارجی (B) (mm):").positive("error_invalid_input").visible_when(cases({17, 19, 21}));
+    H = number("H").label("Outer Height (H) (mm):", "ارتفاع خارجی (H) (mm):").positive("error_invalid_input").visible_when(
         cases({17, 19, 21}));
-    bf_top = number("bf_top").label("Top Flange Width (bf_top) (mm):", "عرض بال بالا (bf_top) (mm):").positive()
+    bf_top = number("bf_top").label("Top Flange Width (bf_top) (mm):", "عرض بال بالا (bf_top) (mm):").positive("error_invalid_input")
                  .visible_when(cases({11, 16}));
-    bf_bot = number("bf_bot").label("Bottom Flange Width (bf_bot) (mm):", "عرض بال پایین (bf_bot) (mm):").positive()
+    bf_bot = number("bf_bot").label("Bottom Flange Width (bf_bot) (mm):", "عرض بال پایین (bf_bot) (mm):").positive("error_invalid_input")
                  .visible_when(cases({11, 16}));
-    tf_top = number("tf_top").label("Top Flange Thickness (tf_top) (mm):", "ضخامت بال بالا (tf_top) (mm):").positive()
+    tf_top = number("tf_top").label("Top Flange Thickness (tf_top) (mm):", "ضخامت بال بالا (tf_top) (mm):").positive("error_invalid_input")
                  .visible_when(cases({11, 16}));
     tf_bot = number("tf_bot")
                  .label("Bottom Flange Thickness (tf_bot) (mm):", "ضخامت بال پایین (tf_bot) (mm):")
-                 .positive()
+                 .positive("error_invalid_input")
                  .visible_when(cases({11, 16}));
-    hw = number("hw").label("Web Height (hw) (mm):", "ارتفاع جان (hw) (mm):").positive().visible_when(
+    hw = number("hw").label("Web Height (hw) (mm):", "ارتفاع جان (hw) (mm):").positive("error_invalid_input").visible_when(
         cases({11, 15, 16}));
-    tw = number("tw").label("Web Thickness (tw) (mm):", "ضخامت جان (tw) (mm):").positive().visible_when(
+    tw = number("tw").label("Web Thickness (tw) (mm):", "ضخامت جان (tw) (mm):").positive("error_invalid_input").visible_when(
         cases({11, 15, 16}));
+    // A rule's refusal with words of its own shows them, any other the invalid-input words.
+    refuse("", RefusalShows::BoxAndRow, "error_invalid_input");
     build();
 }
 
@@ -135,62 +138,37 @@ std::vector<ResultRow> SectionSlendernessMoment::compute(const Inputs& in)
     e.plates.hw = in[hw];
     e.plates.tw = in[tw];
     const fx::FlexuralClassification c = fx::width_thickness_limits(e);
-    auto status = [this](fx::ElementStatus s) { return element_status_word(s, language, true); };
-    // The row names are taken in the language of the calculation and stay.
+    // A ratio or limit too large for a number: an input the classification cannot take.
+    const auto finite = [](const std::optional<double>& v) { return !v || std::isfinite(*v); };
+    if (!std::isfinite(c.lambda) || !std::isfinite(c.lambda_p) || !std::isfinite(c.lambda_r) || !finite(c.kc) ||
+        !finite(c.FL) || !finite(c.Sxt) || !finite(c.Sxc) || !finite(c.lambda_h))
+        throw Refusal(t("error_invalid_input"), t("error_invalid_input"));
+    // The rows keep the language of the calculation at a switch.
+    const auto stays = [](ResultRow r) {
+        r.name_stays_on_screen = true;
+        return r;
+    };
     std::vector<ResultRow> rows{
-        plain_row({tr2("Slenderness Ratio (λ)", "نسبت لاغری (λ)"), num(c.lambda), ""}),
-        plain_row({tr2("Compact Limit (λ_p)", "حد فشرده (λ_p)"), num(c.lambda_p), ""}),
-        plain_row({tr2("Non-Compact Limit (λ_r)", "حد غیرفشرده (λ_r)"), num(c.lambda_r), ""}),
-        plain_row({tr2("Section Status", "وضعیت مقطع"), status(c.status), ""}),
+        stays(result("Slenderness Ratio (λ)", "نسبت لاغری (λ)", quantity(c.lambda), "")),
+        stays(result("Compact Limit (λ_p)", "حد فشرده (λ_p)", quantity(c.lambda_p), "")),
+        stays(result("Non-Compact Limit (λ_r)", "حد غیرفشرده (λ_r)", quantity(c.lambda_r), "")),
+        stays(result("Section Status", "وضعیت مقطع", element_status_value(c.status, true), "")),
     };
     if (c.kc && c.FL) {
-        rows.push_back(plain_row({tr2("Buckling Coefficient (kc)", "ضریب کمانش (kc)"), num(*c.kc), ""}));
-        rows.push_back(plain_row({"FL", num(*c.FL), "MPa"}));
+        rows.push_back(stays(result("Buckling Coefficient (kc)", "ضریب کمانش (kc)", quantity(*c.kc), "")));
+        rows.push_back(stays(result("FL", "FL", quantity(*c.FL), "MPa")));
     }
     if (c.Sxt && c.Sxc) {
-        rows.push_back(plain_row({tr2("Elastic Section Modulus (Sxt)", "مودول مقطع الاستیک (Sxt)"), num(*c.Sxt), "mm³"}));
-        rows.push_back(plain_row({tr2("Elastic Section Modulus (Sxc)", "مودول مقطع الاستیک (Sxc)"), num(*c.Sxc), "mm³"}));
+        rows.push_back(
+            stays(result("Elastic Section Modulus (Sxt)", "مودول مقطع الاستیک (Sxt)", quantity(*c.Sxt), "mm³")));
+        rows.push_back(
+            stays(result("Elastic Section Modulus (Sxc)", "مودول مقطع الاستیک (Sxc)", quantity(*c.Sxc), "mm³")));
     }
     if (c.lambda_h && c.status_h) {
-        rows.push_back(plain_row({tr2("Slenderness Ratio (h/t)", "نسبت لاغری (h/t)"), num(*c.lambda_h), ""}));
-        rows.push_back(plain_row({tr2("Status (h/t)", "وضعیت (h/t)"), status(*c.status_h), ""}));
+        rows.push_back(stays(result("Slenderness Ratio (h/t)", "نسبت لاغری (h/t)", quantity(*c.lambda_h), "")));
+        rows.push_back(stays(result("Status (h/t)", "وضعیت (h/t)", element_status_value(*c.status_h, true), "")));
     }
     return rows;
-}
-
-void SectionSlendernessMoment::fail(const QString& text)
-{
-    error_box(text);
-    // No error row: the table is emptied and nothing is held.
-    results_table->clearContents();
-    results_table->setRowCount(0);
-    results_table_data = HeldResult{};
-}
-
-void SectionSlendernessMoment::calculate_slenderness()
-{
-    try {
-        const Inputs in = read_inputs(false);
-        if (!inputs_valid(in)) {
-            fail(t("error_invalid_input"));
-            return;
-        }
-        show_and_hold(compute(in));
-    } catch (const RuleError& e) {
-        // The refusals that say why speak for themselves; any other failure
-        // of the rule is an input the classification cannot take.
-        const QString key = "error_" + QString::fromStdString(e.code());
-        if (!texts.has(language, key)) {
-            fail(t("error_invalid_input"));
-            return;
-        }
-        QString text = t(key);
-        for (double v : e.values())
-            if (std::isfinite(v)) text = fill(text, num(v));
-        fail(text);
-    } catch (const std::exception&) {
-        fail(t("error_invalid_input"));
-    }
 }
 
 }  // namespace kelvaron::calc::flexure::section_slenderness_app_moment

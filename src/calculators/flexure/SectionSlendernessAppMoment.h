@@ -19,18 +19,10 @@ public:
     ui::OptionField section_type;
     ui::NumberField E, Fy, b, thickness, B, H, bf_top, bf_bot, tf_top, tf_bot, hw, tw;
 
-public Q_SLOTS:
-    // The Calculate handler.
-    void calculate_slenderness();
-    void calculate_button_pushed() override { calculate_slenderness(); }
-
 protected:
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
     QString picture_name() const override { return "GideLine-2.jpeg"; }
 
-private:
-    bool shown_for(std::initializer_list<int> cases) const;
-    void fail(const QString& text);
 };
 
 }  // namespace kelvaron::calc::flexure::section_slenderness_app_moment

@@ -135,19 +135,15 @@ std::vector<ResultRow> AsymmetricIWindow::compute(const Inputs& in)
     }
     const auto& p = si.plates;
     const auto& s = r.section;
-    std::vector<RowValue> values;
-    for (double v : {p.bf_top, p.tf_top, p.bf_bot, p.tf_bot, p.hw, p.tw, si.Lb, r.Lp, r.Lr, s.Zx, s.Sxc, s.Sxt, r.Mp,
-                     r.Myc, r.Myt})
-        values.push_back(quantity(v));
-    QStringList units{"mm", "mm", "mm", "mm", "mm", "mm", "mm", "mm", "mm", "mm³", "mm³", "mm³", "kN.m", "kN.m", "kN.m"};
-    if (slender) {
-        values.push_back(quantity(r.Rpg));
-        units << "";
-    }
-    values.push_back(state_text(governing_text(r, "en"), governing_text(r, "fa")));
-    values.push_back(quantity(r.Mn));
-    units << "" << "kN.m";
-    return param_rows(values, units);
+    std::vector<ParamValue> values;
+    for (double v : {p.bf_top, p.tf_top, p.bf_bot, p.tf_bot, p.hw, p.tw, si.Lb, r.Lp, r.Lr})
+        values.push_back({quantity(v), "mm"});
+    for (double v : {s.Zx, s.Sxc, s.Sxt}) values.push_back({quantity(v), "mm³"});
+    for (double v : {r.Mp, r.Myc, r.Myt}) values.push_back({quantity(v), "kN.m"});
+    if (slender) values.push_back({quantity(r.Rpg), ""});
+    values.push_back({state_text(governing_text(r, "en"), governing_text(r, "fa")), ""});
+    values.push_back({quantity(r.Mn), "kN.m"});
+    return param_rows(values);
 }
 
 }  // namespace kelvaron::calc::flexure

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/common/rule_error.h"
 
 namespace kelvaron::calc::flexure {
 
@@ -61,20 +60,6 @@ core::BeamServiceInput service_input(int support, int load, int usage, double E,
                                      double q, double D)
 {
     return {core::support_at(support), core::load_type_at(load), core::usage_at(usage), E, I, L, P, q, D};
-}
-
-core::BeamServiceResult checked_service(const core::BeamServiceInput& in, const RefusalWords& words)
-{
-    try {
-        return core::check_beam_serviceability(in);
-    } catch (const RuleError& err) {
-        const std::string& code = err.code();
-        if (code == "section_not_positive") throw Refusal::row_only(words.section);
-        if (code == "point_load_not_positive") throw Refusal::row_only(words.point_load);
-        if (code == "distributed_load_not_positive") throw Refusal::row_only(words.distributed_load);
-        if (code == "relative_deflection_not_positive") throw Refusal::row_only(words.relative_deflection);
-        throw;
-    }
 }
 
 ui::WindowConfig service_config(const QString& folder_path)

@@ -43,17 +43,6 @@ StatusWords status_words(const ui::TextTable& texts, const QString& exceeds, con
 std::vector<ui::ResultRow> service_rows(const ::kelvaron::serviceability::BeamServiceResult& r,
                                         const StatusWords& words, int fmin_decimals);
 
-// The window's texts of the rule's four refusals, shown in the error row only.
-struct RefusalWords {
-    QString section, point_load, distributed_load, relative_deflection;
-};
-
-// The rule's result; its refusals of the section, the point load, the
-// distributed load and the relative deflection are shown with the window's
-// texts, any other passes on.
-::kelvaron::serviceability::BeamServiceResult checked_service(const ::kelvaron::serviceability::BeamServiceInput& in,
-                                                              const RefusalWords& words);
-
 // The start both windows share: the language items "فارسی", "English" in
 // both languages, no export, no picture, inputs checked from the start, two
 // panels.

@@ -130,20 +130,11 @@ ui::RowValue status_value(const ui::CalculatorWindow& w, ElementStatus s, const 
     return text_value(w, keys[2]);
 }
 
-std::vector<ui::ResultRow> param_rows(const QStringList& values, const QStringList& units)
+std::vector<ui::ResultRow> param_rows(const std::vector<ParamValue>& values)
 {
     std::vector<ui::ResultRow> rows;
-    for (int i = 0; i < values.size(); ++i) rows.push_back(ui::row("param_names", i, {values[i], units[i]}));
-    return rows;
-}
-
-std::vector<ui::ResultRow> param_rows(const std::vector<ui::RowValue>& values, const QStringList& units)
-{
-    std::vector<ui::ResultRow> rows;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const int at = static_cast<int>(i);
-        rows.push_back(ui::result("param_names", at, values[i], units.value(at)));
-    }
+    for (const ParamValue& v : values)
+        rows.push_back(ui::result("param_names", static_cast<int>(rows.size()), v.value, v.unit));
     return rows;
 }
 

@@ -81,12 +81,15 @@ ui::RowValue status_value(const ui::CalculatorWindow& w, kelvaron::flexure::Elem
 // The window's text of `key` as the value of a result row, in both languages.
 ui::RowValue text_value(const ui::CalculatorWindow& w, const QString& key);
 
-// One row per value, named by item i of the list "param_names", with the
-// value and its unit.
-std::vector<ui::ResultRow> param_rows(const QStringList& values, const QStringList& units);
-// The same rows declared: the table formats each value, a state follows the
-// language, the workbook holds the numbers as numbers.
-std::vector<ui::ResultRow> param_rows(const std::vector<ui::RowValue>& values, const QStringList& units);
+// A result's value with its unit ("" for none).
+struct ParamValue {
+    ui::RowValue value;
+    QString unit;
+};
+// One declared row per value, named by item i of the list "param_names":
+// the table formats each value, a state follows the language, the workbook
+// holds the numbers as numbers.
+std::vector<ui::ResultRow> param_rows(const std::vector<ParamValue>& values);
 
 // "The wall thickness t = {} mm must be less than half of ..." for the
 // hollow sections' refusal "wall_too_thick".

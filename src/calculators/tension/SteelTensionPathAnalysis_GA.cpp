@@ -16,10 +16,10 @@
 #include "calculators/tension/path_coordinates.h"
 #include "core/common/count_bounds.h"
 #include "core/common/numbers.h"
-#include "core/common/rule_error.h"
 #include "framework/chart/chart_view.h"
 #include "framework/dialogs.h"
 #include "framework/registry.h"
+#include "framework/window/further_table.h"
 #include "framework/window/record_list.h"
 
 namespace kelvaron::calc::tension::steel_tension_path_analysis_ga {
@@ -50,7 +50,12 @@ WindowConfig tension_config()
     // The guide picture shows the width a hole deducts: nominal + 2 mm.
     c.loader = PictureLoader::FittedTextInFrame;
     c.loader_size = kGuideFrame;
-    c.validate_at_construction = true;  // enables every button
+    c.validate_at_construction = true;
+    // No live validation: every button stays enabled and answers when pressed.
+    c.checks_at_press = true;
+    // The window reads and checks the plate fields itself (a text that is no
+    // number in its own words); the hole fields are Add's, never Calculate's.
+    c.fields_read_by_compute = true;
     Layout& l = c.layout;
     l.frame = Frame::ThreePanels;
     // Inputs, drawing and tables side by side in the compact spacing, so
@@ -196,6 +201,9 @@ SteelTensionPathAnalysis_GA::SteelTensionPathAnalysis_GA() : CalculatorWindow(te
                                  edit(y_field_)->setText("0");
                              }
                          });
+    refuse("result_not_finite", RefusalShows::BoxOnly);
+    refuse("", RefusalShows::BoxOnly, "error_invalid_input");
+    refuse("no_holes", RefusalShows::BoxOnly, "error_invalid_input");
     build();
     hole_list = holes_editor_->list;
     hole_list_label = holes_editor_->label;
@@ -213,17 +221,10 @@ SteelTensionPathAnalysis_GA::SteelTensionPathAnalysis_GA() : CalculatorWindow(te
     canvas->setMinimumSize(std::min(6 * dpi, 340), std::min(4 * dpi, 320));
     middle_layout->addWidget(canvas, 1);
 
-    // Right panel: the Pn table under the path table.
-    pn_table = new QTableWidget(right_panel);
-    pn_table->setObjectName("pn_table");
-    pn_table->setColumnCount(3);
-    pn_table->setColumnWidth(0, 190);
-    pn_table->setColumnWidth(1, 110);
-    pn_table->setColumnWidth(2, 158);
+    // Right panel: the Pn table under the path table, its columns as set.
+    pn_table = further_table(right_panel, "pn_table", tl("pn_table_headers"), {190, 110, 158}, false);
+    headers_by_key(pn_table, "pn_table_headers");
     pn_table->setFixedWidth(475);
-    pn_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pn_table->setWordWrap(true);
-    pn_table->setTextElideMode(Qt::ElideNone);
     right_layout->addWidget(pn_table);
     right_layout->addStretch(0);
     // Headers wrap at their blanks; no row numbers.
@@ -234,10 +235,10 @@ SteelTensionPathAnalysis_GA::SteelTensionPathAnalysis_GA() : CalculatorWindow(te
         table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 
-    update_ui_texts();
-    update_result_table();
+    text_by_state(result_label, [this] { return result_text(); });
+    show_state_texts();
+    show_rows(path_rows());
     update_pn_table();
-    update_result_label();
     plot_plate();
 }
 
@@ -250,56 +251,48 @@ void SteelTensionPathAnalysis_GA::fill_panel(PanelPart part, QVBoxLayout* layout
     layout->addWidget(result_label);
 }
 
-void SteelTensionPathAnalysis_GA::update_calculate_button()
-{
-    calculate_button->setEnabled(true);
-    for (QPushButton* b : buttons) b->setEnabled(true);
-}
-
-void SteelTensionPathAnalysis_GA::calculate_button_pushed() { calculate_net_area(); }
-
 // ------------------------------------------------------------ inputs
 
-std::optional<SteelTensionPathAnalysis_GA::Typed> SteelTensionPathAnalysis_GA::read_checked(bool with_hole)
+SteelTensionPathAnalysis_GA::Typed SteelTensionPathAnalysis_GA::checked(bool with_hole) const
 {
     // Everything is read and checked before any value is kept, so that a
     // refused edit changes nothing.
     std::vector<NumberField> fields{width_field_, height_field_, thickness_field_, fy_field_, fu_field_};
     if (with_hole) fields.insert(fields.end(), {x_field_, y_field_, diameter_field_});
+    const auto refused = [this](const char* key) { return Refusal::box_only(t(key)); };
     std::vector<double> v;
     for (NumberField f : fields) {
         const auto value = read_number(edit(f)->text().toStdString());
-        if (!value) {
-            error_box(t("error_invalid_input"));
-            return std::nullopt;
-        }
+        if (!value) throw refused("error_invalid_input");
         v.push_back(*value);
     }
     Typed typed;
     typed.plate = {v[0], v[1], v[2]};
     typed.fy = v[3];
     typed.fu = v[4];
-    if (!(v[0] > 0 && v[1] > 0 && v[2] > 0)) {
-        error_box(t("error_positive_dimensions"));
-        return std::nullopt;
-    }
-    if (!(v[3] > 0 && v[4] > 0)) {
-        error_box(t("error_positive_fy_fu"));
-        return std::nullopt;
-    }
+    if (!(v[0] > 0 && v[1] > 0 && v[2] > 0)) throw refused("error_positive_dimensions");
+    if (!(v[3] > 0 && v[4] > 0)) throw refused("error_positive_fy_fu");
     if (with_hole) {
         typed.hole = {v[5], v[6], v[7]};
-        if (!(typed.hole.d > 0)) {
-            error_box(t("error_positive_diameter"));
-            return std::nullopt;
-        }
-        const auto& h = typed.hole;
-        if (h.x < 0 || h.x > typed.plate.width || h.y < 0 || h.y > typed.plate.height) {
-            error_box(t("error_within_boundaries"));
-            return std::nullopt;
-        }
+        if (!(typed.hole.d > 0)) throw refused("error_positive_diameter");
+        if (!within_plate(typed.hole, typed.plate)) throw refused("error_within_boundaries");
     }
     return typed;
+}
+
+bool SteelTensionPathAnalysis_GA::within_plate(const core::PlateHole& h, const core::TensionPlate& plate)
+{
+    return h.x >= 0 && h.x <= plate.width && h.y >= 0 && h.y <= plate.height;
+}
+
+std::optional<SteelTensionPathAnalysis_GA::Typed> SteelTensionPathAnalysis_GA::read_checked(bool with_hole)
+{
+    try {
+        return checked(with_hole);
+    } catch (const Refusal& r) {
+        error_box(r.box);
+        return std::nullopt;
+    }
 }
 
 void SteelTensionPathAnalysis_GA::keep_plate(const Typed& typed)
@@ -340,53 +333,43 @@ QString SteelTensionPathAnalysis_GA::governing_name() const
     return tr2("Direct (GA Failed)", "مستقیم (خطای GA)");
 }
 
-void SteelTensionPathAnalysis_GA::calculate_net_area()
+void SteelTensionPathAnalysis_GA::check_at_calculate(const Inputs&) const
 {
-    guarded([this] {
-        if (holes.empty()) {
-            error_box(t("error_no_holes_for_calc"));
-            return;
-        }
-        const auto typed = read_checked(false);
-        if (!typed) return;
-        // Every hole again against the plate as it now stands.
-        for (const core::PlateHole& h : holes) {
-            if (h.x < 0 || h.x > typed->plate.width || h.y < 0 || h.y > typed->plate.height) {
-                error_box(t("error_within_boundaries"));
-                return;
-            }
-        }
-        core::TensionPathInput in;
-        in.plate = typed->plate;
-        in.fy = typed->fy;
-        in.fu = typed->fu;
-        in.holes = holes;
-        core::TensionPathResult r;
-        try {
-            r = core::evaluate_tension_path(in, path_search);
-        } catch (const RuleError& e) {
-            error_box(e.code() == "result_not_finite" ? t("error_result_not_finite") : t("error_invalid_input"));
-            return;
-        }
-        keep_plate(*typed);
-        if (r.search_failed) error_box(t("error_ga") + QString::fromStdString(r.search_failure));
-        evaluation = std::move(r);
-        min_an_path = governing_name();
-        update_result_table();
-        update_pn_table();
-        update_result_label();
-        plot_plate();
-    });
+    if (holes.empty()) throw Refusal::box_only(t("error_no_holes_for_calc"));
+    const Typed typed = checked(false);
+    // Every hole again against the plate as it now stands.
+    for (const core::PlateHole& h : holes)
+        if (!within_plate(h, typed.plate)) throw Refusal::box_only(t("error_within_boundaries"));
 }
 
-void SteelTensionPathAnalysis_GA::update_result_table()
+std::vector<ResultRow> SteelTensionPathAnalysis_GA::compute(const Inputs&)
 {
+    const Typed typed = checked(false);
+    core::TensionPathInput in;
+    in.plate = typed.plate;
+    in.fy = typed.fy;
+    in.fu = typed.fu;
+    in.holes = holes;
+    core::TensionPathResult r = core::evaluate_tension_path(in, path_search);
+    keep_plate(typed);
+    if (r.search_failed) error_box(t("error_ga") + QString::fromStdString(r.search_failure));
+    evaluation = std::move(r);
+    min_an_path = governing_name();
+    return path_rows();
+}
+
+void SteelTensionPathAnalysis_GA::calculated()
+{
+    update_pn_table();
+    show_state_texts();
+    plot_plate();
+}
+
+std::vector<ResultRow> SteelTensionPathAnalysis_GA::path_rows() const
+{
+    // The rows name the paths in the language of the evaluation and keep it.
     std::vector<ResultRow> rows;
-    if (!evaluation) {
-        rows.push_back(plain_row({tr2("Critical Path", "مسیر بحرانی"), "0", "0", "0"}));
-        show_rows(rows);
-        return;
-    }
+    if (!evaluation) return {plain_row({tr2("Critical Path", "مسیر بحرانی"), "0", "0", "0"})};
     const auto& r = *evaluation;
     const QString gross = num(r.gross_area);
     if (r.search_ran) {
@@ -399,38 +382,31 @@ void SteelTensionPathAnalysis_GA::update_result_table()
     for (const core::HoleColumn& c : r.columns)
         rows.push_back(plain_row({tr2("Direct Column ", "مسیر مستقیم ستون ") + QString::number(c.number),
                                   area_text(c.net_area), gross, "N/A"}));
-    show_rows(rows);
+    return rows;
 }
 
 void SteelTensionPathAnalysis_GA::update_pn_table()
 {
-    const QStringList names{"Pn1 = Fy * Ag", "Pn2 = Fu * min(An)", "Pn = min(Pn1, Pn2)"};
-    QStringList values{"", "", ""}, governing{"", "", ""};
-    if (evaluation) {
-        values = QStringList{num(evaluation->pn1) + " kN", num(evaluation->pn2) + " kN", num(evaluation->pn) + " kN"};
-        governing[1] = min_an_path;
-    }
-    pn_table->setRowCount(3);
-    for (int i = 0; i < 3; ++i) {
-        pn_table->setItem(i, 0, result_item(names[i]));
-        pn_table->setItem(i, 1, result_item(values[i]));
-        pn_table->setItem(i, 2, result_item(governing[i]));
-    }
-    pn_table->resizeRowsToContents();
+    // Empty values before the first evaluation.
+    const auto kn = [this](double core::TensionPathResult::*pn) {
+        return evaluation ? num((*evaluation).*pn) + " kN" : QString();
+    };
+    show_further_rows(pn_table, {{"Pn1 = Fy * Ag", kn(&core::TensionPathResult::pn1), ""},
+                                 {"Pn2 = Fu * min(An)", kn(&core::TensionPathResult::pn2),
+                                  evaluation ? min_an_path : QString()},
+                                 {"Pn = min(Pn1, Pn2)", kn(&core::TensionPathResult::pn), ""}});
     // As high as its header and three rows.
     int height = pn_table->horizontalHeader()->minimumHeight() + 2 * pn_table->frameWidth();
     for (int i = 0; i < 3; ++i) height += pn_table->rowHeight(i);
     pn_table->setFixedHeight(height);
 }
 
-void SteelTensionPathAnalysis_GA::update_result_label()
+QString SteelTensionPathAnalysis_GA::result_text() const
 {
-    if (!evaluation) {
-        result_label->setText(t("result_label"));
-        return;
-    }
-    result_label->setText(tr2("Min Net Area (An): ", "حداقل مساحت خالص (An): ") + num(evaluation->min_an) + " mm² (" +
-                          min_an_path + "), Pn: " + num(evaluation->pn) + " kN");
+    // The frame in the current language, the governing name in that of the evaluation.
+    if (!evaluation) return t("result_label");
+    return tr2("Min Net Area (An): ", "حداقل مساحت خالص (An): ") + num(evaluation->min_an) + " mm² (" + min_an_path +
+           "), Pn: " + num(evaluation->pn) + " kN";
 }
 
 // ------------------------------------------------------------ drawing
@@ -502,26 +478,6 @@ void SteelTensionPathAnalysis_GA::show_critical_path()
         run_window_dialog(dialog, this);
         if (has_path && !critical_path_drawable()) warning_box(t("warning_invalid_path"));
     });
-}
-
-// ------------------------------------------------------------ language
-
-void SteelTensionPathAnalysis_GA::change_language(int index) { toggle_language(language_combo->itemText(index)); }
-
-void SteelTensionPathAnalysis_GA::toggle_language(const QString& item)
-{
-    language = item == QStringLiteral("فارسی") ? "fa" : "en";
-    update_ui_texts();
-}
-
-void SteelTensionPathAnalysis_GA::update_ui_texts()
-{
-    CalculatorWindow::update_ui_texts();  // the hole list's texts and lines with it
-    results_table->setHorizontalHeaderLabels(tl("result_table_headers"));
-    if (!pn_table) return;  // called by build() before the window adds its Pn table
-    calculate_button->setText(t("calculate_an_button"));
-    pn_table->setHorizontalHeaderLabels(tl("pn_table_headers"));
-    update_result_label();
 }
 
 }  // namespace kelvaron::calc::tension::steel_tension_path_analysis_ga

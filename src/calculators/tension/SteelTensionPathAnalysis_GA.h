@@ -67,17 +67,16 @@ public Q_SLOTS:
     void add_hole();
     void edit_hole();
     void delete_hole();
-    void calculate_net_area();
     void show_critical_path();
-    void toggle_language(const QString& item);
     void plot_plate();
-    void change_language(int index) override;
-    void update_ui_texts() override;
-    // No live validation: every button stays enabled.
-    void update_calculate_button() override;
-    void calculate_button_pushed() override;
 
 protected:
+    // "Calculate An": holes there, the plate fields checked, every hole on the plate.
+    void check_at_calculate(const ui::Inputs& in) const override;
+    // The net areas of the paths.
+    std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
+    // The Pn table, the result label and the drawing of that evaluation.
+    void calculated() override;
     QString picture_name() const override { return "WidthDeducted.png"; }
     // The result label under the hole list.
     void fill_panel(ui::PanelPart part, QVBoxLayout* layout) override;
@@ -89,12 +88,16 @@ private:
         ::kelvaron::tension::PlateHole hole;
     };
     // Reads and checks the plate fields (and the hole fields when
-    // `with_hole`); a failed check shows its box and gives nothing.
+    // `with_hole`); a failed check is refused with its box only.
+    Typed checked(bool with_hole) const;
+    // The same; a failed check shows its box and gives nothing.
     std::optional<Typed> read_checked(bool with_hole);
+    static bool within_plate(const ::kelvaron::tension::PlateHole& h, const ::kelvaron::tension::TensionPlate& plate);
     void keep_plate(const Typed& typed);
-    void update_result_table();
+    // The path table's rows (one placeholder row before any evaluation).
+    std::vector<ui::ResultRow> path_rows() const;
     void update_pn_table();
-    void update_result_label();
+    QString result_text() const;
     QString hole_item(int index) const;
     QString governing_name() const;
     // The stored staggered path, drawn where it is admissible for the holes.

@@ -41,6 +41,40 @@ QPushButton* CalculatorWindow::add_button(const QString& key, bool follows_calcu
     return b;
 }
 
+QPushButton* CalculatorWindow::add_button(const QString& key, ButtonFollows)
+{
+    QPushButton* b = add_button(key);
+    held_buttons_ << key;
+    b->setEnabled(false);  // nothing is held yet
+    return b;
+}
+
+void CalculatorWindow::update_held_buttons()
+{
+    for (const QString& k : held_buttons_) buttons[k]->setEnabled(results_table_data.held);
+}
+
+void CalculatorWindow::headers_by_width(int cells, const QString& key) { headers_by_width_[cells] = key; }
+
+QString CalculatorWindow::shown_headers_key() const
+{
+    return results_table_data.held && !results_table_data.headers_key.isEmpty() ? results_table_data.headers_key
+                                                                                : QString("table_headers");
+}
+
+void CalculatorWindow::show_headers_of(const QString& key, bool fit_rows)
+{
+    const QStringList headers = tl(key);
+    results_table->setColumnCount(headers.size());
+    results_table->setHorizontalHeaderLabels(headers);
+    // The columns take their set widths; shown rows are fitted again under
+    // the titles of the other language or the other columns.
+    const QVector<int>& widths = config.layout.column_widths;
+    for (int c = 0; c < headers.size(); ++c)
+        results_table->setColumnWidth(c, c < widths.size() ? widths[c] : results_table->horizontalHeader()->defaultSectionSize());
+    if (fit_rows) fit_columns();
+}
+
 int CalculatorWindow::fields_end_row() const
 {
     const Layout& l = config.layout;
@@ -199,6 +233,7 @@ void CalculatorWindow::update_calculate_button()
     calculate_button->setToolTip(valid ? QString() : held_back_text());
     if (save_button) save_button->setEnabled(save_enabled(valid));
     for (const QString& k : following_buttons_) buttons[k]->setEnabled(valid);
+    update_held_buttons();
     validation_changed(valid);
 }
 
@@ -226,6 +261,8 @@ void CalculatorWindow::calculate_button_pushed()
     // after any failure too, until the next edit.
     bool revalidate = true;
     starting_rows_.clear();
+    // A calculation starts under the ordinary headers (headers_by_width).
+    if (!headers_by_width_.empty()) show_headers_of("table_headers");
     try {
         const Inputs in = calculation_inputs();
         // A text that is no number fails as such, unless its field says why.
@@ -236,7 +273,13 @@ void CalculatorWindow::calculate_button_pushed()
         std::vector<ResultRow> rows = compute(in);
         for (auto& r : rows)
             if (r.named()) r.cells.prepend(row_name(r));
-        show_and_hold(std::move(rows));
+        QString headers_key = "table_headers";
+        if (!rows.empty()) {
+            const auto wide = headers_by_width_.find(rows.front().cells.size());
+            if (wide != headers_by_width_.end()) headers_key = wide->second;
+        }
+        if (headers_key != "table_headers") show_headers_of(headers_key);
+        show_and_hold(std::move(rows), headers_key);
         results_table_data.inputs = in;
         if (config.layout.results_tab && tab_widget) tab_widget->setCurrentIndex(tab_widget->count() - 1);
         calculated();
@@ -258,6 +301,7 @@ void CalculatorWindow::calculate_button_pushed()
     // emptied the table leaves nothing to save); Calculate stays as it was.
     else if (save_button && (config.save_follows_result || config.save_enabling == SaveEnabling::WhileHeld))
         save_button->setEnabled(save_enabled(calculate_button->isEnabled()));
+    update_held_buttons();
 }
 
 bool CalculatorWindow::save_enabled(bool valid) const

@@ -193,6 +193,11 @@ struct Layout {
 // --------------------------------------------------------------- results
 // How a window calculates, holds, saves and reports its result. The flow
 // brings its common texts (added by the window base) and its boxes.
+// What a further button's enabled state follows (add_button).
+enum class ButtonFollows {
+    HeldResult,  // enabled exactly while a result is held
+};
+
 enum class Flow {
     HeldTable,   // the shown table is held with its headers; "Save to Excel" writes it
     HeldValues,  // the values are held; names and headers follow the language at saving
@@ -295,8 +300,13 @@ struct WindowConfig {
     QString error_title_fa;
     ErrorRow error_row = ErrorRow::Message;
     // ErrorRow::Cells: the error row's cells in column order; "{error}" is
-    // "Error" / "خطا", "{message}" the message, any other text stands as it is.
+    // "Error" / "خطا", "{message}" the message, "{header}" the first column
+    // header ("Parameter"), any other text stands as it is.
     QStringList error_row_cells;
+    // A failed calculation (a refusal that shows the error row, or a
+    // failure) leaves the held result as it was: with recalculate_on_switch
+    // a language switch then calculates again.
+    bool failure_keeps_held = false;
     // Held values: an empty field reads as 0 at Calculate (else it is refused
     // as not a number).
     bool empty_reads_zero_at_calculate = true;
@@ -718,6 +728,16 @@ protected:
     // A further button: objectName and text key `key`, placed by the layout.
     // `follows_calculate`: enabled exactly when Calculate is.
     QPushButton* add_button(const QString& key, bool follows_calculate = false);
+    // A further button enabled exactly while a result is held (a Plot that
+    // draws the calculated result): disabled until a calculation holds one,
+    // an edit leaves it, a failure or Clear that drops the result disables it.
+    QPushButton* add_button(const QString& key, ButtonFollows follows);
+    // A result whose first row has `cells` cells stands under the headers of
+    // text list `key`, the table as many columns as the list (a row of seven
+    // texts under seven wide headers); any other result, every failure and
+    // the table before a calculation stand under "table_headers". A language
+    // switch shows the held result's headers in the new language.
+    void headers_by_width(int cells, const QString& key);
     // A further button at the foot of field tab `tab` (layout.field_tabs),
     // below that tab's scrolling fields (always in view): objectName and text
     // key `key`, always enabled.
@@ -909,6 +929,14 @@ private:
     QStringList button_keys_;
     std::vector<std::pair<QString, int>> tab_buttons_;  // add_tab_button: key and tab
     QStringList following_buttons_;
+    QStringList held_buttons_;  // add_button(key, ButtonFollows::HeldResult)
+    void update_held_buttons();
+    std::map<int, QString> headers_by_width_;  // headers_by_width: cells -> text list
+    // The text list heading the result or the table as it now stands.
+    QString shown_headers_key() const;
+    // The table's columns and headers those of list `key` (headers_by_width),
+    // the shown rows fitted again under them with `fit_rows`.
+    void show_headers_of(const QString& key, bool fit_rows = false);
     SaveTexts save_;
 
     void refill_language_combo();

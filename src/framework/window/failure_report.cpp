@@ -46,7 +46,8 @@ void CalculatorWindow::report_refusal(const Refusal& r)
         return;
     }
     show_error_row(r.row);
-    results_table_data = HeldResult{};
+    if (!config.failure_keeps_held) results_table_data = HeldResult{};
+    update_held_buttons();
 }
 
 void CalculatorWindow::refuse(const std::string& code, RefusalShows shows, const QString& key)
@@ -114,7 +115,8 @@ void CalculatorWindow::report_failure(const std::exception& e)
     }
     error_box(config.failure_box_as_is ? description : fill(t("error_calculation"), description));
     show_error_row(description);
-    results_table_data = HeldResult{};
+    if (!config.failure_keeps_held) results_table_data = HeldResult{};
+    update_held_buttons();
 }
 
 void CalculatorWindow::message(int kind, const QString& en, const QString& fa, const QString& text)

@@ -317,8 +317,10 @@ void CalculatorWindow::clear_fields()
     }
     results_table->setRowCount(0);
     results_table_data = HeldResult{};
+    if (!headers_by_width_.empty()) show_headers_of("table_headers");
     update_visibility();
     update_guide_image();
+    show_state_texts();
     update_calculate_button();
 }
 

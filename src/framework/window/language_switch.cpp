@@ -144,7 +144,8 @@ void CalculatorWindow::update_ui_texts()
     for (const QString& k : button_keys_) buttons[k]->setText(button_caption(t(k)));
     for (const auto& tab_button : tab_buttons_) buttons[tab_button.first]->setText(button_caption(t(tab_button.first)));
     results_label->setText(t("results_label"));
-    results_table->setHorizontalHeaderLabels(tl("table_headers"));
+    if (headers_by_width_.empty()) results_table->setHorizontalHeaderLabels(tl("table_headers"));
+    else show_headers_of(shown_headers_key(), results_table_data.held);
     language_label->setText(t("language_label"));
     if (config.language_items_follow && config.language_row) {
         const QSignalBlocker block(language_combo);

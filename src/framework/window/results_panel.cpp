@@ -310,6 +310,7 @@ void CalculatorWindow::show_and_hold(std::vector<ResultRow> rows, const QString&
     held.headers_key = headers_key;
     held.rows = std::move(rows);
     results_table_data = std::move(held);
+    update_held_buttons();
 }
 
 void CalculatorWindow::show_starting_rows(std::vector<ResultRow> rows)
@@ -344,7 +345,10 @@ void CalculatorWindow::show_error_row(const QString& message)
         cells = QStringList{error, "-", "-", message};
     } else if (config.error_row == ErrorRow::Cells) {
         for (const QString& c : config.error_row_cells)
-            cells << (c == "{error}" ? error : c == "{message}" ? message : c);
+            cells << (c == "{error}"     ? error
+                      : c == "{message}" ? message
+                      : c == "{header}"  ? tl("table_headers").value(0)
+                                         : c);
     } else {
         cells = QStringList{error};
         while (cells.size() < std::max(1, config.error_value_column)) cells << QString();

@@ -89,24 +89,12 @@ ChannelShearCalculator::ChannelShearCalculator() : SlabWidthWindow(channel_confi
     connect(image_button, &QPushButton::clicked, this, [this] { show_guide_image(); });
     // "Clear" leaves every line field at "0".
     connect(clear_button, &QPushButton::clicked, this, [this] { set_all_fields_to_zero(); });
-    update_ui_texts();
+    // The check box carries its caption as well as its label.
+    text_by_key(check_box(manual_section), "manual_section_label");
+    follow_spacing_label();
     update_section_fields();
-    if (save_button) save_button->setEnabled(true);
 
     calc::composite::fill_most_of_screen(*this);
-}
-
-void ChannelShearCalculator::update_ui_texts()
-{
-    SlabWidthWindow::update_ui_texts();
-    // The check box carries its caption as well as its label.
-    if (checks.contains("manual_section")) checks["manual_section"]->setText(t("manual_section_label"));
-}
-
-void ChannelShearCalculator::validation_changed(bool)
-{
-    // The save and picture buttons answer for themselves.
-    if (save_button) save_button->setEnabled(true);
 }
 
 void ChannelShearCalculator::show_guide_image()

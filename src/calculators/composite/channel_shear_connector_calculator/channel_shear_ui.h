@@ -20,11 +20,9 @@ public:
 
     // The picture window, or a box when the picture is missing.
     void show_guide_image();
-    void update_ui_texts() override;
 
 protected:
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
-    void validation_changed(bool valid) override;
 
 private:
     bool plates() const { return is_checked(manual_section); }

@@ -101,17 +101,10 @@ CompositeSectionCalculator::CompositeSectionCalculator() : SlabWidthWindow(secti
 
     // "Clear" leaves every line field at "0".
     connect(clear_button, &QPushButton::clicked, this, [this] { set_all_fields_to_zero(); });
-    update_ui_texts();
+    follow_spacing_label();
     update_section_fields();
-    if (save_button) save_button->setEnabled(true);
 
     calc::composite::fill_most_of_screen(*this);
-}
-
-void CompositeSectionCalculator::validation_changed(bool)
-{
-    // The save button answers for itself when nothing is held.
-    if (save_button) save_button->setEnabled(true);
 }
 
 std::vector<ResultRow> CompositeSectionCalculator::compute(const Inputs& in)

@@ -17,7 +17,6 @@ public:
 
 protected:
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
-    void validation_changed(bool valid) override;
 
 private:
     bool symmetric() const { return index(section_type) == 0; }

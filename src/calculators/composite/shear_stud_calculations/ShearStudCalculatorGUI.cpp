@@ -165,15 +165,15 @@ ShearStudCalculatorGUI::ShearStudCalculatorGUI() : SlabWidthWindow(stud_config()
     results_table->horizontalHeader()->setStyleSheet(
         "QHeaderView::section { background-color: #F8FAFC; color: #111827; font-weight: bold;"
         " border: 1px solid #D1D5DB; }");
-    update_ui_texts();
+    follow_spacing_label();
     update_table_with_params();
 }
 
 void ShearStudCalculatorGUI::change_language(int index)
 {
     SlabWidthWindow::change_language(index);
-    update_ui_texts();
-    // The shown values belong to the language of their calculation.
+    // The shown values belong to the language of their calculation: the
+    // table is back to the row names of the new language.
     update_table_with_params();
 }
 

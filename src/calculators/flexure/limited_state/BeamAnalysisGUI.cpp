@@ -38,6 +38,13 @@ WindowConfig limited_state_config()
     c.layout.column_widths = {300, 150, 80};
     c.layout.table_width = 0;
     c.layout.initial_rows = 0;
+    // Every failure shows the one row: the first header, the message, an
+    // empty unit; no box. The held result stays: it only tells a language
+    // switch to calculate again.
+    c.refusal_without_box = true;
+    c.error_row = ErrorRow::Cells;
+    c.error_row_cells = QStringList{"{header}", "{message}", QString()};
+    c.failure_keeps_held = true;
     return c;
 }
 
@@ -102,8 +109,14 @@ BeamAnalysisGUI::BeamAnalysisGUI() : CalculatorWindow(limited_state_config())
             .starts(kDefaultD)
             .empty_means(0.0)
             .non_negative("error_inputs");
+    refuse("section_not_positive", RefusalShows::RowOnly, "error_inputs");
+    refuse("point_load_not_positive", RefusalShows::RowOnly, "error_p");
+    refuse("distributed_load_not_positive", RefusalShows::RowOnly, "error_q");
+    refuse("relative_deflection_not_positive", RefusalShows::RowOnly, "error_delta_is");
     build();
-    update_dead_load_label();
+    // The dead-load label in the wording of the selected load type.
+    text_by_state(labels["d"], [this] { return t(point_load() ? "d_label" : "d_label_distributed"); });
+    show_state_texts();
 }
 
 bool BeamAnalysisGUI::inputs_valid(const Inputs& in) const
@@ -114,76 +127,32 @@ bool BeamAnalysisGUI::inputs_valid(const Inputs& in) const
     return CalculatorWindow::inputs_valid(in);
 }
 
-void BeamAnalysisGUI::calculate_button_pushed()
+double BeamAnalysisGUI::live_load(NumberField f) const
 {
+    // The live loads are read as typed, shown or not; an empty one reads 0.
+    return field_value(edit(f), 0.0).value_or(0.0);
+}
+
+void BeamAnalysisGUI::check_at_calculate(const Inputs&) const
+{
+    // E, I, L and D must be numbers (an empty one is none).
+    for (const NumberField f : {e, i, l, d})
+        if (!field_value(edit(f), std::nullopt)) throw Refusal::row_only(t("error_inputs"));
+    // A live load that is no number fails the calculation.
+    for (const NumberField f : {p, q})
+        if (!field_value(edit(f), 0.0)) throw Refusal::row_only(t("error_prefix") + unreadable_text(f));
+}
+
+std::vector<ResultRow> BeamAnalysisGUI::compute(const Inputs& in)
+{
+    const core::BeamServiceResult r = core::check_beam_serviceability(service_input(
+        index(support_type), index(load_type), index(usage), in[e], in[i], in[l], live_load(p), live_load(q), in[d]));
     try {
-        // E, I, L and D must be numbers (an empty one is none); an empty live load reads 0.
-        std::optional<double> value[4];
-        const NumberField required[4] = {e, i, l, d};
-        for (int k = 0; k < 4; ++k) {
-            value[k] = field_value(edit(required[k]), std::nullopt);
-            if (!value[k]) throw Refusal::row_only(t("error_inputs"));
-        }
-        double live[2] = {0, 0};
-        const NumberField loads[2] = {p, q};
-        for (int k = 0; k < 2; ++k) {
-            const auto v = field_value(edit(loads[k]), 0.0);
-            if (!v)
-                throw CalculationError(unreadable_text(loads[k]));
-            live[k] = *v;
-        }
-        const core::BeamServiceInput input = service_input(index(support_type), index(load_type), index(usage),
-                                                           *value[0], *value[1], *value[2], live[0], live[1],
-                                                           *value[3]);
-        const core::BeamServiceResult r =
-            checked_service(input, {t("error_inputs"), t("error_p"), t("error_q"), t("error_delta_is")});
-        std::vector<ResultRow> rows =
-            service_rows(r, status_words(texts, "status_exceeds", "status_satisfactory", "status_freq_low"), 1);
-        for (auto& row : rows) row.cells.prepend(row_name(row));
-        show_and_hold(std::move(rows));
-    } catch (const Refusal& refusal) {
-        show_failure_row(refusal.row);
-    } catch (const std::exception& failure) {
-        show_failure_row(t("error_prefix") + QString::fromStdString(failure.what()));
+        return service_rows(r, status_words(texts, "status_exceeds", "status_satisfactory", "status_freq_low"), 1);
+    } catch (const NonFiniteValue& overflow) {
+        // A value too large for a number: its reason in the one row.
+        throw Refusal::row_only(t("error_prefix") + QString::fromStdString(overflow.what()));
     }
-}
-
-std::vector<ResultRow> BeamAnalysisGUI::compute(const Inputs&)
-{
-    // The window calculates in its own calculate_button_pushed.
-    return {};
-}
-
-void BeamAnalysisGUI::show_failure_row(const QString& message)
-{
-    // The held result stays: it only tells a language switch to calculate again.
-    results_table->setRowCount(1);
-    results_table->setItem(0, 0, result_item(tl("table_headers").value(0)));
-    results_table->setItem(0, 1, result_item(message));
-    results_table->setItem(0, 2, result_item(QString()));
-}
-
-void BeamAnalysisGUI::update_dead_load_label()
-{
-    labels["d"]->setText(t(point_load() ? "d_label" : "d_label_distributed"));
-}
-
-void BeamAnalysisGUI::clear_fields()
-{
-    CalculatorWindow::clear_fields();
-    update_dead_load_label();
-}
-
-void BeamAnalysisGUI::option_changed(const QString& name, int index)
-{
-    CalculatorWindow::option_changed(name, index);
-    update_dead_load_label();
-}
-
-void BeamAnalysisGUI::change_language(int index)
-{
-    CalculatorWindow::change_language(index);
-    update_dead_load_label();
 }
 
 }  // namespace kelvaron::calc::flexure::limited_state::beam_analysis_gui

@@ -16,23 +16,14 @@ public:
     ui::OptionField support_type, load_type, usage;
     ui::NumberField e, i, l, p, q, d;
 
-public Q_SLOTS:
-    void change_language(int index) override;
-    void calculate_button_pushed() override;
-    // Defaults back, table and held result emptied (no control calls it).
-    void clear_fields() override;
-
 protected:
     bool inputs_valid(const ui::Inputs& in) const override;
+    void check_at_calculate(const ui::Inputs& in) const override;
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
-    void option_changed(const QString& name, int index) override;
 
 private:
     bool point_load() const { return index(load_type) == 0; }
-    // The dead-load label in the wording of the selected load type.
-    void update_dead_load_label();
-    // The one-row table: the first header, the message, an empty unit.
-    void show_failure_row(const QString& message);
+    double live_load(ui::NumberField f) const;
 };
 
 }  // namespace kelvaron::calc::flexure::limited_state::beam_analysis_gui

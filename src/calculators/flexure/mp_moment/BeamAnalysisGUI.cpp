@@ -85,8 +85,13 @@ BeamAnalysisGUI::BeamAnalysisGUI() : CalculatorWindow(moment_config())
             .visible_when([this] { return !point_load(); });
     // The dead load is a number of zero or more; its label follows the load type.
     D = number("D").label(kDeadPointLabel.en, kDeadPointLabel.fa).starts(kDefaultD).non_negative("error_invalid_input");
+    refuse("section_not_positive", RefusalShows::RowOnly, "error_invalid_input");
+    refuse("point_load_not_positive", RefusalShows::RowOnly, "error_invalid_P");
+    refuse("distributed_load_not_positive", RefusalShows::RowOnly, "error_invalid_q");
+    refuse("relative_deflection_not_positive", RefusalShows::RowOnly, "error_invalid_delta_is");
     build();
-    update_dead_load_label();
+    text_by_state(labels["D"], [this] { return t(point_load() ? "D_label_concentrated" : "D_label_distributed"); });
+    show_state_texts();
 }
 
 bool BeamAnalysisGUI::inputs_valid(const Inputs& in) const
@@ -112,27 +117,9 @@ void BeamAnalysisGUI::check_at_calculate(const Inputs& in) const
 
 std::vector<ResultRow> BeamAnalysisGUI::compute(const Inputs& in)
 {
-    const core::BeamServiceResult r = checked_service(
-        service_input(in[support_type], in[load_type], in[usage], in[E], in[I], in[L], in[P], in[q], in[D]),
-        {t("error_invalid_input"), t("error_invalid_P"), t("error_invalid_q"), t("error_invalid_delta_is")});
+    const core::BeamServiceResult r = core::check_beam_serviceability(
+        service_input(in[support_type], in[load_type], in[usage], in[E], in[I], in[L], in[P], in[q], in[D]));
     return service_rows(r, status_words(texts, "warning_deflection", "acceptable", "warning_frequency"), 2);
-}
-
-void BeamAnalysisGUI::update_dead_load_label()
-{
-    labels["D"]->setText(t(point_load() ? "D_label_concentrated" : "D_label_distributed"));
-}
-
-void BeamAnalysisGUI::option_changed(const QString& name, int index)
-{
-    CalculatorWindow::option_changed(name, index);
-    update_dead_load_label();
-}
-
-void BeamAnalysisGUI::change_language(int index)
-{
-    CalculatorWindow::change_language(index);
-    update_dead_load_label();
 }
 
 }  // namespace kelvaron::calc::flexure::mp_moment::beam_analysis_gui

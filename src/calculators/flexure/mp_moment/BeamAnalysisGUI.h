@@ -16,18 +16,13 @@ public:
     ui::OptionField support_type, load_type, usage;
     ui::NumberField E, I, L, P, q, D;
 
-public Q_SLOTS:
-    void change_language(int index) override;
-
 protected:
     bool inputs_valid(const ui::Inputs& in) const override;
     void check_at_calculate(const ui::Inputs& in) const override;
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
-    void option_changed(const QString& name, int index) override;
 
 private:
     bool point_load() const { return index(load_type) == 0; }
-    void update_dead_load_label();
 };
 
 }  // namespace kelvaron::calc::flexure::mp_moment::beam_analysis_gui

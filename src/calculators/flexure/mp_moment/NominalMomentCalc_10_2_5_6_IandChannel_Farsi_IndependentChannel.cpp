@@ -96,13 +96,12 @@ std::vector<ResultRow> NominalMomentCalc::compute(const Inputs& in)
     m.Fy = in[Fy];
     const fx::MinorAxisResult r = fx::calculate_minor_axis(m);
     const RowValue flange_state = state_value(fx::MinorAxisState::FlangeLocalBuckling, r.flange);
-    const std::vector<RowValue> values{chosen_item(section_type), quantity(r.Iy),        quantity(r.Sy),
-                                       quantity(r.Zy),            quantity(r.Mp),        quantity(r.Mn_yield),
-                                       quantity(r.lambda_f),      quantity(r.lambda_pf), quantity(r.lambda_rf),
-                                       flange_state,              state_value(r.governing, r.flange),
-                                       quantity(r.Mn)};
-    const QStringList units{"", "mm⁴", "mm³", "mm³", "kN.m", "kN.m", "", "", "", "", "", "kN.m"};
-    return param_rows(values, units);
+    // The section and its minor-axis moduli, yielding, the flange's ratio
+    // against its limits and state, the governing state and Mn.
+    return param_rows({{chosen_item(section_type), ""}, {quantity(r.Iy), "mm⁴"}, {quantity(r.Sy), "mm³"},
+                       {quantity(r.Zy), "mm³"}, {quantity(r.Mp), "kN.m"}, {quantity(r.Mn_yield), "kN.m"},
+                       {quantity(r.lambda_f), ""}, {quantity(r.lambda_pf), ""}, {quantity(r.lambda_rf), ""},
+                       {flange_state, ""}, {state_value(r.governing, r.flange), ""}, {quantity(r.Mn), "kN.m"}});
 }
 
 }  // namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_6_iand_channel

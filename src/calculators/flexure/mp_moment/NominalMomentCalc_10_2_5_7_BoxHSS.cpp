@@ -71,23 +71,16 @@ std::vector<ResultRow> NominalMomentCalcBoxHSS::compute(const Inputs& in)
         status_value(*this, r.flange, {"state_Yielding", "state_Non-compact_Buckling", "state_Slender_Buckling"});
     const bool slender = r.flange == fx::ElementStatus::Slender;
     static const char* const formula_keys[] = {"formula_compact", "formula_non_compact", "formula_slender"};
-    const std::vector<RowValue> values{chosen_item(section_type),
-                                       chosen_item(axis_type),
-                                       quantity(b.t),
-                                       quantity(b.Fy),
-                                       quantity(r.S),
-                                       quantity(r.Z),
-                                       quantity(r.Mp),
-                                       quantity(r.lambda),
-                                       quantity(r.lambda_p),
-                                       quantity(r.lambda_r),
-                                       state,
-                                       slender ? quantity(r.be) : not_applicable(),
-                                       slender ? quantity(r.Se) : not_applicable(),
-                                       text_value(*this, formula_keys[static_cast<int>(r.flange)]),
-                                       quantity(r.Mn)};
-    const QStringList units{"", "", "mm", "MPa", "mm³", "mm³", "kN.m", "", "", "", "", "mm", "mm³", "", "kN.m"};
-    return param_rows(values, units);
+    // The choices, the wall, the moduli and Mp, the flange's ratio against
+    // its limits and state, the effective width and modulus of a slender
+    // flange, the formula taken and Mn.
+    return param_rows({{chosen_item(section_type), ""}, {chosen_item(axis_type), ""}, {quantity(b.t), "mm"},
+                       {quantity(b.Fy), "MPa"}, {quantity(r.S), "mm³"}, {quantity(r.Z), "mm³"},
+                       {quantity(r.Mp), "kN.m"}, {quantity(r.lambda), ""}, {quantity(r.lambda_p), ""},
+                       {quantity(r.lambda_r), ""}, {state, ""},
+                       {slender ? quantity(r.be) : not_applicable(), "mm"},
+                       {slender ? quantity(r.Se) : not_applicable(), "mm³"},
+                       {text_value(*this, formula_keys[static_cast<int>(r.flange)]), ""}, {quantity(r.Mn), "kN.m"}});
 }
 
 }  // namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_7_box_hss

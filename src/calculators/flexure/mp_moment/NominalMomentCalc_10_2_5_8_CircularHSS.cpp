@@ -51,11 +51,11 @@ std::vector<ResultRow> NominalMomentCalcCircularHSS::compute(const Inputs& in)
         return fx::calculate_round_flexure({in[D], in[t], in[E], in[Fy]});
     });
     const RowValue state = status_value(*this, r.wall, {"state_Compact", "state_Non-compact", "state_Slender"});
-    const std::vector<RowValue> values{quantity(r.D_t), quantity(r.lambda_p), quantity(r.lambda_r),
-                                       quantity(r.D_t_limit), quantity(r.A), quantity(r.I), quantity(r.S),
-                                       quantity(r.Z), quantity(r.Mp), state, quantity(r.Mn)};
-    const QStringList units{"", "", "", "", "mm²", "mm⁴", "mm³", "mm³", "kN.m", "", "kN.m"};
-    return param_rows(values, units);
+    // D/t with its two limits and the wall's own, the section, the strengths.
+    return param_rows({{quantity(r.D_t), ""}, {quantity(r.lambda_p), ""}, {quantity(r.lambda_r), ""},
+                       {quantity(r.D_t_limit), ""}, {quantity(r.A), "mm²"}, {quantity(r.I), "mm⁴"},
+                       {quantity(r.S), "mm³"}, {quantity(r.Z), "mm³"}, {quantity(r.Mp), "kN.m"}, {state, ""},
+                       {quantity(r.Mn), "kN.m"}});
 }
 
 }  // namespace kelvaron::calc::flexure::mp_moment::nominal_moment_calc_10_2_5_8_circular_hss

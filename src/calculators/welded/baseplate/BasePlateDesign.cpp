@@ -4,7 +4,6 @@
 #include <QSignalBlocker>
 
 #include "core/baseplate/bearing.h"
-#include "core/common/rule_error.h"
 #include "framework/registry.h"
 
 namespace kelvaron::calc::welded::baseplate::base_plate_design {
@@ -81,6 +80,9 @@ BasePlateDesign::BasePlateDesign() : CalculatorWindow(plate_config())
             .starts("0")
             .non_negative(detached_key)
             .visible_when([this] { return detached(); });
+    // The rule's refusals: their texts in the box and the error row.
+    refuse("invalid_input", RefusalShows::BoxAndRow);
+    refuse("invalid_detached", RefusalShows::BoxAndRow);
     build();
 }
 
@@ -122,16 +124,7 @@ std::vector<ResultRow> BasePlateDesign::compute(const Inputs& in)
     p.Pu = in[Pu];
     p.x = detached() ? in[x] : 0.0;
     p.L = detached() ? in[L] : 0.0;
-    core::BasePlateResult r;
-    try {
-        r = core::base_plate_bearing(p);
-    } catch (const RuleError& e) {
-        const QString key = "error_" + QString::fromStdString(e.code());
-        if (texts.has(language, key)) throw Refusal(t(key), t(key));
-        throw CalculationError("Calculation error: " + QString::fromStdString(e.what()));
-    } catch (const std::exception& e) {
-        throw CalculationError("Calculation error: " + QString::fromStdString(e.what()));
-    }
+    const core::BasePlateResult r = core::base_plate_bearing(p);
 
     QString A2_text;
     switch (r.rule) {
