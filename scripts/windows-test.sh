@@ -33,6 +33,11 @@ export KELVARON_XLSX_SERVICE=$(winpath "$service")
 
 # --- The core and window tests, built for Windows ----------------------------------
 log "core and window tests under Wine"
+# One Wine server for the whole run, up before the tests start side by side:
+# a test program started while the server itself was still starting has been
+# seen to finish its tests and then never exit.
+wineserver -p
+wine cmd /c exit > /dev/null 2>&1 || true
 # Wine's windows need a display even for the offscreen platform (the event
 # loop's own message window): one Xvfb for the whole run.
 # The offscreen platform of Windows finds no system fonts: it takes those
