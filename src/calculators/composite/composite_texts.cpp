@@ -72,4 +72,21 @@ ui::ResultRow english_row(const QString& name_en, const QString& name_fa, const 
     return r;
 }
 
+void add_plate_rows(std::vector<ui::ResultRow>& rows, const TypedPlates& p)
+{
+    const auto add = [&rows](const QString& en, const QString& fa, double mm) {
+        rows.push_back(english_row(en, fa, ui::quantity(mm)));
+    };
+    if (p.symmetric) {
+        add("Flange Width bf (mm)", "عرض بال bf (mm)", p.bf);
+        add("Flange Thickness tf (mm)", "ضخامت بال tf (mm)", p.tf);
+    } else {
+        add("Top Flange Width bf,t (mm)", "عرض بال بالایی bf,t (mm)", p.bft);
+        add("Top Flange Thickness tf,t (mm)", "ضخامت بال بالایی tf,t (mm)", p.tft);
+        add("Bottom Flange Width bf,b (mm)", "عرض بال پایینی bf,b (mm)", p.bfb);
+        add("Bottom Flange Thickness tf,b (mm)", "ضخامت بال پایینی tf,b (mm)", p.tfb);
+    }
+    add("Web Thickness tw (mm)", "ضخامت جان tw (mm)", p.tw);
+}
+
 }  // namespace kelvaron::calc::composite

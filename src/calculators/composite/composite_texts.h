@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 #include "framework/window/calculator_window.h"
 #include "framework/window/text_table.h"
 
@@ -26,5 +28,14 @@ void fill_most_of_screen(QWidget& window);
 // English in both languages; a save writes them in the language of the
 // moment (a number is the same in both).
 ui::ResultRow english_row(const QString& name_en, const QString& name_fa, const ui::RowValue& value);
+
+// The steel I's plates as typed: one flange (bf, tf) for a symmetric
+// section, else the top and the bottom flange; then the web thickness.
+struct TypedPlates {
+    bool symmetric = true;
+    double bf = 0, tf = 0, bft = 0, tft = 0, bfb = 0, tfb = 0, tw = 0;
+};
+// Their rows, in that order, as english_row()s.
+void add_plate_rows(std::vector<ui::ResultRow>& rows, const TypedPlates& p);
 
 }  // namespace kelvaron::calc::composite

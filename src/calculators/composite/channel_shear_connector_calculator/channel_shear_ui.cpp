@@ -157,16 +157,8 @@ std::vector<ResultRow> ChannelShearCalculator::compute(const Inputs& in)
     add("Steel Area As (mm²)", "مساحت فولاد As (mm²)", quantity(r.slab.As));
     if (plates()) {
         add("Beam Depth d (mm)", "عمق تیر d (mm)", quantity(in[d]));
-        if (symmetric()) {
-            add("Flange Width bf (mm)", "عرض بال bf (mm)", quantity(in[bf]));
-            add("Flange Thickness tf (mm)", "ضخامت بال tf (mm)", quantity(in[tf]));
-        } else {
-            add("Top Flange Width bf,t (mm)", "عرض بال بالایی bf,t (mm)", quantity(in[bft]));
-            add("Top Flange Thickness tf,t (mm)", "ضخامت بال بالایی tf,t (mm)", quantity(in[tft]));
-            add("Bottom Flange Width bf,b (mm)", "عرض بال پایینی bf,b (mm)", quantity(in[bfb]));
-            add("Bottom Flange Thickness tf,b (mm)", "ضخامت بال پایینی tf,b (mm)", quantity(in[tfb]));
-        }
-        add("Web Thickness tw (mm)", "ضخامت جان tw (mm)", quantity(in[tw]));
+        calc::composite::add_plate_rows(
+            rows, {symmetric(), in[bf], in[tf], in[bft], in[tft], in[bfb], in[tfb], in[tw]});
     }
     add("Slab Thickness ts (mm)", "ضخامت دال ts (mm)", quantity(in[ts]));
     add("Concrete Area Ac (mm²)", "مساحت بتن Ac (mm²)", quantity(r.slab.demand.Ac));
