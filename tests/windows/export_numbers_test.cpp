@@ -73,17 +73,6 @@ QString window_language(QMainWindow* window)
     return {};
 }
 
-// Windows whose texts stand in English in both languages on the screen too
-// (row names, states such as "OK" and "Input", formulas, the headers of their
-// own export); their exports keep those words until the texts have Persian
-// ones. Their numbers are checked as every window's.
-const QStringList& english_texts_kept()
-{
-    static const QStringList windows{
-    };
-    return windows;
-}
-
 // Windows whose exported header row is English in both languages: the
 // field keys of the design-check rows ("Formula_with_Values"). The rows
 // under it follow the language.
@@ -159,14 +148,6 @@ const Preparation* preparation_of(const QString& key, const QString& class_name)
     return by_class != preparations().end() ? &by_class->second : nullptr;
 }
 
-// Windows not yet prepared: their Calculate needs a list filled first.
-const QStringList& not_yet_prepared()
-{
-    static const QStringList windows{
-    };
-    return windows;
-}
-
 bool save_button(const QPushButton* b)
 {
     const QString name = b->objectName().toLower();
@@ -175,10 +156,9 @@ bool save_button(const QPushButton* b)
 
 class ExportCheck {
 public:
-    ExportCheck(QMainWindow* window, test::DialogRecorder& dialogs, const QString& folder, bool check_language,
+    ExportCheck(QMainWindow* window, test::DialogRecorder& dialogs, const QString& folder,
                 bool english_header_row = false)
-        : window_(window), dialogs_(dialogs), folder_(folder), check_language_(check_language),
-          english_header_row_(english_header_row)
+        : window_(window), dialogs_(dialogs), folder_(folder), english_header_row_(english_header_row)
     {
     }
 
@@ -279,7 +259,6 @@ private:
 
     void check_language(const QString& text, const QString& where, const QString& language)
     {
-        if (!check_language_) return;
         if (language == "en" && persian_script(text)) findings_ << where + " is Persian in an English export";
         if (language == "fa" && !persian_script(text) && english_word().match(text).hasMatch())
             findings_ << where + " is English in a Persian export";
@@ -306,7 +285,6 @@ private:
     QMainWindow* window_;
     test::DialogRecorder& dialogs_;
     QString folder_;
-    bool check_language_;
     bool english_header_row_;
     int saves_ = 0;
     QStringList findings_;
@@ -400,22 +378,18 @@ private slots:
         const QStringList findings =
             test::walk_hosted_window({folder_path, file_name, class_name}, dialogs, [&](MainMenu&, QMainWindow* window) {
                 const QString key = folder_path + "/" + file_name + " " + class_name;
-                const bool kept = std::any_of(english_texts_kept().begin(), english_texts_kept().end(),
-                                              [&](const QString& k) { return key.endsWith(k); });
                 const bool header_kept = std::any_of(english_header_row_kept().begin(), english_header_row_kept().end(),
                                                      [&](const QString& k) { return key.endsWith(k); });
                 if (const Preparation* p = preparation_of(key, class_name)) {
                     (*p)(window);
                     QApplication::processEvents();
                 }
-                ExportCheck check(window, dialogs, dir.path(), !kept, header_kept);
+                ExportCheck check(window, dialogs, dir.path(), header_kept);
                 QStringList found = check.run();
                 const auto buttons = window->findChildren<QPushButton*>();
                 const bool saves = std::any_of(buttons.begin(), buttons.end(),
                                                [&](QPushButton* b) { return save_button(b) && b->isVisibleTo(window); });
-                const bool waits = std::any_of(not_yet_prepared().begin(), not_yet_prepared().end(),
-                                               [&](const QString& k) { return key.endsWith(k); });
-                if (saves && check.workbooks == 0 && !waits) found << "a window with a save button wrote no file";
+                if (saves && check.workbooks == 0) found << "a window with a save button wrote no file";
                 workbooks = check.workbooks;
                 numbers = check.numbers;
                 return found;
