@@ -922,6 +922,18 @@ private Q_SLOTS:
         QCOMPARE(rows[10][4], QString("20000.0·1000·150.0/(1·4.24·300.0³/12)"));
         QCOMPARE(rows[11][1], QString("392.90 MPa"));
         QCOMPARE(rows[6], (QStringList{"Number of Weld Lines (n)", "1", "OK", "Input", "1"}));
+        // L 1801 past 300 a: Le held at 180 a = 1080, and the length is warned.
+        // sigma_t = 1e5 / (4.242 1080) = 21.83, sigma_m = 2e7 900.5 / (4.242 1801³/12)
+        // = 8.72; 8.72 + 21.83 = 30.55.
+        type_into(&w, "weld_length_edit", "1801");
+        click(&w, "calculate_button");
+        rows = table_rows(w.results_table);
+        QCOMPARE(rows[1], (QStringList{"Weld Length (L)", "1801.0 mm", "Warning", "Input", "1801.0"}));
+        QCOMPARE(rows[2], (QStringList{"Effective Length (Le)", "1080.0 mm", "Warning", "180·a (L > 300a)",
+                                       "1080.0"}));
+        QCOMPARE(rows[11][1], QString("30.55 MPa"));
+        QCOMPARE(warnings(w.results_table),
+                 QStringList{"Weld length reduced to the effective length 180a (Le/L = 180a/L = 0.60) due to L > 300a"});
     }
 
     void c_group_cases_data()
