@@ -805,6 +805,27 @@ private Q_SLOTS:
         QCOMPARE(with_operator_breaks(text).replace(QChar(0x200B), '|'), shown);
     }
 
+    // Where a table lets names break, they break after "_" and "=" and
+    // between the words of a camel-case name; numbers, units and words with
+    // one capital stay whole ("|" marks a break).
+    void names_break_at_their_joints_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("underscore and equals") << "L_beam=7500.00" << "L_|beam=|7500.00";
+        QTest::newRow("camel case") << "SystemBraceType" << "System|Brace|Type";
+        QTest::newRow("camel case and underscore") << "phiPn_tension" << "phi|Pn_|tension";
+        QTest::newRow("capitals together stay") << "KLr, Mb_req" << "KLr, Mb_|req";
+        QTest::newRow("a one-letter prefix stays") << "xPn, Fcr" << "xPn, Fcr";
+        QTest::newRow("a lone sign stays") << "_x = 5, 12.50 kN" << "_x = 5, 12.50 kN";
+    }
+    void names_break_at_their_joints()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(with_name_breaks(text).replace(QChar(0x200B), '|'), shown);
+    }
+
     // A formula column is as narrow as the longest piece between the breaks
     // of its formulas, the table draws the formulas broken there (its rows
     // are as high as its own layout makes them), and the cells keep their texts.
