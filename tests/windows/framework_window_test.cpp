@@ -991,7 +991,14 @@ private Q_SLOTS:
         const int line = t->fontMetrics().height();
         QVector<int> ours;
         for (int r = 0; r < t->rowCount(); ++r) ours << t->rowHeight(r);
+        // The table's own layout wraps a text in its column's width, though
+        // the cell draws it inside the window's item padding (10 px on each
+        // side): it is asked for the room the text is drawn in.
+        QVector<int> widths;
+        for (int c = 0; c < t->columnCount(); ++c) widths << t->columnWidth(c);
+        for (int c = 0; c < t->columnCount(); ++c) t->setColumnWidth(c, widths[c] - 20);
         t->resizeRowsToContents();
+        for (int c = 0; c < t->columnCount(); ++c) t->setColumnWidth(c, widths[c]);
         for (int r = 0; r < t->rowCount(); ++r) {
             const int qt = t->rowHeight(r);
             QVERIFY2(ours[r] >= qt && ours[r] <= qt + line,

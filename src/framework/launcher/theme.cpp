@@ -335,6 +335,10 @@ bool register_shipped_faces()
     for (const QString& family : {QStringLiteral("Arial"), QStringLiteral("Helvetica")})
         if (!system_has_own_face(family) && !QFont::substitutes(family).contains(arial_metric_family(), Qt::CaseInsensitive))
             QFont::insertSubstitution(family, arial_metric_family());
+    // Vazirmatn has no Greek and few signs (τ, Φ, ≥): they are drawn in
+    // Arimo, not in whatever face the system offers first.
+    if (!QFont::substitutes(QStringLiteral("Vazirmatn")).contains(arial_metric_family(), Qt::CaseInsensitive))
+        QFont::insertSubstitution(QStringLiteral("Vazirmatn"), arial_metric_family());
     registered_for = QCoreApplication::instance();
     registered = ok;
     return ok;
