@@ -806,15 +806,17 @@ private Q_SLOTS:
     }
 
     // Where a table lets names break, they break after "_" and "=" and
-    // between the words of a camel-case name; numbers, units and words with
-    // one capital stay whole ("|" marks a break).
+    // between the words of a long camel-case name; short ones, numbers and
+    // units stay whole ("|" marks a break).
     void names_break_at_their_joints_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         QTest::newRow("underscore and equals") << "L_beam=7500.00" << "L_|beam=|7500.00";
-        QTest::newRow("camel case") << "SystemBraceType" << "System|Brace|Type";
-        QTest::newRow("camel case and underscore") << "phiPn_tension" << "phi|Pn_|tension";
+        QTest::newRow("a long camel-case name") << "SystemBraceType" << "System|Brace|Type";
+        QTest::newRow("fourteen characters") << "ConnectionType" << "Connection|Type";
+        QTest::newRow("thirteen characters stay") << "phiPn_tension, ConnectionTyp" << "phiPn_|tension, ConnectionTyp";
+        QTest::newRow("a short camel-case name stays") << "Check against phiPn" << "Check against phiPn";
         QTest::newRow("capitals together stay") << "KLr, Mb_req" << "KLr, Mb_|req";
         QTest::newRow("a one-letter prefix stays") << "xPn, Fcr" << "xPn, Fcr";
         QTest::newRow("a lone sign stays") << "_x = 5, 12.50 kN" << "_x = 5, 12.50 kN";

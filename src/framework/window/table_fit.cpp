@@ -105,16 +105,21 @@ bool break_inside_run(QStringView text, int begin, int end, int i)
 
 // Whether a name may break after position `h` of `text` ("L_|beam=|7500.00",
 // "phiVn_|column"): after "_" or "=" between a letter or digit and more text,
-// and inside a name written in camel case, between a small letter and the
-// capital of the next word ("System|Brace|Type"), where the small letter
-// follows another letter ("phiPn" breaks only before its "Pn" part, not
-// "xPn" after a one-letter prefix).
+// and inside a long name written in camel case (kLongRun characters or
+// more), between a small letter and the capital of the next word
+// ("System|Brace|Type"); a short one ("phiPn") stays whole.
 bool name_joint(QStringView text, int h)
 {
     const QChar c = text[h];
     if (h + 1 >= int(text.size()) || h == 0) return false;
     const QChar next = text[h + 1];
-    if (c.isLower() && next.isUpper() && text[h - 1].isLetter()) return true;
+    if (c.isLower() && next.isUpper() && text[h - 1].isLetter()) {
+        const auto in_name = [](QChar x) { return x.isLetterOrNumber() || x == QLatin1Char('_'); };
+        int begin = h, end = h + 1;
+        while (begin > 0 && in_name(text[begin - 1])) --begin;
+        while (end < int(text.size()) && in_name(text[end])) ++end;
+        return end - begin >= kLongRun;
+    }
     return (c == QLatin1Char('_') || c == QLatin1Char('=')) && text[h - 1].isLetterOrNumber() && !is_blank(next) &&
            next != QLatin1Char('\n');
 }
