@@ -39,9 +39,9 @@ if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
 fi
 
 # Fonts and icons, pinned. Only the files the program uses are kept.
-# Arimo (SIL Open Font License 1.1, from Debian's fonts-croscore) has Arial's metrics: the
-# program ships it and takes it for Arial wherever the system has no Arial,
-# so that every machine lays the windows out with the same widths.
+# Arimo (SIL Open Font License 1.1, from Debian's fonts-croscore) has
+# Arial's widths: the program ships it and takes it for Arial wherever the
+# system has no Arial, so every machine lays the windows out alike.
 ARIMO_DIR=/usr/share/fonts/truetype/croscore
 ARIMO_FACES=(Arimo-Regular Arimo-Bold Arimo-Italic Arimo-BoldItalic)
 VAZIRMATN_VERSION=33.0.3
@@ -60,11 +60,12 @@ if [ ! -f "$stamp" ]; then
   cp "$tmp"/package/fonts/ttf/Vazirmatn-Regular.ttf "$tmp"/package/fonts/ttf/Vazirmatn-Bold.ttf "$DEPS/fonts/"
   cp "$tmp"/package/OFL.txt "$DEPS/fonts/Vazirmatn-OFL.txt"
   for f in "${ARIMO_FACES[@]}"; do cp "$ARIMO_DIR/$f.ttf" "$DEPS/fonts/"; done
-  # The faces' copyright and the package's notice, which holds the licence's text.
-  { echo "Arimo: Copyright 2010 Google Inc. All Rights Reserved."
-    echo "Licensed under the SIL Open Font License, Version 1.1 (below)."
+  # The faces' own copyright notice over the licence's text (the same OFL 1.1
+  # text as Vazirmatn's, from its statement of the licence on).
+  { echo "Copyright 2010 Google Inc. All Rights Reserved. (Arimo)"
     echo
-    cat /usr/share/doc/fonts-croscore/copyright; } > "$DEPS/fonts/Arimo-OFL.txt"
+    sed -n '/^This Font Software is licensed/,$p' "$DEPS/fonts/Vazirmatn-OFL.txt"; } > "$DEPS/fonts/Arimo-OFL.txt"
+  grep -q "SIL OPEN FONT LICENSE" "$DEPS/fonts/Arimo-OFL.txt"
   rm -rf "$tmp/package"
   members=()
   for i in "${ICONS[@]}"; do members+=("package/svgs/solid/$i.svg"); done
