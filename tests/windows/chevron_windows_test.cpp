@@ -456,6 +456,43 @@ private Q_SLOTS:
         QCOMPARE(table_column(floors_table(w.get()), 6), (QStringList{"5630.50", "5630.50", "5630.50", "5630.50"}));
     }
 
+    // The count reads the digits of other scripts as every number field does:
+    // ten in Persian digits in the Floors tab opens the copy window, which
+    // takes it and inserts ten storeys; Arabic-Indic digits in the copy
+    // window as well. A comma is still no number.
+    void the_copy_count_reads_persian_digits()
+    {
+        for (const UnitKey& key : {kFree, kV, kInvertV}) {
+            DialogRecorder dialogs;
+            auto w = open(key);
+            type_into(w.get(), "similar_floors_edit", QString::fromUtf8("۱۰"));
+            test::click(w.get(), "create_floors_button");
+            QCOMPARE(texts_of(dialogs), QStringList{});
+            auto* copy = w->findChild<QWidget*>("copy_floor_window");
+            QVERIFY(copy);
+            test::click(copy, "confirm_copy_button");
+            QCOMPARE(texts_of(dialogs), QStringList{});
+            QCOMPARE(int(w->data_manager.size()), 11);
+            QCOMPARE(floors_table(w.get())->rowCount(), 11);
+            QTest::qWait(0);  // the copy window closed itself
+            type_into(w.get(), "similar_floors_edit", "1");
+            test::click(w.get(), "create_floors_button");
+            copy = w->findChild<QWidget*>("copy_floor_window");
+            QVERIFY(copy);
+            type_into(copy, "copy_count_edit", "1,5");
+            test::click(copy, "confirm_copy_button");
+            QCOMPARE(texts_of(dialogs),
+                     QStringList{calc::braced::chevron::texts::copy_count_refusal(braced::kMaxFloors - 11)});
+            QCOMPARE(int(w->data_manager.size()), 11);
+            dialogs.clear();
+            type_into(copy, "copy_count_edit", QString::fromUtf8("\u0662"));
+            test::click(copy, "confirm_copy_button");
+            QCOMPARE(texts_of(dialogs), QStringList{});
+            QCOMPARE(int(w->data_manager.size()), 13);
+            QTest::qWait(0);
+        }
+    }
+
     void the_copy_count_is_bounded_and_a_refused_copy_changes_nothing()
     {
         // Each of the three designers: the count that once froze the window
