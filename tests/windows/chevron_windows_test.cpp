@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -916,6 +917,27 @@ private Q_SLOTS:
             for (const fd::Text& t : d.texts)
                 if (t.text.startsWith("Role")) roles << t.text;
             QCOMPARE(roles, (QStringList{"Role: lower", "Role: upper"}));
+        }
+        // Spans and heights far beyond any frame, up to the largest double:
+        // each drawing is described with a bounded number of arrows, and
+        // put on a view it paints and returns (the view keeps ranges it can
+        // show).
+        for (const double huge : {1.8e19, 1e300, 1.7e308}) {
+            const std::vector<fd::CachedFloor> floors{{huge, huge, "V", std::nullopt},
+                                                      {4200, huge, "Invert V", std::nullopt}};
+            std::map<int, fd::FloorForces> r{{0, fd::FloorForces{5.0, 3.0, 2.0, 1.0}},
+                                             {1, fd::FloorForces{5.0, 3.0, 2.0, 1.0}}};
+            for (const fd::Drawing& d : {fd::draw_one_floor(floors, 1, r, on), fd::draw_all_floors(floors, r, on)}) {
+                QVERIFY2(d.arrows.size() <= 40, qPrintable(QString::number(d.arrows.size())));
+                ui::ChartView view;
+                view.resize(600, 500);
+                view.show();
+                fd::render(d, view);
+                view.grab();
+                for (const double v : {view.plot->xAxis->range().lower, view.plot->xAxis->range().upper,
+                                       view.plot->yAxis->range().lower, view.plot->yAxis->range().upper})
+                    QVERIFY(std::isfinite(v));
+            }
         }
         // No positive height: refused.
         QCOMPARE(fd::draw_all_floors({{0, 7500, "V", std::nullopt}}, {}, on).error,
