@@ -574,8 +574,8 @@ private Q_SLOTS:
     // A comma is no number here as in every window: neither a decimal point
     // ("12,5") nor a thousands separator that would shrink 1500 to 1.5
     // ("1,500"). Typed key by key (through the field's validator), it is
-    // marked where it stands and refused at Calculate with the field's
-    // message; the plate keeps its values.
+    // refused at Calculate with the field's message, as every text that is
+    // no number; the plate keeps its values.
     void a_comma_is_no_number_data()
     {
         QTest::addColumn<QString>("field");
@@ -598,8 +598,6 @@ private Q_SLOTS:
         const auto rows_before = table_rows(p.results_table);
         QTest::keyClicks(edit, typed);
         QCOMPARE(edit->text(), typed);  // the validator lets it stand
-        QVERIFY(edit->property("refused").toBool());
-        QCOMPARE(edit->toolTip(), QString("عدد نیست"));
         click(&p, "calculate_button");
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QCOMPARE(dialogs.last().kind, BoxKind::Critical);
@@ -612,7 +610,6 @@ private Q_SLOTS:
         // Mended, it reads and calculates.
         edit->clear();
         QTest::keyClicks(edit, "60");
-        QVERIFY(!edit->property("refused").toBool());
         click(&p, "calculate_button");
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QVERIFY(table_rows(p.results_table) != rows_before);

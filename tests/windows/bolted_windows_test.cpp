@@ -25,6 +25,7 @@
 #include "framework/program_folder.h"
 #include "support/dialog_recorder.h"
 #include "support/window_helpers.h"
+#include "support/window_walk.h"
 #include "bolted_group_helpers.h"
 
 using kelvaron::calc::bolted::bolt_group::BoltGroupWindow;
@@ -382,6 +383,31 @@ private Q_SLOTS:
         QVERIFY2(left >= 0, qPrintable(x.join(' ')));
         QCOMPARE(x.mid(left, 6), (QStringList{"0", "20", "40", "60", "80", "100"}));
         for (const QString& t : y + x) QVERIFY2(!t.startsWith("-0"), qPrintable(t));
+    }
+
+    // A plate at the edge of a double takes a bolt as large on it: its
+    // drawing spans more than a double and shows its ground only, the
+    // window paints, and Calculate answers in a box or in rows with no
+    // "inf" or "nan" in any cell.
+    void a_plate_at_the_edge_of_a_double()
+    {
+        DialogRecorder dialogs;
+        ShearTensionCalculator w;
+        to_english(&w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        type_into(&w, "width_edit", "1.7e308");
+        type_into(&w, "height_edit", "1.7e308");
+        type_into(&w, "bolt_diameter_edit", "1.7e308");
+        add_bolt(&w, "1.7e308", "1.7e308");
+        QCOMPARE(dialogs.messages.size(), std::size_t(0));
+        QCOMPARE(w.bolts.size(), std::size_t(1));
+        w.plate_canvas->view()->viewport()->grab();
+        QVERIFY(w.plate_canvas->tick_labels(Qt::Horizontal).isEmpty());
+        click(&w, "calculate_button");
+        w.grab();
+        QCOMPARE(kelvaron::test::shown_text_faults(&w), QStringList{});
+        for (const auto& m : dialogs.messages) QVERIFY2(!m.text.contains(kelvaron::test::non_finite_text()), qPrintable(m.text));
     }
 
     // The canvas guards its own grid whatever a window hands it: extents

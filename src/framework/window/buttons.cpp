@@ -214,12 +214,7 @@ void CalculatorWindow::update_calculate_button()
         return;
     }
     if (config.checks_at_press) {
-        // Every button answers when pressed; a text that is no number is
-        // marked where it stands all the same.
-        try {
-            mark_refused_fields(read_inputs(false, true));
-        } catch (const std::exception&) {
-        }
+        // Every button answers when pressed.
         calculate_button->setEnabled(true);
         if (save_button) save_button->setEnabled(true);
         for (QPushButton* b : buttons) b->setEnabled(true);
