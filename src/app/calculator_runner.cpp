@@ -17,6 +17,7 @@
 #include <exception>
 
 #include "framework/catalogue.h"
+#include "framework/file_size_signal.h"
 #include "framework/launcher/theme.h"
 #include "framework/registry.h"
 
@@ -81,6 +82,8 @@ void fit_to_screen(QMainWindow* window)
 
 int main(int argc, char** argv)
 {
+    // Before anything is written, the listing on the standard output too.
+    ignore_file_size_signal();
     if (is_console_command(argc, argv)) {
         QCoreApplication app(argc, argv);
         return run_console_command(app.arguments().mid(1));

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "first_paint.h"
+#include "framework/file_size_signal.h"
 #include "framework/launcher/main_menu.h"
 #include "framework/launcher/theme.h"
 #include "framework/registry.h"
@@ -24,6 +25,7 @@ QString default_window_library()
 
 int start_launcher(int& argc, char** argv, const StartOptions& options)
 {
+    ignore_file_size_signal();
     QApplication app(argc, argv);
     const QString library = options.window_library.isEmpty() ? default_window_library() : options.window_library;
     set_window_library([library] {

@@ -11,6 +11,7 @@
 using kelvaron::format_fixed;
 using kelvaron::format_shortest;
 using kelvaron::read_number;
+using kelvaron::read_whole_number;
 
 TEST(ReadNumber, AcceptsTheNumberGrammar)
 {
@@ -147,6 +148,20 @@ TEST(ReadNumber, SkipsEveryWhiteSpaceAroundANumber)
     }
     for (const char* not_space : {"\u200B7", "7\u200C", "\uFEFF7", "\u180E7"})
         EXPECT_FALSE(read_number(not_space).has_value()) << not_space;
+}
+
+// A count reads as every number reads, and only a whole one counts.
+TEST(ReadWholeNumber, ReadsTheNumbersThatAreWhole)
+{
+    struct Case { const char* text; std::optional<long long> value; };
+    const Case cases[] = {
+        {"10", 10}, {"\u06F1\u06F0", 10}, {"\u0661\u0660", 10}, {" 199 ", 199}, {"+3", 3}, {"-2", -2},
+        {"12.0", 12}, {"1e2", 100}, {"9007199254740992", 9007199254740992LL},
+        {"1.5", std::nullopt}, {"\u06F1\u066B\u06F5", std::nullopt}, {"1,500", std::nullopt},
+        {"1e300", std::nullopt}, {"9007199254740994", std::nullopt}, {"", std::nullopt}, {"ten", std::nullopt},
+        {"nan", std::nullopt}, {"inf", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(read_whole_number(c.text), c.value) << c.text;
 }
 
 TEST(FormatFixed, RoundsTheBinaryValueWithTiesToEven)

@@ -247,6 +247,20 @@ QByteArray png_claiming(quint32 width, quint32 height)
            be32(png_crc(idat)) + be32(0) + iend + be32(png_crc(iend));
 }
 
+QByteArray solid_png(quint32 width, quint32 height)
+{
+    const auto chunk = [](const QByteArray& type, const QByteArray& data) {
+        const QByteArray body = type + data;
+        return be32(quint32(data.size())) + body + be32(png_crc(body));
+    };
+    const QByteArray ihdr = be32(width) + be32(height) + QByteArray("\x01\x03\x00\x00\x00", 5);
+    // Each row: filter type 0, then width bits of palette index 0.
+    const QByteArray raw(int(height) * int(1 + (width + 7) / 8), '\0');
+    const QByteArray zlib = qCompress(raw, 9).mid(4);  // qCompress puts the length before the zlib stream
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("PLTE", QByteArray("\x20\xA0\x40", 3)) +
+           chunk("IDAT", zlib) + chunk("IEND", {});
+}
+
 void save_shot(QWidget* window, const QString& name)
 {
     if (!qEnvironmentVariableIsSet("KELVARON_SHOTS")) return;

@@ -76,6 +76,10 @@ struct WorkbookSheet {
 // A PNG file whose header claims width x height pixels (8-bit RGBA) and whose
 // data is an empty chunk: a few dozen bytes that would ask for gigabytes.
 QByteArray png_claiming(quint32 width, quint32 height);
+// A real PNG of `width` x `height` pixels of one colour: one bit a pixel
+// from a one-colour palette, so that 8000 x 8000 pixels take a few kilobytes
+// on disk (and are built without holding the decoded picture).
+QByteArray solid_png(quint32 width, quint32 height);
 
 // Reads an .xlsx workbook (every sheet in order); empty when it cannot be read.
 std::vector<WorkbookSheet> read_workbook(const QString& path);

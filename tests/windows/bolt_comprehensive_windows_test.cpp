@@ -571,13 +571,57 @@ private Q_SLOTS:
         QCOMPARE(lines[6], QString("Status: Insufficient"));
     }
 
-    // A comma stands for the decimal point; the summary goes at a switch
-    // and stays gone after the switch back.
-    void a_comma_is_a_decimal_point()
+    // A comma is no number here as in every window: neither a decimal point
+    // ("12,5") nor a thousands separator that would shrink 1500 to 1.5
+    // ("1,500"). Typed key by key (through the field's validator), it is
+    // refused at Calculate with the field's message, as every text that is
+    // no number; the plate keeps its values.
+    void a_comma_is_no_number_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("thousands in the height") << "height_edit" << "1,500" << "ارتفاع صفحه (mm)";
+        QTest::newRow("decimal comma in the thickness") << "thickness_edit" << "12,5" << "ضخامت صفحه (mm)";
+    }
+    void a_comma_is_no_number()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, label);
+        DialogRecorder dialogs;
+        PlateStrengthChecker p;
+        p.show();
+        auto* edit = p.findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        edit->clear();
+        const auto rows_before = table_rows(p.results_table);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);  // the validator lets it stand
+        click(&p, "calculate_button");
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+        QCOMPARE(dialogs.last().text, QString("لطفاً مقدار معتبر و مثبت برای \"%1\" وارد کنید.").arg(label));
+        QCOMPARE(p.plate.width, 100.0);
+        QCOMPARE(p.plate.height, 50.0);
+        QCOMPARE(p.plate.thickness, 10.0);
+        QCOMPARE(p.result_text->text(), QString("برای محاسبه ظرفیت ورق، روی محاسبه کلیک کنید."));
+        QCOMPARE(table_rows(p.results_table), rows_before);
+        // Mended, it reads and calculates.
+        edit->clear();
+        QTest::keyClicks(edit, "60");
+        click(&p, "calculate_button");
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QVERIFY(table_rows(p.results_table) != rows_before);
+        QCOMPARE(p.result_text->text().split('\n').size(), 8);
+    }
+
+    // The summary goes at a switch and stays gone after the switch back.
+    void the_summary_goes_at_a_switch()
     {
         DialogRecorder dialogs;
         PlateStrengthChecker p;
-        p.edit(p.thickness_field)->setText("12,5");
+        p.edit(p.thickness_field)->setText("12.5");
         click(&p, "calculate_button");
         QVERIFY(dialogs.messages.empty());
         QCOMPARE(p.plate.thickness, 12.5);

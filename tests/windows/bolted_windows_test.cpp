@@ -12,6 +12,9 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QTest>
+
+#include <cmath>
+#include <limits>
 #include <cmath>
 #include <qcustomplot.h>
 
@@ -22,6 +25,7 @@
 #include "framework/program_folder.h"
 #include "support/dialog_recorder.h"
 #include "support/window_helpers.h"
+#include "support/window_walk.h"
 #include "bolted_group_helpers.h"
 
 using kelvaron::calc::bolted::bolt_group::BoltGroupWindow;
@@ -246,10 +250,76 @@ private Q_SLOTS:
         w.add_bolt_button_pushed();
         QCOMPARE(dialogs.last().text, QString("Please enter positive values."));
         QCOMPARE(w.bolts.size(), std::size_t(2));
-        // Negative coordinates are accepted.
+        // A bolt off the plate is refused as in the other bolt windows.
         type_into(&w, "bolt_diameter_edit", "16");
         add_bolt(&w, "-5", "-5");
-        QCOMPARE(w.bolts.size(), std::size_t(3));
+        QCOMPARE(dialogs.last().text, QString("Coordinates must be within plate boundaries!"));
+        QCOMPARE(w.bolts.size(), std::size_t(2));
+    }
+
+    // Add and Edit take a bolt on the plate whose hole fits across it: a row
+    // on each side of every edge (the default plate 100 x 80), and the
+    // hostile values that once hung the window in its drawing (a diameter of
+    // 9e307, bolts at x = ±1.7e308). A refusal is the window's box; the list,
+    // the bolts and the drawing stay as they were, and the window paints.
+    void a_bolt_stands_on_the_plate_data()
+    {
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<QString>("refusal");  // empty: taken
+        const QString outside = "Coordinates must be within plate boundaries!";
+        const QString wider = "The bolt diameter must not exceed the plate width or height!";
+        QTest::newRow("corner 0, 0") << "0" << "0" << "16" << "";
+        QTest::newRow("corner 100, 80") << "100" << "80" << "16" << "";
+        QTest::newRow("x -0.01") << "-0.01" << "40" << "16" << outside;
+        QTest::newRow("x 100.01") << "100.01" << "40" << "16" << outside;
+        QTest::newRow("y -0.01") << "50" << "-0.01" << "16" << outside;
+        QTest::newRow("y 80.01") << "50" << "80.01" << "16" << outside;
+        QTest::newRow("x 1.7e308") << "1.7e308" << "40" << "16" << outside;
+        QTest::newRow("x -1.7e308") << "-1.7e308" << "40" << "16" << outside;
+        QTest::newRow("y 1.7e308") << "50" << "1.7e308" << "16" << outside;
+        QTest::newRow("d 80, the height") << "50" << "40" << "80" << "";
+        QTest::newRow("d 80.01") << "50" << "40" << "80.01" << wider;
+        QTest::newRow("d 9e307") << "50" << "40" << "9e307" << wider;
+        QTest::newRow("d 1.7e308 off the plate") << "1.7e308" << "40" << "1.7e308" << outside;
+    }
+    void a_bolt_stands_on_the_plate()
+    {
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(QString, d);
+        QFETCH(QString, refusal);
+        DialogRecorder dialogs;
+        ShearTensionCalculator w;
+        to_english(&w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        add_bolt(&w, "30", "40");
+        const QRectF region = w.plate_canvas->view_region();
+        for (const bool editing : {false, true}) {
+            dialogs.clear();
+            if (editing) select_line(w, 0);  // loads bolt 1 into the fields
+            type_into(&w, "bolt_diameter_edit", d);
+            type_into(&w, "x_coord_edit", x);
+            type_into(&w, "y_coord_edit", y);
+            click(&w, editing ? "edit_bolt_button" : "add_bolt_button");
+            w.plate_canvas->view()->viewport()->grab();  // paints, and returns
+            if (refusal.isEmpty()) {
+                QCOMPARE(dialogs.messages.size(), std::size_t(0));
+                QCOMPARE(w.bolts.size(), std::size_t(2));
+                QCOMPARE(w.bolts[1].db, d.toDouble());
+            } else {
+                QCOMPARE(dialogs.messages.size(), std::size_t(1));
+                QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+                QCOMPARE(dialogs.last().text, refusal);
+                QCOMPARE(w.bolts.size(), std::size_t(1));
+                QCOMPARE(w.bolts[0].x, 30.0);
+                QCOMPARE(w.bolts[0].db, 16.0);
+                QCOMPARE(w.plate_canvas->view_region(), region);
+            }
+            if (refusal.isEmpty()) break;  // Edit reads as Add does: its refusals suffice
+        }
     }
 
     void the_buttons_follow_the_fields()
@@ -313,6 +383,76 @@ private Q_SLOTS:
         QVERIFY2(left >= 0, qPrintable(x.join(' ')));
         QCOMPARE(x.mid(left, 6), (QStringList{"0", "20", "40", "60", "80", "100"}));
         for (const QString& t : y + x) QVERIFY2(!t.startsWith("-0"), qPrintable(t));
+    }
+
+    // A plate at the edge of a double takes a bolt as large on it: its
+    // drawing spans more than a double and shows its ground only, the
+    // window paints, and Calculate answers in a box or in rows with no
+    // "inf" or "nan" in any cell.
+    void a_plate_at_the_edge_of_a_double()
+    {
+        DialogRecorder dialogs;
+        ShearTensionCalculator w;
+        to_english(&w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        type_into(&w, "width_edit", "1.7e308");
+        type_into(&w, "height_edit", "1.7e308");
+        type_into(&w, "bolt_diameter_edit", "1.7e308");
+        add_bolt(&w, "1.7e308", "1.7e308");
+        QCOMPARE(dialogs.messages.size(), std::size_t(0));
+        QCOMPARE(w.bolts.size(), std::size_t(1));
+        w.plate_canvas->view()->viewport()->grab();
+        QVERIFY(w.plate_canvas->tick_labels(Qt::Horizontal).isEmpty());
+        click(&w, "calculate_button");
+        w.grab();
+        QCOMPARE(kelvaron::test::shown_text_faults(&w), QStringList{});
+        for (const auto& m : dialogs.messages) QVERIFY2(!m.text.contains(kelvaron::test::non_finite_text()), qPrintable(m.text));
+    }
+
+    // The canvas guards its own grid whatever a window hands it: extents
+    // that overflow a double, are not numbers, or lie so far out that a grid
+    // step no longer moves along them draw no grid (and nothing at all when
+    // the region itself is no number); a region of ordinary size far out
+    // draws at most a bounded number of lines (where the view's scrolling can
+    // reach it at all). Each painting returns.
+    void the_plate_canvas_draws_hostile_extents_data()
+    {
+        QTest::addColumn<double>("x0");
+        QTest::addColumn<double>("x1");
+        QTest::addColumn<double>("circle");  // a circle's diameter at the origin
+        QTest::addColumn<int>("ticks");      // tick numbers drawn: 0 none, 1 some, -1 either (far out)
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("-9e307 .. 9e307: a span beyond a double") << -9e307 << 9e307 << 9e307 << 0;
+        QTest::newRow("-1.7e308 .. 1.7e308") << -1.7e308 << 1.7e308 << 16.0 << 0;
+        QTest::newRow("-inf .. 110") << -inf << 110.0 << 16.0 << 0;
+        QTest::newRow("NaN .. 110") << std::nan("") << 110.0 << 16.0 << 0;
+        QTest::newRow("-10 .. 1.7e308") << -10.0 << 1.7e308 << 16.0 << 1;
+        QTest::newRow("1e20 .. 1e20 + 1e6") << 1e20 << 1e20 + 1e6 << 16.0 << -1;
+        QTest::newRow("1e300 .. 1e300 + 1e290") << 1e300 << 1e300 + 1e290 << 1e290 << -1;
+    }
+    void the_plate_canvas_draws_hostile_extents()
+    {
+        QFETCH(double, x0);
+        QFETCH(double, x1);
+        QFETCH(double, circle);
+        QFETCH(int, ticks);
+        kelvaron::ui::PlateCanvas canvas;
+        canvas.resize(500, 400);
+        canvas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+        canvas.add_rectangle(QRectF(0, 0, 100, 80), Qt::blue, Qt::black, 0.3);
+        canvas.add_circle(QPointF(0, 0), circle, Qt::red, 2);
+        canvas.set_view(x0, x1, -10, 90);
+        canvas.set_grid(true);
+        canvas.view()->viewport()->grab();
+        const QStringList x = canvas.tick_labels(Qt::Horizontal);
+        QVERIFY2(x.size() <= 400, qPrintable(QString::number(x.size())));
+        if (ticks >= 0) QCOMPARE(!x.isEmpty(), ticks == 1);
+        // An ordinary region afterwards draws as ever.
+        canvas.set_view(-10, 110, -10, 90);
+        canvas.view()->viewport()->grab();
+        QVERIFY(canvas.tick_labels(Qt::Horizontal).contains("100"));
     }
 
     void the_plate_canvas_keeps_one_scale_on_both_axes()
@@ -454,12 +594,12 @@ private Q_SLOTS:
     {
         DialogRecorder dialogs;
         ShearTensionCalculator w;
+        type_into(&w, "width_edit", "200");  // the bolts stand on the plate
         type_into(&w, "bolt_diameter_edit", "20");
         add_bolt(&w, "30", "40");
         type_into(&w, "bolt_diameter_edit", "16");
         add_bolt(&w, "90", "40");
         add_bolt(&w, "150", "40");
-        type_into(&w, "width_edit", "200");
         click(&w, "calculate_button");
         QCOMPARE(*w.critical_bolt_idx, 2);  // the smaller bolts; of the two equal, the first
         QVERIFY(w.result_label->text().startsWith("پیچ بحرانی: Bolt 2"));

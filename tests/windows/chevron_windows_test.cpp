@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -554,6 +555,43 @@ private Q_SLOTS:
         QCOMPARE(table_column(floors_table(w.get()), 6), (QStringList{"5630.50", "5630.50", "5630.50", "5630.50"}));
     }
 
+    // The count reads the digits of other scripts as every number field does:
+    // ten in Persian digits in the Floors tab opens the copy window, which
+    // takes it and inserts ten storeys; Arabic-Indic digits in the copy
+    // window as well. A comma is still no number.
+    void the_copy_count_reads_persian_digits()
+    {
+        for (const UnitKey& key : {kFree, kV, kInvertV}) {
+            DialogRecorder dialogs;
+            auto w = open(key);
+            type_into(w.get(), "similar_floors_edit", QString::fromUtf8("۱۰"));
+            test::click(w.get(), "create_floors_button");
+            QCOMPARE(texts_of(dialogs), QStringList{});
+            auto* copy = w->findChild<QWidget*>("copy_floor_window");
+            QVERIFY(copy);
+            test::click(copy, "confirm_copy_button");
+            QCOMPARE(texts_of(dialogs), QStringList{});
+            QCOMPARE(int(w->data_manager.size()), 11);
+            QCOMPARE(floors_table(w.get())->rowCount(), 11);
+            QTest::qWait(0);  // the copy window closed itself
+            type_into(w.get(), "similar_floors_edit", "1");
+            test::click(w.get(), "create_floors_button");
+            copy = w->findChild<QWidget*>("copy_floor_window");
+            QVERIFY(copy);
+            type_into(copy, "copy_count_edit", "1,5");
+            test::click(copy, "confirm_copy_button");
+            QCOMPARE(texts_of(dialogs),
+                     QStringList{calc::braced::chevron::texts::copy_count_refusal(braced::kMaxFloors - 11)});
+            QCOMPARE(int(w->data_manager.size()), 11);
+            dialogs.clear();
+            type_into(copy, "copy_count_edit", QString::fromUtf8("\u0662"));
+            test::click(copy, "confirm_copy_button");
+            QCOMPARE(texts_of(dialogs), QStringList{});
+            QCOMPARE(int(w->data_manager.size()), 13);
+            QTest::qWait(0);
+        }
+    }
+
     void the_copy_count_is_bounded_and_a_refused_copy_changes_nothing()
     {
         // Each of the three designers: the count that once froze the window
@@ -994,6 +1032,27 @@ private Q_SLOTS:
             for (const fd::Text& t : d.texts)
                 if (t.text.startsWith("Role")) roles << t.text;
             QCOMPARE(roles, (QStringList{"Role: lower", "Role: upper"}));
+        }
+        // Spans and heights far beyond any frame, up to the largest double:
+        // each drawing is described with a bounded number of arrows, and
+        // put on a view it paints and returns (the view keeps ranges it can
+        // show).
+        for (const double huge : {1.8e19, 1e300, 1.7e308}) {
+            const std::vector<fd::CachedFloor> floors{{huge, huge, "V", std::nullopt},
+                                                      {4200, huge, "Invert V", std::nullopt}};
+            std::map<int, fd::FloorForces> r{{0, fd::FloorForces{5.0, 3.0, 2.0, 1.0}},
+                                             {1, fd::FloorForces{5.0, 3.0, 2.0, 1.0}}};
+            for (const fd::Drawing& d : {fd::draw_one_floor(floors, 1, r, on), fd::draw_all_floors(floors, r, on)}) {
+                QVERIFY2(d.arrows.size() <= 40, qPrintable(QString::number(d.arrows.size())));
+                ui::ChartView view;
+                view.resize(600, 500);
+                view.show();
+                fd::render(d, view);
+                view.grab();
+                for (const double v : {view.plot->xAxis->range().lower, view.plot->xAxis->range().upper,
+                                       view.plot->yAxis->range().lower, view.plot->yAxis->range().upper})
+                    QVERIFY(std::isfinite(v));
+            }
         }
         // No positive height: refused.
         QCOMPARE(fd::draw_all_floors({{0, 7500, "V", std::nullopt}}, {}, on).error,

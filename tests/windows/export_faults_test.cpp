@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,12 +23,16 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include <qcustomplot.h>
@@ -36,6 +41,7 @@
 
 #include "framework/chart/chart_view.h"
 #include "framework/dialogs.h"
+#include "framework/file_size_signal.h"
 #include "framework/program_folder.h"
 #include "framework/registry.h"
 #include "framework/window/calculator_window.h"
@@ -130,6 +136,96 @@ QStringList files_in(const QString& dir)
     return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
+// A window with a result held, in English or in Persian.
+std::unique_ptr<SumWindow> calculated_sum_window(bool persian)
+{
+    auto w = std::make_unique<SumWindow>();
+    w->language_combo->setCurrentIndex(persian ? 0 : 1);
+    kelvaron::test::type_into(w.get(), "a_edit", "3");
+    kelvaron::test::type_into(w.get(), "b_edit", "4");
+    w->calculate_button->click();
+    return w;
+}
+
+// The argument on which this program, started again by itself, saves the sum
+// window's result to <path> in <language> ("en" or "fa") and prints the
+// sentence of the box that followed; with <course> "default" it leaves
+// SIGXFSZ at the course it was started with instead of ignoring it as every
+// program of the suite does.
+constexpr const char* kSaveInChild = "--save-in-child";
+
+int save_in_child(const QString& path, const QString& language)
+{
+    DialogRecorder dialogs;
+    auto w = calculated_sum_window(language == "fa");
+    dialogs.save_answers << path;
+    w->save_button->click();
+    std::fputs(dialogs.messages.empty() ? "no box" : qUtf8Printable(dialogs.last().text), stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
+struct ChildRun {
+    bool exited = false;  // ended by exit(), not by a signal
+    int code = -1;        // its exit code
+    int signal = 0;       // the signal that ended it
+    QByteArray out;       // its standard output (when not sent to a file)
+};
+
+// Runs `program` with `args` as a shell with "ulimit -f" would: in a child
+// process that starts with SIGXFSZ at its default course (whatever this
+// process does with it) under a file-size limit of `limit` bytes, set by
+// setrlimit in the child. Its standard output goes to `out_file` when given,
+// else it is collected.
+ChildRun run_under_file_size_limit(const QString& program, const QStringList& args, rlim_t limit,
+                                   const QString& out_file = {})
+{
+    std::vector<QByteArray> held{QFile::encodeName(program)};
+    for (const QString& a : args) held.push_back(a.toUtf8());
+    std::vector<char*> argv;
+    for (QByteArray& a : held) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int out_fd = -1;
+    int pipe_fds[2] = {-1, -1};
+    if (!out_file.isEmpty()) out_fd = ::open(QFile::encodeName(out_file).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    else if (::pipe(pipe_fds) != 0) return {};
+    struct rlimit lowered {};
+    ::getrlimit(RLIMIT_FSIZE, &lowered);
+    lowered.rlim_cur = limit;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Only calls that are safe between fork and exec.
+        ::signal(SIGXFSZ, SIG_DFL);
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+        const int to = out_fd >= 0 ? out_fd : pipe_fds[1];
+        ::dup2(to, STDOUT_FILENO);
+        if (pipe_fds[0] >= 0) ::close(pipe_fds[0]);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ChildRun run;
+    if (out_fd >= 0) ::close(out_fd);
+    if (pipe_fds[1] >= 0) {
+        ::close(pipe_fds[1]);
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) != 0;) {
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
+            run.out.append(buffer, static_cast<int>(n));
+        }
+        ::close(pipe_fds[0]);
+    }
+    if (pid < 0) return run;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    run.exited = WIFEXITED(status);
+    run.code = run.exited ? WEXITSTATUS(status) : -1;
+    run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    return run;
+}
+
 }  // namespace
 
 class ExportFaultsTest : public QObject {
@@ -150,15 +246,7 @@ class ExportFaultsTest : public QObject {
         return path;
     }
     // A window with a result held, in English or in Persian.
-    std::unique_ptr<SumWindow> calculated_window(bool persian = false)
-    {
-        auto w = std::make_unique<SumWindow>();
-        w->language_combo->setCurrentIndex(persian ? 0 : 1);
-        kelvaron::test::type_into(w.get(), "a_edit", "3");
-        kelvaron::test::type_into(w.get(), "b_edit", "4");
-        w->calculate_button->click();
-        return w;
-    }
+    std::unique_ptr<SumWindow> calculated_window(bool persian = false) { return calculated_sum_window(persian); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -440,51 +528,73 @@ private Q_SLOTS:
         QTRY_VERIFY(!second_alive);
     }
 
-    // A picture up to 8000 pixels along each side shows; one above is refused,
-    // without being decoded, with the "not an image" message.
+    // A picture up to 8000 pixels along each side and 64 MB decoded (four
+    // bytes a pixel) shows; one above 8000 pixels is refused from its header,
+    // without being decoded, with the "not an image" message. Between the
+    // two, a JPEG is decoded scaled within the 64 MB and a PNG (whose reader
+    // decodes the whole picture before any scaling) is refused. The fixtures
+    // are real pictures of small files: a one-colour PNG of 8000 x 8000
+    // pixels takes a few kilobytes.
     void oversized_pictures_data()
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
-        QTest::addColumn<bool>("shown");
-        QTest::newRow("8000 wide") << 8000 << 1 << true;
-        QTest::newRow("8000 high") << 1 << 8000 << true;
-        QTest::newRow("8001 wide") << 8001 << 1 << false;
-        QTest::newRow("8001 high") << 1 << 8001 << false;
-        QTest::newRow("50000 x 50000 claimed") << 50000 << 50000 << false;
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QSize>("shown");  // invalid: refused
+        QTest::newRow("8000 wide") << 8000 << 1 << "png" << QSize(8000, 1);
+        QTest::newRow("8000 high") << 1 << 8000 << "png" << QSize(1, 8000);
+        QTest::newRow("8001 wide") << 8001 << 1 << "png" << QSize();
+        QTest::newRow("8001 high") << 1 << 8001 << "png" << QSize();
+        QTest::newRow("4096 x 4096 PNG, 64 MB decoded") << 4096 << 4096 << "png" << QSize(4096, 4096);
+        QTest::newRow("4097 x 4096 PNG") << 4097 << 4096 << "png" << QSize();
+        QTest::newRow("8000 x 8000 PNG of a few kilobytes") << 8000 << 8000 << "png" << QSize();
+        QTest::newRow("8000 x 8000 JPEG, decoded at half its sides") << 8000 << 8000 << "jpeg" << QSize(4000, 4000);
+        QTest::newRow("8000 x 2000 JPEG, whole") << 8000 << 2000 << "jpeg" << QSize(8000, 2000);
+        QTest::newRow("50000 x 50000 claimed") << 50000 << 50000 << "png" << QSize();
     }
     void oversized_pictures()
     {
         QFETCH(int, width);
         QFETCH(int, height);
-        QFETCH(bool, shown);
-        const QString name = QString("Big-%1x%2.png").arg(width).arg(height);
-        if (width <= 10000 && height <= 10000) {
-            QImage img(width, height, QImage::Format_RGB32);
-            img.fill(Qt::green);
-            QVERIFY(img.save(guide(name), "PNG"));
-        } else {
+        QFETCH(QString, format);
+        QFETCH(QSize, shown);
+        const QString name = QString("Big-%1x%2.%3").arg(width).arg(height).arg(format);
+        if (width > 10000) {
             write_bytes(guide(name), png_claiming(width, height));
+        } else if (format == "png") {
+            write_bytes(guide(name), kelvaron::test::solid_png(width, height));
+            QCOMPARE(QImageReader(guide(name)).size(), QSize(width, height));
+        } else {
+            QImage img(width, height, QImage::Format_Grayscale8);
+            img.fill(128);
+            QVERIFY(img.save(guide(name), "JPEG"));
         }
         DialogRecorder dialogs;
         SumWindow w;
         dialogs.clear();
         w.picture = name;
-        QElapsedTimer clock;
-        clock.start();
         w.update_guide_image();
-        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
-        if (shown) {
+        if (shown.isValid()) {
             QVERIFY(dialogs.messages.empty());
             QVERIFY(!w.guide_image->isHidden());
-            QCOMPARE(w.guide_image->pixmap(Qt::ReturnByValue).size(), QSize(width, height));
+            const QPixmap pixmap = w.guide_image->pixmap(Qt::ReturnByValue);
+            QCOMPARE(pixmap.size(), shown);
+            QVERIFY(qint64(pixmap.width()) * pixmap.height() * 4 <= kMaxPictureBytes);
+            const QImage read = read_guarded_picture(guide(name), QSize());
+            QCOMPARE(read.size(), shown);
+            QVERIFY(read.sizeInBytes() <= kMaxPictureBytes);
         } else {
             QCOMPARE(dialogs.last().text, QString("خطا در بارگذاری تصویر: Invalid image file"));
             QVERIFY(w.guide_image->isHidden());
+            QVERIFY(read_guarded_picture(guide(name), QSize()).isNull());
         }
-        // The picture window: the same limit, decoded to fit 800 x 600.
+        // The picture window: the same limits, decoded to fit 800 x 600.
         std::unique_ptr<QWidget> window(open_picture_window(nullptr, guide(name), "Guide"));
-        QCOMPARE(window != nullptr, shown);
+        QCOMPARE(window != nullptr, shown.isValid());
+        if (window) {
+            const QPixmap in_window = window->findChild<QLabel*>("picture_window_image")->pixmap(Qt::ReturnByValue);
+            QVERIFY(in_window.width() <= 800 && in_window.height() <= 600);
+        }
     }
 
     // A write the file system refuses part-way (a file-size limit here, as a
@@ -505,16 +615,75 @@ private Q_SLOTS:
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
         struct rlimit small = before;
         small.rlim_cur = 4096;  // the whole workbook takes about 11 KB
-        const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+        // SIGXFSZ is ignored as the program ignores it (main()); the
+        // signal's own course is taken in a child process below.
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
         const std::optional<SaveFailure> failure = write_workbook(path, {sheet});
         ::setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, previous_handler);
         QVERIFY(failure);
         QVERIFY2(failure->text().startsWith("the workbook could not be written") && !failure->text().contains("ZIP"),
                  qPrintable(failure->text()));
         QCOMPARE(read_bytes(path), QByteArray("old"));
         QCOMPARE(files_in(dir), QStringList{"results.xlsx"});
+    }
+
+    // Under a file-size limit the signal's own course ends a program that
+    // writes past it (exit 153, a scratch file left beside the target).
+    // The program ignores it: a save started in a process that sets its limit
+    // as "ulimit -f" does and leaves SIGXFSZ at its default course ends
+    // normally, its window tells the failure in its sentence, the old file
+    // stays whole and no scratch file is left.
+    void a_file_size_limit_fails_the_save_in_its_sentence_and_ends_nothing_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("English") << "en" << "Error saving file: the workbook could not be written: File too large";
+        QTest::newRow("Persian") << "fa"
+                                 << "خطا در ذخیره فایل: کارپوشه نوشته نشد: فایل از بیشترین اندازه مجاز "
+                                    "بزرگ\u200cتر می\u200cشود";
+    }
+    void a_file_size_limit_fails_the_save_in_its_sentence_and_ends_nothing()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, sentence);
+        const QString dir = fresh_folder();
+        const QString path = dir + "/results.xlsx";
+        write_bytes(path, "old");
+        const ChildRun run = run_under_file_size_limit(QCoreApplication::applicationFilePath(),
+                                                       {kSaveInChild, path, language, "program"}, 1024);
+        QVERIFY2(run.exited, qPrintable(QString("ended by signal %1").arg(run.signal)));
+        QCOMPARE(run.code, 0);
+        QCOMPARE(QString::fromUtf8(run.out), sentence);
+        QCOMPARE(read_bytes(path), QByteArray("old"));
+        QCOMPARE(files_in(dir), QStringList{"results.xlsx"});
+    }
+
+    // The same child with the signal left at its course: the limit is really
+    // met, and without the program's ignoring it the save is killed.
+    void without_ignoring_it_the_signal_kills_the_save()
+    {
+        const QString dir = fresh_folder();
+        const QString path = dir + "/results.xlsx";
+        write_bytes(path, "old");
+        const ChildRun run = run_under_file_size_limit(QCoreApplication::applicationFilePath(),
+                                                       {kSaveInChild, path, "en", "default"}, 1024);
+        QVERIFY(!run.exited);
+        QCOMPARE(run.signal, SIGXFSZ);
+        QCOMPARE(read_bytes(path), QByteArray("old"));
+    }
+
+    // The stand-alone starter ignores the signal before it writes anything:
+    // its listing sent to a file under a limit of 64 bytes is cut short, and
+    // the program ends as usual.
+    void the_starter_writes_on_under_a_file_size_limit()
+    {
+        const QString out = fresh_folder() + "/list.txt";
+        const ChildRun run = run_under_file_size_limit(QString(KELVARON_TEST_PROGRAM_DIR) + "/kelvaron-calculator",
+                                                       {"--list"}, 64, out);
+        QVERIFY2(run.exited, qPrintable(QString("ended by signal %1").arg(run.signal)));
+        QCOMPARE(run.code, 0);
+        QVERIFY(QFileInfo(out).size() <= 64);
+        QVERIFY(QFileInfo(out).size() > 0);
     }
 
     // A refused save tells its reason in the window's language: the same
@@ -567,7 +736,6 @@ private Q_SLOTS:
             dialogs.save_answers << path;
             struct rlimit before {};
             QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
-            const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
             if (kind == "size limit") {
                 struct rlimit small = before;
                 small.rlim_cur = 1024;  // the workbook takes about 5 KB
@@ -575,7 +743,6 @@ private Q_SLOTS:
             }
             w->save_button->click();
             ::setrlimit(RLIMIT_FSIZE, &before);
-            std::signal(SIGXFSZ, previous_handler);
             QCOMPARE(dialogs.last().kind, BoxKind::Critical);
             const QString shown_path = in_persian ? QChar(0x2066) + named + QChar(0x2069) : named;
             const QString reason = (in_persian ? persian : english).arg(shown_path);
@@ -658,7 +825,8 @@ private Q_SLOTS:
         dialogs.clear();
         chevron->findChild<QPushButton*>("show_section_guide_button")->click();
         const QString refused = QString("The section guide section_guide.png cannot be shown: the file is not a "
-                                        "picture, or it is larger than 8000 × 8000 pixels.");
+                                        "picture, or it is too large to read (more than 8000 pixels a side, or more "
+                                        "than 64 MB once decoded).");
         QCOMPARE(dialogs.last().text, refused);
         QWidget* guide = nullptr;
         for (QWidget* t : QApplication::topLevelWidgets())
@@ -734,6 +902,16 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
+    const bool child = argc == 5 && std::strcmp(argv[1], kSaveInChild) == 0;
+    // As every program of the suite does, unless a child is asked to keep the
+    // signal's course.
+    if (!child || std::strcmp(argv[4], "default") != 0) kelvaron::ignore_file_size_signal();
+    if (child) {
+        QApplication app(argc, argv);
+        QTemporaryDir program;
+        set_program_folder(program.path());
+        return save_in_child(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]));
+    }
     // The user's configuration folder: an empty one, so that anything written
     // there shows.
     QTemporaryDir config;

@@ -339,7 +339,11 @@ QStringList bad_inputs()
             QStringLiteral("1") + QString(9999, '0'),  // 10,000 characters
             QStringLiteral("\u06F1\u06F2"),           // Persian digits 12
             "1e300",
-            "1e-300"};
+            "1e-300",
+            "9e307",     // a diameter whose drawing spans more than a double
+            "1.7e308",   // next to the largest double, and its negative
+            "-1.7e308",
+            "1,500"};    // a thousands separator, never 1.5
 }
 
 QString shown(const QString& text)

@@ -146,6 +146,14 @@ std::optional<double> read_number(std::string_view utf8)
     return v;
 }
 
+std::optional<long long> read_whole_number(std::string_view utf8)
+{
+    constexpr double kLargestExact = 9007199254740992.0;  // 2^53
+    const std::optional<double> v = read_number(utf8);
+    if (!v || *v != std::floor(*v) || std::abs(*v) > kLargestExact) return std::nullopt;
+    return static_cast<long long>(*v);
+}
+
 std::string format_fixed(double value, int decimals)
 {
     if (!std::isfinite(value)) {

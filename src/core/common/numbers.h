@@ -24,6 +24,13 @@ public:
 // as 0. Returns nothing for an empty or malformed text.
 std::optional<double> read_number(std::string_view utf8);
 
+// Reads a typed whole number (a count, a number of storeys) as read_number
+// reads any number, the digits of every script included: "12", "۱۲", "+12"
+// and "12.0" read 12. A number with a fraction, or one beyond 2^53 in size,
+// is no whole number. Returns nothing for those and for any text that is no
+// number.
+std::optional<long long> read_whole_number(std::string_view utf8);
+
 // Fixed point with `decimals` digits, rounded from the exact binary value with
 // exact ties to even, no thousands separators, Latin digits:
 // 0.125 -> "0.12", 2.675 -> "2.67", 1e21 -> "1000000000000000000000.00".

@@ -243,7 +243,9 @@ public:
         if (boxes_.empty()) return 0.0;
         const double span = (lowest_ - highest_) + box.height() + tallest_ + 4 * gap;
         for (double reach = 4 * (box.height() + gap);; reach *= 2) {
-            const bool all = !(reach <= span);
+            // A span beyond every double (texts at 1e308 pixels) ends the
+            // doubling at the first reach that is no finite number.
+            const bool all = !(reach <= span) || !std::isfinite(reach);
             const std::optional<double> m =
                 least_move_within(box, gap, all ? std::numeric_limits<double>::infinity() : reach);
             if (m && (all || std::abs(*m) <= reach)) return *m;

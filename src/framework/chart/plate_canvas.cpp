@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/common/numbers.h"
 
@@ -35,6 +36,27 @@ double nice_step(double span, int lines)
         if (m * power >= raw) return m * power;
     return 10.0 * power;
 }
+
+// The grid lines from `from` to `to` at the multiples of `step`: none when
+// the extent or the step is not finite, or when more than `most` lines would
+// stand there (a step too small for the numbers it is added to, or an extent
+// of 1e308 mm seen through a window of a few millimetres). Each position is
+// computed from its index, so that no sum of steps can stop short.
+std::vector<double> grid_positions(double from, double to, double step, int most)
+{
+    std::vector<double> at;
+    if (!std::isfinite(from) || !std::isfinite(to) || !std::isfinite(step) || !(step > 0.0) || from > to) return at;
+    const double first = std::ceil(from / step);
+    const double count = std::floor(to / step) - first + 1.0;
+    if (!std::isfinite(first) || !std::isfinite(count) || count < 1.0 || count > most) return at;
+    const int n = static_cast<int>(count);
+    at.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) at.push_back((first + i) * step);
+    return at;
+}
+
+// Far more lines than any view shows (about eight fill the region).
+constexpr int kMostGridLines = 400;
 
 QPen outline_pen(const QColor& color, double width)
 {
@@ -89,6 +111,14 @@ public:
         setInteractive(false);
     }
     QRectF region{0, 0, 100, 80};
+    // Whether the region can be drawn: its edges and its spans are finite
+    // numbers (an extent of 9e307 mm either side of the plate spans more than
+    // a double holds). Otherwise the view shows its white ground only.
+    bool drawable() const
+    {
+        return std::isfinite(region.left()) && std::isfinite(region.top()) && std::isfinite(region.width()) &&
+               std::isfinite(region.height()) && std::isfinite(region.right()) && std::isfinite(region.bottom());
+    }
     bool grid = true;
     double grid_opacity = 0.7;
     // The tick numbers last drawn: x left to right, y top to bottom.
@@ -96,6 +126,12 @@ public:
 
     void fit()
     {
+        if (!drawable()) {
+            x_ticks.clear();
+            y_ticks.clear();
+            viewport()->update();
+            return;
+        }
         const QRectF r = to_scene(region);
         scene()->setSceneRect(r);
         if (viewport()->width() > 1 && viewport()->height() > 1 && r.width() > 0 && r.height() > 0)
@@ -104,6 +140,15 @@ public:
     }
 
 protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (drawable()) {
+            QGraphicsView::paintEvent(e);
+            return;
+        }
+        QPainter p(viewport());
+        p.fillRect(viewport()->rect(), Qt::white);
+    }
     void resizeEvent(QResizeEvent* e) override
     {
         QGraphicsView::resizeEvent(e);
@@ -128,9 +173,9 @@ protected:
         pen.setStyle(Qt::DashLine);
         pen.setCosmetic(true);
         p->setPen(pen);
-        for (double x = std::ceil(rect.left() / s) * s; x <= rect.right(); x += s)
+        for (double x : grid_positions(rect.left(), rect.right(), s, kMostGridLines))
             p->drawLine(QPointF(x, rect.top()), QPointF(x, rect.bottom()));
-        for (double y = std::ceil(rect.top() / s) * s; y <= rect.bottom(); y += s)
+        for (double y : grid_positions(rect.top(), rect.bottom(), s, kMostGridLines))
             p->drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
     }
 
@@ -138,7 +183,7 @@ protected:
     {
         if (!grid) return;
         const double s = step();
-        const int decimals = s >= 1.0 ? 0 : static_cast<int>(std::ceil(-std::log10(s)));
+        const int decimals = s >= 1.0 ? 0 : std::min(12, static_cast<int>(std::ceil(-std::log10(s))));
         const QRectF visible = mapToScene(viewport()->rect()).boundingRect();
         p->save();
         p->resetTransform();
@@ -150,14 +195,14 @@ protected:
         const int bottom = viewport()->height() - 3;
         x_ticks.clear();
         y_ticks.clear();
-        for (double x = std::ceil(visible.left() / s) * s; x <= visible.right(); x += s) {
+        for (double x : grid_positions(visible.left(), visible.right(), s, kMostGridLines)) {
             const QString text = QString::fromStdString(format_fixed(x, decimals));
             const QPoint at = mapFromScene(QPointF(x, 0));
             p->drawText(at.x() - m.horizontalAdvance(text) / 2, bottom, text);
             x_ticks << text;
         }
         // The scene's y runs downwards: a tick at scene y stands for -y mm.
-        for (double y = std::ceil(visible.top() / s) * s; y <= visible.bottom(); y += s) {
+        for (double y : grid_positions(visible.top(), visible.bottom(), s, kMostGridLines)) {
             const QString text = QString::fromStdString(format_fixed(-y, decimals));
             const QPoint at = mapFromScene(QPointF(0, y));
             p->drawText(3, at.y() + m.ascent() / 2, text);

@@ -8,21 +8,47 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace kelvaron::ui {
 
 namespace {
 
 // kMaxPictureSide: a file claiming more (a 2.5 MB PNG can claim 50000 x
 // 50000) would take gigabytes to decode. Such a file is refused as not an
-// image.
+// image. Within it, kMaxPictureBytes bounds what a picture takes once
+// decoded (an 8000 x 8000 picture is 256 MB at four bytes a pixel, and its
+// pixmap as much again).
 
 // How the picture is to be shown, from its size in pixels.
 using ShownSize = std::function<QSize(const QSize& full)>;
 
+// Four bytes a pixel: the decoded image's format for every picture read.
+qint64 decoded_bytes(const QSize& size) { return qint64(size.width()) * size.height() * 4; }
+
+// Whether the format's reader decodes a picture at a smaller size without
+// first decoding it whole: JPEG's scaled decoding works on the compressed
+// blocks at 1/2, 1/4 or 1/8 of the size. The other formats (PNG, BMP, GIF)
+// decode the whole picture and scale it afterwards.
+bool decodes_scaled(const QByteArray& format) { return format == "jpeg" || format == "jpg"; }
+
+// `size` made smaller, keeping its aspect ratio, until it takes at most
+// kMaxPictureBytes decoded.
+QSize within_budget(const QSize& size)
+{
+    if (decoded_bytes(size) <= kMaxPictureBytes) return size;
+    const double factor = std::sqrt(double(kMaxPictureBytes) / double(decoded_bytes(size)));
+    return QSize(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor)));
+}
+
 // The picture at `path`, decided by its content rather than its name. Its size
-// is read first, from the file's header, and a picture above the limit (or
-// one whose size cannot be read) gives a null image without being decoded. It
-// is decoded at the size `shown` gives, where the format can do so.
+// is read first, from the file's header, and a picture above the side limit
+// (or one whose size cannot be read) gives a null image without being
+// decoded. It is decoded at the size `shown` gives, made smaller where that
+// would take more than kMaxPictureBytes. A format that can decode scaled
+// does so, at a step of its own small enough for the bound; one that cannot
+// is read only when the whole picture keeps within the bound.
 QImage read_picture(const QString& path, const ShownSize& shown = {})
 {
     QImageReader reader(path);
@@ -30,11 +56,27 @@ QImage read_picture(const QString& path, const ShownSize& shown = {})
     const QSize full = reader.size();
     if (!full.isValid() || full.isEmpty() || full.width() > kMaxPictureSide || full.height() > kMaxPictureSide)
         return QImage();
-    if (shown) {
-        const QSize target = shown(full);
-        if (target.isValid() && !target.isEmpty() && target != full) reader.setScaledSize(target);
+    QSize target = shown ? shown(full) : full;
+    if (!target.isValid() || target.isEmpty()) target = full;
+    target = within_budget(target);
+    if (decodes_scaled(reader.format())) {
+        // The decoder's own step (1, 1/2, 1/4 or 1/8 of each side) is the
+        // largest that the target is no larger than; the target is kept so
+        // small that the decoded step fits the bound.
+        for (int step = 1; step <= 8; step *= 2) {
+            const QSize stepped(std::max(1, full.width() / step), std::max(1, full.height() / step));
+            if (decoded_bytes(stepped) <= kMaxPictureBytes) {
+                target = target.boundedTo(stepped);
+                break;
+            }
+        }
+    } else if (decoded_bytes(full) > kMaxPictureBytes) {
+        return QImage();
     }
-    return reader.read();
+    if (target != full) reader.setScaledSize(target);
+    QImage image = reader.read();
+    if (!image.isNull() && decoded_bytes(image.size()) > kMaxPictureBytes) return QImage();
+    return image;
 }
 
 }  // namespace

@@ -31,11 +31,17 @@ PictureStatus show_guide_picture(QLabel* frame, const QString& path, PictureLoad
 // picture is a drawing for the screen. A file claiming more is refused from
 // its header, unread.
 inline constexpr int kMaxPictureSide = 8000;
+// The most bytes a picture takes once decoded, at four bytes a pixel (4096 x
+// 4096 pixels). A larger picture is decoded scaled to fit where its format
+// can decode scaled (JPEG) and refused where it cannot (PNG).
+inline constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
+inline constexpr int kMaxPictureMegabytes = 64;
 
 // The picture at `path`, decided by its content rather than its name, read
 // through that guard and decoded at most at the size that fits `fit_into`
-// (keeping its aspect ratio) where the format can do so; a null image for a
-// file that is missing, is no picture or is larger than the guard allows.
+// (keeping its aspect ratio) where the format can do so, within
+// kMaxPictureBytes; a null image for a file that is missing, is no picture or
+// is larger than the guards allow.
 QImage read_guarded_picture(const QString& path, const QSize& fit_into);
 
 // The picture window: the picture in a window of its own (850 x 650),

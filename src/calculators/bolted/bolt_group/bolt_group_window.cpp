@@ -90,6 +90,10 @@ void add_editor_texts(TextTable& t, GroupVariant v)
     switch (v) {
     case GroupVariant::ShearTension:
         t.add("error_invalid_input", "Please enter positive values.", "لطفاً مقادیر مثبت وارد کنید.");
+        t.add("error_bolt_outside_plate", "Coordinates must be within plate boundaries!",
+              "مختصات باید در محدوده صفحه باشند!");
+        t.add("error_bolt_wider_than_plate", "The bolt diameter must not exceed the plate width or height!",
+              "قطر پیچ نباید از عرض یا ارتفاع صفحه بیشتر باشد!");
         break;
     case GroupVariant::SlipCritical:
         t.add("error_invalid_input", "Please enter valid, non-negative values for: {}",
@@ -458,6 +462,18 @@ std::optional<BoltRecord> BoltGroupWindow::read_bolt()
         b.x = *number_in("x_coord");
         b.y = *number_in("y_coord");
         b.db = *number_in("bolt_diameter");
+        // The bolt stands on the plate, as in the other bolt and hole
+        // windows, and its hole fits across it: no drawing or spacing check
+        // meets a bolt a light-year away or a 9e307 mm hole.
+        const double W = *number_in("width"), H = *number_in("height");
+        if (b.x < 0 || b.x > W || b.y < 0 || b.y > H) {
+            error_box(t("error_bolt_outside_plate"));
+            return std::nullopt;
+        }
+        if (b.db > std::min(W, H)) {
+            error_box(t("error_bolt_wider_than_plate"));
+            return std::nullopt;
+        }
         b.thread = option_at("thread_condition");
         return b;
     }

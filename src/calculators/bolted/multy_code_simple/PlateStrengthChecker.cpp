@@ -204,9 +204,9 @@ QStringList PlateStrengthChecker::hole_lines() const
 
 std::optional<double> PlateStrengthChecker::typed(NumberField field) const
 {
-    QString text = edit(field)->text();
-    text.replace(',', '.');
-    return read_number(text.trimmed().toStdString());
+    // One reading of a number in every window: a comma is neither a decimal
+    // point nor a thousands separator ("1,500" is no number).
+    return read_number(edit(field)->text().toStdString());
 }
 
 void PlateStrengthChecker::check_at_calculate(const Inputs&) const

@@ -92,7 +92,7 @@ protected:
 private:
     void declare();
     QString section_name() const;
-    // The number typed into `field` ("," read as "."), or nothing.
+    // The number typed into `field` (read as every number field reads), or nothing.
     std::optional<double> typed(ui::NumberField field) const;
     QStringList hole_lines() const;
     QString summary(double tu) const;

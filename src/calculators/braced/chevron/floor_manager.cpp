@@ -16,6 +16,7 @@
 #include "calculators/braced/chevron/chevron_look.h"
 #include "calculators/braced/chevron/chevron_texts.h"
 #include "calculators/braced/chevron/input_pane.h"
+#include "core/common/numbers.h"
 #include "framework/dialogs.h"
 #include "framework/window/selector_box.h"
 #include "framework/window/table_fit.h"
@@ -298,9 +299,8 @@ void FloorManager::open_copy_floor_window()
 {
     // The count is refused where it was typed, before the copy window opens.
     const int room = pane_->data_manager.room();
-    bool ok = false;
-    const int n = similar_floors->text().trimmed().toInt(&ok);
-    if (room < 1 || !ok || n < 1 || n > room) {
+    const auto n = read_whole_number(similar_floors->text().toStdString());
+    if (room < 1 || !n || *n < 1 || *n > room) {
         ui::show_message(pane_, ui::BoxKind::Critical, "Error",
                          room < 1 ? texts::floor_list_full_text() : texts::copy_count_refusal(room));
         similar_floors->setFocus();
@@ -381,14 +381,14 @@ void CopyFloorWindow::confirm_copy()
             ui::show_message(this, ui::BoxKind::Critical, "Error", texts::floor_list_full_text());
             return;
         }
-        bool ok = false;
-        const int n = count->text().trimmed().toInt(&ok);
-        if (!ok || n < 1 || n > room) {
+        const auto typed = read_whole_number(count->text().toStdString());
+        if (!typed || *typed < 1 || *typed > room) {
             ui::show_message(this, ui::BoxKind::Critical, "Error", texts::copy_count_refusal(room));
             count->setFocus();
             count->selectAll();
             return;
         }
+        const int n = static_cast<int>(*typed);
         const int p = insert_after->currentText().toInt();
         const int floors = int(dm.size());
         if (p < 0 || p > floors) {

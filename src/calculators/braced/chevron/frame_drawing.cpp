@@ -23,6 +23,7 @@ constexpr double kFArrow = 0.25;
 // Least spacing of the qu arrows, mm, and the share of the span otherwise.
 constexpr double kQuLeastSpacing = 150.0;
 constexpr double kQuSpacingShare = 0.1;
+constexpr double kMostArrowedSpan = 1e15;  // mm from the middle: whole numbers exact in a double
 // Margins of the views.
 constexpr double kAllFloorsXMargin = 0.15;
 constexpr double kAllFloorsYMargin = 0.1;
@@ -116,11 +117,17 @@ void draw_forces(Drawing& d, const CachedFloor& f, int index, const FloorForces&
         const Direction dir = sign_direction(v, positive_down);
         const double a = kQuArrow * h;
         const double s = std::max(kQuLeastSpacing, span * kQuSpacingShare);
-        const long long start = static_cast<long long>(std::trunc(left));
-        const long long step = static_cast<long long>(std::trunc(s));
-        const long long end = static_cast<long long>(std::trunc(right));
-        if (step > 0)
-            for (long long x = start; x <= end; x += step) arrow_at(d, double(x), top, dir, a, kPurple);
+        // At whole millimetres from the left end, where whole millimetres
+        // still mean something: a span beyond kMostArrowedSpan (or no
+        // number) gets its label without the row of arrows, whose positions
+        // would leave the range of the counting and never reach the end.
+        if (std::isfinite(s) && std::fabs(left) <= kMostArrowedSpan && std::fabs(right) <= kMostArrowedSpan) {
+            const long long start = static_cast<long long>(std::trunc(left));
+            const long long step = static_cast<long long>(std::trunc(s));
+            const long long end = static_cast<long long>(std::trunc(right));
+            if (step > 0)
+                for (long long x = start; x <= end; x += step) arrow_at(d, double(x), top, dir, a, kPurple);
+        }
         const double label_y = dir == Direction::Up ? top + 10 : top + a + 10;
         d.texts.push_back({QPointF(left + 0.25 * span, label_y), "qu = " + two(std::fabs(v)) + " " + kQuUnit, 9,
                            Qt::AlignCenter});

@@ -1105,9 +1105,11 @@ void InputModule::show_guide_image()
     const QImage image = ui::read_guarded_picture(path, QSize(kGuidePictureSide, kGuidePictureSide));
     if (image.isNull()) {
         const QString refusal = QStringLiteral("The section guide %1 cannot be shown: the file is not a picture, or "
-                                               "it is larger than %2 × %2 pixels.")
+                                               "it is too large to read (more than %2 pixels a side, or more than "
+                                               "%3 MB once decoded).")
                                     .arg(name)
-                                    .arg(ui::kMaxPictureSide);
+                                    .arg(ui::kMaxPictureSide)
+                                    .arg(ui::kMaxPictureMegabytes);
         auto* l = guide_line(content, refusal, 12);
         l->setObjectName("guide_picture");
         l->setWordWrap(true);

@@ -375,6 +375,13 @@ void LoadCombinationModule::calculate_button_pushed()
         update_calculate_button();
     } catch (const InvalidInput& e) {
         fail(e.text.isEmpty() ? kInvalidValues : e.text, "Please enter valid values.");
+    } catch (const RuleError& e) {
+        // A load or combination beyond every double (1.7e308 kN times a
+        // factor) is told in words, never by the rule's code.
+        const bool too_large = e.code() == "load_not_finite" || e.code() == "combination_not_finite";
+        const QString reason = too_large ? QStringLiteral("The loads are too large to combine.")
+                                         : QString::fromUtf8(e.what());
+        fail("Calculation error: " + reason, reason);
     } catch (const std::exception& e) {
         const QString reason = QString::fromUtf8(e.what());
         fail("Calculation error: " + reason, reason);

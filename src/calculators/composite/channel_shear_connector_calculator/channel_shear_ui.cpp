@@ -39,9 +39,10 @@ void add_texts(TextTable& t)
           "برنامه وجود دارد. مسیر جستجو: {path}");
     t.add("guide_title", "Guide Image", "تصویر راهنما");
     t.add("image_not_shown",
-          "The guide image {path} cannot be shown: the file is not a picture, or it is larger than {side} × {side} "
-          "pixels.",
-          "تصویر راهنمای {path} نمایش داده نمی‌شود: فایل تصویر نیست یا بزرگ‌تر از {side} × {side} پیکسل است.");
+          "The guide image {path} cannot be shown: the file is not a picture, or it is too large to read (more "
+          "than {side} pixels a side, or more than {mb} MB once decoded).",
+          "تصویر راهنمای {path} نمایش داده نمی‌شود: فایل تصویر نیست یا بزرگ‌تر از آن است که خوانده شود (بیش از "
+          "{side} پیکسل در هر ضلع، یا بیش از {mb} مگابایت پس از بازگشایی).");
     // The one refusal a checked input can still meet.
     t.add("error_web_height_not_positive", "The flange thicknesses leave no web: the beam depth d must exceed them.",
           "ضخامت بال\u200cها جایی برای جان نمی\u200cگذارد: عمق تیر d باید از مجموع آن\u200cها بیشتر باشد.");
@@ -105,7 +106,7 @@ void ChannelShearCalculator::show_guide_image()
         return;
     }
     if (!open_picture_window(this, path, t("guide_title")))
-        error_box(QString(t("image_not_shown")).replace("{path}", embedded(t("image_not_shown"), path)).replace("{side}", QString::number(kMaxPictureSide)));
+        error_box(QString(t("image_not_shown")).replace("{path}", embedded(t("image_not_shown"), path)).replace("{side}", QString::number(kMaxPictureSide)).replace("{mb}", QString::number(kMaxPictureMegabytes)));
 }
 
 std::vector<ResultRow> ChannelShearCalculator::compute(const Inputs& in)
