@@ -32,7 +32,10 @@ int SelectorBox::least_width() const
     for (int i = 0; i < count(); ++i) {
         const bool has_icon = !itemIcon(i).isNull();
         icon = icon || has_icon;
-        text = std::max(text, fm.boundingRect(itemText(i)).width() + (has_icon ? iconSize().width() + 4 : 0));
+        // The wider of the text's ink and its advance: the field lays the
+        // text out by its advance, which a closing bracket may pass.
+        const int width = std::max(fm.boundingRect(itemText(i)).width(), fm.horizontalAdvance(itemText(i)));
+        text = std::max(text, width + (has_icon ? iconSize().width() + 4 : 0));
     }
     QSize contents(text, std::max(int(std::ceil(QFontMetricsF(fm).height())), 14) + 2);
     if (icon) contents.setHeight(std::max(contents.height(), iconSize().height() + 2));
