@@ -1,6 +1,15 @@
 #include "support/window_helpers.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QToolButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +20,8 @@
 #include <QTest>
 #include <QThread>
 #include <QUuid>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #ifdef _WIN32
@@ -268,6 +279,113 @@ void save_shot(QWidget* window, const QString& name)
     window->resize(1366, 740);
     QTest::qWait(300);
     window->grab().save(QString::fromLocal8Bit(qgetenv("KELVARON_SHOTS")) + "/" + name);
+}
+
+namespace {
+
+bool shown_under(const QWidget* w, const QWidget* root)
+{
+    for (const QWidget* p = w; p && p != root; p = p->parentWidget())
+        if (!p->isVisible()) return false;
+    return true;
+}
+
+// What a tab asks for, its caption whole.
+struct TabSizes : QTabBar {
+    using QTabBar::tabSizeHint;
+};
+
+QString name_of(const QWidget* w)
+{
+    return w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+}
+
+}  // namespace
+
+void show_on_small_screen(QWidget* window)
+{
+    window->show();
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(1366, 749);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+QStringList unreadable_texts(QWidget* root)
+{
+    QStringList out;
+    for (QTabBar* bar : root->findChildren<QTabBar*>()) {
+        if (!shown_under(bar, root)) continue;
+        const QString owner = bar->parentWidget() ? name_of(bar->parentWidget()) : name_of(bar);
+        // The part of the bar the tabs show in: left of its scroll buttons.
+        QRect seen = bar->rect();
+        for (const QToolButton* b : bar->findChildren<QToolButton*>())
+            if (b->isVisible()) seen.setRight(std::min(seen.right(), b->geometry().left() - 1));
+        const QFontMetrics fm(bar->font());
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect r = bar->tabRect(i);
+            // The caption's room: the tab less the style's own margins.
+            const int room = r.width() - (static_cast<TabSizes*>(bar)->tabSizeHint(i).width() -
+                                          fm.horizontalAdvance(bar->tabText(i)));
+            if (!seen.contains(r))
+                out << QString("tab %1 '%2' of %3 is not wholly in view").arg(i).arg(bar->tabText(i), owner);
+            else if (room < fm.horizontalAdvance(bar->tabText(i)))
+                out << QString("tab %1 '%2' of %3 is elided").arg(i).arg(bar->tabText(i), owner);
+        }
+    }
+    for (QLabel* l : root->findChildren<QLabel*>()) {
+        if (!shown_under(l, root) || l->text().trimmed().isEmpty() || !l->pixmap(Qt::ReturnByValue).isNull() ||
+            l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()))
+            continue;
+        const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        // Each line as the label breaks it, by the ink it puts down: a glyph
+        // may reach past its advance (a bold bracket at the end of a line).
+        const QFontMetrics fm(l->font());
+        QTextLayout layout(l->text(), l->font());
+        QTextOption option;
+        option.setTextDirection(l->layoutDirection());
+        option.setWrapMode(l->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int ink = 0, advance = 0, lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room.width());
+            const QString part = l->text().mid(line.textStart(), line.textLength()).trimmed();
+            ink = std::max(ink, fm.boundingRect(part).width());
+            advance = std::max(advance, int(std::ceil(line.naturalTextWidth())));
+            ++lines;
+        }
+        layout.endLayout();
+        const int tall = lines * fm.lineSpacing();
+        // The ink may reach into the label's margins, the advance may not.
+        if (advance > room.width() || ink > l->width() || tall > room.height() + 1)
+            out << QString("label %1 '%2' needs %3 x %4 in %5 x %6")
+                       .arg(name_of(l), l->text()).arg(std::max(ink, advance)).arg(tall).arg(room.width()).arg(room.height());
+        if (l->text().isRightToLeft() && l->layoutDirection() != Qt::RightToLeft)
+            out << QString("label %1 '%2' lays its text out left to right").arg(name_of(l), l->text());
+    }
+    for (QPushButton* b : root->findChildren<QPushButton*>()) {
+        if (!shown_under(b, root) || b->text().isEmpty()) continue;
+        const QSize need = b->sizeHint();
+        if (need.height() > b->height() || need.width() > b->width())
+            out << QString("button %1 '%2' needs %3 x %4 in %5 x %6")
+                       .arg(name_of(b), b->text()).arg(need.width()).arg(need.height())
+                       .arg(b->width()).arg(b->height());
+    }
+    for (QComboBox* c : root->findChildren<QComboBox*>()) {
+        if (!shown_under(c, root) || c->currentText().isEmpty()) continue;
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        option.editable = c->isEditable();
+        option.currentText = c->currentText();
+        option.frame = c->hasFrame();
+        const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c);
+        const int need = QFontMetrics(c->font()).horizontalAdvance(c->currentText());
+        if (need > field.width())
+            out << QString("selector %1 '%2' needs %3 in %4").arg(name_of(c), c->currentText()).arg(need).arg(field.width());
+        if (c->currentText().isRightToLeft() && c->layoutDirection() != Qt::RightToLeft)
+            out << QString("selector %1 '%2' lays its item out left to right").arg(name_of(c), c->currentText());
+    }
+    return out;
 }
 
 }  // namespace kelvaron::test

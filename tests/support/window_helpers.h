@@ -45,6 +45,19 @@ void choose(QWidget* window, const QString& combo_name, int index);
 // With KELVARON_SHOTS set to a folder, saves a picture of the window there
 // (at 1366 x 740) to look at; otherwise does nothing.
 void save_shot(QWidget* window, const QString& name);
+// The texts under `root` that a user cannot read whole, each described
+// ("tab 5 'سخت‌کننده' of field_tabs is elided"), measured with each widget's
+// own font as it is laid out now: a tab whose caption is elided or lies
+// under the bar's scroll buttons, a label whose text is wider or taller than
+// its room (wrapped where it wraps) or that reads right to left while it
+// lays out left to right, a push button whose text (with its
+// padding) does not fit, a selector whose current item is wider than its
+// text field, and a selector whose current item reads right to left while it
+// lays out left to right. Only widgets shown under `root` count.
+QStringList unreadable_texts(QWidget* root);
+// Shows the window as a 1366 x 768 screen holds it maximised under a title
+// bar (1366 x 749) and lets its layouts settle.
+void show_on_small_screen(QWidget* window);
 // Clicks the push button with this objectName.
 void click(QWidget* window, const QString& button_name);
 bool enabled(QWidget* window, const QString& widget_name);

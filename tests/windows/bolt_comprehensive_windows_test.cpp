@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextLayout>
+#include <tuple>
 #include <QTest>
 #include <memory>
 
@@ -405,6 +407,62 @@ private Q_SLOTS:
         QCOMPARE(rows[3].mid(2, 3), (QStringList{"72.00", "54.00", "Rn = 1.2 * 15.00 * 10.00 * 400"}));
         QVERIFY(rows[3][5].contains("slot length = 50.00 mm, lc_edge = 15.00 mm"));
         QVERIFY(dialogs.messages.empty());
+    }
+
+    // The drawing names its holes in the language of each Calculate: Persian,
+    // then English after a switch, then Persian again.
+    void the_drawing_names_its_holes_in_the_language_of_each_calculate()
+    {
+        DialogRecorder dialogs;
+        BoltConnectionAnalyzer w;
+        type_worked_layout(w);
+        auto hole_names = [&w] {
+            QStringList out;
+            for (QGraphicsItem* item : w.scene->items(Qt::AscendingOrder))
+                if (auto* t = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(item)) out << t->text();
+            return out;
+        };
+        click(&w, "calculate_button");
+        QCOMPARE(hole_names(), (QStringList{"سوراخ 1", "سوراخ 2"}));
+        choose(&w, "language_combo", 1);
+        click(&w, "calculate_button");
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(hole_names(), (QStringList{"Hole 1", "Hole 2"}));
+        choose(&w, "language_combo", 0);
+        click(&w, "calculate_button");
+        QCOMPARE(hole_names(), (QStringList{"سوراخ 1", "سوراخ 2"}));
+    }
+
+    // A Persian line of the hole list reads, right to left, each name before
+    // its value and the value before its unit: «قطر=16.00 mm».
+    void the_persian_hole_list_reads_name_value_unit_right_to_left()
+    {
+        DialogRecorder dialogs;
+        BoltConnectionAnalyzer w;
+        QCOMPARE(w.language, QString("fa"));
+        add_hole(&w, "40", "30");
+        kelvaron::test::show_on_small_screen(&w);
+        const QString line = w.hole_list->currentText();
+        QVERIFY2(line.contains("قطر=16.00 mm"), qPrintable(line));
+        QCOMPARE(w.hole_list->layoutDirection(), Qt::RightToLeft);
+        // Where each part stands when the selector lays the line out.
+        QTextLayout layout(line, w.hole_list->font());
+        QTextOption option;
+        option.setTextDirection(w.hole_list->layoutDirection());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine text_line = layout.createLine();
+        layout.endLayout();
+        auto middle = [&](const QString& part) {
+            const int at = line.indexOf(part);
+            return (text_line.cursorToX(at) + text_line.cursorToX(at + part.size())) / 2;
+        };
+        for (const auto& [name, value, unit] : {std::tuple<QString, QString, QString>{"قطر", "16.00", "mm"},
+                                               {"سوراخ", "1", ":"}}) {
+            QVERIFY2(middle(name) > middle(value), qPrintable(name + " stands left of " + value));
+            QVERIFY2(middle(value) > middle(unit), qPrintable(value + " stands left of " + unit));
+        }
+        QVERIFY(kelvaron::test::unreadable_texts(w.hole_list).isEmpty());
     }
 
     void choices_stay_across_a_language_switch()

@@ -100,19 +100,23 @@ private Q_SLOTS:
         for (int i = 0; i < 6; ++i) {
             QPushButton* b = m.section_buttons[i];
             QCOMPARE(b->text(), captions[i]);
-            QCOMPARE(b->size(), QSize(400, 30));
+            // 400 x 30, or as large as the widest caption asks in the menu's
+            // look: no text is cut.
+            QCOMPARE(b->size(), m.section_buttons[0]->size());
+            QVERIFY(b->width() >= 400 && b->height() >= 30);
+            QVERIFY(b->width() >= b->sizeHint().width() && b->height() >= b->sizeHint().height());
             QVERIFY(b->isVisible());
-            // One above the other, 50 apart, all at one x.
+            // One above the other, 20 apart (50 from top to top at 30 high), all at one x.
             if (i > 0) {
-                QCOMPARE(b->y() - m.section_buttons[i - 1]->y(), 50);
+                QCOMPARE(b->y() - m.section_buttons[i - 1]->y(), b->height() + 20);
                 QCOMPARE(b->x(), m.section_buttons[0]->x());
             }
         }
-        // The picture, resampled to 560 x 420, 500 to the right of the buttons' x.
+        // The picture, resampled to 560 x 420, 100 right of the buttons.
         QCOMPARE(m.guide_image->size(), QSize(560, 420));
         QVERIFY(!m.guide_image->pixmap(Qt::ReturnByValue).isNull());
         QCOMPARE(m.guide_image->pixmap(Qt::ReturnByValue).size(), QSize(560, 420));
-        QCOMPARE(m.guide_image->x() - m.section_buttons[0]->x(), 500);
+        QCOMPARE(m.guide_image->x() - m.section_buttons[0]->x(), m.section_buttons[0]->width() + 100);
         QVERIFY(m.guide_image->y() < m.section_buttons[0]->y());
         QVERIFY(dialogs.messages.empty());
     }

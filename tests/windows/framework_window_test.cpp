@@ -21,11 +21,16 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QTest>
+#include <algorithm>
 #include <sys/stat.h>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "framework/program_folder.h"
 #include "framework/window/calculator_window.h"
@@ -37,6 +42,23 @@
 
 using namespace kelvaron;
 using namespace kelvaron::ui;
+
+namespace {
+
+// The direction the painter lays the selector's item out in, as the style
+// is asked to draw it.
+class LabelDirectionStyle : public QProxyStyle {
+public:
+    mutable std::optional<Qt::LayoutDirection> painted;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_ComboBoxLabel) painted = painter->layoutDirection();
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+}  // namespace
 using kelvaron::test::DialogRecorder;
 
 namespace {
@@ -1142,6 +1164,29 @@ private Q_SLOTS:
     // reaching it, a font set on it) builds no popup for it; measured and
     // opened afterwards, it agrees with a plain selector in size and in its
     // list's font, and later changes reach both alike.
+    // A selector laid out right to left paints its item right to left too
+    // («قطر=16.00 mm» reads name, value, unit), as it lays it out left to
+    // right in an English window.
+    void selector_paints_its_item_in_its_own_direction_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("right to left") << int(Qt::RightToLeft);
+        QTest::newRow("left to right") << int(Qt::LeftToRight);
+    }
+    void selector_paints_its_item_in_its_own_direction()
+    {
+        QFETCH(int, direction);
+        LabelDirectionStyle style;
+        SelectorBox selector;
+        selector.setStyle(&style);
+        selector.addItem("سوراخ 1: x=40.00، قطر=16.00 mm");
+        selector.setLayoutDirection(Qt::LayoutDirection(direction));
+        selector.resize(300, 30);
+        selector.grab();
+        QVERIFY(style.painted.has_value());
+        QCOMPARE(int(*style.painted), direction);
+    }
+
     void selector_builds_its_popup_when_needed_data()
     {
         QTest::addColumn<bool>("by_sheet");
@@ -1169,12 +1214,23 @@ private Q_SLOTS:
             }
         };
         for (QComboBox* c : {static_cast<QComboBox*>(selector), plain}) c->addItems({"Bearing", "Slip-critical"});
+        // A plain selector measures its items by their ink; this one also
+        // holds their advance, which the text field lays them out by.
+        const auto expected = [](const QComboBox* c) {
+            const QFontMetrics fm(c->font());
+            int ink = 0, both = 0;
+            for (int i = 0; i < c->count(); ++i) {
+                ink = std::max(ink, fm.boundingRect(c->itemText(i)).width());
+                both = std::max({both, fm.boundingRect(c->itemText(i)).width(), fm.horizontalAdvance(c->itemText(i))});
+            }
+            return c->sizeHint() + QSize(both - ink, 0);
+        };
         if (!by_sheet) set_size(19);
         page.show();
         QApplication::processEvents();
         QCOMPARE(selector->font().pixelSize(), 19);
         QVERIFY(!selector->has_popup());
-        QCOMPARE(selector->sizeHint(), plain->sizeHint());
+        QCOMPARE(selector->sizeHint(), expected(plain));
         QCOMPARE(selector->view()->font(), plain->view()->font());
         QVERIFY(selector->has_popup());
 
@@ -1182,7 +1238,7 @@ private Q_SLOTS:
         set_size(30);
         QApplication::processEvents();
         QVERIFY(selector->sizeHint().height() > small.height());
-        QCOMPARE(selector->sizeHint(), plain->sizeHint());
+        QCOMPARE(selector->sizeHint(), expected(plain));
         QCOMPARE(selector->view()->font(), plain->view()->font());
     }
 };

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,8 +48,6 @@ std::map<QString, QString> example()
             {"v_u", "200"}, {"h_p", "300"}, {"f_yp", "345"}, {"a", "90"},    {"c", "30"},
             {"e", "20"},    {"b", "30"},    {"d", "60"}};
 }
-
-QString shortest(double v) { return QString::fromStdString(format_shortest(v)); }
 
 }  // namespace
 
@@ -182,39 +181,43 @@ private Q_SLOTS:
         QVERIFY(dialogs.messages.empty());
         const auto rows = table_rows(w.results_table);
         QCOMPARE(rows.size(), std::size_t(15));
-        // d_b = 400 + 2*15 = 430, shown in shortest form.
-        QCOMPARE(rows[kDepth], (QStringList{"Beam Depth (d_b)", "430.0", "-", "mm", "-", "h_w + 2 * t_bf",
-                                            "400 mm + 2 * 15 mm = 430 mm", "Total beam depth",
+        // d_b = 400 + 2*15 = 430; every number with two decimals.
+        QCOMPARE(rows[kDepth], (QStringList{"Beam Depth (d_b)", "430.00", "-", "mm", "-", "h_w + 2 * t_bf",
+                                            "400.00 mm + 2 * 15.00 mm = 430.00 mm", "Total beam depth",
                                             "Mabhas 10-3-7-3-1"}));
-        QCOMPARE(rows[kDepthLimit][kDesign], QString("1000"));
-        QCOMPARE(rows[kFlangeLimit][kNominal], QString("15.0"));
-        QCOMPARE(rows[kFlangeLimit][kDesign], QString("30"));
-        // 6000/430 with all its seventeen digits.
-        QCOMPARE(rows[kRatio][kNominal], QString("13.953488372093023"));
-        QCOMPARE(rows[kRatio][kDesign], QString("7"));
+        QCOMPARE(rows[kDepthLimit][kDesign], QString("1000.00"));
+        QCOMPARE(rows[kFlangeLimit][kNominal], QString("15.00"));
+        QCOMPARE(rows[kFlangeLimit][kDesign], QString("30.00"));
+        // 6000/430 = 13.953...
+        QCOMPARE(rows[kRatio][kNominal], QString("13.95"));
+        QCOMPARE(rows[kRatio][kDesign], QString("7.00"));
         QCOMPARE(rows[kRatio][kUnit], QString());
         QCOMPARE(rows[kRatio][kFormula], QString("Span/d_b >= 7"));
-        QCOMPARE(rows[kRatio][kValues], QString("13.95 >= 7"));
+        QCOMPARE(rows[kRatio][kValues], QString("13.95 >= 7.00"));
         // t_p = 200 / (1*300*0.6*345/1000) = 200/62.1 = 3.2206 mm at F_yp (not
         // Ry F_yp, which would give 2.68 mm); below t_w 8: raised.
-        QCOMPARE(rows[kTpCalc][kNominal], shortest(200.0 / 62.1));
-        QVERIFY(std::fabs(rows[kTpCalc][kNominal].toDouble() - 3.22061191626409) < 1e-12);
-        QCOMPARE(rows[kTpCalc][kValues], QString("200.00 kN / (1 * 300 mm * 0.6 * 345 MPa / 1000) = 3.22 mm"));
-        QCOMPARE(rows[kTpCheck], (QStringList{"Shear Plate Thickness Check", "8.0", "8.0", "mm", "Adjusted to t_w",
+        QCOMPARE(rows[kTpCalc][kNominal], QString("3.22"));
+        QCOMPARE(rows[kTpCalc][kValues], QString("200.00 kN / (1 * 300.00 mm * 0.6 * 345.00 MPa / 1000) = 3.22 mm"));
+        QCOMPARE(rows[kTpCheck], (QStringList{"Shear Plate Thickness Check", "8.00", "8.00", "mm", "Adjusted to t_w",
                                               "t_p >= t_w", "8.00 mm >= 8.00 mm",
                                               "Shear plate thickness must be at least beam web thickness",
                                               "Mabhas 10-3-7-6-3"}));
         // t_weld = 6, E60: 0.75*0.6*430*0.707*6*300/1000 = 246.2481 kN >= 200.
-        QVERIFY(std::fabs(rows[kWeld][kNominal].toDouble() - 246.2481) < 1e-9);
-        QCOMPARE(rows[kWeld][kDesign], QString("200.0"));
+        QCOMPARE(rows[kWeld][kNominal], QString("246.25"));
+        QCOMPARE(rows[kWeld][kDesign], QString("200.00"));
         QCOMPARE(rows[kWeld][kStatus], QString("OK"));
-        QCOMPARE(rows[kWeld][kValues], QString("0.75 * 0.6 * 430 MPa * 0.707 * 6.00 mm * 300.00 mm / 1000 = 246.25 kN"));
+        QCOMPARE(rows[kWeld][kValues], QString("0.75 * 0.6 * 430.00 MPa * 0.707 * 6.00 mm * 300.00 mm / 1000 = 246.25 kN"));
         QCOMPARE(rows[kTweld][kValues], QString("8.00 mm - 2 mm = 6.00 mm"));
         QCOMPARE(rows[kA][kDesign], QString("60 to 120"));
         QCOMPARE(rows[kC][kUnit], QString("degrees"));
-        QCOMPARE(rows[kC][kValues], QString("30 deg in [20, 40]"));
-        QCOMPARE(rows[kB][kDesign], QString("25"));
-        QCOMPARE(rows[kD][kDesign], QString("50"));
+        QCOMPARE(rows[kC][kValues], QString("30.00 deg in [20, 40]"));
+        QCOMPARE(rows[kB][kDesign], QString("25.00"));
+        QCOMPARE(rows[kD][kDesign], QString("50.00"));
+        // No number is shown with more or fewer than two decimals.
+        for (const QStringList& r : rows)
+            for (int c : {int(kNominal), int(kDesign)})
+                QVERIFY2(r[c] == "-" || r[c].contains(" to ") || QRegularExpression("^\\d+\\.\\d\\d$").match(r[c]).hasMatch(),
+                         qPrintable(r[c]));
         QVERIFY(w.save_button->isEnabled());
     }
 
@@ -251,24 +254,40 @@ private Q_SLOTS:
         QCOMPARE(rows[kWeld][kStatus], status);
     }
 
-    void wuf_two_plates_halve_the_shear_in_both_languages()
+    // The shear per plate divides by the number of plates, which its
+    // formula with values names.
+    void wuf_the_shear_per_plate_names_its_divisor_data()
     {
-        for (const QString& lang : {QString("en"), QString("fa")}) {
-            DialogRecorder dialogs;
-            WufWindow w;
-            if (lang == "fa") choose(&w, "language_combo", 1);
-            auto values = example();
-            values["v_u"] = "100";
-            type_all(w, values);
-            choose(&w, "num_shear_plates_combo", 1);
-            QCOMPARE(w.combos["num_shear_plates"]->currentText(), lang == "en" ? QString("Two") : QString("دو"));
-            QTest::mouseClick(w.calculate_button, Qt::LeftButton);
-            const auto rows = table_rows(w.results_table);
-            QCOMPARE(rows.size(), std::size_t(15));
-            QCOMPARE(rows[kShear][kNominal], QString("50.0"));
-            QCOMPARE(rows[kShear][kValues], lang == "en" ? QString("100.00 kN / Two = 50.00 kN")
-                                                         : QString("100.00 kN / دو = 50.00 kN"));
-        }
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("plates");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("nominal");
+        QTest::addColumn<QString>("values");
+        QTest::newRow("one, English") << "en" << 0 << "One" << "100.00" << "100.00 kN / 1 plate = 100.00 kN";
+        QTest::newRow("two, English") << "en" << 1 << "Two" << "50.00" << "100.00 kN / 2 plates = 50.00 kN";
+        QTest::newRow("one, Persian") << "fa" << 0 << "یک" << "100.00" << "100.00 kN / 1 صفحه = 100.00 kN";
+        QTest::newRow("two, Persian") << "fa" << 1 << "دو" << "50.00" << "100.00 kN / 2 صفحه = 50.00 kN";
+    }
+    void wuf_the_shear_per_plate_names_its_divisor()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, plates);
+        QFETCH(QString, item);
+        QFETCH(QString, nominal);
+        QFETCH(QString, values);
+        DialogRecorder dialogs;
+        WufWindow w;
+        if (language == "fa") choose(&w, "language_combo", 1);
+        auto typed = example();
+        typed["v_u"] = "100";
+        type_all(w, typed);
+        choose(&w, "num_shear_plates_combo", plates);
+        QCOMPARE(w.combos["num_shear_plates"]->currentText(), item);
+        QTest::mouseClick(w.calculate_button, Qt::LeftButton);
+        const auto rows = table_rows(w.results_table);
+        QCOMPARE(rows.size(), std::size_t(15));
+        QCOMPARE(rows[kShear][kNominal], nominal);
+        QCOMPARE(rows[kShear][kValues], values);
     }
 
     void wuf_a_plate_that_leaves_no_weld_is_refused()
@@ -350,9 +369,13 @@ private Q_SLOTS:
         QVERIFY(!cell(1, kDesign).number);  // "-"
         QVERIFY(cell(2, kDesign).number);
         QCOMPARE(read_number(cell(2, kDesign).text.toStdString()).value_or(0), 1000.0);
-        // The ratio at full precision, not the shown 13.95.
+        // The ratio as shown, 13.95, in the two-decimal format of the other windows.
         QVERIFY(cell(4, kNominal).number);
-        QVERIFY(std::fabs(read_number(cell(4, kNominal).text.toStdString()).value_or(0) - 6000.0 / 430.0) < 1e-13);
+        QCOMPARE(read_number(cell(4, kNominal).text.toStdString()).value_or(0), 13.95);
+        // Every number cell of the sheet shows two decimals, as on the screen.
+        for (const auto& [at, c] : sheets[0].cells)
+            if (c.number) QVERIFY2(c.number_format.startsWith("0.00"), qPrintable(c.text + " " + c.number_format));
+        QCOMPARE(cell(4, kNominal).shown(), QString("13.95"));
         QVERIFY(!cell(11, kDesign).number);
         QCOMPARE(cell(11, kDesign).text, QString("60 تا 120"));
         QCOMPARE(cell(8, kStatus).text, QString("اصلاح\u200cشده به t_w"));

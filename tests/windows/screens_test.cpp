@@ -12,12 +12,14 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTest>
 
 #include "framework/launcher/theme.h"
 #include "framework/program_folder.h"
 #include "framework/registry.h"
 #include "support/dialog_recorder.h"
+#include "support/window_helpers.h"
 #include "support/window_walk.h"
 
 using namespace kelvaron;
@@ -107,6 +109,31 @@ bool expected_not_to_fit(const QString& file_name, const QString& class_name)
     return kNotFittingYet.contains(class_name) || kNotFittingYet.contains(class_name + "/" + file_name);
 }
 
+// Puts the window into Persian through its language selector, as a user
+// does; a window without one stays as it is.
+void to_persian(QMainWindow* window)
+{
+    auto* language = window->findChild<QComboBox*>("language_combo");
+    if (!language) return;
+    for (int i = 0; i < language->count(); ++i)
+        if (language->itemText(i) == "فارسی" || language->itemText(i) == "Persian") language->setCurrentIndex(i);
+    QApplication::processEvents();
+}
+
+// What cannot be read whole on any field tab of the window.
+QStringList unreadable_on_every_tab(QMainWindow* window)
+{
+    QStringList out;
+    auto* tabs = window->findChild<QTabWidget*>("field_tabs");
+    for (int i = 0; i < (tabs ? tabs->count() : 1); ++i) {
+        if (tabs) tabs->setCurrentIndex(i);
+        for (int k = 0; k < 3; ++k) QApplication::processEvents();
+        out << test::unreadable_texts(window);
+    }
+    out.removeDuplicates();
+    return out;
+}
+
 }  // namespace
 
 class ScreensTest : public QObject {
@@ -178,6 +205,52 @@ private Q_SLOTS:
             });
         if (expected_not_to_fit(file_name, class_name)) QEXPECT_FAIL("", "does not fit yet", Continue);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+    }
+
+    // The windows in Persian after Calculate, maximised on the small screen
+    // from the launcher: every tab caption, label, button and selector reads
+    // whole, and a Persian selector lays its item out right to left.
+    void persian_windows_read_whole_after_calculate_data()
+    {
+        QTest::addColumn<QString>("folder_path");
+        QTest::addColumn<QString>("file_name");
+        QTest::addColumn<QString>("class_name");
+        const char* const prequalified = "SeismicChapter/pre qualified connection-10-3-7/";
+        QTest::newRow("end plate") << QString(prequalified) + "10-3-7-3 BUEEP-BSEEP" << "endplate_gui" << "EndPlateGui";
+        QTest::newRow("RBS") << QString(prequalified) + "10-3-7-2-RBS" << "RBSCalculator" << "RBSCalculator";
+        QTest::newRow("WUF-W") << QString(prequalified) + "10-3-7-6 WUF-W" << "WUFConnectionCalculator"
+                               << "WUFConnectionCalculator";
+        QTest::newRow("seismic beam") << "SeismicChapter/Moment Frame10-3-3" << "SeismicBeamCalculator"
+                                      << "SeismicBeamCalculatorGUI";
+        QTest::newRow("comprehensive bolt") << "Connection/Bolt/MultyCode-simple" << "BoltConnectionAnalyzer"
+                                            << "BoltConnectionAnalyzer";
+        QTest::newRow("shear menu") << "Shear" << "MenuShearGUI" << "MenuShearGUI";
+        QTest::newRow("torsion menu") << "Torsion" << "main_menu" << "TorsionMainMenu";
+    }
+    void persian_windows_read_whole_after_calculate()
+    {
+        QFETCH(QString, folder_path);
+        QFETCH(QString, file_name);
+        QFETCH(QString, class_name);
+        test::DialogRecorder dialogs;
+        const QStringList problems = test::walk_hosted_window(
+            {folder_path, file_name, class_name}, dialogs, [](MainMenu&, QMainWindow* window) {
+                QApplication::processEvents();
+                window->setWindowState(Qt::WindowNoState);
+                window->resize(kScreenWidth, kMaximisedHeight);
+                to_persian(window);
+                for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+                    if (!really_visible(e, window) || e->isReadOnly() || !e->text().isEmpty() ||
+                        qobject_cast<QComboBox*>(e->parentWidget()))
+                        continue;
+                    test::type_as_user(e, plausible_value(e->objectName()));
+                }
+                if (auto* calculate = window->findChild<QPushButton*>("calculate_button");
+                    calculate && calculate->isEnabled() && really_visible(calculate, window))
+                    calculate->click();
+                return unreadable_on_every_tab(window);
+            });
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
     }
 };
 

@@ -58,7 +58,9 @@ QStringList connection_row_cells(const ::kelvaron::seismic::DesignCheckRow& row,
 
 QString connection_tab_style()
 {
-    return "QTabBar::tab { background-color: #F8FAFC; color: #111827; padding: 8px; border: 1px solid #D1D5DB; "
+    // Narrow sides: the seven captions of the end plate stand whole in one row
+    // beside the picture and the results on a 1366-pixel screen.
+    return "QTabBar::tab { background-color: #F8FAFC; color: #111827; padding: 8px 5px; border: 1px solid #D1D5DB; "
            "border-bottom: none; border-top-left-radius: 6px; border-top-right-radius: 6px; margin-right: 2px; }\n"
            "QTabBar::tab:selected { background-color: #047857; color: #FFFFFF; }\n"
            "QTabBar::tab:hover:!selected { background-color: #E2E8F0; }";

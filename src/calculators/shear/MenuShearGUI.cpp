@@ -75,12 +75,12 @@ MenuShearGUI::MenuShearGUI()
     int row = 1;
     for (const Section& s : kSections) {
         QPushButton* b = calculator_button(s.caption, s.object_name, {"Shear", s.unit, "NominalShearCalcGUI"}, panel);
-        b->setFixedSize(kButtonWidth, kButtonHeight);
         if (row > 1) grid->addItem(new QSpacerItem(0, kButtonPitch - kButtonHeight, QSizePolicy::Minimum,
                                                    QSizePolicy::Fixed), row++, 1);
         grid->addWidget(b, row++, 1);
         section_buttons << b;
     }
+    size_buttons(section_buttons, QSize(kButtonWidth, kButtonHeight));
     grid->addItem(new QSpacerItem(kPictureLeft - kButtonLeft - kButtonWidth, 0, QSizePolicy::Fixed,
                                   QSizePolicy::Minimum), 0, 2);
     guide_image = new QLabel(panel);

@@ -296,6 +296,7 @@ void CalculatorWindow::calculate_button_pushed()
         }
     }
     calculating_ = false;
+    follow_text_direction();
     if (revalidate) update_calculate_button();
     // The save button follows the held result at once (a failure that
     // emptied the table leaves nothing to save); Calculate stays as it was.

@@ -32,6 +32,16 @@ QPushButton* CalculatorMenu::calculator_button(const QString& text, const QStrin
     return b;
 }
 
+void CalculatorMenu::size_buttons(const QList<QPushButton*>& buttons, QSize wanted)
+{
+    for (QPushButton* b : buttons) {
+        // The look of the menu's sheet, as the button will be shown.
+        b->ensurePolished();
+        wanted = wanted.expandedTo(b->sizeHint());
+    }
+    for (QPushButton* b : buttons) b->setFixedSize(wanted);
+}
+
 void CalculatorMenu::open_calculator_window(const UnitKey& key)
 {
     if (calculator_) {

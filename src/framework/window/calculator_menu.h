@@ -4,7 +4,9 @@
 // the menu while that window is open and shows the menu again when it
 // closes. One calculator is open at a time; a second press raises it.
 #include <QMainWindow>
+#include <QList>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include "framework/registry.h"
@@ -23,6 +25,10 @@ public:
     // opens the window registered under `key`.
     QPushButton* calculator_button(const QString& text, const QString& object_name, const UnitKey& key,
                                    QWidget* parent);
+
+    // Gives the buttons one size: `wanted`, or more where a caption in the
+    // menu's look (font and padding) asks for more, so that no text is cut.
+    static void size_buttons(const QList<QPushButton*>& buttons, QSize wanted);
 
     // The calculator window open from this menu, or nullptr.
     QMainWindow* open_calculator() const { return calculator_; }

@@ -688,6 +688,14 @@ public:
     // or only those of `widget`.
     void show_state_texts();
     void show_state_texts(QWidget* widget);
+    // Each label lays its text out in the direction the text reads (a
+    // Persian label right to left, so that its brackets and colon stand
+    // where they belong and a wrapped line is not cut at its edge), each
+    // selector in the window's language. The window's layout itself stays
+    // left to right. The base runs it after building, after a language
+    // switch, after Calculate and with the declared texts; a window that
+    // sets texts of its own at other moments runs it after them.
+    void follow_text_direction();
 
     // The current state of a field.
     int index(OptionField f) const;

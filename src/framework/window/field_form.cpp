@@ -137,6 +137,10 @@ void CalculatorWindow::build_fields()
     if (!l.field_tabs.isEmpty()) {
         field_tabs = new QTabWidget(left_panel);
         field_tabs->setObjectName("field_tabs");
+        // Every caption whole: the bar asks for the room of all its tabs
+        // rather than scrolling some of them out of view or eliding them.
+        field_tabs->setUsesScrollButtons(false);
+        field_tabs->setElideMode(Qt::ElideNone);
         for (int i = 0; i < l.field_tabs.size(); ++i) {
             auto* scroll = new FieldScroll;
             scroll->setObjectName(QString("field_tab_%1").arg(i));
@@ -225,8 +229,12 @@ void CalculatorWindow::build_fields()
         }
         auto* label = new QLabel(host);
         label->setObjectName(f.name + "_label");
-        // A long label wraps where its column has no room for it.
+        // A long label wraps where its column has no room for it. It fills
+        // its column, so that it breaks its lines at the width its row's
+        // height was measured for; its margins leave room for the ink a
+        // glyph puts past its advance (a bold bracket at a line's end).
         label->setWordWrap(true);
+        label->setContentsMargins(2, 0, 2, 0);
         labels.insert(f.name, label);
         if (f.caption_on_box) {
             // The box carries its caption; the label stays hidden.
@@ -237,7 +245,7 @@ void CalculatorWindow::build_fields()
         const Qt::Alignment beside = l.fields_fill_column ? Qt::Alignment() : Qt::AlignRight;
         switch (l.labels) {
         case LabelPlacement::Beside:
-            grid->addWidget(label, row, 0, Qt::AlignLeft);
+            grid->addWidget(label, row, 0);
             grid->addWidget(control, row++, 1, beside);
             break;
         case LabelPlacement::BesideRight:
@@ -245,7 +253,7 @@ void CalculatorWindow::build_fields()
             grid->addWidget(control, row++, 1, beside);
             break;
         case LabelPlacement::Above:
-            grid->addWidget(label, row++, 0, 1, 2, Qt::AlignLeft);
+            grid->addWidget(label, row++, 0, 1, 2);
             grid->addWidget(control, row++, 0, 1, 2);
             break;
         }

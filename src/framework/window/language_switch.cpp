@@ -69,6 +69,7 @@ void CalculatorWindow::change_language(int index)
         update_guide_image();
     }
     if (config.recalculate_on_switch && results_table_data.held) calculate_button_pushed();
+    follow_text_direction();
 }
 
 void CalculatorWindow::change_language_refilling(int index)
@@ -92,6 +93,7 @@ void CalculatorWindow::change_language_refilling(int index)
     refill_language_combo();
     blockers.clear();
     update_calculate_button();
+    follow_text_direction();
 }
 
 void CalculatorWindow::refill_language_combo()
@@ -217,6 +219,20 @@ void CalculatorWindow::show_until_switch(QWidget* widget, const QString& text)
 void CalculatorWindow::show_state_texts()
 {
     for (const FollowingText& f : following_texts_) show_following(f);
+    follow_text_direction();
+}
+
+void CalculatorWindow::follow_text_direction()
+{
+    for (QLabel* label : findChildren<QLabel*>()) {
+        const Qt::LayoutDirection d = label->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        if (label->layoutDirection() != d) label->setLayoutDirection(d);
+        // Room at its sides for the ink a glyph puts past its advance.
+        if (label->wordWrap() && label->contentsMargins().isNull()) label->setContentsMargins(2, 0, 2, 0);
+    }
+    const Qt::LayoutDirection selectors = language == "fa" ? Qt::RightToLeft : Qt::LeftToRight;
+    for (QComboBox* combo : findChildren<QComboBox*>())
+        if (combo->layoutDirection() != selectors) combo->setLayoutDirection(selectors);
 }
 
 void CalculatorWindow::show_state_texts(QWidget* widget)

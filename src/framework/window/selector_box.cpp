@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <algorithm>
 #include <cmath>
 
@@ -32,7 +33,10 @@ int SelectorBox::least_width() const
     for (int i = 0; i < count(); ++i) {
         const bool has_icon = !itemIcon(i).isNull();
         icon = icon || has_icon;
-        text = std::max(text, fm.boundingRect(itemText(i)).width() + (has_icon ? iconSize().width() + 4 : 0));
+        // The wider of the text's ink and its advance: the field lays the
+        // text out by its advance, which a closing bracket may pass.
+        const int width = std::max(fm.boundingRect(itemText(i)).width(), fm.horizontalAdvance(itemText(i)));
+        text = std::max(text, width + (has_icon ? iconSize().width() + 4 : 0));
     }
     QSize contents(text, std::max(int(std::ceil(QFontMetricsF(fm).height())), 14) + 2);
     if (icon) contents.setHeight(std::max(contents.height(), iconSize().height() + 2));
@@ -54,7 +58,11 @@ QSize SelectorBox::minimumSizeHint() const
 {
     measured_ = true;
     QSize s = QComboBox::minimumSizeHint();
-    s.setWidth(std::max(s.width(), least_width()));
+    // A selector that adjusts to its contents keeps the least width of the
+    // items it was first measured with (a language switch that fills it with
+    // shorter items leaves it as wide): it needs what its items need now.
+    if (sizeAdjustPolicy() == QComboBox::AdjustToContents) s.setWidth(least_width());
+    else s.setWidth(std::max(s.width(), least_width()));
     return s;
 }
 
@@ -75,6 +83,22 @@ void SelectorBox::items_changed()
     keep_widest();
     // Only a selector that adjusts to its contents tells its layout itself.
     if (measured_) updateGeometry();
+}
+
+void SelectorBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    // The painter lays text out left to right unless told otherwise.
+    painter.setLayoutDirection(layoutDirection());
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+        option.currentText = placeholderText();
+    }
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 bool SelectorBox::has_popup() const { return findChild<QAbstractItemView*>() != nullptr; }

@@ -36,6 +36,9 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // As a QComboBox paints itself, its current item laid out in the
+    // selector's own direction (a Persian item right to left).
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void items_changed();

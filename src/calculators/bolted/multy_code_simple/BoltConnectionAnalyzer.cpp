@@ -537,6 +537,8 @@ void BoltConnectionAnalyzer::calculated()
     calc_rows_fa = outcome_.strength_fa;
     colour_export_button(!outcome_.failed);
     show_until_switch(result_label, outcome_.summary);
+    // The drawing shows the plate calculated, its holes named in the language of the moment.
+    plot_plate();
 }
 
 // ------------------------------------------------------------ export

@@ -78,38 +78,38 @@ struct RowText {
 };
 
 const RowText kRows[] = {
-    {"d_b", "Beam Depth (d_b)", "عمق تیر (d_b)", "h_w + 2 * t_bf", "{0:0} mm + 2 * {1:0} mm = {2:0} mm",
+    {"d_b", "Beam Depth (d_b)", "عمق تیر (d_b)", "h_w + 2 * t_bf", "{0} mm + 2 * {1} mm = {2} mm",
      "Total beam depth", "Mabhas 10-3-7-3-1", "mm", "عمق کل تیر"},
-    {"d_b_limit", "Beam Depth Limit", "حد عمق تیر", "d_b <= 1000", "{0:0} mm <= 1000 mm",
+    {"d_b_limit", "Beam Depth Limit", "حد عمق تیر", "d_b <= 1000", "{0} mm <= 1000 mm",
      "Beam depth must not exceed 1000 mm", "Mabhas 10-3-7-3-1", "mm", "عمق تیر نباید از 1000 mm بیشتر باشد"},
-    {"t_bf_limit", "Flange Thickness Limit", "حد ضخامت بال", "t_bf <= 30", "{0:0} mm <= 30 mm",
+    {"t_bf_limit", "Flange Thickness Limit", "حد ضخامت بال", "t_bf <= 30", "{0} mm <= 30 mm",
      "Flange thickness must not exceed 30 mm", "Mabhas 10-3-7-3-1", "mm", "ضخامت بال نباید از 30 mm بیشتر باشد"},
-    {"span_depth", "Span/Depth Ratio", "نسبت دهانه به عمق", "Span/d_b >= {1:0}", "{0} >= {1:0}",
+    {"span_depth", "Span/Depth Ratio", "نسبت دهانه به عمق", "Span/d_b >= {1:0}", "{0} >= {1}",
      "Span to depth ratio check", "Mabhas 10-3-7-3-1", "", "کنترل نسبت دهانه به عمق"},
-    {"protected_zone", "Protected Zone", "منطقه محافظت\u200cشده", "d_b", "{0:0} mm", "Protected zone at beam ends",
+    {"protected_zone", "Protected Zone", "منطقه محافظت\u200cشده", "d_b", "{0} mm", "Protected zone at beam ends",
      "Mabhas 10-3-7-6", "mm", "منطقه محافظت\u200cشده در دو انتهای تیر"},
     {"V_per_plate", "Shear per Plate (V_u_per_plate)", "نیروی برشی هر صفحه (V_u_per_plate)", "V_u / NumShearPlates",
      "{0} kN / {n} = {1} kN", "Shear force per shear plate", "Mabhas 10-3-7-6-3", "kN", "نیروی برشی هر صفحه برشی"},
     {"t_p_required", "Shear Plate Thickness (Calculated, t_p)", "ضخامت صفحه برشی (محاسبه\u200cشده، t_p)",
-     "V_u_per_plate / (Phi * h_p * 0.6 * F_yp)", "{0} kN / (1 * {1:0} mm * 0.6 * {2:0} MPa / 1000) = {3} mm",
+     "V_u_per_plate / (Phi * h_p * 0.6 * F_yp)", "{0} kN / (1 * {1} mm * 0.6 * {2} MPa / 1000) = {3} mm",
      "Calculated shear plate thickness", "Mabhas 10-3-7-6-3", "mm", "ضخامت محاسبه\u200cشده صفحه برشی"},
     {"t_p_check", "Shear Plate Thickness Check", "بررسی ضخامت صفحه برشی", "t_p >= t_w", "{0} mm >= {1} mm",
      "Shear plate thickness must be at least beam web thickness", "Mabhas 10-3-7-6-3", "mm", "ضخامت صفحه برشی باید دست\u200cکم برابر ضخامت جان تیر باشد"},
     {"weld_strength", "Shear Plate Weld Strength", "مقاومت جوش صفحه برشی", "0.75 * 0.6 * F_ue * 0.707 * t_weld * L_e",
-     "0.75 * 0.6 * {0:0} MPa * 0.707 * {1} mm * {2} mm / 1000 = {3} kN",
+     "0.75 * 0.6 * {0} MPa * 0.707 * {1} mm * {2} mm / 1000 = {3} kN",
      "Design strength of the fillet weld of shear plate to beam web", "Mabhas 10-2-9, 10-3-7-6-3", "kN", "مقاومت طراحی جوش گوشه صفحه برشی به جان تیر"},
     {"t_weld", "Weld Thickness (Web to Shear Plate)", "ضخامت جوش (جان به صفحه برشی)", "t_p - 2",
      "{0} mm - 2 mm = {1} mm", "Fillet weld thickness for shear plate to beam web", "Mabhas 10-3-7-6-3", "mm", "ضخامت جوش گوشه صفحه برشی به جان تیر"},
-    {"a", "Access Hole Overlap (a)", "هم\u200cپوشانی سوراخ دسترسی (a)", "60 <= a <= 120", "{0:0} mm in [60, 120]",
+    {"a", "Access Hole Overlap (a)", "هم\u200cپوشانی سوراخ دسترسی (a)", "60 <= a <= 120", "{0} mm in [60, 120]",
      "Overlap of shear plate with access holes", "Mabhas 10-3-7-3 Table", "mm", "هم\u200cپوشانی صفحه برشی با سوراخ\u200cهای دسترسی"},
-    {"C", "Web Taper Angle (C)", "زاویه مخروطی جان (C)", "20 <= C <= 40", "{0:0} deg in [20, 40]",
+    {"C", "Web Taper Angle (C)", "زاویه مخروطی جان (C)", "20 <= C <= 40", "{0} deg in [20, 40]",
      "Taper angle of shear plate", "Mabhas 10-3-7-3 Table", "degrees", "زاویه مخروطی صفحه برشی"},
     {"e", "Weld to Access Hole Distance (e)", "فاصله جوش تا سوراخ دسترسی (e)", "12 <= e <= 25",
-     "{0:0} mm in [12, 25]", "Vertical distance from weld to access hole", "Mabhas 10-3-7-3 Table", "mm", "فاصله قائم جوش تا سوراخ دسترسی"},
-    {"b", "Vertical Web Return (b)", "بازگشت عمودی جان (b)", "b >= 25", "{0:0} mm >= 25 mm",
+     "{0} mm in [12, 25]", "Vertical distance from weld to access hole", "Mabhas 10-3-7-3 Table", "mm", "فاصله قائم جوش تا سوراخ دسترسی"},
+    {"b", "Vertical Web Return (b)", "بازگشت عمودی جان (b)", "b >= 25", "{0} mm >= 25 mm",
      "Vertical return of shear plate", "Mabhas 10-3-7-3 Table", "mm", "بازگشت قائم صفحه برشی"},
     {"d", "Web to Access Hole End Distance (d)", "فاصله انتهای جان تا سوراخ دسترسی (d)", "d >= 50",
-     "{0:0} mm >= 50 mm", "Distance from shear plate end to access hole", "Mabhas 10-3-7-3 Table", "mm", "فاصله انتهای صفحه برشی تا سوراخ دسترسی"},
+     "{0} mm >= 50 mm", "Distance from shear plate end to access hole", "Mabhas 10-3-7-3 Table", "mm", "فاصله انتهای صفحه برشی تا سوراخ دسترسی"},
 };
 
 const RowText& row_text(const std::string& key)
@@ -119,19 +119,15 @@ const RowText& row_text(const std::string& key)
     throw CalculationError("no texts for the row " + QString::fromStdString(key));
 }
 
-QString shortest(double v) { return QString::fromStdString(format_shortest(require_finite(v, "result"))); }
-QString whole(double v) { return QString::fromStdString(format_fixed(v, 0)); }
-
-// The Design cell: the whole-number limits without a decimal point, the
-// ranges as text, computed values in shortest form, "-" where none.
+// The Design cell: the ranges as text, every number with two decimals, "-"
+// where none.
 QString design_cell(const ::kelvaron::seismic::DesignCheckRow& r)
 {
     if (r.key == "a") return "60 to 120";
     if (r.key == "C") return "20 to 40";
     if (r.key == "e") return "12 to 25";
     if (!r.design) return calc::seismic::kNoValue;
-    if (r.key == "t_p_check" || r.key == "weld_strength") return shortest(*r.design);
-    return whole(*r.design);
+    return CalculatorWindow::num(*r.design);
 }
 
 void add_texts(TextTable& t)
@@ -147,6 +143,8 @@ void add_texts(TextTable& t)
     t.add("section_type_combo", kSectionTypes,
           QStringList{"لوله\u200cای/جعبه\u200cای نورد شده", "سایر مقاطع نورد شده", "صفحات ساخته\u200cشده"});
     t.add("num_shear_plates_combo", kPlateCounts, QStringList{"یک", "دو"});
+    // What the shear is divided by in its formula with values.
+    t.add("plate_divisor", QStringList{"1 plate", "2 plates"}, QStringList{"1 صفحه", "2 صفحه"});
     t.add("electrode_combo", QStringList{"E60 (430 MPa)", "E70 (490 MPa)", "E80 (550 MPa)"},
           QStringList{"E60 (430 MPa)", "E70 (490 MPa)", "E80 (550 MPa)"});
     t.add("frame_type_combo", kFrameTypes, QStringList{"قاب خمشی ویژه", "قاب خمشی متوسط"});
@@ -225,10 +223,10 @@ std::vector<ResultRow> WUFConnectionCalculator::compute(const Inputs& in)
         QString status = calc::seismic::check_status_text(cr.status);
         if (cr.key == "t_p_check") status = r.plate_raised ? "Adjusted to t_w" : "OK";
         const QString values = calc::seismic::fill_operands(rt.values, cr.operands)
-                                   .replace("{n}", texts.item(language, "num_shear_plates_combo", in[num_shear_plates]));
+                                   .replace("{n}", texts.item(language, "plate_divisor", in[num_shear_plates]));
         using calc::seismic::cell_in;
         rows.push_back(row(rt.en, rt.fa,
-                           {shortest(cr.nominal), cell_in(language, design_cell(cr)), cell_in(language, rt.unit),
+                           {num(cr.nominal), cell_in(language, design_cell(cr)), cell_in(language, rt.unit),
                             cell_in(language, status), cell_in(language, calc::seismic::fill_operands(rt.formula, cr.operands)),
                             cell_in(language, values), tr2(rt.description, rt.description_fa),
                             cell_in(language, rt.reference)}));
@@ -241,7 +239,6 @@ std::vector<Sheet> WUFConnectionCalculator::export_sheets() const
     Sheet s;
     s.name = config.sheet_name;
     s.headers = results_table_data.headers;
-    s.number_columns = {1, 2};
     for (const ResultRow& r : results_table_data.rows) {
         QStringList cells = r.cells;
         if (!cells.isEmpty()) cells[0] = row_name(r);

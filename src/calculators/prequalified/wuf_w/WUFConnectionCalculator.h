@@ -3,8 +3,8 @@
 // a column flange, clause 10-3-7-6: beam depth and flange limits, span to
 // depth, protected zone, the shear plate (thickness from the shear, raised
 // to the web thickness), its fillet weld to the web and the access hole
-// dimensions, as fifteen design-check rows; the rows to a workbook with the
-// numbers as numeric cells.
+// dimensions, as fifteen design-check rows, every number with two decimals;
+// the rows to a workbook with the numbers as number cells of that format.
 #include "framework/window/calculator_window.h"
 
 namespace kelvaron::calc::prequalified::wuf_w::wuf_connection_calculator {
@@ -20,7 +20,7 @@ public:
 protected:
     std::vector<ui::ResultRow> compute(const ui::Inputs& in) override;
     // The held rows: the headers of the calculation's language, the row
-    // names of the current one, Nominal and Design as numbers.
+    // names of the current one, every shown number a number cell ("0.00").
     std::vector<ui::Sheet> export_sheets() const override;
 };
 
