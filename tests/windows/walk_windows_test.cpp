@@ -118,8 +118,11 @@ private:
             double v = *a / *b;
             if (mode_combo->currentIndex() == 1) v = std::sqrt(v);
             if (mode_combo->currentIndex() == 2) v = std::pow(*a, *b);
-            held = QString::fromStdString(format_fixed(require_finite(v, "The result")));
+            held = QString::fromStdString(format_fixed(require_finite(v, Quantity::Result)));
             add_result_row(results_table, "Result", held);
+        } catch (const NonFiniteValue&) {
+            ui::show_message(this, ui::BoxKind::Critical, "Error", "Calculation Error: the result is too large.");
+            add_result_row(results_table, "Error", "The result is too large.");
         } catch (const std::exception& e) {
             ui::show_message(this, ui::BoxKind::Critical, "Error", QString("Calculation Error: %1").arg(e.what()));
             add_result_row(results_table, "Error", QString::fromUtf8(e.what()));
@@ -210,7 +213,7 @@ private:
                                           {"Stress ratio", stress_ratio}}) {
             QString text;
             try {
-                text = QString::fromStdString(format_fixed(require_finite(value, name)));
+                text = QString::fromStdString(format_fixed(require_finite(value, Quantity::Result)));
             } catch (const std::exception&) {
                 text = "N/A";
             }
@@ -339,6 +342,8 @@ QStringList bad_inputs()
             QStringLiteral("1") + QString(9999, '0'),  // 10,000 characters
             QStringLiteral("\u06F1\u06F2"),           // Persian digits 12
             "1e300",
+            "1e308",
+            "-1e308",
             "1e-300"};
 }
 
@@ -364,8 +369,13 @@ bool skipped_button(const QPushButton* b)
 class Walker : public test::WindowWalk {
 public:
     Walker(MainMenu& menu, QMainWindow* window, test::DialogRecorder& dialogs, const QString& save_path)
-        : WindowWalk(menu, window, "KELVARON_WALK_SECONDS", 40), dialogs_(dialogs), save_path_(save_path)
+        : WindowWalk(menu, window, "KELVARON_WALK_SECONDS", 40), dialogs_(dialogs), save_path_(save_path),
+          allowed_latin_(test::allowed_latin_words(window))
     {
+        // The path the walk saves to is the user's, and a box may name it.
+        static const QRegularExpression word(QStringLiteral("[A-Za-z][A-Za-z0-9_]*"));
+        auto it = word.globalMatch(save_path);
+        while (it.hasNext()) allowed_latin_.insert(it.next().captured(0));
     }
 
     QStringList run()
@@ -383,6 +393,8 @@ public:
         try_toggles();
         try_tab_pages();
         grow_lists();
+        // The fields once more in the other language: every box then speaks it.
+        if (switch_language()) try_fields(QStringLiteral("in the other language, "));
         qInfo().noquote() << QStringLiteral("walked %1 steps in %2 ms, the slowest Calculate %3 ms")
                                  .arg(steps_)
                                  .arg(clock_.elapsed())
@@ -403,12 +415,20 @@ private:
         for (const QString& f : test::shown_text_faults(window_)) fail(f);
         // A box may quote what was typed ("«nan» is no number"): the quoted
         // parts are the user's, not the window's.
-        static const QRegularExpression quoted(QStringLiteral("«[^»]*»|“[^”]*”|'[^']*'"));
+        const bool persian = test::shows_persian(window_);
         for (std::size_t i = seen_messages_; i < dialogs_.messages.size(); ++i) {
             const QString& text = dialogs_.messages[i].text;
-            const QString own = QString(text).remove(quoted);
+            const QString own = test::without_quotes(text);
             if (own.contains(test::non_finite_text()) || text.contains(test::internal_text()))
                 fail(QStringLiteral("a box says '%1'").arg(text.left(80)));
+            // A Persian window's box holds no English word: only the symbols,
+            // units and names its own Persian texts hold.
+            if (persian) {
+                const QStringList foreign = test::foreign_latin_words(own + " " + dialogs_.messages[i].title,
+                                                                      allowed_latin_);
+                if (!foreign.isEmpty())
+                    fail(QStringLiteral("a Persian box holds '%1': '%2'").arg(foreign.join(' '), text.left(120)));
+            }
         }
         seen_messages_ = dialogs_.messages.size();
     }
@@ -619,8 +639,23 @@ private:
         }
     }
 
+    // Switches the window's language selector to its other language.
+    bool switch_language()
+    {
+        if (!open()) return false;
+        QPointer<QComboBox> c = window_->findChild<QComboBox*>("language_combo");
+        if (!c || !c->isEnabled() || !c->isVisibleTo(window_) || c->count() < 2) return false;
+        const int other = c->currentIndex() == 0 ? 1 : 0;
+        step("language = item " + QString::number(other) + " " + shown(c->itemText(other)), [&] {
+            c->setCurrentIndex(other);
+            emit c->activated(other);
+        });
+        return open();
+    }
+
     test::DialogRecorder& dialogs_;
     QString save_path_;
+    QSet<QString> allowed_latin_;
     QList<QPair<QPointer<QComboBox>, int>> saved_options_;
     std::size_t seen_messages_ = 0;
     qint64 slowest_calculate_ms_ = 0;

@@ -20,7 +20,7 @@ namespace {
 
 QString exponent(double v)
 {
-    return QString::fromStdString(fmt::format("{:.2e}", require_finite(v, "result")));
+    return QString::fromStdString(fmt::format("{:.2e}", require_finite(v, Quantity::Result)));
 }
 
 QString number_cell(double v, int decimals)

@@ -119,7 +119,7 @@ const RowText& row_text(const std::string& key)
     throw CalculationError("no texts for the row " + QString::fromStdString(key));
 }
 
-QString shortest(double v) { return QString::fromStdString(format_shortest(require_finite(v, "result"))); }
+QString shortest(double v) { return QString::fromStdString(format_shortest(require_finite(v, Quantity::Result))); }
 QString whole(double v) { return QString::fromStdString(format_fixed(v, 0)); }
 
 // The Design cell: the whole-number limits without a decimal point, the
