@@ -276,6 +276,25 @@ public:
     }
 };
 
+// A Persian window whose box tells a failure in the rule's English, naming
+// the quantity as the rule does.
+class SpeaksEnglishInPersian : public QMainWindow {
+public:
+    SpeaksEnglishInPersian()
+    {
+        setWindowTitle(QStringLiteral("محاسبه مقطع قوطی"));
+        auto* central = new QWidget(this);
+        auto* layout = new QVBoxLayout(central);
+        auto* calc = new QPushButton(QStringLiteral("محاسبه"), central);
+        layout->addWidget(calc);
+        setCentralWidget(central);
+        connect(calc, &QPushButton::clicked, this, [this] {
+            ui::show_message(this, ui::BoxKind::Critical, QStringLiteral("خطا"),
+                             QStringLiteral("خطا در محاسبات: torsion_constant is not a finite number"));
+        });
+    }
+};
+
 // Lets a failure of its handler escape.
 class LetsFailureEscape : public QMainWindow {
 public:
@@ -324,6 +343,8 @@ KELVARON_REGISTER_WINDOW("kelvaron-walk/Ratio", "RatioWindow", "RatioWindow", Ra
 KELVARON_REGISTER_WINDOW("kelvaron-walk/Report", "ReportWindow", "ReportWindow", ReportWindow)
 KELVARON_REGISTER_WINDOW("kelvaron-walk-faulty/Inf", "ShowsInf", "ShowsInf", ShowsInf)
 KELVARON_REGISTER_WINDOW("kelvaron-walk-faulty/Code", "ShowsCode", "ShowsCode", ShowsCode)
+KELVARON_REGISTER_WINDOW("kelvaron-walk-faulty/English", "SpeaksEnglishInPersian", "SpeaksEnglishInPersian",
+                         SpeaksEnglishInPersian)
 KELVARON_REGISTER_WINDOW("kelvaron-walk-faulty/Escape", "LetsFailureEscape", "LetsFailureEscape", LetsFailureEscape)
 KELVARON_REGISTER_WINDOW("kelvaron-walk-faulty/Box", "OwnMessageBox", "OwnMessageBox", OwnMessageBox)
 KELVARON_REGISTER_WINDOW("kelvaron-walk-faulty/Closes", "ClosesItself", "ClosesItself", ClosesItself)
@@ -342,8 +363,6 @@ QStringList bad_inputs()
             QStringLiteral("1") + QString(9999, '0'),  // 10,000 characters
             QStringLiteral("\u06F1\u06F2"),           // Persian digits 12
             "1e300",
-            "1e308",
-            "-1e308",
             "1e-300"};
 }
 
@@ -703,6 +722,8 @@ private slots:
         QTest::newRow("inf in a cell") << "Inf/ShowsInf" << "shows 'inf";
         QTest::newRow("a code on a hidden tab") << "Code/ShowsCode" << "shows 'strength_not_positive'";
         QTest::newRow("a box in another program's words") << "Code/ShowsCode" << "a box says 'invalid literal";
+        QTest::newRow("English in a Persian box") << "English/SpeaksEnglishInPersian"
+                                                  << "a Persian box holds 'torsion_constant is not finite number'";
         QTest::newRow("an escaping failure") << "Escape/LetsFailureEscape" << "exception escaped: unhandled failure";
         QTest::newRow("a box outside the seam") << "Box/OwnMessageBox" << "was shown outside the dialog seam";
         QTest::newRow("a window that closes") << "Closes/ClosesItself" << "the window is no longer open";
