@@ -192,7 +192,7 @@ TEST(FormatFixed, NonFiniteValuesAreRefused)
 {
     EXPECT_THROW(format_fixed(std::numeric_limits<double>::infinity()), kelvaron::NonFiniteValue);
     EXPECT_THROW(format_fixed(std::nan("")), kelvaron::NonFiniteValue);
-    EXPECT_THROW(kelvaron::require_finite(1.0 / std::sqrt(0.0), "Fe"), kelvaron::NonFiniteValue);
+    EXPECT_THROW(kelvaron::require_finite(1.0 / std::sqrt(0.0), kelvaron::Quantity::Stress), kelvaron::NonFiniteValue);
 }
 
 TEST(ShowsAboveZero, AValueThatShowsAsZeroIsNoPositiveValue)

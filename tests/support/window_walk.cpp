@@ -19,6 +19,7 @@
 #include "framework/launcher/main_menu.h"
 #include "framework/launcher/top_bar.h"
 #include "framework/registry.h"
+#include "framework/window/calculator_window.h"
 #include "support/dialog_recorder.h"
 
 namespace kelvaron::test {
@@ -67,6 +68,65 @@ const QRegularExpression& internal_text()
         QStringLiteral("\\b[a-z][a-z0-9]*(_[a-z0-9]+)*_(not_positive|not_finite|invalid|above_bound|negative|"
                        "failed|not_computed)\\b|ZIP_ERRNO|bad_alloc|invalid literal|could not convert|std::"));
     return re;
+}
+
+namespace {
+
+const QRegularExpression& latin_word()
+{
+    // A word of Latin letters, digits and underscores that starts with a
+    // letter and does not stand inside a number ("1e308") or a word.
+    static const QRegularExpression re(QStringLiteral("(?<![0-9A-Za-z_.])[A-Za-z][A-Za-z0-9_]*"));
+    return re;
+}
+
+QStringList latin_words(const QString& text)
+{
+    QStringList out;
+    auto it = latin_word().globalMatch(text);
+    while (it.hasNext()) out << it.next().captured(0);
+    return out;
+}
+
+}  // namespace
+
+bool shows_persian(const QWidget* window)
+{
+    if (const auto* w = qobject_cast<const ui::CalculatorWindow*>(window)) return w->language == "fa";
+    for (const QChar c : window->windowTitle())
+        if (c.script() == QChar::Script_Arabic) return true;
+    return false;
+}
+
+QSet<QString> allowed_latin_words(const QWidget* window)
+{
+    QSet<QString> out{"mm", "cm", "m", "kN", "N", "MPa", "GPa", "kNm", "Nmm", "kg", "Hz", "rad", "sec", "s"};
+    QStringList own;
+    if (const auto* w = qobject_cast<const ui::CalculatorWindow*>(window)) {
+        own = w->texts.all("fa");
+    } else {
+        // A window not built on the base: the texts it shows when it opens.
+        for (const QLabel* l : window->findChildren<QLabel*>()) own << l->text();
+        for (const QAbstractButton* b : window->findChildren<QAbstractButton*>()) own << b->text();
+        own << window->windowTitle();
+    }
+    for (const QString& t : own)
+        for (const QString& w : latin_words(t)) out.insert(w);
+    return out;
+}
+
+QStringList foreign_latin_words(const QString& text, const QSet<QString>& allowed)
+{
+    QStringList out;
+    for (const QString& w : latin_words(text))
+        if (w.size() > 1 && !allowed.contains(w)) out << w;
+    return out;
+}
+
+QString without_quotes(const QString& text)
+{
+    static const QRegularExpression quoted(QStringLiteral("«[^»]*»|“[^”]*”|'[^']*'"));
+    return QString(text).remove(quoted);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -46,6 +47,19 @@ const QRegularExpression& negative_zero();
 // conversion failure in another program's words ("invalid literal for int()",
 // "could not convert").
 const QRegularExpression& internal_text();
+
+// Whether `window` speaks Persian now: a calculator window by its language,
+// any other by the script of its title.
+bool shows_persian(const QWidget* window);
+// The Latin words a box of `window` in Persian may hold: those of its own
+// Persian texts (symbols, clause names and units its texts fix), the units
+// and single-letter symbols.
+QSet<QString> allowed_latin_words(const QWidget* window);
+// The Latin words of `text` outside `allowed`: a name such as
+// "torsion_constant" is one word; numbers ("1e308", "10-2-6-6") are none.
+QStringList foreign_latin_words(const QString& text, const QSet<QString>& allowed);
+// `text` without what the user typed, as a box quotes it («nan», 'abc').
+QString without_quotes(const QString& text);
 
 // Every shown text of `window` and of its shown child windows that reads inf,
 // nan, -0.00 or an internal text: labels, line edits, lists, tables and

@@ -349,7 +349,9 @@ private Q_SLOTS:
         w->calculate_button->click();
         QCOMPARE(dialogs.last().kind, BoxKind::Critical);
         QVERIFY2(dialogs.last().text.startsWith("خطا در محاسبات: "), qPrintable(dialogs.last().text));
-        QVERIFY2(dialogs.last().text.contains("not a finite number"), qPrintable(dialogs.last().text));
+        // The quantity named in Persian, no English word.
+        QVERIFY2(dialogs.last().text.contains("برای این ورودی\u200cها قابل محاسبه نیست"), qPrintable(dialogs.last().text));
+        QVERIFY2(!dialogs.last().text.contains(QRegularExpression("[A-Za-z]")), qPrintable(dialogs.last().text));
         QCOMPARE(w->results_table->rowCount(), 1);
         QCOMPARE(w->results_table->item(0, 0)->text(), QString("خطا"));
         for (int c = 0; c < w->results_table->columnCount(); ++c) {

@@ -118,8 +118,11 @@ private:
             double v = *a / *b;
             if (mode_combo->currentIndex() == 1) v = std::sqrt(v);
             if (mode_combo->currentIndex() == 2) v = std::pow(*a, *b);
-            held = QString::fromStdString(format_fixed(require_finite(v, "The result")));
+            held = QString::fromStdString(format_fixed(require_finite(v, Quantity::Result)));
             add_result_row(results_table, "Result", held);
+        } catch (const NonFiniteValue&) {
+            ui::show_message(this, ui::BoxKind::Critical, "Error", "Calculation Error: the result is too large.");
+            add_result_row(results_table, "Error", "The result is too large.");
         } catch (const std::exception& e) {
             ui::show_message(this, ui::BoxKind::Critical, "Error", QString("Calculation Error: %1").arg(e.what()));
             add_result_row(results_table, "Error", QString::fromUtf8(e.what()));
@@ -210,7 +213,7 @@ private:
                                           {"Stress ratio", stress_ratio}}) {
             QString text;
             try {
-                text = QString::fromStdString(format_fixed(require_finite(value, name)));
+                text = QString::fromStdString(format_fixed(require_finite(value, Quantity::Result)));
             } catch (const std::exception&) {
                 text = "N/A";
             }
@@ -273,6 +276,25 @@ public:
     }
 };
 
+// A Persian window whose box tells a failure in the rule's English, naming
+// the quantity as the rule does.
+class SpeaksEnglishInPersian : public QMainWindow {
+public:
+    SpeaksEnglishInPersian()
+    {
+        setWindowTitle(QStringLiteral("محاسبه مقطع قوطی"));
+        auto* central = new QWidget(this);
+        auto* layout = new QVBoxLayout(central);
+        auto* calc = new QPushButton(QStringLiteral("محاسبه"), central);
+        layout->addWidget(calc);
+        setCentralWidget(central);
+        connect(calc, &QPushButton::clicked, this, [this] {
+            ui::show_message(this, ui::BoxKind::Critical, QStringLiteral("خطا"),
+                             QStringLiteral("خطا در محاسبات: torsion_constant is not a finite number"));
+        });
+    }
+};
+
 // Lets a failure of its handler escape.
 class LetsFailureEscape : public QMainWindow {
 public:
@@ -321,6 +343,8 @@ KELVARON_REGISTER_WINDOW("kelvaron-walk/Ratio", "RatioWindow", "RatioWindow", Ra
 KELVARON_REGISTER_WINDOW("kelvaron-walk/Report", "ReportWindow", "ReportWindow", ReportWindow)
 KELVARON_REGISTER_WINDOW("kelvaron-walk-faulty/Inf", "ShowsInf", "ShowsInf", ShowsInf)
 KELVARON_REGISTER_WINDOW("kelvaron-walk-faulty/Code", "ShowsCode", "ShowsCode", ShowsCode)
+KELVARON_REGISTER_WINDOW("kelvaron-walk-faulty/English", "SpeaksEnglishInPersian", "SpeaksEnglishInPersian",
+                         SpeaksEnglishInPersian)
 KELVARON_REGISTER_WINDOW("kelvaron-walk-faulty/Escape", "LetsFailureEscape", "LetsFailureEscape", LetsFailureEscape)
 KELVARON_REGISTER_WINDOW("kelvaron-walk-faulty/Box", "OwnMessageBox", "OwnMessageBox", OwnMessageBox)
 KELVARON_REGISTER_WINDOW("kelvaron-walk-faulty/Closes", "ClosesItself", "ClosesItself", ClosesItself)
@@ -340,6 +364,8 @@ QStringList bad_inputs()
             QStringLiteral("\u06F1\u06F2"),           // Persian digits 12
             "1e300",
             "1e-300",
+            "1e308",     // a plate or a modulus that overflows its first product
+            "-1e308",
             "9e307",     // a diameter whose drawing spans more than a double
             "1.7e308",   // next to the largest double, and its negative
             "-1.7e308",
@@ -368,8 +394,13 @@ bool skipped_button(const QPushButton* b)
 class Walker : public test::WindowWalk {
 public:
     Walker(MainMenu& menu, QMainWindow* window, test::DialogRecorder& dialogs, const QString& save_path)
-        : WindowWalk(menu, window, "KELVARON_WALK_SECONDS", 40), dialogs_(dialogs), save_path_(save_path)
+        : WindowWalk(menu, window, "KELVARON_WALK_SECONDS", 40), dialogs_(dialogs), save_path_(save_path),
+          allowed_latin_(test::allowed_latin_words(window))
     {
+        // The path the walk saves to is the user's, and a box may name it.
+        static const QRegularExpression word(QStringLiteral("[A-Za-z][A-Za-z0-9_]*"));
+        auto it = word.globalMatch(save_path);
+        while (it.hasNext()) allowed_latin_.insert(it.next().captured(0));
     }
 
     QStringList run()
@@ -387,6 +418,8 @@ public:
         try_toggles();
         try_tab_pages();
         grow_lists();
+        // The fields once more in the other language: every box then speaks it.
+        if (switch_language()) try_fields(QStringLiteral("in the other language, "));
         qInfo().noquote() << QStringLiteral("walked %1 steps in %2 ms, the slowest Calculate %3 ms")
                                  .arg(steps_)
                                  .arg(clock_.elapsed())
@@ -407,12 +440,20 @@ private:
         for (const QString& f : test::shown_text_faults(window_)) fail(f);
         // A box may quote what was typed ("«nan» is no number"): the quoted
         // parts are the user's, not the window's.
-        static const QRegularExpression quoted(QStringLiteral("«[^»]*»|“[^”]*”|'[^']*'"));
+        const bool persian = test::shows_persian(window_);
         for (std::size_t i = seen_messages_; i < dialogs_.messages.size(); ++i) {
             const QString& text = dialogs_.messages[i].text;
-            const QString own = QString(text).remove(quoted);
+            const QString own = test::without_quotes(text);
             if (own.contains(test::non_finite_text()) || text.contains(test::internal_text()))
                 fail(QStringLiteral("a box says '%1'").arg(text.left(80)));
+            // A Persian window's box holds no English word: only the symbols,
+            // units and names its own Persian texts hold.
+            if (persian) {
+                const QStringList foreign = test::foreign_latin_words(own + " " + dialogs_.messages[i].title,
+                                                                      allowed_latin_);
+                if (!foreign.isEmpty())
+                    fail(QStringLiteral("a Persian box holds '%1': '%2'").arg(foreign.join(' '), text.left(120)));
+            }
         }
         seen_messages_ = dialogs_.messages.size();
     }
@@ -623,8 +664,23 @@ private:
         }
     }
 
+    // Switches the window's language selector to its other language.
+    bool switch_language()
+    {
+        if (!open()) return false;
+        QPointer<QComboBox> c = window_->findChild<QComboBox*>("language_combo");
+        if (!c || !c->isEnabled() || !c->isVisibleTo(window_) || c->count() < 2) return false;
+        const int other = c->currentIndex() == 0 ? 1 : 0;
+        step("language = item " + QString::number(other) + " " + shown(c->itemText(other)), [&] {
+            c->setCurrentIndex(other);
+            emit c->activated(other);
+        });
+        return open();
+    }
+
     test::DialogRecorder& dialogs_;
     QString save_path_;
+    QSet<QString> allowed_latin_;
     QList<QPair<QPointer<QComboBox>, int>> saved_options_;
     std::size_t seen_messages_ = 0;
     qint64 slowest_calculate_ms_ = 0;
@@ -672,6 +728,8 @@ private slots:
         QTest::newRow("inf in a cell") << "Inf/ShowsInf" << "shows 'inf";
         QTest::newRow("a code on a hidden tab") << "Code/ShowsCode" << "shows 'strength_not_positive'";
         QTest::newRow("a box in another program's words") << "Code/ShowsCode" << "a box says 'invalid literal";
+        QTest::newRow("English in a Persian box") << "English/SpeaksEnglishInPersian"
+                                                  << "a Persian box holds 'torsion_constant is not finite number'";
         QTest::newRow("an escaping failure") << "Escape/LetsFailureEscape" << "exception escaped: unhandled failure";
         QTest::newRow("a box outside the seam") << "Box/OwnMessageBox" << "was shown outside the dialog seam";
         QTest::newRow("a window that closes") << "Closes/ClosesItself" << "the window is no longer open";

@@ -2,7 +2,9 @@
 
 #include "core/common/numbers.h"
 #include "core/common/rule_error.h"
+#include "framework/window/non_finite_text.h"
 
+#include <cmath>
 #include <string_view>
 
 namespace kelvaron::calc::bolted {
@@ -574,6 +576,16 @@ std::string refusal_message(const RuleError& e, Lang l)
         return pick(l, "Hole positions must be numbers and bolt diameters positive!",
                     "موقعیت سوراخ\u200cها باید عدد و قطر پیچ\u200cها مثبت باشد!");
     }
+    // A strength or a plate dimension that overflowed: named by its quantity.
+    static const std::string_view not_finite = "_not_finite";
+    if (code.size() > not_finite.size() && code.compare(code.size() - not_finite.size(), not_finite.size(), not_finite) == 0) {
+        const Quantity quantity = code == "strength_not_finite"      ? Quantity::Strength
+                                  : code.rfind("plate_", 0) == 0 ? Quantity::Length
+                                                                 : Quantity::Result;
+        const double value = e.values().empty() ? HUGE_VAL : e.values().front();
+        return ui::non_finite_sentence(quantity, non_finite_cause(value), l == Lang::Persian ? "fa" : "en")
+            .toStdString();
+    }
     return pick(l, "The calculation gives no finite number for these inputs!",
                 "محاسبه برای این ورودی\u200cها عدد متناهی نمی\u200cدهد!");
 }
@@ -625,10 +637,9 @@ FunctionalCheckMap check_spacing_and_strength(const FunctionalCheckArguments& a,
     } catch (const RuleError& e) {
         map = FunctionalCheckMap{};
         map.error = refusal_message(e, l);
-    } catch (const NonFiniteValue&) {
+    } catch (const NonFiniteValue& overflow) {
         map = FunctionalCheckMap{};
-        map.error = pick(l, "The calculation gives no finite number for these inputs!",
-                         "محاسبه برای این ورودی\u200cها عدد متناهی نمی\u200cدهد!");
+        map.error = ui::non_finite_sentence(overflow, l == Lang::Persian ? "fa" : "en").toStdString();
     }
     return map;
 }

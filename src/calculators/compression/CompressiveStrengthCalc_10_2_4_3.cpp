@@ -262,7 +262,7 @@ void CompressiveStrengthCalc::plot_fcr_vs_klr()
         c.legend_after_show = true;
         show_column_curve(c, this);
     } catch (const std::exception& e) {
-        error_box(fill(t("error_calculation"), QString::fromStdString(e.what())));
+        error_box(fill(t("error_calculation"), failure_text(e)));
     }
 }
 

@@ -270,7 +270,7 @@ void SingleAngleCompressiveStrengthCalc::plot_fcr_vs_klr()
         chart.size_inches = QSizeF(8, 5);
         show_column_curve(chart, this);
     } catch (const std::exception& e) {
-        error_box(QString::fromStdString(e.what()));
+        error_box(failure_text(e));
     }
 }
 

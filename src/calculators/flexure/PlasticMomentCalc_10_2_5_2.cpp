@@ -427,7 +427,7 @@ void PlasticMomentCalcApp::plot_pushed()
         show_line_chart(by_lambda, this);
         show_line_chart(by_length, this);
     } catch (const std::exception& e) {
-        error_box(fill(t("error_plot"), QString::fromStdString(e.what())));
+        error_box(fill(t("error_plot"), failure_text(e)));
     }
 }
 

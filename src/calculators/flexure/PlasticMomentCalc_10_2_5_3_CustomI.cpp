@@ -126,13 +126,13 @@ ChartWindow* PlasticMomentCalcCustomI::plot_button_pushed()
         window = show_line_chart(chart, this);
     } catch (const RuleError& e) {
         const QString key = "error_" + QString::fromStdString(e.code());
-        QString text = texts.has(language, key) ? t(key) : QString::fromStdString(e.what());
+        QString text = texts.has(language, key) ? t(key) : failure_text(e);
         for (double v : e.values())
             if (std::isfinite(v)) text = fill(text, num(v));
         error_box(fill(t("error_calculation"), text));
     } catch (const std::exception& e) {
         // The table and the held result stay as they are.
-        error_box(fill(t("error_calculation"), QString::fromStdString(e.what())));
+        error_box(fill(t("error_calculation"), failure_text(e)));
     }
     return window;
 }

@@ -20,7 +20,7 @@ namespace {
 
 QString exponent(double v)
 {
-    return QString::fromStdString(fmt::format("{:.2e}", require_finite(v, "result")));
+    return QString::fromStdString(fmt::format("{:.2e}", require_finite(v, Quantity::Result)));
 }
 
 QString number_cell(double v, int decimals)
@@ -148,7 +148,7 @@ void add_connection_texts(ui::TextTable& t)
 void refuse_keeping_table(const ui::CalculatorWindow& window, const std::exception& failure, const QString& own_text)
 {
     if (!own_text.isEmpty()) throw ui::Refusal::box_only(own_text);
-    throw ui::Refusal::box_only(ui::fill(window.t("error_calculation"), QString::fromStdString(failure.what())));
+    throw ui::Refusal::box_only(ui::fill(window.t("error_calculation"), window.failure_text(failure)));
 }
 
 namespace bolted = ::kelvaron::bolted;

@@ -41,21 +41,20 @@ BasePlateResult base_plate_bearing(const BasePlateInput& in)
     r.x = detached ? in.x : 0.0;
     r.L = detached ? in.L : 0.0;
     r.Pu = in.Pu;
-    r.Pu_N = require_finite(units::N_from_kN(in.Pu), "the applied load");
+    r.Pu_N = require_finite(units::N_from_kN(in.Pu), Quantity::Force);
 
-    r.A1 = require_finite(in.B * in.H, "the plate area");
+    r.A1 = require_finite(in.B * in.H, Quantity::SectionArea);
     if (detached) {
         const double full = kSpreadPerDepth * in.h;
         const double edge = std::min(in.x, in.L);
         r.rule = edge >= full ? BearingAreaRule::FullSpread : BearingAreaRule::EdgeLimited;
         r.spread = std::min(edge, full);
     }
-    r.A2 = require_finite((in.B + 2.0 * r.spread) * (in.H + 2.0 * r.spread), "the bearing area");
+    r.A2 = require_finite((in.B + 2.0 * r.spread) * (in.H + 2.0 * r.spread), Quantity::SectionArea);
 
-    r.area_ratio_root = require_finite(std::sqrt(r.A2 / r.A1), "sqrt(A2/A1)");
-    r.Pp_spread = require_finite(kBearingCoefficient * in.fc * r.A1 * r.area_ratio_root,
-                                 "the bearing strength");
-    r.Pp_cap = require_finite(kBearingCap * in.fc * r.A1, "the bearing strength");
+    r.area_ratio_root = require_finite(std::sqrt(r.A2 / r.A1), Quantity::Ratio);
+    r.Pp_spread = require_finite(kBearingCoefficient * in.fc * r.A1 * r.area_ratio_root, Quantity::BearingStrength);
+    r.Pp_cap = require_finite(kBearingCap * in.fc * r.A1, Quantity::BearingStrength);
     r.capped = r.Pp_cap < r.Pp_spread;
     r.Pp = std::min(r.Pp_spread, r.Pp_cap);
     r.phi_Pp = kPhiBearing * r.Pp;

@@ -35,7 +35,7 @@ double mean_diameter(const std::vector<double>& diameters)
     if (diameters.empty()) throw RuleError("no_bolt_diameters");
     double sum = 0.0;
     for (double d : diameters) sum += require_positive(d, "bolt_diameter");
-    return require_finite(sum / static_cast<double>(diameters.size()), "mean bolt diameter");
+    return require_finite(sum / static_cast<double>(diameters.size()), Quantity::Length);
 }
 
 bool valid_bolt_count(double n)
@@ -60,19 +60,18 @@ BlockShearResult block_shear_strength(const BlockShearInput& in)
     r.ubs = ubs_factor(in.stress);
     const double k = planes_factor(in.planes);
 
-    r.agv = require_finite(k * in.a * in.tw, "Agv");
-    r.anv = require_finite(k * (in.a - (in.n - kHalfHole) * r.d) * in.tw, "Anv");
-    r.ant = require_finite((in.b - r.holes_across * r.d) * in.tw, "Ant");
+    r.agv = require_finite(k * in.a * in.tw, Quantity::SectionArea);
+    r.anv = require_finite(k * (in.a - (in.n - kHalfHole) * r.d) * in.tw, Quantity::SectionArea);
+    r.ant = require_finite((in.b - r.holes_across * r.d) * in.tw, Quantity::SectionArea);
     // Holes that take the whole plane leave no net area to tear: the holes
     // do not fit the plane's length.
     if (!(r.anv > 0.0)) throw RuleError("holes_exceed_shear_plane", {(in.n - kHalfHole) * r.d, in.a});
     if (!(r.ant > 0.0)) throw RuleError("holes_exceed_tension_plane", {r.holes_across * r.d, in.b});
 
-    r.shear_rupture = require_finite(kShearRuptureFactor * in.fu * r.anv / 1000.0, "shear rupture");
-    r.tension_rupture = require_finite(r.ubs * in.fu * r.ant / 1000.0, "tension rupture");
-    r.shear_yield = require_finite(kShearRuptureFactor * in.fy * r.agv / 1000.0, "shear yield");
-    r.rn = require_finite(std::min(r.shear_rupture + r.tension_rupture, r.shear_yield + r.tension_rupture),
-                          "Rn");
+    r.shear_rupture = require_finite(kShearRuptureFactor * in.fu * r.anv / 1000.0, Quantity::ShearStrength);
+    r.tension_rupture = require_finite(r.ubs * in.fu * r.ant / 1000.0, Quantity::Strength);
+    r.shear_yield = require_finite(kShearRuptureFactor * in.fy * r.agv / 1000.0, Quantity::ShearStrength);
+    r.rn = require_finite(std::min(r.shear_rupture + r.tension_rupture, r.shear_yield + r.tension_rupture), Quantity::ShearStrength);
     r.design = kPhiBlockShear * r.rn;
     r.safe = r.design >= in.tu;
     return r;

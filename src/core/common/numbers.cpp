@@ -157,8 +157,7 @@ std::optional<long long> read_whole_number(std::string_view utf8)
 std::string format_fixed(double value, int decimals)
 {
     if (!std::isfinite(value)) {
-        throw NonFiniteValue("the result is not a finite number (overflow, division by zero "
-                             "or square root of a negative number)");
+        throw NonFiniteValue(Quantity::Result, non_finite_cause(value));
     }
     std::string text = fmt::format("{:.{}f}", value, decimals);
     // A negative value that rounds to zero (-0.004, a rounding residue of
@@ -171,7 +170,7 @@ std::string format_fixed(double value, int decimals)
 std::string format_shortest(double value)
 {
     if (!std::isfinite(value)) {
-        throw NonFiniteValue("the result is not a finite number");
+        throw NonFiniteValue(Quantity::Result, non_finite_cause(value));
     }
     std::string s = fmt::format("{}", value);
     if (s.find_first_of(".eE") == std::string::npos) s += ".0";
@@ -181,17 +180,38 @@ std::string format_shortest(double value)
 std::string format_plain(double value)
 {
     if (!std::isfinite(value)) {
-        throw NonFiniteValue("the result is not a finite number");
+        throw NonFiniteValue(Quantity::Result, non_finite_cause(value));
     }
     return fmt::format("{}", value + 0.0);  // no negative zero
 }
 
-double require_finite(double value, std::string_view what)
+namespace {
+
+const char* cause_code(NonFiniteCause cause)
 {
-    if (!std::isfinite(value)) {
-        throw NonFiniteValue(fmt::format("{} is not a finite number (overflow, division by zero "
-                                         "or square root of a negative number)", what));
+    switch (cause) {
+    case NonFiniteCause::TooLarge: return "overflow_not_finite";
+    case NonFiniteCause::Undefined: return "undefined_not_finite";
+    case NonFiniteCause::TooLongToShow: return "too_long_not_finite";
     }
+    return "overflow_not_finite";
+}
+
+}  // namespace
+
+NonFiniteValue::NonFiniteValue(Quantity quantity, NonFiniteCause cause)
+    : std::domain_error(cause_code(cause)), quantity_(quantity), cause_(cause)
+{
+}
+
+NonFiniteCause non_finite_cause(double value)
+{
+    return std::isnan(value) ? NonFiniteCause::Undefined : NonFiniteCause::TooLarge;
+}
+
+double require_finite(double value, Quantity what)
+{
+    if (!std::isfinite(value)) throw NonFiniteValue(what, non_finite_cause(value));
     return value;
 }
 

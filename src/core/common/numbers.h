@@ -7,12 +7,68 @@
 
 namespace kelvaron {
 
-// Thrown when a value that is about to be shown or held is not finite
-// (an overflow, a division by zero, the square root of a negative number).
+// What a value that cannot be shown or held stands for: the window names the
+// quantity in its own words.
+enum class Quantity {
+    Result,             // a result of no kind of its own
+    SectionArea,        // an area: of the section, a part of it, a weld, a plate
+    SecondMoment,       // a moment of inertia, a polar moment
+    TorsionConstant,
+    SectionModulus,     // elastic or plastic
+    RadiusOfGyration,
+    NeutralAxis,        // a centroid, a neutral axis, the depth of a stress block
+    Slenderness,        // KL/r, a width-to-thickness ratio
+    SlendernessLimit,   // λp, λr
+    Ratio,              // a ratio of two values of the section or the plate
+    Coefficient,        // a factor of a rule (Cv2)
+    Stress,             // a critical stress, a weld stress
+    Strength,           // a strength of no kind of its own
+    AxialStrength,
+    ShearStrength,
+    FlexuralStrength,   // a nominal or plastic moment
+    TorsionalStrength,
+    BearingStrength,
+    ConnectorStrength,  // a shear connector, a stud
+    Force,              // an applied or design force
+    Moment,             // an applied or design moment
+    Length,             // a length, a weld size, an eccentricity
+    Deflection,
+    Frequency,
+    ElasticModulus,
+};
+
+// Why a value cannot be shown.
+enum class NonFiniteCause {
+    TooLarge,       // the arithmetic overflowed
+    Undefined,      // a division of zero by zero, the root of a negative number
+    TooLongToShow,  // finite, but a number too long to be read as a result
+};
+
+// Thrown when a value that is about to be shown or held is not finite (or too
+// long to show): the quantity's kind and the cause, never a text to show;
+// what() is a code for the log.
 class NonFiniteValue : public std::domain_error {
 public:
-    explicit NonFiniteValue(const std::string& what) : std::domain_error(what) {}
+    NonFiniteValue(Quantity quantity, NonFiniteCause cause);
+    Quantity quantity() const { return quantity_; }
+    NonFiniteCause cause() const { return cause_; }
+
+private:
+    Quantity quantity_;
+    NonFiniteCause cause_;
 };
+
+// The cause of a value that is not finite: TooLarge for an infinity,
+// Undefined for a NaN.
+NonFiniteCause non_finite_cause(double value);
+
+// The most digits before the decimal point that a shown result may have: a
+// value of 10^18 and beyond is refused as not shown (its last digits are noise
+// of the arithmetic, and no quantity of a steel member reaches it).
+inline constexpr int kMostShownIntegerDigits = 18;
+// Whether `value` is not finite or has more than kMostShownIntegerDigits
+// digits before its point.
+inline bool too_long_to_show(double value) { return !(value > -1e18 && value < 1e18); }
 
 // Reads a typed number: optional sign, digits with an optional decimal point,
 // optional exponent, white space around it ignored. No thousands separators;
@@ -50,7 +106,7 @@ std::string format_shortest(double value);
 // stress: 830 -> "830", 415.5 -> "415.5", 2 -> "2".
 std::string format_plain(double value);
 
-// Throws NonFiniteValue naming `what` when `value` is not finite; returns it.
-double require_finite(double value, std::string_view what);
+// Throws NonFiniteValue of `what` when `value` is not finite; returns it.
+double require_finite(double value, Quantity what);
 
 }  // namespace kelvaron

@@ -16,8 +16,7 @@ double channel_connector_strength(const ChannelConnector& channel, double fc, do
     const double tw = require_positive(channel.tw, "channel_tw");
     const double La = require_positive(channel.La, "channel_length");
     const double root = std::sqrt(require_positive(fc, "fc") * require_positive(Ec, "ec"));
-    return require_finite(units::kN_from_N(kChannelStrengthFactor * (tf + kChannelWebShare * tw) * La * root),
-                          "channel_strength");
+    return require_finite(units::kN_from_N(kChannelStrengthFactor * (tf + kChannelWebShare * tw) * La * root), Quantity::ConnectorStrength);
 }
 
 ChannelShearResult channel_shear_strength(const ChannelShearInput& in)
@@ -27,7 +26,7 @@ ChannelShearResult channel_shear_strength(const ChannelShearInput& in)
     r.slab = evaluate_slab(in.slab);
     r.Qn = channel_connector_strength(in.channel, in.slab.fc, r.slab.Ec);
     r.n = static_cast<int>(in.n);
-    r.Vn = require_finite(r.n * r.Qn, "channel_total_strength");
+    r.Vn = require_finite(r.n * r.Qn, Quantity::ConnectorStrength);
     return r;
 }
 

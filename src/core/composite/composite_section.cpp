@@ -63,7 +63,7 @@ PlasticMoment plastic_moment(const SteelShape& s, const CompositeSectionInput& i
     const double block = kConcreteStressBlock * in.fc * in.be;  // N per mm of block depth
     r.C = block * in.ts;
     r.T = s.As * in.Fy;
-    if (in.be > 0.0) r.a = require_finite(r.T / block, "block_depth");
+    if (in.be > 0.0) r.a = require_finite(r.T / block, Quantity::NeutralAxis);
     const double d = s.plates[2].bottom - in.ts;
     double z = 0.0;  // depth of the axis below the top of the slab
     if (r.C >= r.T) {
@@ -159,7 +159,7 @@ SectionMoment section_moment(const CompositeSectionInput& in, bool numeric)
         m.elastic = elastic_moment(s, in, numeric);
         m.Mn = m.elastic->Mn;
     }
-    require_finite(m.Mn, "nominal_moment");
+    require_finite(m.Mn, Quantity::FlexuralStrength);
     return m;
 }
 
@@ -211,7 +211,7 @@ double cracked_axis_depth(double be_tr, double As, double ys)
     // The product of the roots, -2 As ys / be', is negative: one root is
     // positive, the larger.
     if (roots != 2 || !(y1 > 0.0)) throw RuleError("elastic_axis_not_found", {be_tr, As, ys});
-    return require_finite(y1, "elastic_axis");
+    return require_finite(y1, Quantity::NeutralAxis);
 }
 
 double cracked_axis_depth_numeric(double be_tr, double As, double ys, double start)

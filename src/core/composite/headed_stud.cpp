@@ -34,8 +34,8 @@ StudStrength stud_strength(const HeadedStud& stud, double fc, double Ec, const S
     const double Fu = require_positive(stud.Fu, "stud_fu");
     const double root = std::sqrt(require_positive(fc, "fc") * require_positive(Ec, "ec"));
     StudStrength s;
-    s.concrete = require_finite(units::kN_from_N(kStudConcreteFactor * Asa * root), "stud_concrete_strength");
-    s.steel = require_finite(units::kN_from_N(k.Rg * k.Rp * Asa * Fu), "stud_steel_strength");
+    s.concrete = require_finite(units::kN_from_N(kStudConcreteFactor * Asa * root), Quantity::ConnectorStrength);
+    s.steel = require_finite(units::kN_from_N(k.Rg * k.Rp * Asa * Fu), Quantity::ConnectorStrength);
     s.Qn = std::min(s.concrete, s.steel);
     return s;
 }
@@ -68,7 +68,7 @@ HeadedStudResult headed_stud_check(const HeadedStudInput& in)
     r.strength = stud_strength(in.stud, in.slab.fc, r.slab.Ec, r.k);
     r.n = static_cast<int>(in.n);
     if (in.deck == DeckType::FormedPerpendicular) r.ribs = static_cast<int>(in.n / in.studs_per_rib);
-    r.Vn = require_finite(r.n * r.strength.Qn, "stud_total_strength");
+    r.Vn = require_finite(r.n * r.strength.Qn, Quantity::ConnectorStrength);
     r.verdict = r.Vn >= r.slab.demand.Vu ? ConnectorVerdict::Adequate : ConnectorVerdict::Inadequate;
     return r;
 }

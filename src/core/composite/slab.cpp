@@ -43,7 +43,7 @@ SlabWidth slab_effective_width(const SlabWidthInput& in)
             w.side1 = std::min(side_width(L, s1), edge);
         }
     }
-    w.be = require_finite(w.side1 + w.side2, "effective_width");
+    w.be = require_finite(w.side1 + w.side2, Quantity::Length);
     return w;
 }
 
@@ -63,12 +63,12 @@ double manual_steel_area(const ISectionPlates& p)
         web_height = d - tft - tfb;
     }
     if (!(web_height > 0.0)) throw RuleError("web_height_not_positive", {web_height});
-    return require_finite(flanges + web_height * tw, "steel_area");
+    return require_finite(flanges + web_height * tw, Quantity::SectionArea);
 }
 
 double concrete_modulus(double fc)
 {
-    return require_finite(kConcreteModulusFactor * std::sqrt(require_positive(fc, "fc")), "concrete_modulus");
+    return require_finite(kConcreteModulusFactor * std::sqrt(require_positive(fc, "fc")), Quantity::ElasticModulus);
 }
 
 SlabShearDemand slab_shear_demand(const SlabShearInput& in)
@@ -79,9 +79,9 @@ SlabShearDemand slab_shear_demand(const SlabShearInput& in)
     const double ts = require_positive(in.ts, "ts");
     const double be = require_non_negative(in.be, "effective_width");
     SlabShearDemand s;
-    s.Ac = require_finite(be * ts, "concrete_area");
-    s.concrete_crushing = require_finite(units::kN_from_N(kConcreteStressBlock * fc * s.Ac), "concrete_crushing");
-    s.steel_yielding = require_finite(units::kN_from_N(Fy * As), "steel_yielding");
+    s.Ac = require_finite(be * ts, Quantity::SectionArea);
+    s.concrete_crushing = require_finite(units::kN_from_N(kConcreteStressBlock * fc * s.Ac), Quantity::Strength);
+    s.steel_yielding = require_finite(units::kN_from_N(Fy * As), Quantity::Strength);
     s.Vu = std::min(s.concrete_crushing, s.steel_yielding);
     return s;
 }

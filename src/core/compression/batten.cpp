@@ -28,13 +28,13 @@ BattenResult design_batten_plates(const BattenInput& in)
 
     const ColumnLoads loads{in.Pcol, in.VcolX, in.Muy1, in.Muy2, in.Ly};
     r.V_design = column_design_shear(loads);
-    r.Vu = require_finite(r.V_design * in.a / (2 * in.bBrace), "Vu");
-    r.Mu = require_finite(r.V_design * in.a / 4, "Mu");
+    r.Vu = require_finite(r.V_design * in.a / (2 * in.bBrace), Quantity::Force);
+    r.Mu = require_finite(r.V_design * in.a / 4, Quantity::Moment);
     const double Mn = in.tBrace * std::pow(in.hBrace, 2) / 4 * in.Fy;  // N·mm
-    r.phi_Mn = require_finite(units::kNmm_from_Nmm(batten_phi * Mn), "Φ*Mn");
+    r.phi_Mn = require_finite(units::kNmm_from_Nmm(batten_phi * Mn), Quantity::FlexuralStrength);
     r.bending_ok = r.Mu <= r.phi_Mn;
     const double Vn = 0.6 * in.Fy * in.Cv * in.hBrace * in.tBrace;  // N
-    r.phi_Vn = require_finite(units::kN_from_N(batten_phi * Vn), "Φ*Vn");
+    r.phi_Vn = require_finite(units::kN_from_N(batten_phi * Vn), Quantity::ShearStrength);
     r.shear_ok = r.Vu <= r.phi_Vn;
 
     r.descriptions = two_i_property_descriptions(in.profile, in.e, p);

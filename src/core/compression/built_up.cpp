@@ -23,19 +23,17 @@ TwoIProperties two_i_properties(const IProfile& s, double e)
     p.h_web = s.d - 2 * s.tf;
     if (!(p.h_web > 0)) throw RuleError("web_height_not_positive", {p.h_web});
 
-    p.A0 = require_finite(2 * (s.bf * s.tf) + p.h_web * s.tw, "A0");
+    p.A0 = require_finite(2 * (s.bf * s.tf) + p.h_web * s.tw, Quantity::SectionArea);
     p.Ix = require_finite((s.tw * std::pow(p.h_web, 3)) / 12 +
                               2 * ((s.bf * std::pow(s.tf, 3)) / 12 +
-                                   s.bf * s.tf * std::pow((s.d - s.tf) / 2, 2)),
-                          "Ix");
-    p.Iy = require_finite((p.h_web * std::pow(s.tw, 3)) / 12 + 2 * (s.tf * std::pow(s.bf, 3)) / 12,
-                          "Iy");
-    p.Ag = require_finite(2 * p.A0, "Ag");
-    p.Ix_total = require_finite(2 * p.Ix, "Ix_total");
-    p.Iy_total = require_finite(2 * (p.Iy + p.A0 * std::pow(e / 2, 2)), "Iy_total");
-    p.rx_total = require_finite(std::sqrt(p.Ix_total / (2 * p.A0)), "rx_total");
-    p.ry_total = require_finite(std::sqrt(p.Iy_total / (2 * p.A0)), "ry_total");
-    p.ri = require_finite(std::sqrt(p.Iy / p.A0), "ri");
+                                   s.bf * s.tf * std::pow((s.d - s.tf) / 2, 2)), Quantity::SecondMoment);
+    p.Iy = require_finite((p.h_web * std::pow(s.tw, 3)) / 12 + 2 * (s.tf * std::pow(s.bf, 3)) / 12, Quantity::SecondMoment);
+    p.Ag = require_finite(2 * p.A0, Quantity::SectionArea);
+    p.Ix_total = require_finite(2 * p.Ix, Quantity::SecondMoment);
+    p.Iy_total = require_finite(2 * (p.Iy + p.A0 * std::pow(e / 2, 2)), Quantity::SecondMoment);
+    p.rx_total = require_finite(std::sqrt(p.Ix_total / (2 * p.A0)), Quantity::RadiusOfGyration);
+    p.ry_total = require_finite(std::sqrt(p.Iy_total / (2 * p.A0)), Quantity::RadiusOfGyration);
+    p.ri = require_finite(std::sqrt(p.Iy / p.A0), Quantity::RadiusOfGyration);
     return p;
 }
 
@@ -62,8 +60,8 @@ std::vector<std::string> two_i_property_descriptions(const IProfile& s, double e
 ModifiedSlenderness modified_slenderness(const ModifiedSlendernessInput& in)
 {
     ModifiedSlenderness m;
-    m.a_ri = require_finite(in.a / in.ri, "a/ri");
-    m.KLr_0 = require_finite(in.Ky * in.Ly / in.ry_total, "(K*L/r)_0");
+    m.a_ri = require_finite(in.a / in.ri, Quantity::Slenderness);
+    m.KLr_0 = require_finite(in.Ky * in.Ly / in.ry_total, Quantity::Slenderness);
     if (in.connector == ConnectorType::bearing_bolts) {
         m.KLr_m = std::sqrt(std::pow(m.KLr_0, 2) + std::pow(m.a_ri, 2));
         m.description = fmt::format("sqrt(({})^2 + ({})^2)", f2(m.KLr_0), f2(m.a_ri));
@@ -75,7 +73,7 @@ ModifiedSlenderness modified_slenderness(const ModifiedSlendernessInput& in)
         m.description = fmt::format("sqrt(({})^2 + ({} * {})^2)", f2(m.KLr_0), f2(welded_ki),
                                     f2(m.a_ri));
     }
-    require_finite(m.KLr_m, "(K*L/r)_m");
+    require_finite(m.KLr_m, Quantity::Slenderness);
     return m;
 }
 
@@ -99,8 +97,7 @@ BuiltUpResult built_up_two_i(const BuiltUpInput& in)
 double column_design_shear(const ColumnLoads& c)
 {
     return require_finite(
-        kDesignShearShare * c.Pcol + c.VcolX + (std::fabs(c.Muy2) + std::fabs(c.Muy1)) / c.Ly,
-        "V_design");
+        kDesignShearShare * c.Pcol + c.VcolX + (std::fabs(c.Muy2) + std::fabs(c.Muy1)) / c.Ly, Quantity::Force);
 }
 
 std::string column_design_shear_description(const ColumnLoads& c)
@@ -141,8 +138,8 @@ DoubleISection double_i_section(const IProfile& profile)
 DoubleIStrength double_i_compressive_strength(const DoubleIStrengthInput& in)
 {
     DoubleIStrength s;
-    s.lambda_x = require_finite(in.Kx * in.Lx / in.rx_total, "λ_x");
-    s.lambda_y = require_finite(in.Ky * in.Ly / in.ry_total, "λ_y");
+    s.lambda_x = require_finite(in.Kx * in.Lx / in.rx_total, Quantity::Slenderness);
+    s.lambda_y = require_finite(in.Ky * in.Ly / in.ry_total, Quantity::Slenderness);
     s.lambda_max = std::max(s.lambda_x, s.lambda_y);
     const auto curve = compressive_strength_from_slenderness(s.lambda_max, in.Ag, in.E, in.Fy);
     s.state = curve.state;
@@ -150,7 +147,7 @@ DoubleIStrength double_i_compressive_strength(const DoubleIStrengthInput& in)
     s.Fe = curve.fe;
     s.Fcr = *curve.fcr;
     s.Pn = *curve.pn;
-    s.phi_Pn = require_finite(double_i_phi * s.Pn, "ΦPn");
+    s.phi_Pn = require_finite(double_i_phi * s.Pn, Quantity::AxialStrength);
     return s;
 }
 

@@ -251,16 +251,16 @@ SectionProperties calculate_section_properties(CompressionShape shape,
     case CompressionShape::Channel: m = channel(dims); break;
     }
     SectionProperties p;
-    p.Ag = require_finite(m.Ag, "Section area (Ag)");
-    p.x_c = require_finite(m.x_c, "Centroid (x_c)");
-    p.y_c = require_finite(m.y_c, "Centroid (y_c)");
-    p.Ix = require_finite(m.Ix, "Moment of inertia (I_x)");
-    p.Iy = require_finite(m.Iy, "Moment of inertia (I_y)");
+    p.Ag = require_finite(m.Ag, Quantity::SectionArea);
+    p.x_c = require_finite(m.x_c, Quantity::NeutralAxis);
+    p.y_c = require_finite(m.y_c, Quantity::NeutralAxis);
+    p.Ix = require_finite(m.Ix, Quantity::SecondMoment);
+    p.Iy = require_finite(m.Iy, Quantity::SecondMoment);
     if (!(p.Ag > 0.0) || !(p.Ix > 0.0) || !(p.Iy > 0.0)) {
         throw std::domain_error("The section has no positive area or moment of inertia.");
     }
-    p.rx = require_finite(std::sqrt(p.Ix / p.Ag), "Radius of gyration (r_x)");
-    p.ry = require_finite(std::sqrt(p.Iy / p.Ag), "Radius of gyration (r_y)");
+    p.rx = require_finite(std::sqrt(p.Ix / p.Ag), Quantity::RadiusOfGyration);
+    p.ry = require_finite(std::sqrt(p.Iy / p.Ag), Quantity::RadiusOfGyration);
     return p;
 }
 

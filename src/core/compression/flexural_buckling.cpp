@@ -38,8 +38,7 @@ double elastic_buckling_stress(double slenderness, double E)
         throw std::invalid_argument("The elastic buckling stress needs a slenderness ratio "
                                     "(KL/r) greater than 0.");
     }
-    return require_finite(kPi * kPi * E / (slenderness * slenderness),
-                          "Elastic buckling stress (Fe)");
+    return require_finite(kPi * kPi * E / (slenderness * slenderness), Quantity::Stress);
 }
 
 double inelastic_critical_stress(double Fe, double Fy)
@@ -86,8 +85,7 @@ CompressiveStrength compressive_strength_from_slenderness(double slenderness, do
         result.fe = fe;
         result.fcr = critical_stress(fe, Fy, result.state);
     }
-    result.pn = require_finite(units::kN_from_N(*result.fcr * Ag),
-                               "Nominal compressive strength (Pn)");
+    result.pn = require_finite(units::kN_from_N(*result.fcr * Ag), Quantity::AxialStrength);
     return result;
 }
 
@@ -121,7 +119,7 @@ std::vector<CurvePoint> column_curve(double E, double Fy, double max_slenderness
             const double fe = kPi * kPi * E / (klr * klr);
             fcr = klr <= limit ? inelastic_critical_stress(fe, Fy) : elastic_critical_stress(fe);
         }
-        points.push_back({klr, require_finite(fcr, "Critical stress (Fcr)")});
+        points.push_back({klr, require_finite(fcr, Quantity::Stress)});
     }
     return points;
 }

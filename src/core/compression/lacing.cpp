@@ -47,11 +47,11 @@ LacingResult design_lacing(const LacingInput& in)
 
     const ColumnLoads loads{in.Pcol, in.VcolX, in.Muy1, in.Muy2, in.Ly};
     r.V_design = column_design_shear(loads);
-    r.Pu = require_finite(r.V_design / (m * in.n * sin_alpha), "Pu");
-    r.S = require_finite(in.b / sin_alpha, "S");
+    r.Pu = require_finite(r.V_design / (m * in.n * sin_alpha), Quantity::Force);
+    r.S = require_finite(in.b / sin_alpha, Quantity::Length);
     const double factor = in.type == LacingType::single ? 10.0 : 7.0;
-    r.lambda = require_finite((factor * in.b) / (3 * in.t * sin_alpha), "λ_max");
-    r.phi_Pn = require_finite(units::kN_from_N(kLacingPhi * in.Fcr * in.t * in.h), "Φ*Pn");
+    r.lambda = require_finite((factor * in.b) / (3 * in.t * sin_alpha), Quantity::Slenderness);
+    r.phi_Pn = require_finite(units::kN_from_N(kLacingPhi * in.Fcr * in.t * in.h), Quantity::AxialStrength);
     r.compression_ok = r.Pu <= r.phi_Pn;
 
     r.descriptions = two_i_property_descriptions(in.profile, in.e, r.section);

@@ -216,7 +216,7 @@ std::optional<double> torsional_elastic_buckling_stress(const TorsionalStressInp
         if (KzLz == 0) return std::nullopt;
         warping = kPi * kPi * E * Cw / (KzLz * KzLz);
     }
-    return require_finite((warping + G * J) / (Ag * r0 * r0), "Elastic torsional buckling stress (Fez)");
+    return require_finite((warping + G * J) / (Ag * r0 * r0), Quantity::Stress);
 }
 
 double st_venant_torsional_buckling_stress(double G, double J, double Ag, double r0)

@@ -133,14 +133,14 @@ ElementClassification classify_compression_element(int state, FlangeSubsection s
     case 8: c.lambda_r = 1.49 * root; break;
     default: c.lambda_r = 0.11 * E / Fy; break;
     }
-    require_finite(c.lambda_r, "Limiting ratio (λr)");
+    require_finite(c.lambda_r, Quantity::SlendernessLimit);
 
     // The stem of a tee and the webs divide by tw; every other width by t.
     const double thickness = state == 4 || state == 5 ? dims.tw : dims.t;
-    c.lambda = require_finite(widths.first / thickness, "Width-to-thickness ratio (λ)");
+    c.lambda = require_finite(widths.first / thickness, Quantity::Slenderness);
     if (widths.second) {
         c.lambda_h = c.lambda;
-        c.lambda_b = require_finite(*widths.second / thickness, "Width-to-thickness ratio (λ)");
+        c.lambda_b = require_finite(*widths.second / thickness, Quantity::Slenderness);
         c.slender_h = *c.lambda_h > c.lambda_r;
         c.slender_b = *c.lambda_b > c.lambda_r;
         c.lambda = std::max(*c.lambda_h, *c.lambda_b);

@@ -58,9 +58,9 @@ BoxFlexureResult calculate_box_flexure(const BoxFlexureInput& in)
         break;
     }
     }
-    for (auto [v, name] : {std::pair{r.S, "Elastic Modulus (S)"}, {r.Z, "Plastic Modulus (Z)"},
-                           {r.Mp, "Plastic Moment (Mp)"}, {r.Se, "Effective Elastic Modulus (Se)"},
-                           {r.Mn, "Nominal Moment (Mn)"}})
+    for (auto [v, name] : {std::pair{r.S, Quantity::SectionModulus}, {r.Z, Quantity::SectionModulus},
+                           {r.Mp, Quantity::FlexuralStrength}, {r.Se, Quantity::SectionModulus},
+                           {r.Mn, Quantity::FlexuralStrength}})
         require_finite(v, name);
     return r;
 }
@@ -99,8 +99,8 @@ RoundFlexureResult calculate_round_flexure(const RoundFlexureInput& in)
         r.Mn = std::min(kNm_from_Nmm(r.Fcr * r.S), r.Mp);
         break;
     }
-    require_finite(r.Mp, "Plastic Moment (Mp)");
-    require_finite(r.Mn, "Nominal Moment (Mn)");
+    require_finite(r.Mp, Quantity::FlexuralStrength);
+    require_finite(r.Mn, Quantity::FlexuralStrength);
     return r;
 }
 

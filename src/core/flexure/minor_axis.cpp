@@ -85,7 +85,7 @@ MinorAxisResult calculate_minor_axis(const MinorAxisInput& in)
     r.Mn = std::min(r.Mn_yield, r.Mn_flb);
     r.governing = r.Mn_flb < r.Mn_yield ? MinorAxisState::FlangeLocalBuckling : MinorAxisState::Yielding;
     for (double v : {r.Mp, r.Mn_yield, r.lambda_f, r.lambda_pf, r.lambda_rf, r.Mn_flb, r.Mn})
-        require_finite(v, "Nominal moment (Mn)");
+        require_finite(v, Quantity::FlexuralStrength);
     return r;
 }
 

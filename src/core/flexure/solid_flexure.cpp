@@ -67,10 +67,10 @@ SolidResult calculate_solid_flexure(const SolidInput& in)
     r.Mn = r.Mp_cap;
     r.major_axis = in.shape == SolidShape::Rectangle && in.H > in.B;
     if (r.major_axis) bar_lateral_torsional_buckling(in, r);
-    for (auto [v, name] : {std::pair{r.A, "Section Area (A)"}, {r.I, "Moment of Inertia (I)"},
-                           {r.S, "Elastic Section Modulus (S)"}, {r.Z, "Plastic Section Modulus (Z)"},
-                           {r.Mp, "Plastic Moment (Mp)"}, {r.Mn_ltb, "Moment from Lateral-Torsional Buckling"},
-                           {r.Mn, "Nominal Moment (Mn)"}})
+    for (auto [v, name] : {std::pair{r.A, Quantity::SectionArea}, {r.I, Quantity::SecondMoment},
+                           {r.S, Quantity::SectionModulus}, {r.Z, Quantity::SectionModulus},
+                           {r.Mp, Quantity::FlexuralStrength}, {r.Mn_ltb, Quantity::FlexuralStrength},
+                           {r.Mn, Quantity::FlexuralStrength}})
         require_finite(v, name);
     return r;
 }

@@ -199,13 +199,13 @@ TeeResult calculate_tee_flexure(const TeeInput& in)
     limit(r.stem_limits, r.Mn_slb, TeeLimitState::StemLocalBuckling);
     limit(true, r.Mn_ltb, TeeLimitState::LateralTorsionalBuckling);
 
-    for (auto [v, name] : {std::pair{r.Ag, "Gross Area (Ag)"}, {r.Ix, "Moment of Inertia (Ix)"},
-                           {r.Iy, "Moment of Inertia (Iy)"}, {r.Sxc, "Elastic Modulus (Sxc)"},
-                           {r.Sxt, "Elastic Modulus (Sxt)"}, {r.Zx, "Plastic Modulus (Zx)"},
-                           {r.Mn_lfb, "Moment from Local Flange Buckling"}, {r.Mn_slb, "Moment from Stem Local Buckling"},
-                           {r.J, "Torsional Constant (J)"}, {r.Lp, "Limiting Length (Lp)"}, {r.Lr, "Limiting Length (Lr)"},
-                           {r.Mcr, "Critical Moment (Mcr)"}, {r.Mn_ltb, "Moment from Lateral-Torsional Buckling"},
-                           {r.Mn, "Nominal Moment (Mn)"}})
+    for (auto [v, name] : {std::pair{r.Ag, Quantity::SectionArea}, {r.Ix, Quantity::SecondMoment},
+                           {r.Iy, Quantity::SecondMoment}, {r.Sxc, Quantity::SectionModulus},
+                           {r.Sxt, Quantity::SectionModulus}, {r.Zx, Quantity::SectionModulus},
+                           {r.Mn_lfb, Quantity::FlexuralStrength}, {r.Mn_slb, Quantity::FlexuralStrength},
+                           {r.J, Quantity::TorsionConstant}, {r.Lp, Quantity::Length}, {r.Lr, Quantity::Length},
+                           {r.Mcr, Quantity::FlexuralStrength}, {r.Mn_ltb, Quantity::FlexuralStrength},
+                           {r.Mn, Quantity::FlexuralStrength}})
         require_finite(v, name);
     return r;
 }

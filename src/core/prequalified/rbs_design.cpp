@@ -25,7 +25,7 @@ Bounds range_of(double low_factor, double high_factor, double length)
 double cut_radius(double b, double c)
 {
     if (!(c > 0.0)) throw RuleError("c_not_positive", {c});
-    return require_finite((4.0 * c * c + b * b) / (8.0 * c), "R");
+    return require_finite((4.0 * c * c + b * b) / (8.0 * c), Quantity::Length);
 }
 
 void add_warning(std::vector<RbsRangeWarning>& out, RbsDimension d, double v, const Bounds& r)
@@ -40,8 +40,8 @@ void finish(RbsDesign& d, const RbsInput& in)
     d.moment_adequate = strength_adequate(d.section.PhiMn, in.Mu);
     d.R_top = cut_radius(d.cut.b, d.cut.c_top);
     d.R_bot = cut_radius(d.cut.b, d.cut.c_bot);
-    d.Sh = require_finite(d.cut.a + d.cut.b / 2.0, "Sh");
-    d.protected_zone = require_finite(d.cut.a + d.cut.b, "protected_zone");
+    d.Sh = require_finite(d.cut.a + d.cut.b / 2.0, Quantity::Length);
+    d.protected_zone = require_finite(d.cut.a + d.cut.b, Quantity::Length);
     d.shear = rbs_shear(in, d.ranges);
 }
 
@@ -87,10 +87,10 @@ RbsRanges rbs_ranges(const RbsInput& in)
     if (in.has_stiffeners) require_positive(in.a_stiff, "a_stiff");
 
     RbsRanges r;
-    r.h = require_finite(in.hw + in.tf_top + in.tf_bot, "h");
+    r.h = require_finite(in.hw + in.tf_top + in.tf_bot, Quantity::Length);
     r.tf_shear = (in.tf_top + in.tf_bot) / 2.0;
-    r.span_mm = require_finite(in.span * 1000.0, "span_mm");
-    r.span_to_depth = require_finite(r.span_mm / r.h, "span_to_depth");
+    r.span_mm = require_finite(in.span * 1000.0, Quantity::Length);
+    r.span_to_depth = require_finite(r.span_mm / r.h, Quantity::Ratio);
     r.phi_m = in.frame == seismic::FrameType::Special ? kRbsPhiMomentSpecial : kRbsPhiMomentOther;
     const double narrow = std::min(in.bf_top, in.bf_bot);
     const double wide = std::max(in.bf_top, in.bf_bot);
@@ -117,7 +117,7 @@ RbsReducedSection rbs_reduced_section(const RbsInput& in, const RbsRanges& r, do
         sections::calculate_zx_asymmetric({s.bf_top_rbs, in.tf_top, s.bf_bot_rbs, in.tf_bot, in.hw, in.tw});
     s.yp = axis.yp;
     s.Zx = axis.Zx;
-    s.M = require_finite(s.Zx * in.Fy * 1e-6, "M_rbs");
+    s.M = require_finite(s.Zx * in.Fy * 1e-6, Quantity::FlexuralStrength);
     s.PhiMn = r.phi_m * s.M;
     return s;
 }

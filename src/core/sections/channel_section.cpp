@@ -33,8 +33,8 @@ ChannelGeometry channel_geometry(const ChannelInput& in)
            tw * std::pow(h, 3) / 12;
     g.Iy = 2 * (tf * std::pow(bf, 3) / 12 + a_flange * std::pow(tw + bf / 2 - g.xc, 2)) +
            h * std::pow(tw, 3) / 12 + a_web * std::pow(g.xc - tw / 2, 2);
-    for (auto [value, name] : {std::pair{g.area, "Section area"}, {g.xc, "Centroid"},
-                               {g.Ix, "Moment of inertia (I_x)"}, {g.Iy, "Moment of inertia (I_y)"}}) {
+    for (auto [value, name] : {std::pair{g.area, Quantity::SectionArea}, {g.xc, Quantity::NeutralAxis},
+                               {g.Ix, Quantity::SecondMoment}, {g.Iy, Quantity::SecondMoment}}) {
         require_finite(value, name);
     }
     return g;
@@ -84,11 +84,11 @@ ChannelProperties calculate_section_properties(const ChannelInput& in)
     }
 
     for (auto [value, name] :
-         {std::pair{p.area, "Section area"}, {p.xc, "Centroid"}, {p.Ix, "Moment of inertia (I_x)"},
-          {p.Iy, "Moment of inertia (I_y)"}, {p.rx, "Radius of gyration (r_x)"},
-          {p.ry, "Radius of gyration (r_y)"}, {p.Sx, "Elastic section modulus (S_x)"},
-          {p.Sy, "Elastic section modulus (S_y)"}, {p.Zx, "Plastic section modulus (Z_x)"},
-          {p.Zy, "Plastic section modulus (Z_y)"}, {p.xp, "Plastic neutral axis"}}) {
+         {std::pair{p.area, Quantity::SectionArea}, {p.xc, Quantity::NeutralAxis}, {p.Ix, Quantity::SecondMoment},
+          {p.Iy, Quantity::SecondMoment}, {p.rx, Quantity::RadiusOfGyration},
+          {p.ry, Quantity::RadiusOfGyration}, {p.Sx, Quantity::SectionModulus},
+          {p.Sy, Quantity::SectionModulus}, {p.Zx, Quantity::SectionModulus},
+          {p.Zy, Quantity::SectionModulus}, {p.xp, Quantity::NeutralAxis}}) {
         require_finite(value, name);
     }
     return p;

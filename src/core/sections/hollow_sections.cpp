@@ -17,15 +17,15 @@ constexpr double pi = 3.14159265358979323846;
 HollowSectionProperties finish(double area, double inertia, double half, double plastic)
 {
     HollowSectionProperties p;
-    p.area = require_finite(area, "Section area");
-    p.inertia = require_finite(inertia, "Moment of inertia");
-    p.elastic_modulus = require_finite(inertia / half, "Elastic section modulus");
-    p.plastic_modulus = require_finite(plastic, "Plastic section modulus");
+    p.area = require_finite(area, Quantity::SectionArea);
+    p.inertia = require_finite(inertia, Quantity::SecondMoment);
+    p.elastic_modulus = require_finite(inertia / half, Quantity::SectionModulus);
+    p.plastic_modulus = require_finite(plastic, Quantity::SectionModulus);
     p.elastic_axis = half;
     p.plastic_axis = half;
     p.tensile_fibre = half;
     p.compressive_fibre = half;
-    p.radius_of_gyration = require_finite(std::sqrt(inertia / area), "Radius of gyration");
+    p.radius_of_gyration = require_finite(std::sqrt(inertia / area), Quantity::RadiusOfGyration);
     return p;
 }
 

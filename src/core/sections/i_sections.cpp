@@ -45,11 +45,11 @@ ISectionProperties calculate_section_properties(const ISectionInput& in)
     p.rx = std::sqrt(p.Ix / p.area);
     p.ry = std::sqrt(p.Iy / p.area);
 
-    for (auto [value, name] : {std::pair{p.area, "Section area"}, {p.Ix, "Moment of inertia (Ix)"},
-                               {p.Iy, "Moment of inertia (Iy)"}, {p.Sx, "Elastic section modulus (Sx)"},
-                               {p.Sy, "Elastic section modulus (Sy)"}, {p.Zx, "Plastic section modulus (Zx)"},
-                               {p.Zy, "Plastic section modulus (Zy)"}, {p.yc, "Neutral axis"},
-                               {p.rx, "Radius of gyration (rx)"}, {p.ry, "Radius of gyration (ry)"}}) {
+    for (auto [value, name] : {std::pair{p.area, Quantity::SectionArea}, {p.Ix, Quantity::SecondMoment},
+                               {p.Iy, Quantity::SecondMoment}, {p.Sx, Quantity::SectionModulus},
+                               {p.Sy, Quantity::SectionModulus}, {p.Zx, Quantity::SectionModulus},
+                               {p.Zy, Quantity::SectionModulus}, {p.yc, Quantity::NeutralAxis},
+                               {p.rx, Quantity::RadiusOfGyration}, {p.ry, Quantity::RadiusOfGyration}}) {
         require_finite(value, name);
     }
     return p;
@@ -96,12 +96,12 @@ UnequalFlangeIProperties calculate_section_properties(const UnequalFlangeI& in)
     p.ry = std::sqrt(p.Iy / p.area);
 
     for (auto [value, name] :
-         {std::pair{p.area, "Section area"}, {p.Ix, "Moment of inertia (Ix)"},
-          {p.Iy, "Moment of inertia (Iy)"}, {p.Sx_top, "Elastic section modulus (Sx_top)"},
-          {p.Sx_bot, "Elastic section modulus (Sx_bot)"}, {p.Sy, "Elastic section modulus (Sy)"},
-          {p.Zy, "Plastic section modulus (Zy)"}, {p.yc, "Elastic neutral axis"},
-          {p.tensile_fibre, "Distance to the extreme tensile fibre"},
-          {p.rx, "Radius of gyration (rx)"}, {p.ry, "Radius of gyration (ry)"}}) {
+         {std::pair{p.area, Quantity::SectionArea}, {p.Ix, Quantity::SecondMoment},
+          {p.Iy, Quantity::SecondMoment}, {p.Sx_top, Quantity::SectionModulus},
+          {p.Sx_bot, Quantity::SectionModulus}, {p.Sy, Quantity::SectionModulus},
+          {p.Zy, Quantity::SectionModulus}, {p.yc, Quantity::NeutralAxis},
+          {p.tensile_fibre, Quantity::NeutralAxis},
+          {p.rx, Quantity::RadiusOfGyration}, {p.ry, Quantity::RadiusOfGyration}}) {
         require_finite(value, name);
     }
     return p;

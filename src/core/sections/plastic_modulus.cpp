@@ -41,8 +41,8 @@ PlasticAxis calculate_zx_asymmetric(const UnequalFlangeI& s)
         r.Zx = a_bot * (r.yp - y_bot) + a_web * (r.yp - y_web) +
                cut(s.bf_top, r.yp - s.tf_bot - s.hw, h - r.yp);
     }
-    require_finite(r.yp, "Plastic neutral axis");
-    require_finite(r.Zx, "Plastic section modulus (Zx)");
+    require_finite(r.yp, Quantity::NeutralAxis);
+    require_finite(r.Zx, Quantity::SectionModulus);
     return r;
 }
 

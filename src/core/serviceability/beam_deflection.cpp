@@ -95,8 +95,8 @@ BeamServiceResult check_beam_serviceability(const BeamServiceInput& in)
     const double live = in.load == LoadType::Point ? in.P : in.q;
     const double relative = in.D + kLiveShareOfRelative * live;
     BeamServiceResult r;
-    r.delta_max = require_finite(beam_deflection(in.support, in.load, live, in.E, in.I, in.L), "deflection");
-    r.delta_is = require_finite(beam_deflection(in.support, in.load, relative, in.E, in.I, in.L), "deflection");
+    r.delta_max = require_finite(beam_deflection(in.support, in.load, live, in.E, in.I, in.L), Quantity::Deflection);
+    r.delta_is = require_finite(beam_deflection(in.support, in.load, relative, in.E, in.I, in.L), Quantity::Deflection);
     if (!(r.delta_is > 0.0)) throw RuleError("relative_deflection_not_positive", {r.delta_is});
 
     const bool cantilever = in.support == Support::Cantilever;
@@ -105,7 +105,7 @@ BeamServiceResult check_beam_serviceability(const BeamServiceInput& in)
     r.delta_max_status = deflection_status(r.delta_max, r.delta_max_allow);
     r.delta_is_status = deflection_status(r.delta_is, r.delta_is_allow);
 
-    r.f = require_finite(kFrequencyFactor * std::sqrt(kGravity_mm_s2 / r.delta_is), "frequency");
+    r.f = require_finite(kFrequencyFactor * std::sqrt(kGravity_mm_s2 / r.delta_is), Quantity::Frequency);
     r.f_min = minimum_frequency(in.usage);
     r.f_status = frequency_status(r.f, r.f_min);
     return r;

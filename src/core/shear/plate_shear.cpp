@@ -11,8 +11,8 @@ namespace {
 PlateShearResult ladder_shear(double Aw, double slenderness, double kv, double E, double Fy)
 {
     PlateShearResult out;
-    out.Aw = require_finite(Aw, "Aw");
-    out.slenderness = require_finite(slenderness, "slenderness");
+    out.Aw = require_finite(Aw, Quantity::SectionArea);
+    out.slenderness = require_finite(slenderness, Quantity::Slenderness);
     out.kv = kv;
     out.ladder = shear_buckling_ladder(out.slenderness, kv, E, Fy);
     out.Vn = nominal_shear_strength(Fy, out.Aw, out.ladder.cv2);

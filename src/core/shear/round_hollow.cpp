@@ -38,17 +38,15 @@ RoundHollowShearResult round_hollow_shear(const RoundHollowShearInput& in)
 
     RoundHollowShearResult out;
     out.t = design_wall_thickness(in.weld, in.t_nominal);
-    out.Ag = require_finite(kPi * out.t * (in.D - out.t), "Ag");
-    out.D_t = require_finite(in.D / out.t, "D/t");  // above 2: the wall is below D/2
+    out.Ag = require_finite(kPi * out.t * (in.D - out.t), Quantity::SectionArea);
+    out.D_t = require_finite(in.D / out.t, Quantity::Slenderness);  // above 2: the wall is below D/2
 
     const double span_root = std::sqrt(in.Lv / in.D);
     out.Fcr1 = require_finite(kShortSpanBucklingFactor * in.E /
-                                  (span_root * std::pow(out.D_t, kShortSpanExponent)),
-                              "Fcr1");
+                                  (span_root * std::pow(out.D_t, kShortSpanExponent)), Quantity::Stress);
     out.Fcr2 =
-        require_finite(kLongSpanBucklingFactor * in.E / std::pow(out.D_t, kLongSpanExponent),
-                       "Fcr2");
-    out.Fcr_max = require_finite(kRoundShearYieldFactor * in.Fy, "0.6*Fy");
+        require_finite(kLongSpanBucklingFactor * in.E / std::pow(out.D_t, kLongSpanExponent), Quantity::Stress);
+    out.Fcr_max = require_finite(kRoundShearYieldFactor * in.Fy, Quantity::Stress);
 
     const bool short_span = out.Fcr1 >= out.Fcr2;
     const double buckling = short_span ? out.Fcr1 : out.Fcr2;
@@ -61,7 +59,7 @@ RoundHollowShearResult round_hollow_shear(const RoundHollowShearInput& in)
         out.governing = RoundShearGoverning::ShearYielding;
     }
     out.Vn = require_positive_strength(
-        require_finite(units::kN_from_N(kRoundShearAreaFactor * out.Fcr * out.Ag), "Vn"));
+        require_finite(units::kN_from_N(kRoundShearAreaFactor * out.Fcr * out.Ag), Quantity::ShearStrength));
     return out;
 }
 

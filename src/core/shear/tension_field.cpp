@@ -46,16 +46,16 @@ TensionFieldResult tension_field_shear(const TensionFieldInput& in)
     if (!stiffeners_count(out.a_over_h)) {
         throw RuleError("a_over_h_above_limit", {out.a_over_h, kMaxStiffenedAspectRatio});
     }
-    out.Aw = require_finite(in.d * in.tw, "Aw");
-    out.h_tw = require_finite(out.h / in.tw, "h/tw");
+    out.Aw = require_finite(in.d * in.tw, Quantity::SectionArea);
+    out.h_tw = require_finite(out.h / in.tw, Quantity::Slenderness);
     out.kv = stiffened_web_kv(out.a_over_h);
     out.ladder = shear_buckling_ladder(out.h_tw, out.kv, in.E, in.Fy);
 
-    out.Afc = require_finite(in.bfc * in.tf, "Afc");
-    out.Aft = require_finite(in.bft * in.tf, "Aft");
-    out.h_bfc = require_finite(out.h / in.bfc, "h/bfc");
-    out.h_bft = require_finite(out.h / in.bft, "h/bft");
-    out.web_to_flange_ratio = require_finite(2.0 * out.Aw / (out.Afc + out.Aft), "2Aw/(Afc+Aft)");
+    out.Afc = require_finite(in.bfc * in.tf, Quantity::SectionArea);
+    out.Aft = require_finite(in.bft * in.tf, Quantity::SectionArea);
+    out.h_bfc = require_finite(out.h / in.bfc, Quantity::Slenderness);
+    out.h_bft = require_finite(out.h / in.bft, Quantity::Slenderness);
+    out.web_to_flange_ratio = require_finite(2.0 * out.Aw / (out.Afc + out.Aft), Quantity::Ratio);
 
     if (out.ladder.state == ShearBucklingState::YieldingCompact) {
         out.tension_field = TensionFieldCase::None;

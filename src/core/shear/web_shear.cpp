@@ -57,16 +57,16 @@ ShearLimits shear_slenderness_limits(double kv, double E, double Fy)
     require_positive(kv, "kv");
     require_material(E, Fy);
     ShearLimits limits;
-    limits.sqrt_kv_E_Fy = require_finite(std::sqrt(kv * E / Fy), "sqrt(kv*E/Fy)");
-    limits.lambda_p = require_finite(kCompactLimitFactor * limits.sqrt_kv_E_Fy, "lambda_p");
-    limits.lambda_r = require_finite(kNonCompactLimitFactor * limits.sqrt_kv_E_Fy, "lambda_r");
+    limits.sqrt_kv_E_Fy = require_finite(std::sqrt(kv * E / Fy), Quantity::SlendernessLimit);
+    limits.lambda_p = require_finite(kCompactLimitFactor * limits.sqrt_kv_E_Fy, Quantity::SlendernessLimit);
+    limits.lambda_r = require_finite(kNonCompactLimitFactor * limits.sqrt_kv_E_Fy, Quantity::SlendernessLimit);
     return limits;
 }
 
 double rolled_i_compact_limit(double E, double Fy)
 {
     require_material(E, Fy);
-    return require_finite(kRolledICompactFactor * std::sqrt(E / Fy), "2.24*sqrt(E/Fy)");
+    return require_finite(kRolledICompactFactor * std::sqrt(E / Fy), Quantity::SlendernessLimit);
 }
 
 ShearBucklingLadder shear_buckling_ladder(double lambda, double kv, double E, double Fy)
@@ -83,7 +83,7 @@ ShearBucklingLadder shear_buckling_ladder(double lambda, double kv, double E, do
     } else {
         // λ > λr > 0, so λ² is positive; a λ so large that Cv2 underflows to
         // zero is refused where the strength is formed.
-        out.cv2 = require_finite(kElasticBucklingFactor * kv * E / (Fy * lambda * lambda), "Cv2");
+        out.cv2 = require_finite(kElasticBucklingFactor * kv * E / (Fy * lambda * lambda), Quantity::Coefficient);
         out.state = ShearBucklingState::BucklingSlender;
     }
     return out;
@@ -138,7 +138,7 @@ double nominal_shear_strength(double Fy, double Aw, double Cv)
     // A Cv of zero (a slenderness so large that Cv2 underflows) leaves no
     // strength: refused below like any strength of zero.
     return require_positive_strength(
-        require_finite(units::kN_from_N(kShearYieldFactor * Fy * Aw * Cv), "Vn"));
+        require_finite(units::kN_from_N(kShearYieldFactor * Fy * Aw * Cv), Quantity::ShearStrength));
 }
 
 }  // namespace kelvaron::shear

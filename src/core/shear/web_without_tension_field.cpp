@@ -28,8 +28,8 @@ WebShearResult web_shear_without_tension_field(const WebShearInput& in)
 
     WebShearResult out;
     out.h = clear_web_height(in.d, in.tf);
-    out.Aw = require_finite(in.d * in.tw, "Aw");
-    out.h_tw = require_finite(out.h / in.tw, "h/tw");
+    out.Aw = require_finite(in.d * in.tw, Quantity::SectionArea);
+    out.h_tw = require_finite(out.h / in.tw, Quantity::Slenderness);
 
     out.kv = web_kv({in.has_stiffeners, in.a, out.h});
     out.cv = web_shear_cv1({in.kind, out.h_tw, out.kv.kv, in.E, in.Fy});

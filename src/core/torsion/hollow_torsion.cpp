@@ -43,9 +43,9 @@ RoundTorsionResult round_hollow_torsion(const RoundTorsionInput& in)
     r.Fcr = std::min(buckling, r.Fcr_yield);
     r.state = buckling >= r.Fcr_yield ? TorsionState::Yielding : TorsionState::ElasticBuckling;
     r.Tn = r.Fcr * r.C / kNmm_per_kNm;
-    require_finite(r.C, "torsion_constant");
-    require_finite(r.Fcr, "critical_stress");
-    require_finite(r.Tn, "torsion_strength");
+    require_finite(r.C, Quantity::TorsionConstant);
+    require_finite(r.Fcr, Quantity::Stress);
+    require_finite(r.Tn, Quantity::TorsionalStrength);
     return r;
 }
 
@@ -88,8 +88,8 @@ RectTorsionResult rect_hollow_torsion(const RectTorsionInput& in)
         throw RuleError("wall_slenderness_above_limit", {r.lambda, kWallSlendernessLimit});
     }
     r.Tn = r.Fcr * r.C / kNmm_per_kNm;
-    require_finite(r.Fcr, "critical_stress");
-    require_finite(r.Tn, "torsion_strength");
+    require_finite(r.Fcr, Quantity::Stress);
+    require_finite(r.Tn, Quantity::TorsionalStrength);
     return r;
 }
 

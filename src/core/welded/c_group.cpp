@@ -45,22 +45,21 @@ CGroupResult c_group_shear_torsion(const CGroupInput& in)
     const double b = in.b, d = in.d;
     const double total = 2.0 * b + d;
     r.te = effective_throat(in.a);
-    r.L = require_finite(total, "the weld length");
+    r.L = require_finite(total, Quantity::Length);
     r.reduction = long_weld_reduction(r.L, in.a);
     add_reduction_warning(r.warnings, WarningSubject::Weld, r.reduction);
     r.Le = r.reduction.Le;
 
-    r.e = in.manual_eccentricity ? in.e : require_finite(b * b / total, "the eccentricity");
+    r.e = in.manual_eccentricity ? in.e : require_finite(b * b / total, Quantity::Length);
 
     // Polar moment about the centroid from the full lengths: the sum of the
     // lines' moments about the web centre, less L times the centroid shift.
-    r.J = require_finite(r.te * (total * total * total / 12.0 - b * b * (b + d) * (b + d) / total),
-                         "the polar moment");
-    r.Aw = require_finite(r.n * r.te * r.Le, "the weld area");
+    r.J = require_finite(r.te * (total * total * total / 12.0 - b * b * (b + d) * (b + d) / total), Quantity::SecondMoment);
+    r.Aw = require_finite(r.n * r.te * r.Le, Quantity::SectionArea);
     if (!(r.J > 0.0 && r.Aw > 0.0)) throw RuleError("invalid_input", {r.J, r.Aw});
 
-    r.Fuvx = require_finite(units::N_from_kN(r.Pux) / r.Aw, "the shear stress");
-    r.Fuvy = require_finite(units::N_from_kN(r.Puy) / r.Aw, "the shear stress");
+    r.Fuvx = require_finite(units::N_from_kN(r.Pux) / r.Aw, Quantity::Stress);
+    r.Fuvy = require_finite(units::N_from_kN(r.Puy) / r.Aw, Quantity::Stress);
 
     const double xs[] = {b - r.e, -r.e};
     const double ys[] = {d / 2.0, -d / 2.0};

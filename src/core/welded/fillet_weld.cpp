@@ -57,12 +57,12 @@ FilletWeldResult fillet_weld_strength(const FilletWeldInput& in)
 
     // The reduction applies to every longitudinal line; the transverse line
     // counts once and in full.
-    r.Le_long = require_finite(r.n * r.reduction.Le, "the longitudinal weld length");
+    r.Le_long = require_finite(r.n * r.reduction.Le, Quantity::Length);
     r.Le_trans = r.L_trans;
-    r.Le_total = require_finite(r.Le_long + r.Le_trans, "the effective weld length");
+    r.Le_total = require_finite(r.Le_long + r.Le_trans, Quantity::Length);
 
     r.te = r.asymmetric ? effective_throat_unequal(r.a1, r.a2) : effective_throat(r.a1);
-    r.Awe = require_finite(r.te * r.Le_total, "the effective weld area");
+    r.Awe = require_finite(r.te * r.Le_total, Quantity::SectionArea);
     r.phi_Rn = design_strength_kN(r.Fue, r.Awe);
     return r;
 }

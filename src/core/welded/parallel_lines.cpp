@@ -17,11 +17,11 @@ StressPoint stress_at(double xA, double yA, double Tu, double J, double Fuvx, do
     p.x = xA;
     p.y = -yA;
     const double T = units::Nmm_from_kNmm(Tu);
-    p.Futx = require_finite(T * yA / J, "the torsional stress");
-    p.Futy = require_finite(T * xA / J, "the torsional stress");
+    p.Futx = require_finite(T * yA / J, Quantity::Stress);
+    p.Futy = require_finite(T * xA / J, Quantity::Stress);
     p.Fuvx = Fuvx;
     p.Fuvy = Fuvy;
-    p.sigma = require_finite(std::hypot(p.Futx + p.Fuvx, p.Futy + p.Fuvy), "the weld stress");
+    p.sigma = require_finite(std::hypot(p.Futx + p.Fuvx, p.Futy + p.Fuvy), Quantity::Stress);
     return p;
 }
 
@@ -59,11 +59,11 @@ ParallelLinesResult parallel_lines_shear_torsion(const ParallelLinesInput& in)
 
     // Section properties from the unreduced length.
     const double b = in.b, d = in.d;
-    r.J = require_finite(r.te * (b * b * b + 3.0 * b * d * d) / 6.0, "the polar moment");
-    r.Aw = require_finite(r.n * r.te * r.Le, "the weld area");
+    r.J = require_finite(r.te * (b * b * b + 3.0 * b * d * d) / 6.0, Quantity::SecondMoment);
+    r.Aw = require_finite(r.n * r.te * r.Le, Quantity::SectionArea);
     if (!(r.J > 0.0 && r.Aw > 0.0)) throw RuleError("invalid_input", {r.J, r.Aw});
 
-    const double Fuvy = require_finite(units::N_from_kN(in.Puy) / r.Aw, "the shear stress");
+    const double Fuvy = require_finite(units::N_from_kN(in.Puy) / r.Aw, Quantity::Stress);
     const double xs[] = {b / 2.0, -b / 2.0};
     const double ys[] = {d / 2.0, -d / 2.0};
     std::size_t k = 0;

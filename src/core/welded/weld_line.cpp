@@ -41,20 +41,19 @@ WeldLineResult weld_line(const WeldLineInput& in, LineCombination combination)
     add_reduction_warning(r.warnings, WarningSubject::Weld, r.reduction);
     r.Le = r.reduction.Le;
 
-    r.M = require_finite(in.manual_moment ? in.M : in.P * in.lever, "the moment");
+    r.M = require_finite(in.manual_moment ? in.M : in.P * in.lever, Quantity::Moment);
     r.te = effective_throat(in.a);
-    r.Aw = require_finite(r.n * r.te * r.Le, "the weld area");
-    r.sigma_p = require_finite(units::N_from_kN(r.P) / r.Aw, "the direct stress");
+    r.Aw = require_finite(r.n * r.te * r.Le, Quantity::SectionArea);
+    r.sigma_p = require_finite(units::N_from_kN(r.P) / r.Aw, Quantity::Stress);
 
     // The second moment takes the full length, not Le.
-    r.I = require_finite(r.n * r.te * r.L * r.L * r.L / 12.0, "the second moment");
+    r.I = require_finite(r.n * r.te * r.L * r.L * r.L / 12.0, Quantity::SecondMoment);
     r.c = r.L / 2.0;
-    r.sigma_m = require_finite(units::Nmm_from_kNmm(r.M) * r.c / r.I, "the bending stress");
+    r.sigma_m = require_finite(units::Nmm_from_kNmm(r.M) * r.c / r.I, Quantity::Stress);
 
     r.sigma_total = require_finite(combination == LineCombination::VectorSum
                                        ? std::hypot(r.sigma_m, r.sigma_p)
-                                       : r.sigma_m + r.sigma_p,
-                                   "the weld stress");
+                                       : r.sigma_m + r.sigma_p, Quantity::Stress);
     r.allowable = design_stress(r.Fue);
     r.status = stress_status(r.sigma_total, r.allowable);
     return r;

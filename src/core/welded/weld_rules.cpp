@@ -129,7 +129,7 @@ LongWeldReduction long_weld_reduction(double L, double a)
             r.beta = r.max_length / L;
         }
     }
-    require_finite(r.Le, "the effective weld length");
+    require_finite(r.Le, Quantity::Length);
     return r;
 }
 
@@ -147,15 +147,14 @@ double effective_throat_unequal(double a1, double a2)
     require_positive(a1, "weld_size");
     require_positive(a2, "weld_size");
     // hypot keeps a1^2 + a2^2 from overflowing.
-    return require_finite(a1 / std::hypot(a1, a2) * a2, "the effective throat");
+    return require_finite(a1 / std::hypot(a1, a2) * a2, Quantity::Length);
 }
 
 double design_stress(double Fue) { return kPhiWeld * kShearStrengthRatio * Fue; }
 
 double design_strength_kN(double Fue, double effective_area)
 {
-    return require_finite(units::kN_from_N(kPhiWeld * (kShearStrengthRatio * Fue * effective_area)),
-                          "the weld strength");
+    return require_finite(units::kN_from_N(kPhiWeld * (kShearStrengthRatio * Fue * effective_area)), Quantity::Strength);
 }
 
 StressStatus stress_status(double sigma, double allowable)

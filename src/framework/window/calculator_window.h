@@ -656,6 +656,11 @@ public:
 
     // The text of `key` in the current language.
     QString t(const QString& key) const { return texts.text(language, key); }
+    // A failure told in the window's language: a rule's refusal by the
+    // window's text for its code, a value that cannot be shown by its
+    // quantity, a CalculationError as it stands; any other failure is the
+    // library's English, which a Persian window words as unexplained_refusal().
+    QString failure_text(const std::exception& e) const;
     QStringList tl(const QString& key) const { return texts.list(language, key); }
     // The current language's word of two.
     QString tr2(const QString& en, const QString& fa) const { return pick(language, en, fa); }

@@ -29,8 +29,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/common/numbers.h"
 #include "core/common/rule_error.h"
 #include "framework/dialogs.h"
+#include "framework/window/non_finite_text.h"
 
 namespace kelvaron::ui {
 
@@ -42,7 +44,12 @@ void CalculatorWindow::report_refusal(const Refusal& r)
     if (!r.rows.isEmpty()) {
         std::vector<ResultRow> rows;
         for (const QStringList& cells : r.rows) rows.push_back(plain_row(cells));
-        show_rows(rows);
+        try {
+            show_rows(rows);
+        } catch (const NonFiniteValue& overflow) {
+            // A refusal that would quote a number too long to read says so instead.
+            show_error_row(non_finite_sentence(overflow, language));
+        }
         return;
     }
     show_error_row(r.row);
@@ -59,9 +66,9 @@ QString CalculatorWindow::filled_with(QString text, const std::vector<double>& v
 {
     static const QRegularExpression placeholder("\\{(?::\\.(\\d)f)?\\}");
     for (double v : values) {
-        // A value that is not finite (an overflow) fills nothing: it may not
-        // be shown, and showing it must not fail the report.
-        if (!std::isfinite(v)) continue;
+        // A value that is not finite (an overflow) or too long to read fills
+        // nothing: it may not be shown, and showing it must not fail the report.
+        if (too_long_to_show(v)) continue;
         const QRegularExpressionMatch m = placeholder.match(text);
         if (!m.hasMatch()) {
             text = fill(text, num(v));  // "%s"
@@ -100,19 +107,28 @@ std::optional<Refusal> CalculatorWindow::declared_refusal(const std::exception& 
     return Refusal(text, text);
 }
 
+QString CalculatorWindow::failure_text(const std::exception& e) const
+{
+    // A rule's refusal speaks through the window's own text where it has
+    // one; its code is never shown.
+    if (const auto* rule = dynamic_cast<const RuleError*>(&e)) {
+        const QString key = "error_" + QString::fromStdString(rule->code());
+        return texts.has(language, key) ? filled_with(t(key), rule->values()) : unexplained_refusal();
+    }
+    // A value that cannot be shown is named by its quantity in the window's
+    // words, never by the rule's own name for it.
+    if (const auto* overflow = dynamic_cast<const NonFiniteValue*>(&e)) return non_finite_sentence(*overflow, language);
+    if (dynamic_cast<const CalculationError*>(&e) || language == "en") return QString::fromStdString(e.what());
+    return unexplained_refusal();
+}
+
 void CalculatorWindow::report_failure(const std::exception& e)
 {
     if (const std::optional<Refusal> declared = declared_refusal(e)) {
         report_refusal(*declared);
         return;
     }
-    QString description = QString::fromStdString(e.what());
-    // A rule's refusal speaks through the window's own text where it has
-    // one; its code is never shown.
-    if (const auto* rule = dynamic_cast<const RuleError*>(&e)) {
-        const QString key = "error_" + QString::fromStdString(rule->code());
-        description = texts.has(language, key) ? filled_with(t(key), rule->values()) : unexplained_refusal();
-    }
+    const QString description = failure_text(e);
     error_box(config.failure_box_as_is ? description : fill(t("error_calculation"), description));
     show_error_row(description);
     if (!config.failure_keeps_held) results_table_data = HeldResult{};

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 
 #include "framework/window/calculator_window.h"
+#include "framework/window/non_finite_text.h"
 #include "framework/window/table_fit.h"
 #include "framework/window/window_parts.h"
 
@@ -29,14 +30,8 @@ QTableWidget* further_table(QWidget* parent, const QString& object_name, const Q
 
 void show_further_rows(QTableWidget* table, const std::vector<QStringList>& rows)
 {
-    static const QRegularExpression non_finite("\\b(inf|infinity|nan)\\b", QRegularExpression::CaseInsensitiveOption);
     for (const QStringList& cells : rows)
-        for (const QString& c : cells)
-            if ((c.contains(QLatin1String("inf"), Qt::CaseInsensitive) ||
-                 c.contains(QLatin1String("nan"), Qt::CaseInsensitive)) &&
-                non_finite.match(c).hasMatch())
-                throw NonFiniteValue("the result is not a finite number (overflow, division by zero "
-                                     "or square root of a negative number)");
+        for (const QString& c : cells) require_showable(c);
     table->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const QStringList& cells = rows[static_cast<std::size_t>(r)];

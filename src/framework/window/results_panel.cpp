@@ -1,6 +1,7 @@
 // The calculator window base, the results panel: declared rows, the table, its columns and its
 // error row.
 #include "framework/window/calculator_window.h"
+#include "framework/window/non_finite_text.h"
 #include "framework/window/window_parts.h"
 
 #include <QAction>
@@ -240,17 +241,8 @@ QTableWidgetItem* result_item(const QString& text)
 
 void CalculatorWindow::show_rows(const std::vector<ResultRow>& rows)
 {
-    static const QRegularExpression non_finite("\\b(inf|infinity|nan)\\b",
-                                               QRegularExpression::CaseInsensitiveOption);
-    const auto may_be_non_finite = [](const QString& c) {
-        return c.contains(QLatin1String("inf"), Qt::CaseInsensitive) ||
-               c.contains(QLatin1String("nan"), Qt::CaseInsensitive);
-    };
     for (const auto& r : rows)
-        for (const QString& c : r.cells)
-            if (may_be_non_finite(c) && non_finite.match(c).hasMatch())
-                throw NonFiniteValue("the result is not a finite number (overflow, division by zero "
-                                     "or square root of a negative number)");
+        for (const QString& c : r.cells) require_showable(c);
     results_table->setRowCount(static_cast<int>(rows.size()));
     const int columns = results_table->columnCount();
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {

@@ -41,6 +41,18 @@ QString TextTable::text(const QString& language, const QString& key) const
     return {};
 }
 
+QStringList TextTable::all(const QString& language) const
+{
+    QStringList out;
+    const auto l = by_language_.constFind(language);
+    if (l == by_language_.constEnd()) return out;
+    for (const Value& v : *l) {
+        if (const auto* s = std::get_if<QString>(&v)) out << *s;
+        else out << std::get<QStringList>(v);
+    }
+    return out;
+}
+
 QStringList TextTable::list(const QString& language, const QString& key) const
 {
     const auto l = by_language_.constFind(language);

@@ -26,6 +26,8 @@ public:
     QStringList list(const QString& language, const QString& key) const;
     // Item `index` of a list, or an empty text out of range.
     QString item(const QString& language, const QString& key, int index) const;
+    // Every text of `language`, the items of its lists one by one.
+    QStringList all(const QString& language) const;
 
 private:
     QHash<QString, QHash<QString, Value>> by_language_;

@@ -224,7 +224,7 @@ void ShearTensionCalculator::plot_interaction_button_pushed()
         chart->resize(5 * dpi, 4 * dpi + 40);
         chart->show();
     } catch (const std::exception& e) {
-        error_box(fill(t("error_plot"), QString::fromStdString(e.what())));
+        error_box(fill(t("error_plot"), failure_text(e)));
     }
 }
 

@@ -32,7 +32,7 @@ WindowConfig width_config()
 }
 
 // Millimetres as the shortest text that reads back as the same number.
-QString mm(double v) { return QString::fromStdString(format_shortest(require_finite(v, "width"))); }
+QString mm(double v) { return QString::fromStdString(format_shortest(require_finite(v, Quantity::Length))); }
 
 const QString kLabelEnding = " (mm):";
 

@@ -7,6 +7,7 @@
 #include "calculators/flexure/beam_service_texts.h"
 #include "core/common/numbers.h"
 #include "framework/registry.h"
+#include "framework/window/non_finite_text.h"
 
 namespace kelvaron::calc::flexure::limited_state::beam_analysis_gui {
 
@@ -151,7 +152,7 @@ std::vector<ResultRow> BeamAnalysisGUI::compute(const Inputs& in)
         return service_rows(r, status_words(texts, "status_exceeds", "status_satisfactory", "status_freq_low"), 1);
     } catch (const NonFiniteValue& overflow) {
         // A value too large for a number: its reason in the one row.
-        throw Refusal::row_only(t("error_prefix") + QString::fromStdString(overflow.what()));
+        throw Refusal::row_only(t("error_prefix") + non_finite_sentence(overflow, language));
     }
 }
 

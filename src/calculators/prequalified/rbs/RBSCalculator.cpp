@@ -105,7 +105,7 @@ void add_texts(TextTable& t)
 QString f2(double v) { return CalculatorWindow::num(v); }
 QString f1(double v) { return CalculatorWindow::num(v, 1); }
 QString f0(double v) { return CalculatorWindow::num(v, 0); }
-QString shortest(double v) { return QString::fromStdString(format_shortest(require_finite(v, "result"))); }
+QString shortest(double v) { return QString::fromStdString(format_shortest(require_finite(v, Quantity::Result))); }
 
 // "Warning: 'a' (120.0) is outside recommended range [100.0, 150.0]"
 QString range_line(const core::RbsRangeWarning& w)

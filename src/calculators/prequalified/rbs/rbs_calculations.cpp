@@ -14,8 +14,8 @@ namespace core = ::kelvaron::prequalified;
 
 namespace {
 
-QString f2(double v) { return QString::fromStdString(format_fixed(require_finite(v, "result"), 2)); }
-QString f1(double v) { return QString::fromStdString(format_fixed(require_finite(v, "result"), 1)); }
+QString f2(double v) { return QString::fromStdString(format_fixed(require_finite(v, Quantity::Result), 2)); }
+QString f1(double v) { return QString::fromStdString(format_fixed(require_finite(v, Quantity::Result), 1)); }
 
 bool english(const QString& language)
 {

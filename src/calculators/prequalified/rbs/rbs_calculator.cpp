@@ -14,7 +14,7 @@ namespace core = ::kelvaron::prequalified;
 
 namespace {
 
-QString f2(double v) { return QString::fromStdString(format_fixed(require_finite(v, "result"), 2)); }
+QString f2(double v) { return QString::fromStdString(format_fixed(require_finite(v, Quantity::Result), 2)); }
 QString whole(double v) { return QString::fromStdString(format_fixed(v, 0)); }
 
 }  // namespace

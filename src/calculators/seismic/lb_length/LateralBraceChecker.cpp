@@ -198,9 +198,8 @@ QString LateralBraceWindow::reason(const std::exception& e) const
         // A dimension refused by the rule: the window's own refusal text.
         if (rule->code().find("_not_positive") != std::string::npos || rule->code().find("_negative") != std::string::npos)
             return t("error_invalid_input");
-        return QString::fromStdString(rule->code());
     }
-    return QString::fromStdString(e.what());
+    return failure_text(e);
 }
 
 std::vector<ResultRow> LateralBraceWindow::compute(const Inputs& in)

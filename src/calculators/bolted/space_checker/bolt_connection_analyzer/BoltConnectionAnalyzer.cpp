@@ -212,7 +212,12 @@ std::vector<kelvaron::ui::ResultRow> BoltConnectionAnalyzer::compute(const kelva
     a.environment = chosen_item(environment_type).en.toStdString();
     a.edge_type = chosen_item(edge_type).en.toStdString();
     const rows::FunctionalCheckMap r = rows::check_spacing_and_strength(a, core::FunctionalForm::Lean);
-    if (!r.error.empty()) throw Refusal::box_only(QString::fromStdString(r.error));
+    if (!r.error.empty()) {
+        // The refusal in the window's language.
+        const rows::RowLanguage shown = language == "fa" ? rows::RowLanguage::Persian : rows::RowLanguage::English;
+        throw Refusal::box_only(
+            QString::fromStdString(rows::check_spacing_and_strength(a, core::FunctionalForm::Lean, shown).error));
+    }
     checked_ = r;
     checked_fa_ = rows::check_spacing_and_strength(a, core::FunctionalForm::Lean, rows::RowLanguage::Persian);
     return spacing_table_rows(r.spacing_data);
