@@ -557,6 +557,9 @@ QString light_style(const QString& background)
              "QMessageBox QLabel { color: #111827; }\n"
              "QCheckBox, QRadioButton { color: #111827; }\n"
              "QToolBar QToolButton { color: #111827; }\n"
+             // A list (the holes of a plate) on the window's background:
+             // dark letters, as on its labels.
+             "QListView { color: #111827; selection-background-color: #047857; selection-color: #FFFFFF; }\n"
              // The dialogs that stand on the window (the save dialog, its
              // question) take its light background: their lists, fields and
              // buttons are light with dark letters whatever the theme, which
