@@ -259,11 +259,15 @@ QString get_save_file_name(QWidget* parent, const QString& title, const QString&
     const QString folder = save_dialog_start_folder();
     const QString name = QFileInfo(proposed_path).fileName();
     const QString language = qt_texts_for(parent);
-    auto* dialog = new QFileDialog(parent, title, name.isEmpty() ? folder : QDir(folder).filePath(name), filter);
-    // Qt's own dialog on every system: the system's would show its own
-    // language and look whatever the window's.
+    auto* dialog = new QFileDialog(parent);
+    // Qt's own dialog on every system (chosen before anything else is set):
+    // the system's would show its own language and look whatever the window's.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     lay_out_in(dialog, language);
+    dialog->setWindowTitle(title);
+    dialog->setNameFilter(filter);
+    dialog->setDirectory(folder);
+    if (!name.isEmpty()) dialog->selectFile(name);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     if (!memory.history.isEmpty()) dialog->setHistory(memory.history);
