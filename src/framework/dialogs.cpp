@@ -175,6 +175,19 @@ void lay_out_in(QWidget* dialog, const QString& language)
     new DirectionKeeper(dialog);
 }
 
+// Qt's Persian texts, all but one: the translation also says that its
+// language is written right to left, which would turn every window of the
+// program. Only the dialogs of a Persian window turn (lay_out_in).
+class QtTexts : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        if (qstrcmp(source, "QT_LAYOUT_DIRECTION") == 0) return QString();
+        return QTranslator::translate(context, source, disambiguation, n);
+    }
+};
+
 void keep_qt_settings_out_of_files()
 {
     static const bool done = [] {
@@ -339,7 +352,7 @@ void use_qt_texts(const QString& language)
     static bool installed = false;
     if (!persian) {
         ensure_resources();
-        persian = new QTranslator(app);
+        persian = new QtTexts(app);
         persian->load(QStringLiteral(":/kelvaron/translations/qtbase_fa.qm"));
         installed = false;
     }

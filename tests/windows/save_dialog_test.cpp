@@ -204,6 +204,12 @@ private Q_SLOTS:
             QTimer::singleShot(0, d, [d] { static_cast<QDialog*>(d)->accept(); });
         });
         QVERIFY(!question.isEmpty());
+        // Only the dialog turns: Qt's Persian texts leave the windows (and
+        // the program's direction) as they were laid out.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(w->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(menu_->layoutDirection(), Qt::LeftToRight);
         QCOMPARE(persian.direction, Qt::RightToLeft);
         QCOMPARE(question_direction, Qt::RightToLeft);
         for (const QString& text : {persian.accept_text, persian.cancel_text, persian.name_label, persian.type_label})
