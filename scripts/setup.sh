@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(
   cmake g++ make pkg-config python3
-  qtbase5-dev libqt5svg5-dev
+  qtbase5-dev libqt5svg5-dev qttranslations5-l10n
   libxlsxwriter-dev libfmt-dev libgsl-dev libqcustomplot-dev
   libgtest-dev libbenchmark-dev
   python3-scipy

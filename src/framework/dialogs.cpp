@@ -1,7 +1,9 @@
 #include "framework/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,10 +12,15 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTranslator>
 #include <QUrl>
 
 #include <algorithm>
 #include <vector>
+
+#include "framework/program_folder.h"
+#include "framework/resources.h"
 
 namespace kelvaron::ui {
 
@@ -111,6 +118,76 @@ SaveDialogMemory& save_dialog_memory()
     return memory;
 }
 
+// The folder a save dialog opens in: the last one saved in during this run,
+// else the user's documents folder (the home folder where there is none).
+// Never the program's folder: on Windows it is often read-only, and the
+// working folder of a program started from its icon is that folder.
+QString save_dialog_start_folder()
+{
+    const QString last = save_dialog_memory().folder;
+    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+    const auto same = [](const QString& a, const QString& b) {
+        return !a.isEmpty() && !b.isEmpty() && QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
+    };
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QFileInfo(documents).isDir() || same(documents, program_folder()))
+        documents = QDir::homePath();
+    return documents;
+}
+
+constexpr const char* kLanguageProperty = "kelvaron_language";
+
+bool is_persian(const QString& language) { return !language.isEmpty() && language != QLatin1String("en"); }
+
+// A dialog in the language of the window it stands on: Qt's texts in that
+// language, and right to left in a Persian window, the windows it opens
+// itself (the question before a file is replaced) included.
+class DirectionKeeper : public QObject {
+public:
+    explicit DirectionKeeper(QWidget* dialog) : QObject(dialog), dialog_(dialog) { dialog->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == dialog_ && event->type() == QEvent::ChildPolished) {
+            auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+            if (child && child->isWindow()) child->setLayoutDirection(dialog_->layoutDirection());
+        }
+        return false;
+    }
+
+private:
+    QWidget* dialog_;
+};
+
+// Qt's texts in the window's language: before the dialog is made, which
+// makes its texts then.
+QString qt_texts_for(const QWidget* parent)
+{
+    const QString language = window_language(parent);
+    use_qt_texts(language);
+    return language;
+}
+
+void lay_out_in(QWidget* dialog, const QString& language)
+{
+    dialog->setLayoutDirection(is_persian(language) ? Qt::RightToLeft : Qt::LeftToRight);
+    new DirectionKeeper(dialog);
+}
+
+// Qt's Persian texts, all but one: the translation also says that its
+// language is written right to left, which would turn every window of the
+// program. Only the dialogs of a Persian window turn (lay_out_in).
+class QtTexts : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        if (qstrcmp(source, "QT_LAYOUT_DIRECTION") == 0) return QString();
+        return QTranslator::translate(context, source, disambiguation, n);
+    }
+};
+
 void keep_qt_settings_out_of_files()
 {
     static const bool done = [] {
@@ -142,7 +219,9 @@ void show_message(QWidget* parent, BoxKind kind, const QString& title, const QSt
     case BoxKind::Critical: icon = QMessageBox::Critical; break;
     case BoxKind::About: icon = QMessageBox::NoIcon; break;
     }
+    const QString language = qt_texts_for(parent);
     auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
+    lay_out_in(box, language);
     box->setTextFormat(Qt::PlainText);
     run_dialog(box, parent);
 }
@@ -153,7 +232,9 @@ void show_rich_message(QWidget* parent, const QString& title, const QString& htm
         handler().message(MessageRequest{BoxKind::About, parent, title, html, true});
         return;
     }
+    const QString language = qt_texts_for(parent);
     auto* box = new QMessageBox(QMessageBox::NoIcon, title, html, QMessageBox::Ok, parent);
+    lay_out_in(box, language);
     box->setTextFormat(Qt::RichText);
     box->setTextInteractionFlags(Qt::TextBrowserInteraction);
     // Links open in the system's browser through Qt's desktop services, never
@@ -188,10 +269,18 @@ QString get_save_file_name(QWidget* parent, const QString& title, const QString&
     }
     keep_qt_settings_out_of_files();
     SaveDialogMemory& memory = save_dialog_memory();
-    // A proposed name opens in its folder with the name filled in; none opens
-    // in the folder of the last save.
-    const QString start = !proposed_path.isEmpty() ? proposed_path : memory.folder;
-    auto* dialog = new QFileDialog(parent, title, start, filter);
+    const QString folder = save_dialog_start_folder();
+    const QString name = QFileInfo(proposed_path).fileName();
+    const QString language = qt_texts_for(parent);
+    auto* dialog = new QFileDialog(parent);
+    // Qt's own dialog on every system (chosen before anything else is set):
+    // the system's would show its own language and look whatever the window's.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    lay_out_in(dialog, language);
+    dialog->setWindowTitle(title);
+    dialog->setNameFilter(filter);
+    dialog->setDirectory(folder);
+    if (!name.isEmpty()) dialog->selectFile(name);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     if (!memory.history.isEmpty()) dialog->setHistory(memory.history);
@@ -216,7 +305,9 @@ std::optional<int> get_integer(QWidget* parent, const QString& title, const QStr
         if (!answer) return std::nullopt;
         return std::clamp(*answer, min, max);
     }
+    const QString language = qt_texts_for(parent);
     auto* dialog = new QInputDialog(parent);
+    lay_out_in(dialog, language);
     dialog->setWindowTitle(title);
     dialog->setLabelText(label);
     dialog->setInputMode(QInputDialog::IntInput);
@@ -234,6 +325,44 @@ std::optional<int> get_integer(QWidget* parent, const QString& title, const QStr
     delete dialog;
     if (!accepted) return std::nullopt;
     return chosen;
+}
+
+void set_window_language(QWidget* window, const QString& language)
+{
+    if (!window) return;
+    window->setProperty(kLanguageProperty, language);
+    use_qt_texts(language);
+}
+
+QString window_language(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QVariant v = w->property(kLanguageProperty);
+        if (v.isValid()) return v.toString();
+    }
+    return QStringLiteral("en");
+}
+
+void use_qt_texts(const QString& language)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
+    // One translator for the application; made again for a new one.
+    static QPointer<QTranslator> persian;
+    static bool installed = false;
+    if (!persian) {
+        ensure_resources();
+        persian = new QtTexts(app);
+        persian->load(QStringLiteral(":/kelvaron/translations/qtbase_fa.qm"));
+        installed = false;
+    }
+    const bool want = is_persian(language);
+    if (want == installed) return;
+    if (want) installed = QCoreApplication::installTranslator(persian);
+    else {
+        QCoreApplication::removeTranslator(persian);
+        installed = false;
+    }
 }
 
 }  // namespace kelvaron::ui

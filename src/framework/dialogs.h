@@ -23,7 +23,7 @@ struct MessageRequest {
 struct SaveFileRequest {
     QWidget* parent;
     QString title;
-    QString proposed_path;  // may be empty: no proposed name
+    QString proposed_path;  // a file name, or empty: no proposed name
     QString filter;
 };
 
@@ -65,11 +65,28 @@ void show_rich_message(QWidget* parent, const QString& title, const QString& htm
 // (QDialog::Rejected when it went with its parent).
 int run_window_dialog(QDialog* dialog, QWidget* parent);
 
-// Save dialog; asks before replacing an existing file. Empty result = cancelled.
+// Save dialog (Qt's own, the same on every system, in the theme and the
+// language of the window it stands on); asks before replacing an existing
+// file. Empty result = cancelled. It opens in the folder of the last save of
+// this run, or else in the user's documents folder, never in the program's
+// folder (often read-only on Windows) nor in the working folder; the proposed
+// file name (a folder in it is not used) stands in its name field.
 // What it remembers (the last folder, its history) is kept in memory for the
 // run only: nothing is written to the user's settings.
 QString get_save_file_name(QWidget* parent, const QString& title, const QString& proposed_path,
                            const QString& filter);
+
+// The language of a window, "en" or "fa", kept on the window for the boxes
+// and dialogs that stand on it; it also switches Qt's own texts (see
+// use_qt_texts) to that language.
+void set_window_language(QWidget* window, const QString& language);
+// The language set on `widget` or the nearest of its parents; "en" where none was.
+QString window_language(const QWidget* widget);
+// Qt's own texts (the file dialog's labels and buttons, the standard buttons
+// of a box, the question before a file is replaced, a field's menu) in Persian
+// for "fa", in Qt's English for any other language. The Persian ones are Qt's
+// own translation, compiled into the program.
+void use_qt_texts(const QString& language);
 
 // Asks for a whole number between `min` and `max` (an input dialog with a
 // spin box); nothing when the dialog is cancelled. An answer outside the range

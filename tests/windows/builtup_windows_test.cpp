@@ -285,7 +285,7 @@ private Q_SLOTS:
         QCOMPARE(w.results_table->item(14, 1)->text(), QString("Inelastic Buckling"));
         const QString path = saved(w, dialogs, "two-i.xlsx");
         QCOMPARE(dialogs.save_requests.back().proposed_path,
-                 QDir(out_.path()).filePath("CompositeDoubleIResults.xlsx"));
+                 QString("CompositeDoubleIResults.xlsx"));
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.size(), std::size_t(1));
         const auto rows = sheets[0].rows();
@@ -409,7 +409,7 @@ private Q_SLOTS:
         const QString path = saved(w, dialogs, "braced.xlsx");
         QCOMPARE(dialogs.save_requests.back().title, QString("Save Excel File"));
         QCOMPARE(dialogs.save_requests.back().proposed_path,
-                 QDir(out_.path()).filePath("CompositeDoubleIBracedResults.xlsx"));
+                 QString("CompositeDoubleIBracedResults.xlsx"));
         const auto rows = kelvaron::test::read_workbook(path).at(0).rows();
         QCOMPARE(rows.size(), std::size_t(14));
         QCOMPARE(rows[0], (QStringList{"Parameter", "Value", "Unit", "Calculation Description"}));
@@ -501,7 +501,7 @@ private Q_SLOTS:
         QCOMPARE(sheet[16],
                  (QStringList{"Warning 1", "Slenderness ratio of single brace (λ_max = 192.45) exceeds 140.", "", ""}));
         QCOMPARE(dialogs.save_requests.back().proposed_path,
-                 QDir(out_.path()).filePath("DiagonalBraceResults.xlsx"));
+                 QString("DiagonalBraceResults.xlsx"));
     }
 
     // The check reads "True" on the screen in both languages; a workbook
@@ -749,7 +749,7 @@ private Q_SLOTS:
         QCOMPARE(sheet[24], (QStringList{"هشدار 3", kSpacingWarningFa, "", ""}));
         QCOMPARE(dialogs.last().title, QString("موفقیت"));
         QCOMPARE(dialogs.save_requests.back().proposed_path,
-                 QDir(out_.path()).filePath("ParallelBraceResults.xlsx"));
+                 QString("ParallelBraceResults.xlsx"));
     }
 
     void batten_refusals_and_failures()

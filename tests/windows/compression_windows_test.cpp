@@ -225,7 +225,7 @@ private Q_SLOTS:
         w.save_button->click();
         QCOMPARE(dialogs.save_requests.back().title, QString("Save Excel File"));
         QCOMPARE(dialogs.save_requests.back().proposed_path,
-                 QDir(out_.path()).filePath("CompressiveStrengthResults.xlsx"));
+                 QString("CompressiveStrengthResults.xlsx"));
         QCOMPARE(dialogs.last().text, QString("Results saved to file %1.").arg(path));
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.size(), std::size_t(1));

@@ -5,6 +5,12 @@
 // header section, message box and chart toolbar, so that whichever style
 // sheet wins is what is judged.
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QDir>
+#include <QListWidget>
+#include <QTimer>
+#include <functional>
+#include <utility>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -25,6 +31,7 @@
 #include <memory>
 
 #include "framework/catalogue.h"
+#include "framework/dialogs.h"
 #include "framework/chart/chart_view.h"
 #include "framework/launcher/main_menu.h"
 #include "framework/launcher/theme.h"
@@ -32,6 +39,7 @@
 #include "framework/program_folder.h"
 #include "framework/registry.h"
 #include "support/dialog_recorder.h"
+#include "support/window_helpers.h"
 #include "support/window_walk.h"
 
 using namespace kelvaron;
@@ -121,6 +129,42 @@ QStringList unreadable(QWidget* top, const QString& where)
     return out;
 }
 
+// Each list with rows: what its rows show against its background (the
+// viewport drawn with what stands behind it).
+QStringList unreadable_lists(QWidget* top, const QString& where)
+{
+    QStringList out;
+    for (QAbstractItemView* v : top->findChildren<QAbstractItemView*>()) {
+        if (!v->isVisibleTo(top) || qobject_cast<QHeaderView*>(v) || !v->model()) continue;
+        if (v->model()->rowCount(v->rootIndex()) == 0) continue;
+        // The letters alone: a coloured icon (a blue folder) would stand
+        // out from a background that the letters do not.
+        const QSize icons = v->iconSize();
+        v->setIconSize(QSize(0, 0));
+        QApplication::processEvents();
+        const double c = drawn_contrast(v->viewport(), top);
+        v->setIconSize(icons);
+        if (c < 4.5) out << QString("%1 list %2 %3:1").arg(where, test::widget_name(v)).arg(c, 0, 'f', 2);
+    }
+    return out;
+}
+
+// Runs `look` on the next modal widget of type T once it is shown and its
+// event loop runs.
+template <typename T>
+void on_next_modal(std::function<void(T*)> look)
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, look] {
+        auto* m = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!m || !m->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        look(m);
+    });
+    timer->start(20);
+}
+
 }  // namespace
 
 class ContrastTest : public QObject {
@@ -176,34 +220,114 @@ private Q_SLOTS:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
     }
 
-    // The save dialog (Qt's own, as the program shows it on Linux) is readable
-    // in both themes and with none: its buttons, its labels and the titles
-    // of its file list.
+    // The save dialog as the program opens it: Qt's own, a child of a
+    // calculator window the launcher opened, under the launcher's dark theme
+    // (the default) and its light one, in every window (each brings its own
+    // style sheet). Its file list, its side bar, its labels and its buttons
+    // read, and so does the box shown on the same window after a save.
     void the_save_dialog_is_readable_data()
     {
-        QTest::addColumn<int>("theme");  // 0 none, 1 dark, 2 light
-        QTest::newRow("by itself") << 0;
-        QTest::newRow("dark") << 1;
-        QTest::newRow("light") << 2;
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("theme");  // 1 dark, 2 light
+        for (const ProgramEntry* e : all_entries(folder_structure())) {
+            if (e->type != EntryType::Window || !has_window({e->folder_path, e->file_name, e->class_name})) continue;
+            for (int theme : {1, 2})
+                QTest::newRow(qPrintable(e->folder_path + "/" + e->class_name + (theme == 1 ? " dark" : " light")))
+                    << e->name << theme;
+        }
     }
     void the_save_dialog_is_readable()
     {
+        QFETCH(QString, name);
         QFETCH(int, theme);
+        const ProgramEntry* entry = nullptr;
+        for (const ProgramEntry* e : all_entries(folder_structure()))
+            if (e->name == name) entry = e;
+        QVERIFY(entry);
         auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-        if (theme == 0) app->setStyleSheet(QString());
-        else apply_theme(*app, theme == 1 ? Theme::Dark : Theme::Light);
+        apply_theme(*app, Theme::Dark);
         QTemporaryDir dir;
-        QFile file(dir.filePath("results.xlsx"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        QFileDialog dialog(nullptr, "Save Results", dir.path(), "Excel Files (*.xlsx)");
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.resize(800, 500);
-        dialog.show();
-        QTest::qWait(200);  // the file list is read in the background
-        const QStringList problems = unreadable(&dialog, "save dialog");
-        dialog.hide();
+        for (const char* file : {"results.xlsx", "نتایج قبلی.xlsx"}) {
+            QFile f(dir.filePath(QString::fromUtf8(file)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QDir(dir.path()).mkdir("project"));
+        test::DialogRecorder dialogs;
+        // The dialogs are the real ones.
+        ui::set_dialog_handler({});
+        QStringList problems;
+        {
+            MainMenu menu;
+            if (theme == 2) menu.toggle_theme();
+            menu.run_program(*entry);
+            QMainWindow* w = menu.active_windows().value(0);
+            QVERIFY(w);
+            w->resize(1366, 700);
+            QApplication::processEvents();
+            bool seen = false;
+            on_next_modal<QFileDialog>([&](QFileDialog* d) {
+                d->setDirectory(dir.path());  // a folder with files in it
+                QTRY_VERIFY(d->findChild<QAbstractItemView*>("treeView")->model()->rowCount(
+                                d->findChild<QAbstractItemView*>("treeView")->rootIndex()) == 3);
+                QApplication::processEvents();
+                problems << unreadable(d, "save dialog") << unreadable_lists(d, "save dialog");
+                seen = true;
+                d->reject();
+            });
+            ui::get_save_file_name(w, "Save Results", "NewResults.xlsx", "Excel Files (*.xlsx)");
+            QVERIFY(seen);
+            on_next_modal<QMessageBox>([&](QMessageBox* box) {
+                problems << unreadable(box, "message box");
+                box->accept();
+            });
+            ui::show_message(w, ui::BoxKind::Information, "Success",
+                             "Results saved to file " + QDir::toNativeSeparators(dir.filePath("results.xlsx")) + ".");
+            menu.go_to_main_menu();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app->setStyleSheet(QString());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+    }
+
+    // The hole list of the bolt hole spacing checker, with holes added as
+    // the user adds them, reads in both launcher themes.
+    void the_hole_list_is_readable_data()
+    {
+        QTest::addColumn<int>("theme");  // 1 dark, 2 light
+        QTest::newRow("dark") << 1;
+        QTest::newRow("light") << 2;
+    }
+    void the_hole_list_is_readable()
+    {
+        QFETCH(int, theme);
+        const ProgramEntry* entry = nullptr;
+        for (const ProgramEntry* e : all_entries(folder_structure()))
+            if (e->class_name == "BoltHoleSpacingChecker") entry = e;
+        QVERIFY(entry);
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        apply_theme(*app, Theme::Dark);
+        test::DialogRecorder dialogs;
+        QStringList problems;
+        {
+            MainMenu menu;
+            if (theme == 2) menu.toggle_theme();
+            menu.run_program(*entry);
+            QMainWindow* w = menu.active_windows().value(0);
+            QVERIFY(w);
+            w->resize(1366, 700);
+            for (const auto& [x, y] : {std::pair{"20", "25"}, std::pair{"80", "25"}}) {
+                test::type_into(w, "x_coord_edit", x);
+                test::type_into(w, "y_coord_edit", y);
+                test::click(w, "add_hole_button");
+            }
+            QApplication::processEvents();
+            auto* list = w->findChild<QListWidget*>("hole_list");
+            QVERIFY(list);
+            QCOMPARE(list->count(), 2);
+            problems << unreadable_lists(w, "window");
+            menu.go_to_main_menu();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         app->setStyleSheet(QString());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
     }

@@ -886,13 +886,14 @@ private Q_SLOTS:
         });
         QCOMPARE(get_save_file_name(&parent, "Save Results", QString(), "Excel Files (*.xlsx)"), QString());
         QCOMPARE(opened_in, dir);
-        // A proposed name opens in its own folder, filled in.
+        // A proposed name is filled in, in the folder of the last save: a
+        // folder in it is not used.
         const QString proposed = out_.filePath("Proposed.xlsx");
         QTimer::singleShot(0, &timers, [&] {
             if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
                 static_cast<QDialog*>(d)->accept();
         });
-        QCOMPARE(get_save_file_name(&parent, "Save Results", proposed, "Excel Files (*.xlsx)"), proposed);
+        QCOMPARE(get_save_file_name(&parent, "Save Results", proposed, "Excel Files (*.xlsx)"), dir + "/Proposed.xlsx");
         QStringList written;
         QDirIterator it(config, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) written << it.next();

@@ -327,7 +327,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.last().text, QString("نتایج در فایل %1 ذخیره شد.").arg(QChar(0x2066) + path + QChar(0x2069)));
         QCOMPARE(dialogs.save_requests.back().title, QString("ذخیره نتایج"));
         QCOMPARE(dialogs.save_requests.back().filter, QString("Excel Files (*.xlsx)"));
-        QCOMPARE(dialogs.save_requests.back().proposed_path, QDir(out_.path()).filePath("TestResults.xlsx"));
+        QCOMPARE(dialogs.save_requests.back().proposed_path, QString("TestResults.xlsx"));
     }
 
     void language_switch_relabels_texts_only()

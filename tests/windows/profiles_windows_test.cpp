@@ -133,7 +133,7 @@ private Q_SLOTS:
         kelvaron::test::click(&w, "save_excel_button");
         QCOMPARE(dialogs.save_requests.size(), std::size_t(1));
         QCOMPARE(dialogs.save_requests[0].title, QString("ذخیره نتایج"));
-        QCOMPARE(dialogs.save_requests[0].proposed_path, QDir(out_.path()).filePath("ChannelResults.xlsx"));
+        QCOMPARE(dialogs.save_requests[0].proposed_path, QString("ChannelResults.xlsx"));
         QCOMPARE(dialogs.save_requests[0].filter, QString("Excel Files (*.xlsx)"));
         QCOMPARE(dialogs.last().title, QString("موفقیت"));
         QCOMPARE(dialogs.last().text, QString("نتایج در فایل %1 ذخیره شد.").arg(QChar(0x2066) + path + QChar(0x2069)));
@@ -310,7 +310,7 @@ private Q_SLOTS:
         const QString path = out_.filePath("profile.xlsx");
         dialogs.save_answers << path;
         w.save_to_excel_button_pushed();
-        QCOMPARE(dialogs.save_requests.back().proposed_path, QDir(out_.path()).filePath("ProfileResults.xlsx"));
+        QCOMPARE(dialogs.save_requests.back().proposed_path, QString("ProfileResults.xlsx"));
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.at(0).name, QString("Sheet1"));
         QCOMPARE(sheets.at(0).rows().size(), std::size_t(34));

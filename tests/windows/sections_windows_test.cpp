@@ -262,7 +262,7 @@ private Q_SLOTS:
         dialogs.save_answers << path;
         w->save_button->click();
         QCOMPARE(dialogs.save_requests.back().proposed_path,
-                 QDir(out_.path()).filePath(u.results + ".xlsx"));
+                 QString(u.results + ".xlsx"));
         QCOMPARE(dialogs.last().title, QString("موفقیت"));
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.size(), std::size_t(1));

@@ -768,7 +768,7 @@ private Q_SLOTS:
         w.save_button->click();  // cancelled
         QCOMPARE(dialogs.save_requests.size(), std::size_t(1));
         QCOMPARE(dialogs.save_requests[0].title, QString("Save Results As"));
-        QVERIFY(dialogs.save_requests[0].proposed_path.endsWith("/SeismicBeamResults.xlsx"));
+        QVERIFY(dialogs.save_requests[0].proposed_path == "SeismicBeamResults.xlsx");
         QCOMPARE(dialogs.save_requests[0].filter, QString("Excel Files (*.xlsx)"));
         QCOMPARE(dialogs.last().kind, BoxKind::Warning);
         QCOMPARE(dialogs.last().title, QString("Warning"));

@@ -287,7 +287,7 @@ private Q_SLOTS:
         dialogs.save_answers << path;
         w.save_button->click();
         QCOMPARE(dialogs.save_requests.back().title, QString("Save Excel File"));
-        QCOMPARE(dialogs.save_requests.back().proposed_path, QDir(out_.path()).filePath("TorsionalBucklingResults.xlsx"));
+        QCOMPARE(dialogs.save_requests.back().proposed_path, QString("TorsionalBucklingResults.xlsx"));
         QCOMPARE(dialogs.last().text, QString("Results saved to file %1.").arg(path));
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.size(), std::size_t(1));
@@ -536,7 +536,7 @@ private Q_SLOTS:
         dialogs.save_answers << path;
         w.save_button->click();
         QCOMPARE(dialogs.save_requests.back().title, QString("Save Results"));
-        QCOMPARE(dialogs.save_requests.back().proposed_path, QDir(out_.path()).filePath("SingleAngleResults.xlsx"));
+        QCOMPARE(dialogs.save_requests.back().proposed_path, QString("SingleAngleResults.xlsx"));
         QCOMPARE(dialogs.last().title, QString("Success"));
         QCOMPARE(dialogs.last().text, QString("Results saved to file %1.").arg(path));
         const auto sheets = kelvaron::test::read_workbook(path);

@@ -1219,7 +1219,7 @@ private Q_SLOTS:
         dialogs.clear();
         QVERIFY(enabled(&w, "save_excel_button"));
         click(&w, "save_excel_button");  // cancelled
-        QCOMPARE(dialogs.save_requests.at(0).proposed_path, QDir::current().filePath("BasePlateDesignResults.xlsx"));
+        QCOMPARE(dialogs.save_requests.at(0).proposed_path, QString("BasePlateDesignResults.xlsx"));
         QCOMPARE(dialogs.save_requests.at(0).title, QString("Save Results"));
         QCOMPARE(dialogs.last().title, QString("Information"));
         QCOMPARE(dialogs.last().text, QString("Save operation cancelled."));

@@ -34,6 +34,7 @@
 
 #include "core/common/numbers.h"
 #include "framework/bar_holder.h"
+#include "framework/dialogs.h"
 #include "framework/program_folder.h"
 #include "framework/resources.h"
 #include "framework/window/guide_picture.h"
@@ -467,6 +468,12 @@ void CalculatorWindow::run_ending()
     }
 }
 
+void CalculatorWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) use_qt_texts(language);
+    QMainWindow::changeEvent(event);
+}
+
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == left_panel && event->type() == QEvent::LayoutRequest) fit_left_panel();
@@ -549,7 +556,22 @@ QString light_style(const QString& background)
         s += "QLabel { color: #111827; font-weight: bold; background-color: transparent; }\n"
              "QMessageBox QLabel { color: #111827; }\n"
              "QCheckBox, QRadioButton { color: #111827; }\n"
-             "QToolBar QToolButton { color: #111827; }\n";
+             "QToolBar QToolButton { color: #111827; }\n"
+             // A list (the holes of a plate) on the window's background:
+             // dark letters, as on its labels.
+             "QListView { color: #111827; selection-background-color: #047857; selection-color: #FFFFFF; }\n"
+             // The dialogs that stand on the window (the save dialog, its
+             // question) take its light background: their lists, fields and
+             // buttons are light with dark letters whatever the theme, which
+             // would otherwise give its light letters on the window's light
+             // background.
+             "QDialog QAbstractItemView { background-color: #FFFFFF; color: #111827; border: 1px solid #D1D5DB;\n"
+             "    selection-background-color: #047857; selection-color: #FFFFFF; }\n"
+             "QDialog QPushButton, QDialog QToolButton { background-color: #FFFFFF; color: #111827;\n"
+             "    border: 1px solid #D1D5DB; border-radius: 6px; padding: 6px 14px; }\n"
+             "QDialog QToolButton { padding: 3px; }\n"
+             "QDialog QPushButton:hover, QDialog QToolButton:hover { border: 1px solid #047857; }\n"
+             "QDialog QPushButton:disabled { color: #6B7280; }\n";
     } else {
         s += "QFrame#leftPanel QLabel, QFrame#middlePanel QLabel, QFrame#rightPanel QLabel, QScrollArea QLabel "
              "{ color: #111827; font-weight: bold; background-color: transparent; }\n"

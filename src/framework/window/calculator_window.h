@@ -890,6 +890,9 @@ protected:
     QTabWidget* field_tabs = nullptr;  // layout.field_tabs: the tabs of the fields
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Qt's own texts (a field's menu, the standard buttons) follow the
+    // language of the window the user works in.
+    void changeEvent(QEvent* event) override;
 
 private:
     template <typename Handle>

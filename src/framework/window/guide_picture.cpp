@@ -98,12 +98,12 @@ PictureStatus show_guide_picture(QLabel* frame, const QString& path, PictureLoad
         const PictureStatus status = exists ? PictureStatus::Invalid : PictureStatus::Missing;
         switch (loader) {
         case PictureLoader::Reporting:
-            report(exists ? fill(texts.invalid, "Invalid image file") : fill(texts.not_found, embedded(texts.not_found, path)));
+            report(exists ? fill(texts.invalid, "Invalid image file") : fill(texts.not_found, embedded(texts.not_found, shown_path(path))));
             frame->clear();
             frame->hide();
             break;
         case PictureLoader::Clearing:
-            if (!exists) report(fill(texts.not_found, embedded(texts.not_found, path)));
+            if (!exists) report(fill(texts.not_found, embedded(texts.not_found, shown_path(path))));
             frame->clear();
             frame->show();
             break;

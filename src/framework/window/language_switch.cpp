@@ -34,6 +34,8 @@
 #include <cmath>
 #include <memory>
 
+#include "framework/dialogs.h"
+
 namespace kelvaron::ui {
 
 namespace {
@@ -106,6 +108,8 @@ void CalculatorWindow::refill_language_combo()
 
 void CalculatorWindow::update_ui_texts()
 {
+    // The boxes and dialogs on this window take its language from it.
+    set_window_language(this, language);
     setWindowTitle(t("window_title"));
     if (tab_widget) tab_widget->setTabText(0, t("tab_inputs"));
     if (field_tabs)

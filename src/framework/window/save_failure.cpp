@@ -85,7 +85,9 @@ QString SaveFailure::text(const QString& language) const
     const QString reason = system_error != 0
                                ? (persian ? persian_system_reason(system_error) : system_words(system_error))
                                : kept(system_text);
-    const QString path = kept(this->path), other_path = kept(this->other_path);
+    // A sheet's name stands where a path does for the sheet codes.
+    const bool sheet = code == Code::InvalidSheetName || code == Code::CannotAddSheet;
+    const QString path = kept(sheet ? this->path : shown_path(this->path)), other_path = kept(shown_path(this->other_path));
     switch (code) {
     case Code::NoFileName: return in("no file name", "نام فایلی داده نشده است");
     case Code::NameTooLong:

@@ -216,9 +216,8 @@ void CalculatorWindow::save_results()
     try {
         const std::vector<Sheet> sheets = sheets_in_current_language();
         const QString title = st.title_fa.isEmpty() ? st.title_en : pick(language, st.title_en, st.title_fa);
-        const QString proposed = (!*st.propose_name || config.default_file_name.isEmpty())
-                                     ? QString()
-                                     : QDir::current().filePath(config.default_file_name);
+        // The name alone: the dialog chooses the folder (see get_save_file_name).
+        const QString proposed = *st.propose_name ? config.default_file_name : QString();
         const QString filter = csv ? "CSV Files (*.csv)" : "Excel Files (*.xlsx)";
         QString path = get_save_file_name(this, title, proposed, filter);
         // The name gets the suffix of the format written.
@@ -242,7 +241,7 @@ void CalculatorWindow::save_results()
             return;
         }
         // The path keeps its left-to-right order inside a Persian text.
-        const QString written = fill(t(st.success_key), embedded(t(st.success_key), path));
+        const QString written = fill(t(st.success_key), embedded(t(st.success_key), shown_path(path)));
         if (st.success_title_en.isEmpty()) success_box(written);
         else message(0, st.success_title_en, st.success_title_fa.isEmpty() ? st.success_title_en : st.success_title_fa,
                      written);

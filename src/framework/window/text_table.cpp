@@ -1,6 +1,7 @@
 #include "framework/window/text_table.h"
 
 #include <QDebug>
+#include <QDir>
 #include <algorithm>
 
 namespace kelvaron::ui {
@@ -89,6 +90,8 @@ QString embedded(const QString& around, const QString& text)
     if (!persian || text.isEmpty()) return text;
     return QChar(0x2066) + text + QChar(0x2069);
 }
+
+QString shown_path(const QString& path) { return QDir::toNativeSeparators(path); }
 
 QString pick(const QString& language, const QString& en, const QString& fa)
 {

@@ -43,6 +43,10 @@ QString fill(const QString& templ, const QString& arg);
 // they are); inside an English text it is unchanged.
 QString embedded(const QString& around, const QString& text);
 
+// A path as a message shows it: with the system's separators (back slashes
+// on Windows), where Qt keeps forward ones.
+QString shown_path(const QString& path);
+
 // Texts chosen by language outside any table ("en" the first, "fa" the second).
 QString pick(const QString& language, const QString& en, const QString& fa);
 

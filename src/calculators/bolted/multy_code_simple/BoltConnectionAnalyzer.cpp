@@ -564,7 +564,7 @@ void BoltConnectionAnalyzer::export_to_excel_button_pushed()
         error_box(fill(t("save_error"), failure->text(language)));
         return;
     }
-    success_box(fill(t("save_success"), embedded(t("save_success"), path)));
+    success_box(fill(t("save_success"), embedded(t("save_success"), shown_path(path))));
 }
 
 // ------------------------------------------------------------ plate strength

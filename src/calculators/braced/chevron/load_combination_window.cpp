@@ -26,6 +26,7 @@
 #include "framework/registry.h"
 #include "framework/window/selector_box.h"
 #include "framework/window/table_fit.h"
+#include "framework/window/text_table.h"
 #include "framework/window/workbook.h"
 
 namespace kelvaron::calc::braced::chevron::load_combination_module {
@@ -453,7 +454,7 @@ void LoadCombinationModule::save_to_excel()
         ui::show_message(this, ui::BoxKind::Critical, "Error", "Error saving file: " + error->text());
         return;
     }
-    ui::show_message(this, ui::BoxKind::Information, "Success", "Results saved to " + path + ".");
+    ui::show_message(this, ui::BoxKind::Information, "Success", "Results saved to " + ui::shown_path(path) + ".");
 }
 
 }  // namespace kelvaron::calc::braced::chevron::load_combination_module

@@ -26,6 +26,7 @@
 #include "framework/dialogs.h"
 #include "framework/window/selector_box.h"
 #include "framework/window/table_fit.h"
+#include "framework/window/text_table.h"
 #include "framework/window/workbook.h"
 
 namespace kelvaron::calc::braced::chevron::results_pane {
@@ -600,7 +601,7 @@ void VisualizationModule::save_excel_button_pushed()
             error("Error saving to Excel: " + failure->text());
             return;
         }
-        ui::show_message(this, ui::BoxKind::Information, "Success", "Results saved to " + path);
+        ui::show_message(this, ui::BoxKind::Information, "Success", "Results saved to " + ui::shown_path(path));
     } catch (const std::exception& e) {
         error("Error saving to Excel: " + texts::failure_of(e));
     }

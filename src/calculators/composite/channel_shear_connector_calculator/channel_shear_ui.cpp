@@ -102,11 +102,11 @@ void ChannelShearCalculator::show_guide_image()
 {
     const QString path = picture_path(kPicture);
     if (!QFileInfo::exists(path)) {
-        error_box(QString(t("image_not_found")).replace("{path}", embedded(t("image_not_found"), path)));
+        error_box(QString(t("image_not_found")).replace("{path}", embedded(t("image_not_found"), shown_path(path))));
         return;
     }
     if (!open_picture_window(this, path, t("guide_title")))
-        error_box(QString(t("image_not_shown")).replace("{path}", embedded(t("image_not_shown"), path)).replace("{side}", QString::number(kMaxPictureSide)).replace("{mb}", QString::number(kMaxPictureMegabytes)));
+        error_box(QString(t("image_not_shown")).replace("{path}", embedded(t("image_not_shown"), shown_path(path))).replace("{side}", QString::number(kMaxPictureSide)).replace("{mb}", QString::number(kMaxPictureMegabytes)));
 }
 
 std::vector<ResultRow> ChannelShearCalculator::compute(const Inputs& in)

@@ -336,7 +336,7 @@ void SeismicBeamCalculatorGUI::update_guide_image()
     const QString path = picture_path(picture_name());
     if (!QFileInfo(path).isFile()) {
         guide_image->clear();
-        error_box(fill(t("image_error"), embedded(t("image_error"), path)));
+        error_box(fill(t("image_error"), embedded(t("image_error"), shown_path(path))));
         return;
     }
     GuidePictureTexts quiet;

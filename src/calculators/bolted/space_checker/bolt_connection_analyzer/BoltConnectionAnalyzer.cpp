@@ -261,7 +261,7 @@ void BoltConnectionAnalyzer::export_to_excel()
         kelvaron::ui::show_message(this, BoxKind::Critical, "Export Status", fill(t("export_failed"), failure->text(language)));
         return;
     }
-    kelvaron::ui::show_message(this, BoxKind::Information, "Export Status", fill(t("export_success"), kelvaron::ui::embedded(t("export_success"), path)));
+    kelvaron::ui::show_message(this, BoxKind::Information, "Export Status", fill(t("export_success"), kelvaron::ui::embedded(t("export_success"), kelvaron::ui::shown_path(path))));
 }
 
 void BoltConnectionAnalyzer::draw_hole(const core::HoleRecord& h, int number)
