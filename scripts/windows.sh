@@ -51,7 +51,7 @@ SOURCES=(
   "googletest gtest 1.12.1"
 )
 # Raise RECIPE when the way they are built below changes.
-RECIPE=2
+RECIPE=3
 key=""
 for s in "${SOURCES[@]}"; do set -- $s; key+="$2$3_"; done
 key+="r$RECIPE"
@@ -137,7 +137,8 @@ logged() {
 
 cmake_project() {  # source folder, cmake options...
   local src=$work/$1; shift
-  logged "$src-build" configure cmake -S "$src" -B . "${toolchain[@]}" "$@"
+  logged "$src-build" configure cmake -S "$src" -B . "${toolchain[@]}" \
+    -DCMAKE_C_FLAGS="$nopath" -DCMAKE_CXX_FLAGS="$nopath" "$@"
   logged "$src-build" build cmake --build . -j "$jobs"
   logged "$src-build" install cmake --install .
 }
@@ -145,12 +146,17 @@ cmake_project() {  # source folder, cmake options...
 build_qtbase() {
   unpack qtbase-opensource-src
   # Debian's tarball has no tablet header (wintab.h): tablet events are left out.
-  logged "$work/qtbase-build" configure "$work/qtbase-opensource-src/configure" -prefix "$prefix/qt" \
+  # -prefix is the folder as the target sees it (the build is relocatable: Qt
+  # finds itself beside its DLLs), -extprefix where it is installed here, so
+  # that no folder of this machine is written into the DLLs.
+  logged "$work/qtbase-build" configure "$work/qtbase-opensource-src/configure" \
+    -prefix C:/Kelvaron/qt -extprefix "$prefix/qt" \
     -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32- \
     -release -shared -opensource -confirm-license -nomake examples -nomake tests \
     -no-opengl -no-dbus -no-icu -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype \
     -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-xml -no-direct2d \
-    -no-feature-tabletevent
+    -no-feature-tabletevent \
+    "QMAKE_CFLAGS+=$nopath" "QMAKE_CXXFLAGS+=$nopath"
   logged "$work/qtbase-build" make make -j "$jobs"
   logged "$work/qtbase-build" install make install
 }
@@ -196,7 +202,7 @@ EOF
 build_gsl() {
   unpack gsl
   logged "$work/gsl-build" configure "$work/gsl/configure" --host=x86_64-w64-mingw32 --prefix="$prefix" \
-    --disable-shared --enable-static CC=x86_64-w64-mingw32-gcc-posix CFLAGS=-O2
+    --disable-shared --enable-static CC=x86_64-w64-mingw32-gcc-posix CFLAGS="-O2 $nopath"
   # Debian's tarball has no manual sources: the doc folder builds nothing.
   printf '.DEFAULT:\n\t@:\nall install:\n\t@:\n' > "$work/gsl-build/doc/Makefile"
   logged "$work/gsl-build" make make -j "$jobs"
@@ -211,6 +217,9 @@ if [ -f "$prefix/.complete" ]; then
 else
   log "building the libraries for Windows into $prefix"
   work=$prefix/work
+  # Source file names compiled into the libraries (assertions, error
+  # reports) are written relative to their source folder.
+  nopath="-ffile-prefix-map=$work/="
   toolchain=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DKELVARON_WIN_PREFIX="$prefix"
              -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix")
   mkdir -p "$work"
