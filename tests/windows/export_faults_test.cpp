@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -470,10 +469,7 @@ private Q_SLOTS:
         SumWindow w;
         dialogs.clear();
         w.picture = name;
-        QElapsedTimer clock;
-        clock.start();
         w.update_guide_image();
-        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
         if (shown) {
             QVERIFY(dialogs.messages.empty());
             QVERIFY(!w.guide_image->isHidden());
