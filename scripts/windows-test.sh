@@ -35,11 +35,12 @@ grep -q "GCC RUNTIME LIBRARY EXCEPTION" "$unzipped/Kelvaron/licenses/gcc-mingw-w
   { log "the zip lacks the GCC Runtime Library Exception"; exit 1; }
 for name in qtbase-opensource-src qtsvg-opensource-src libxlsxwriter gsl fmtlib qcustomplot \
             gcc-mingw-w64 mingw-w64 libz-mingw-w64; do
-  grep -qE "(^| |\()$name [0-9]" "$unzipped/Kelvaron/licenses/SOURCES.txt" ||
+  grep -qE "(^| |\()$name +[0-9]" "$unzipped/Kelvaron/licenses/SOURCES.txt" ||
     { log "licenses/SOURCES.txt names no version of $name"; cat "$unzipped/Kelvaron/licenses/SOURCES.txt" >&2; exit 1; }
 done
 leaks=$(find "$unzipped/Kelvaron" -type f \( -iname '*.exe' -o -iname '*.dll' \) | sort | while read -r f; do
-  { strings -a "$f"; strings -a -e l "$f"; } | grep -F -e "$KELVARON_WIN_PREFIX" -e "$(dirname "$KELVARON_WIN_PREFIX")" -e "$root" |
+  { strings -a "$f"; strings -a -e l "$f"; } |
+    { grep -F -e "$KELVARON_WIN_PREFIX" -e "$(dirname "$KELVARON_WIN_PREFIX")" -e "$root" || true; } |
     sort -u | sed "s|^|${f#"$unzipped/"}: |"
 done)
 if [ -n "$leaks" ]; then
