@@ -13,6 +13,7 @@ PACKAGES=(
   python3-scipy
   xvfb xauth openbox
   locales
+  fonts-croscore
 )
 # node and npm may come from another packaging of Node.js; only ask Debian for
 # them when the commands are missing.
@@ -45,11 +46,16 @@ if ! grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null ||
 fi
 
 # Fonts and icons, pinned. Only the files the program uses are kept.
+# Arimo (SIL Open Font License 1.1, from Debian's fonts-croscore) has
+# Arial's widths: the program ships it and takes it for Arial wherever the
+# system has no Arial, so every machine lays the windows out alike.
+ARIMO_DIR=/usr/share/fonts/truetype/croscore
+ARIMO_FACES=(Arimo-Regular Arimo-Bold Arimo-Italic Arimo-BoldItalic)
 VAZIRMATN_VERSION=33.0.3
 FONTAWESOME_VERSION=5.15.4
 ICONS=(info-circle sun moon folder-open cogs arrow-left home times caret-down)
 DEPS=build/deps
-stamp="$DEPS/.stamp-$VAZIRMATN_VERSION-$FONTAWESOME_VERSION-${#ICONS[@]}"
+stamp="$DEPS/.stamp-$VAZIRMATN_VERSION-$FONTAWESOME_VERSION-${#ICONS[@]}-arimo${#ARIMO_FACES[@]}"
 if [ ! -f "$stamp" ]; then
   rm -rf "$DEPS"
   mkdir -p "$DEPS/fonts" "$DEPS/icons"
@@ -60,6 +66,13 @@ if [ ! -f "$stamp" ]; then
     package/fonts/ttf/Vazirmatn-Regular.ttf package/fonts/ttf/Vazirmatn-Bold.ttf package/OFL.txt
   cp "$tmp"/package/fonts/ttf/Vazirmatn-Regular.ttf "$tmp"/package/fonts/ttf/Vazirmatn-Bold.ttf "$DEPS/fonts/"
   cp "$tmp"/package/OFL.txt "$DEPS/fonts/Vazirmatn-OFL.txt"
+  for f in "${ARIMO_FACES[@]}"; do cp "$ARIMO_DIR/$f.ttf" "$DEPS/fonts/"; done
+  # The faces' own copyright notice over the licence's text (the same OFL 1.1
+  # text as Vazirmatn's, from its statement of the licence on).
+  { echo "Copyright 2010 Google Inc. All Rights Reserved. (Arimo)"
+    echo
+    sed -n '/^This Font Software is licensed/,$p' "$DEPS/fonts/Vazirmatn-OFL.txt"; } > "$DEPS/fonts/Arimo-OFL.txt"
+  grep -q "SIL OPEN FONT LICENSE" "$DEPS/fonts/Arimo-OFL.txt"
   rm -rf "$tmp/package"
   members=()
   for i in "${ICONS[@]}"; do members+=("package/svgs/solid/$i.svg"); done

@@ -23,7 +23,7 @@ log "the zip's licences and the folders named in its binaries"
 unzipped=$root/build/win/unzipped
 rm -rf "$unzipped" && mkdir -p "$unzipped"
 unzip -q build/win/Kelvaron-win64.zip -d "$unzipped"
-for f in README.txt SOURCES.txt GPL-3.0.txt Vazirmatn-OFL.txt FontAwesome-LICENSE.txt \
+for f in README.txt SOURCES.txt GPL-3.0.txt Vazirmatn-OFL.txt Arimo-OFL.txt FontAwesome-LICENSE.txt \
          qtbase-opensource-src/LICENSE.LGPL3 qtbase-opensource-src/LICENSE.GPL3 \
          qtbase-opensource-src/third-party/ATTRIBUTIONS.txt qtsvg-opensource-src/LICENSE.LGPL3 \
          qcustomplot/GPL.txt gsl/COPYING libxlsxwriter/License.txt fmtlib/LICENSE.rst \
@@ -75,8 +75,11 @@ wineserver -p
 wine cmd /c exit > /dev/null 2>&1 || true
 # Wine's windows need a display even for the offscreen platform (the event
 # loop's own message window): one Xvfb for the whole run.
-# The offscreen platform of Windows finds no system fonts: it takes those
-# Linux's fontconfig gives the Linux suite (DejaVu), so texts measure alike.
+# The offscreen platform of Windows finds no system fonts. The texts are
+# measured with the faces the program ships (Vazirmatn, and Arimo for Arial),
+# compiled in and registered at each test program's start as in the Linux
+# suite; DejaVu from Linux stands for the system's faces, for the glyphs
+# those two lack and for what asks for the system's own sans face.
 # Left out here, and run by the Linux suite: launcher_hosting_test, whose
 # separate program is a shell script, and composite_windows_test and
 # screens_test, which measure widths in pixels as Linux's font engine does

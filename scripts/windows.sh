@@ -418,7 +418,8 @@ for f in "$out/Kelvaron"/lib{stdc++-6,gcc_s_seh-1,winpthread-1}.dll; do
 done
 # Licences of what is shipped beside the program.
 mkdir -p "$out/Kelvaron/licenses"
-cp build/deps/fonts/Vazirmatn-OFL.txt build/deps/icons/FontAwesome-LICENSE.txt "$out/Kelvaron/licenses/"
+cp build/deps/fonts/Vazirmatn-OFL.txt build/deps/fonts/Arimo-OFL.txt build/deps/icons/FontAwesome-LICENSE.txt \
+  "$out/Kelvaron/licenses/"
 # The libraries' and the compiler runtime's licences and the notice naming
 # their sources, from the cache; the terms of the package as a whole.
 cp -r "$prefix/licenses/." "$out/Kelvaron/licenses/"
@@ -454,7 +455,8 @@ Its parts keep their own licences, in the folder of each source package:
   mingw-w64-x86-64-dev  winpthreads (debian-copyright)
 Debian's copyright file of each package (debian-copyright) states the
 copyright and licence of every file in it.
-Vazirmatn-OFL.txt: the Vazirmatn font (SIL Open Font License 1.1).
+Vazirmatn-OFL.txt, Arimo-OFL.txt: the Vazirmatn and Arimo fonts (SIL Open
+Font License 1.1).
 FontAwesome-LICENSE.txt: the Font Awesome icons.
 EOF
 (cd "$out" && zip -qr -9 Kelvaron-win64.zip Kelvaron)

@@ -331,6 +331,78 @@ TEST(BoltStrengthRows, BearingTypeConditionsLongSlotsAndTheTensionTotal)
                                 "Sum of tensile strengths, F_h = 100.00 kN", ""}));
 }
 
+TEST(BoltStrengthRows, ShortSlotsNameTheirLengthAlongTheForce)
+{
+    // Plate 100 (X) x 200 (Y) x 10, Fu 400, one bolt, F/n = 100. A short slot
+    // along the force is measured from its end, half its length (M20 26, M24
+    // 32), and its tear-out rows name that length; across the force from its
+    // side, half its width (22), named dh. A force along Z measures along Y,
+    // so a vertical slot lies along it.
+    using core::HoleType;
+    const auto H = core::SlotOrientation::Horizontal, V = core::SlotOrientation::Vertical;
+    const auto X = core::ForceDirection::X, Y = core::ForceDirection::Y, Z = core::ForceDirection::Z;
+    struct Case {
+        const char* name;
+        core::HoleRecord hole;
+        core::ForceDirection force;
+        const char *length, *lc, *rn, *design, *status;
+    };
+    // 104.40 holds F/n = 100 kN; 97.20 and 86.40 do not.
+    const char* pass = "Pass (F_h/n = 100.00 kN)";
+    const char* fail = "Fail (F_h/n = 100.00 kN)";
+    const Case cases[] = {
+        // lc 40 - 13 = 27: 1.2 x 27 x 10 x 400 / 1000 = 129.60 -> 97.20.
+        {"short along Y", m(50, 40, 20, HoleType::ShortSlotted, V), Y, "slot length = 26.00 mm", "27.00", "129.60",
+         "97.20", fail},
+        {"short along Z", m(50, 40, 20, HoleType::ShortSlotted, V), Z, "slot length = 26.00 mm", "27.00", "129.60",
+         "97.20", fail},
+        // min(40, 60) - 13 = 27.
+        {"short along X", m(40, 100, 20, HoleType::ShortSlotted, H), X, "slot length = 26.00 mm", "27.00", "129.60",
+         "97.20", fail},
+        // lc 40 - 11 = 29: 139.20 -> 104.40.
+        {"short across Y", m(50, 40, 20, HoleType::ShortSlotted, H), Y, "dh = 22.00 mm", "29.00", "139.20",
+         "104.40", pass},
+        {"short across Z", m(50, 40, 20, HoleType::ShortSlotted, H), Z, "dh = 22.00 mm", "29.00", "139.20",
+         "104.40", pass},
+        {"short across X", m(40, 100, 20, HoleType::ShortSlotted, V), X, "dh = 22.00 mm", "29.00", "139.20",
+         "104.40", pass},
+        // M24, slot [27, 32]: lc 40 - 16 = 24: 115.20 -> 86.40.
+        {"M24 short along Z", m(50, 40, 24, HoleType::ShortSlotted, V), Z, "slot length = 32.00 mm", "24.00",
+         "115.20", "86.40", fail},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::StrengthInput in = strength_plate({c.hole});
+        in.width = 100;
+        in.height = 200;
+        in.force_dir = c.force;
+        const auto rows = comprehensive_rows(in);
+        EXPECT_EQ(rows[3], (StrengthRow{"Block Shear - Edge (Hole 1)", c.status, c.rn, c.design,
+                                        std::string("Rn = 1.2 * ") + c.lc + " * 10.00 * 400",
+                                        "\u03a6 = 0.75, " + kFullFactors + ", " + c.length + ", lc_edge = " + c.lc +
+                                            " mm (Clause 10-2-9-3-8)",
+                                        ""}));
+    }
+
+    // Two vertical short slots 60 apart along Z: each tears out towards the
+    // other over 60 - (26 + 26)/2 = 34, and the row names the slot length; in
+    // Persian too.
+    core::StrengthInput pair =
+        strength_plate({m(50, 40, 20, HoleType::ShortSlotted, V), m(50, 100, 20, HoleType::ShortSlotted, V)});
+    pair.width = 100;
+    pair.height = 200;
+    pair.force_dir = Z;
+    const core::StrengthResult result = core::calculate_strength(pair);
+    const auto rows = strength_rows(pair, result, RowWording::Comprehensive);
+    EXPECT_EQ(rows[4].calculation, "Block Shear - Hole (Hole 1)");
+    EXPECT_EQ(rows[4].requirement, "\u03a6 = 0.75, " + kFullFactors +
+                                       ", slot length = 26.00 mm, lc_hole = 34.00 mm (Clause 10-2-9-3-8)");
+    const auto persian = strength_rows(pair, result, RowWording::Comprehensive, RowLanguage::Persian);
+    EXPECT_NE(persian[4].requirement.find("\u0637\u0648\u0644 \u0644\u0648\u0628\u06cc\u0627\u06cc\u06cc = 26.00 mm"),
+              std::string::npos)
+        << persian[4].requirement;
+}
+
 TEST(FunctionalCheckRows, WorkedPlateInBothForms)
 {
     const std::string pass = "Pass (F_h/n = 50.00 kN)";

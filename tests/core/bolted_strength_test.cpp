@@ -224,6 +224,25 @@ TEST(BoltStrength, SlotsAndOversizedHolesAcrossAndAlongTheForce)
         {"long along X", {m(40, 100, 20, T::LongSlotted, H)}, X, false, "144.00", "15.00", "54.00", "", "", EDGE},
         // Along Z the distances run along Y: a horizontal slot lies across.
         {"long under Z", {m(50, 40, 20, T::LongSlotted, H)}, Z, true, "120.00", "29.00", "87.00", "", "", EDGE},
+        // Across under Z, either side of lc = 2 db = 40: lc 52 - 11 = 41 ->
+        // 1.0 x 41 x 4 = 164 -> 123.00 above 120 (bearing); 50 - 11 = 39 -> 117.00.
+        {"long across Z, lc 39", {m(50, 50, 20, T::LongSlotted, H)}, Z, true, "120.00", "39.00", "117.00", "", "",
+         EDGE},
+        {"long across Z, lc 41", {m(50, 52, 20, T::LongSlotted, H)}, Z, true, "120.00", "41.00", "123.00", "", "",
+         BRG},
+        // A vertical slot lies along Y, so along the distances of a force along
+        // Z: 2.4 and 1.2, lc from the slot's end. lc 40 - 25 = 15 -> 72 -> 54.00;
+        // 64 - 25 = 39 -> 187.2 -> 140.40 (edge); 66 - 25 = 41 -> 196.8 -> 147.60
+        // above 144 (bearing).
+        {"long along Z", {m(50, 40, 20, T::LongSlotted, V)}, Z, false, "144.00", "15.00", "54.00", "", "", EDGE},
+        {"long along Z, lc 39", {m(50, 64, 20, T::LongSlotted, V)}, Z, false, "144.00", "39.00", "140.40", "", "",
+         EDGE},
+        {"long along Z, lc 41", {m(50, 66, 20, T::LongSlotted, V)}, Z, false, "144.00", "41.00", "147.60", "", "",
+         BRG},
+        // M24 (long slot [27, 60]) along Z: bearing 2.4 x 24 x 4 = 230.4 ->
+        // 172.80; lc 50 - 30 = 20: 1.2 x 20 x 4 = 96 -> 72.00.
+        {"M24 long along Z", {m(50, 50, 24, T::LongSlotted, V)}, Z, false, "172.80", "20.00", "72.00", "", "",
+         EDGE},
         // A long slot of no orientation counts as across (reduced).
         {"long, no orientation", {m(50, 40, 20, T::LongSlotted, NA)}, Y, true, "120.00", "29.00", "87.00", "", "",
          EDGE},
@@ -242,6 +261,30 @@ TEST(BoltStrength, SlotsAndOversizedHolesAcrossAndAlongTheForce)
         {"two long slots across Y",
          {m(50, 40, 20, T::LongSlotted, H), m(50, 100, 20, T::LongSlotted, H)}, Y, true, "120.00", "89.00",
          "267.00", "38.00", "114.00", HOLE},
+        // A standard hole (the last) beside a long slot along the force: the
+        // clear distance takes half of each hole's own length along the force,
+        // (22 + 50)/2 = 36 (not 22 nor 50). Standard at y 60: edge 60 - 11 =
+        // 49 -> 1.2 x 49 x 4 = 235.2 -> 176.40. Slot at 135: lc_hole 75 - 36 =
+        // 39 -> 187.2 -> 140.40 below the bearing 144; at 137: 41 -> 147.60.
+        {"standard beside a long slot along Y, lc 39",
+         {m(50, 135, 20, T::LongSlotted, V), m(50, 60)}, Y, false, "144.00", "49.00", "176.40", "39.00", "140.40",
+         HOLE},
+        {"standard beside a long slot along Y, lc 41",
+         {m(50, 137, 20, T::LongSlotted, V), m(50, 60)}, Y, false, "144.00", "49.00", "176.40", "41.00", "147.60",
+         BRG},
+        // The same under Z (distances along Y); a horizontal slot there lies
+        // across: half its width, (22 + 22)/2: lc_hole 75 - 22 = 53 -> 254.4 -> 190.80.
+        {"standard beside a long slot along Z",
+         {m(50, 135, 20, T::LongSlotted, V), m(50, 60)}, Z, false, "144.00", "49.00", "176.40", "39.00", "140.40",
+         HOLE},
+        {"standard beside a long slot across Z",
+         {m(50, 135, 20, T::LongSlotted, H), m(50, 60)}, Z, false, "144.00", "49.00", "176.40", "53.00", "190.80",
+         BRG},
+        // Under X, a horizontal slot at x 30 and the standard hole at 70: lc_hole
+        // 40 - 36 = 4 -> 19.2 -> 14.40; edge min(70, 30) - 11 = 19 -> 91.2 -> 68.40.
+        {"standard beside a long slot along X",
+         {m(30, 100, 20, T::LongSlotted, H), m(70, 100)}, X, false, "144.00", "19.00", "68.40", "4.00", "14.40",
+         HOLE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

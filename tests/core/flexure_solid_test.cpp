@@ -80,6 +80,11 @@ SolidInput bar(double B, double H, double Lb, double Cb = 1.0, double Fy = 240.0
 //     Lb 3200 Fcr = 308.75, Mn 41.16667.
 //   Fy 355, Lb 1000 (500 within 45.07..1070.42): (1.52 - 0.274*500/563.38)*355*133333.33/1e6
 //     = 60.43638 below Mp 71.
+// Bar 40 x 80, Fy 250: S = 40*80^2/6 = 42666.67, Z = 40*80^2/4 = 64000, Mp = 16,
+//   My = 10.66667; limits 0.08*800 = 64 and 1.9*800 = 1520.
+//   Lb 1280: 1280*80/1600 = 64 on the limit, no buckling: Mn = Mp = 16 (just past it,
+//     (1.52 - 0.274*64/800)*10.66667 = 15.97952).
+//   Lb 32000, Cb 3: 1600, Fcr = 1.9*2e5*3/1600 = 712.5, Fcr S = 30.40 held at Mp 16.
 // The bar on its side (B 200, H 20) and a square bar take yielding alone at any Lb:
 //   200 x 20: Z = 200*400/4 = 20000, Mp 4.8 < 1.6*240*13333.33/1e6 = 5.12;
 //   50 x 50: Mp = 240*31250/1e6 = 7.5.
@@ -101,6 +106,8 @@ TEST(SolidFlexure, RectangularBarLateralTorsionalBuckling)
         {"Cb 1.3, inelastic", bar(20, 200, 3100, 1.3), 1550, 0, 42.03098, R::Inelastic},
         {"Cb 1.3, elastic", bar(20, 200, 3200, 1.3), 1600, 308.75, 41.16667, R::Elastic},
         {"Fy 355", bar(20, 200, 1000, 1.0, 355), 500, 0, 60.43638, R::Inelastic},
+        {"at 0.08 E/Fy", bar(40, 80, 1280, 1.0, 250), 64, 0, 16, R::NoBuckling},
+        {"elastic Cb 3, held at Mp", bar(40, 80, 32000, 3.0, 250), 1600, 712.5, 16, R::Elastic},
         {"minor axis", bar(200, 20, 5000), 0, 0, 4.8, R::NotApplicable},
         {"square", bar(50, 50, 10000), 0, 0, 7.5, R::NotApplicable},
     };
@@ -110,6 +117,10 @@ TEST(SolidFlexure, RectangularBarLateralTorsionalBuckling)
         EXPECT_NEAR(r.lambda, c.lambda, 1e-9);
         EXPECT_NEAR(r.Fcr, c.Fcr, 1e-9);
         EXPECT_NEAR(r.Mn, c.Mn, 1e-5);
+        // The buckling moment shown is the one Mn takes: never above Mp.
+        if (c.range != R::NotApplicable) {
+            EXPECT_NEAR(r.Mn_ltb, c.Mn, 1e-5);
+        }
         EXPECT_EQ(r.range, c.range);
     }
     // Lb and Cb are read for the major axis only.

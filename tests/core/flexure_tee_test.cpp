@@ -38,7 +38,8 @@ struct Case {
 
 }  // namespace
 
-// E 200000, Fy 240: r = 28.8675, lambda_pf = 0.54 r = 15.5885, lambda_rf = 0.95 r = 27.4241.
+// E 200000, Fy 240: r = 28.8675; tee flanges lambda_pf = 0.38 r = 10.9697, lambda_rf = 1.0 r
+// = 28.8675; double-angle flange legs 0.54 r = 15.5885 and 0.91 r = 26.2694.
 //  Tee 200x15, d 200, tw 10: hw 185, Af 3000 > Aw 1850; Ag 4850, x_bar = 100 (the stem
 //    is centred), y_bar = (3000*192.5 + 1850*92.5)/4850 = 154.3557,
 //    Ix = 200*15^3/12 + 3000*(192.5 - 154.3557)^2 + 10*185^3/12 + 1850*(154.3557 - 92.5)^2
@@ -55,21 +56,25 @@ struct Case {
 //    buckling: ry = sqrt(858333.33/3900) = 14.8353, Lp = 1.76*14.8353*28.8675 = 753.73,
 //    J = (100*1000 + 290*1000)/3 = 130000, Lr = 4089.84 (see LateralTorsionalBuckling),
 //    Mn = 77.5765 - (77.5765 - 48.4853)(1000 - 753.73)/(4089.84 - 753.73) = 75.4290.
-//  Tee 200x5, d 150, tw 6: lambda 20 non-compact, Fcr = 240 - 72*(20 - 15.5885)/11.8357
-//    = 213.1633, Sxc 110806.0, Mn_lfb 23.6198; Zx 65553.9, Mp 15.7329; Sxt 36795.0,
-//    1.6 My 14.1293 = Mn.
+//  Tee 200x5, d 150, tw 6: lambda 20 non-compact; Zx 65553.9, Mp 15.7329; Sxt 36795.0,
+//    1.6 My 14.1293 = Mp_cap; Sxc 110806.0, 0.7 Fy Sxc = 18.6154 lies above Mp_cap, so
+//    the line 14.1293 + 4.4861*(20 - 10.9697)/17.8978 = 16.3928 is held at 1.6 My:
+//    Mn_lfb = 14.1293 = Mn (a tie: yielding shows).
 //  Tee 400x5, d 300, tw 12: lambda 40 slender, Fcr = 0.7*2e5/1600 = 87.5; Af 2000 <= Aw 3540,
 //    e = 147.5 - 2000/24 = 64.1667, Zx 477741.7, Mp 114.658; y_bar 201.6516,
 //    Ix 54431054.3, Sxc = Ix/98.3484 = 553451.5, Sxt 269926.2, 1.6 My 103.6517;
 //    Mn_lfb = 87.5*553451.5/1e6 = 48.4270 governs.
 //  Tee 272x5, d 300, tw 12 (Lb 1000 < Lp = 1.76*41.4730*28.8675 = 2107.11): lambda 27.2
-//    non-compact, Fcr = 240 - 72*(27.2 - 15.5885)/11.8357 = 169.3635, y_bar 189.1327,
-//    Ix 47782147.11, Sxc = Ix/110.8673 = 430984.85, Mn_lfb = 72.9931 below
-//    1.6 My = 1.6*240*252638.27/1e6 = 97.0131: flange local buckling governs.
-//  Tee 150x5, d 300, tw 12: lambda 15 compact, so Fy Sxc = 75.2612 does not limit;
-//    ry 18.3812, Lp 933.89 < Lb 1000, J = (150*125 + 295*1728)/3 = 176170, Lr 5215.66,
-//    Mp = 240*361856.25/1e6 = 86.8455 (below 1.6 My = 87.5293),
-//    Mn = 86.8455 - (86.8455 - 54.7058)(1000 - 933.89)/(5215.66 - 933.89) = 86.3493.
+//    non-compact, y_bar 189.1327, Ix 47782147.11, Sxc = Ix/110.8673 = 430984.85,
+//    Mp_cap = 1.6 My = 1.6*240*252638.27/1e6 = 97.0131 (Mp 102.37), 0.7 Fy Sxc = 72.4055,
+//    Mn_lfb = 97.0131 - 24.6076*(27.2 - 10.9697)/17.8978 = 74.6981: flange local
+//    buckling governs.
+//  Tee 150x5, d 300, tw 12: lambda 15 non-compact (compact up to 10.97 only);
+//    Mp = 240*361856.25/1e6 = 86.8455 (below 1.6 My = 87.5293), 0.7 Fy Sxc = 52.6829,
+//    Mn_lfb = 86.8455 - 34.1626*(15 - 10.9697)/17.8978 = 79.1526, below the inelastic
+//    lateral-torsional buckling (ry 18.3812, Lp 933.89 < Lb 1000, J = (150*125 + 295*1728)/3
+//    = 176170, Lr 5215.66, 86.8455 - (86.8455 - 54.7058)(1000 - 933.89)/(5215.66 - 933.89)
+//    = 86.3493): flange local buckling governs.
 //  Tee 100x10, d 10 (no stem): Zx = 100*10^2/4 = 2500, Sxt = Sxc = (100*1000/12)/5 = 1666.67,
 //    Mp = 0.6 < 1.6 My = 0.64: yielding, Mn = Mp.
 //  Tee 100x10, d 110, tw 10: Af = Aw = 1000, e = 50 - 50 = 0, Zx = 10*100^2/2 + 1000*5 = 55000
@@ -81,13 +86,10 @@ struct Case {
 //    parallel-axis theorem); Iy = 2*(10*100^3/12 + 1000*(50 + 5)^2 + 90*1000/12 + 900*(5 + 5)^2)
 //    = 7911666.7 (s 0: 6726666.7); Sxc = Ix/28.6842 = 125507.6, Sxt = Ix/71.3158 = 50480.9;
 //    Af 2000 > Aw 1800: e = 5 + 1800/400 = 9.5, Zx = 200*9.5^2/2 + 200*0.5^2/2 + 1800*45.5
-//    = 90950; Mp 21.828, 1.6 My = 1.6*240*50480.9/1e6 = 19.3847 = Mn; lambda 90/10 = 9.
-//  Double angle 150x8, d 100, s 0: lambda 142/8 = 17.75 non-compact,
-//    Fcr = 240 - 72*(17.75 - 15.5885)/11.8357 = 226.8507; Sxc 144819.4, Mn_lfb 32.8524;
+//    = 90950; Mp 21.828, 1.6 My = 1.6*240*50480.9/1e6 = 19.3847 = Mn; lambda b/t = 100/10 = 10.
+//  Double angle 150x8, d 100, s 0: lambda 150/8 = 18.75 non-compact,
+//    Fcr = 240*(2.43 - 1.72*18.75/28.8675) = 315.0785; Sxc 144819.4, Mn_lfb 45.6295;
 //    Zx 76594.3, Mp 18.3826, 1.6 My 16.6187 = Mn.
-//  Limits with Fy 80 (r = 50: lambda_pf = 27, lambda_rf = 47.5), tee tf 5, d 150, tw 6:
-//    bf 270: lambda 27 compact, Fcr = Fy; bf 272: 27.2 non-compact, Fcr = 80 - 24*0.2/20.5 = 79.7659;
-//    bf 475: 47.5 non-compact, Fcr = 56; bf 477: 47.7 slender, Fcr = 0.7*2e5/47.7^2 = 61.5306.
 TEST(TeeFlexure, CaseTable)
 {
     using E = ElementStatus;
@@ -98,13 +100,14 @@ TEST(TeeFlexure, CaseTable)
         {"tee, axis in stem", tee(100, 10, 300, 10), 3900, 50, 183.4615, 37063269.23, 858333.33, 318034.65,
          202022.01, 95, 335250, 48.4853, 5, 240, 76.3283, 75.4290, E::Compact, G::LateralTorsionalBuckling},
         {"non-compact flange governs", tee(272, 5, 300, 12), 4900, 136, 189.1327, 47782147.11, 8428053.33,
-         430984.85, 252638.27, 90.8333, 426541.667, 60.6332, 27.2, 169.3635, 72.9931, 72.9931,
+         430984.85, 252638.27, 90.8333, 426541.667, 60.6332, 27.2, 0, 74.6981, 74.6981,
          E::NonCompact, G::FlangeLocalBuckling},
-        {"compact flange does not limit", tee(150, 5, 300, 12), 4290, 75, 173.7238, 39598762.67, 1449450,
-         313588.43, 227940.95, 116.25, 361856.25, 54.7058, 15, 240, 75.2612, 86.3493, E::Compact,
-         G::LateralTorsionalBuckling},
-        {"tee non-compact", tee(200, 5, 150, 6), 1870, 100, 112.6070, 4143374.44, 3336033.33, 110806.01, 36795.01,
-         4.675, 65553.875, 8.8308, 20, 213.1633, 23.6198, 14.1293, E::NonCompact, G::YieldingCapped},
+        {"non-compact flange below lateral buckling", tee(150, 5, 300, 12), 4290, 75, 173.7238, 39598762.67,
+         1449450, 313588.43, 227940.95, 116.25, 361856.25, 54.7058, 15, 0, 79.1526, 79.1526, E::NonCompact,
+         G::FlangeLocalBuckling},
+        {"tee non-compact, held at 1.6 My", tee(200, 5, 150, 6), 1870, 100, 112.6070, 4143374.44, 3336033.33,
+         110806.01, 36795.01, 4.675, 65553.875, 8.8308, 20, 0, 14.1293, 14.1293, E::NonCompact,
+         G::YieldingCapped},
         {"tee slender, buckling governs", tee(400, 5, 300, 12), 5540, 200, 201.6516, 54431054.30, 26709866.67,
          553451.48, 269926.19, 64.1667, 477741.667, 64.7823, 40, 87.5, 48.4270, 48.4270, E::Slender,
          G::FlangeLocalBuckling},
@@ -113,11 +116,11 @@ TEST(TeeFlexure, CaseTable)
         {"Af = Aw", tee(100, 10, 110, 10), 2000, 50, 77.5, 2354166.67, 842500, 72435.90, 30376.34, 0, 55000,
          7.2903, 5, 240, 17.3846, 11.6645, E::Compact, G::YieldingCapped},
         {"double angle 2L100x10", double_angle(100, 10, 100, 10), 3800, 28.6842, 71.3158, 3600087.72, 7911666.67,
-         125507.65, 50480.93, 9.5, 90950, 12.1154, 9, 240, 30.1218, 19.3847, E::Compact, G::YieldingCapped},
+         125507.65, 50480.93, 9.5, 90950, 12.1154, 10, 240, 30.1218, 19.3847, E::Compact, G::YieldingCapped},
         {"double angle s 0", double_angle(100, 10, 100, 0), 3800, 28.6842, 71.3158, 3600087.72, 6726666.67,
-         125507.65, 50480.93, 9.5, 90950, 12.1154, 9, 240, 30.1218, 19.3847, E::Compact, G::YieldingCapped},
+         125507.65, 50480.93, 9.5, 90950, 12.1154, 10, 240, 30.1218, 19.3847, E::Compact, G::YieldingCapped},
         {"double angle non-compact", double_angle(150, 8, 100, 0), 3872, 48.0083, 76.9917, 3332042.40,
-         18031402.67, 144819.37, 43277.92, 6.4533, 76594.347, 10.3867, 17.75, 226.8507, 32.8524, 16.6187,
+         18031402.67, 144819.37, 43277.92, 6.4533, 76594.347, 10.3867, 18.75, 315.0785, 45.6295, 16.6187,
          E::NonCompact, G::YieldingCapped},
     };
     for (const Case& c : cases) {
@@ -142,18 +145,128 @@ TEST(TeeFlexure, CaseTable)
     }
 }
 
-TEST(TeeFlexure, FlangeLimits)
+namespace {
+
+TeeInput with(TeeInput in, double Lb, TeeStem stem, double E = 200000, double Fy = 240)
 {
+    in.Lb = Lb, in.stem = stem, in.E = E, in.Fy = Fy;
+    return in;
+}
+
+TeeInput braced(TeeInput in, TeeStem stem, double E = 200000, double Fy = 80)
+{
+    in.Lb = 0, in.stem = stem, in.E = E, in.Fy = Fy;
+    return in;
+}
+
+}  // namespace
+
+// Flange local buckling on each side of its limits, Lb 0 (no lateral buckling).
+// Fy 80, E 200000: r = 50.
+//  Tee tf 5, d 400, tw 16, lambda bf/10 against 0.38 r = 19 and 1.0 r = 50; stem in tension:
+//    bf 190: 19 compact, Fy Sxc = 80*653244.14/1e6 = 52.2595 does not limit: Mn = Mp 63.9999;
+//    bf 192: 19.2, Mp 64.1360 (below 1.6 My 66.0438), 0.7 Fy Sxc = 36.7273,
+//      Mn_lfb = 64.1360 - 27.4087*0.2/31 = 63.9592 governs;
+//    bf 500: 50 non-compact at the limit, Mn_lfb = 0.7 Fy Sxc = 0.7*80*1055023.73/1e6 = 59.0813;
+//    bf 502: 50.2 slender, Fcr = 0.7*2e5/50.2^2 = 55.5547, Sxc 1057608.02, Mn_lfb 58.7551.
+//  The same tees with the stem in compression: the flange is in tension and does not
+//    limit; Sxc is the stem tip's, Mp = My, d/tw 25 <= 0.84 r = 42 (Mn_slb = My):
+//    bf 190: Mn = My = 41.2135; bf 192: Mn_lfb = 41.2774 - 12.3832*0.2/31 = 41.1975, Mn = 41.2774;
+//    bf 500: Mn_lfb = 0.7*80*605193.37/1e6 = 33.8908, Mn 48.4155; bf 502: 55.5547*605613.83/1e6
+//    = 33.6447, Mn 48.4491.
+//  Double angles tf 5, d 600, s 0, lambda bf/tf against 0.54 r = 27 and 0.91 r = 45.5; stem in tension:
+//    bf 135: 27 compact, Mn = Mp 99.56; bf 136: 27.2, Fcr = 80*(2.43 - 1.72*27.2/50) = 119.5456,
+//      Mn_lfb = 119.5456*1115458.86/1e6 = 133.3482 above 1.6 My = 99.6890 = Mn;
+//    bf 227.5: 45.5, Fcr = 80*(2.43 - 1.5652) = 69.184, Mn_lfb = 69.184*1474386.27/1e6 = 102.0039 governs;
+//    bf 228: 45.6 slender, Fcr = 0.71*2e5/45.6^2 = 68.2902, Mn_lfb = 68.2902*1476345.13/1e6 = 100.8200.
+//  With the legs in compression d/tf = 120 is slender: Fcr = 0.71*2e5/120^2 = 9.8611 and
+//    Mn = Mn_slb (bf 135: 9.8611*777866.89/1e6 = 7.6706); the flange legs do not limit.
+//  E 210000, Fy 355 (r = 24.3218): tee 250x5, d 400, tw 16: 25 > 24.3218 slender,
+//    Fcr = 0.7*210000/625 = 235.2, Mn_lfb = 235.2*731196.75/1e6 = 171.9775;
+//    2L 100x5, d 600: 20 within 13.1338..22.1328, Fcr = 355*(2.43 - 1.72*20/24.3218) = 360.5487,
+//    Mn_lfb = 360.5487*973992.30/1e6 = 351.1717.
+//  The tee bf 300, tf 5.4, d 300, tw 10, Lb 300, Fy 240: lambda 27.7778 below 28.8675,
+//    non-compact; Sxc 450624.25, Mp_cap = min(Mp, 1.6 My = 85.8475), 0.7 Fy Sxc = 75.7049,
+//    Mn_lfb = 85.8475 - 10.1426*(27.7778 - 10.9697)/17.8978 = 76.3224 (as slender with
+//    0.7 E/lambda^2 it would be 81.7613).
+//  The tee 272x5, d 300, tw 12, Lb 0, Fy 240, stem in compression: d/tw 25 within
+//    24.2487..43.8786, Fcr = (1.43 - 0.515*25/28.8675)*240 = 236.1603, Mn_slb = 59.6629 =
+//    Mn; the flange's 60.6332 - 18.1900*(27.2 - 10.9697)/17.8978 = 44.1380 does not limit.
+TEST(TeeFlexure, FlangeLocalBucklingLimits)
+{
+    using S = ElementStatus;
+    using G = TeeLimitState;
+    const TeeStem T = TeeStem::InTension, C = TeeStem::InCompression;
     struct Row {
-        double bf, Fcr;
-        ElementStatus flange;
+        const char* name;
+        TeeInput in;
+        double lambda_f, lambda_pf, lambda_rf;
+        S flange;
+        double Fcr, Mn_lfb;
+        bool limits;
+        double Mn;
+        G governing;
     };
-    for (const Row& row : {Row{270, 80, ElementStatus::Compact}, Row{272, 79.765854, ElementStatus::NonCompact},
-                           Row{475, 56, ElementStatus::NonCompact}, Row{477, 61.530618, ElementStatus::Slender}}) {
-        SCOPED_TRACE(row.bf);
-        const TeeResult r = calculate_tee_flexure(tee(row.bf, 5, 150, 6, 80));
+    const TeeInput t = tee(0, 5, 400, 16);
+    auto flange = [](TeeInput in, double bf) {
+        in.bf = bf;
+        return in;
+    };
+    const TeeInput pair = double_angle(0, 5, 600, 0);
+    const std::vector<Row> rows = {
+        {"tee at 0.38 r", braced(flange(t, 190), T), 19, 19, 50, S::Compact, 80, 52.259532, false, 63.999875,
+         G::Yielding},
+        {"tee above 0.38 r", braced(flange(t, 192), T), 19.2, 19, 50, S::NonCompact, 0, 63.959169, true, 63.959169,
+         G::FlangeLocalBuckling},
+        {"tee at 1.0 r", braced(flange(t, 500), T), 50, 19, 50, S::NonCompact, 0, 59.081329, true, 59.081329,
+         G::FlangeLocalBuckling},
+        {"tee above 1.0 r", braced(flange(t, 502), T), 50.2, 19, 50, S::Slender, 55.554674, 58.755069, true,
+         58.755069, G::FlangeLocalBuckling},
+        {"tee at 0.38 r, stem in compression", braced(flange(t, 190), C), 19, 19, 50, S::Compact, 80, 41.213455,
+         false, 41.213455, G::Yielding},
+        {"tee above 0.38 r, stem in compression", braced(flange(t, 192), C), 19.2, 19, 50, S::NonCompact, 0,
+         41.197478, false, 41.277370, G::Yielding},
+        {"tee at 1.0 r, stem in compression", braced(flange(t, 500), C), 50, 19, 50, S::NonCompact, 0, 33.890829,
+         false, 48.415469, G::Yielding},
+        {"tee above 1.0 r, stem in compression", braced(flange(t, 502), C), 50.2, 19, 50, S::Slender, 55.554674,
+         33.644679, false, 48.449106, G::Yielding},
+        {"pair at 0.54 r", braced(flange(pair, 135), T), 27, 27, 45.5, S::Compact, 80, 88.922491, false, 99.56,
+         G::Yielding},
+        {"pair above 0.54 r", braced(flange(pair, 136), T), 27.2, 27, 45.5, S::NonCompact, 119.5456, 133.348199,
+         true, 99.689019, G::YieldingCapped},
+        {"pair at 0.91 r", braced(flange(pair, 227.5), T), 45.5, 27, 45.5, S::NonCompact, 69.184, 102.003940, true,
+         102.003940, G::FlangeLocalBuckling},
+        {"pair above 0.91 r", braced(flange(pair, 228), T), 45.6, 27, 45.5, S::Slender, 68.290243, 100.819968,
+         true, 100.819968, G::FlangeLocalBuckling},
+        {"pair at 0.54 r, legs in compression", braced(flange(pair, 135), C), 27, 27, 45.5, S::Compact, 80,
+         62.229352, false, 7.670632, G::StemLocalBuckling},
+        {"pair above 0.54 r, legs in compression", braced(flange(pair, 136), C), 27.2, 27, 45.5, S::NonCompact,
+         119.5456, 93.104559, false, 7.680035, G::StemLocalBuckling},
+        {"pair at 0.91 r, legs in compression", braced(flange(pair, 227.5), C), 45.5, 27, 45.5, S::NonCompact,
+         69.184, 58.852266, false, 8.388482, G::StemLocalBuckling},
+        {"pair above 0.91 r, legs in compression", braced(flange(pair, 228), C), 45.6, 27, 45.5, S::Slender,
+         68.290243, 58.114085, false, 8.391674, G::StemLocalBuckling},
+        {"tee slender, E 210000 Fy 355", braced(flange(t, 250), T, 210000, 355), 25, 9.242279, 24.321786,
+         S::Slender, 235.2, 171.977475, true, 171.977475, G::FlangeLocalBuckling},
+        {"pair non-compact, E 210000 Fy 355", braced(flange(double_angle(0, 5, 600, 0), 100), T, 210000, 355), 20,
+         13.133765, 22.132826, S::NonCompact, 360.548724, 351.171683, true, 351.171683, G::FlangeLocalBuckling},
+        {"tee bf 300 tf 5.4, non-compact below 1.0 r", with(tee(300, 5.4, 300, 10), 300, T), 27.777778,
+         10.969655, 28.867513, S::NonCompact, 0, 76.322420, true, 76.322420, G::FlangeLocalBuckling},
+        {"tee 272x5, stem in compression", with(tee(272, 5, 300, 12), 0, C), 27.2, 10.969655, 28.867513,
+         S::NonCompact, 0, 44.137958, false, 59.662868, G::StemLocalBuckling},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TeeResult r = calculate_tee_flexure(row.in);
+        EXPECT_NEAR(r.lambda_f, row.lambda_f, 1e-6);
+        EXPECT_NEAR(r.lambda_pf, row.lambda_pf, 1e-6);
+        EXPECT_NEAR(r.lambda_rf, row.lambda_rf, 1e-6);
         EXPECT_EQ(r.flange, row.flange);
-        EXPECT_NEAR(r.Fcr, row.Fcr, 1e-5);
+        EXPECT_NEAR(r.Fcr, row.Fcr, 1e-6);
+        EXPECT_NEAR(r.Mn_lfb, row.Mn_lfb, 1e-6);
+        EXPECT_EQ(r.flange_limits, row.limits);
+        EXPECT_NEAR(r.Mn, row.Mn, 1e-6);
+        EXPECT_EQ(r.governing, row.governing);
     }
 }
 
@@ -174,12 +287,6 @@ TEST(TeeFlexure, Refusals)
 }
 
 namespace {
-
-TeeInput with(TeeInput in, double Lb, TeeStem stem, double E = 200000, double Fy = 240)
-{
-    in.Lb = Lb, in.stem = stem, in.E = E, in.Fy = Fy;
-    return in;
-}
 
 struct LtbCase {
     const char* name;

@@ -67,12 +67,14 @@ TEST(PrequalifiedEndPlate, BearingExampleByHand)
     EXPECT_DOUBLE_EQ(row(r, "p_fi").design.value(), 30.0);
     EXPECT_NEAR(row(r, "g").design.value(), 53.4, 1e-12);
     EXPECT_TRUE(ok(row(r, "g")));
-    // Lever arm between the flange centres 430 - 15 = 415 mm:
+    // Bolt rows at h0 = 430 - 7.5 + 40 = 462.5 and h1 = 430 - 22.5 - 40 = 367.5 mm from
+    // the compression flange's centre, mean 415 = d_b - t_bf (equal pitches):
     // T_u = 200/0.415 = 481.928 (not 200/0.430 = 465.12 on the full depth);
     // T_n = 600*0.0012566*1000 = 753.98, 0.9 T_n = 678.58.
+    EXPECT_EQ(r.row_arms, (std::vector<double>{462.5, 367.5}));
     EXPECT_DOUBLE_EQ(r.lever_arm, 415.0);
     EXPECT_NEAR(r.T_u, 481.92771084337352, 1e-9);
-    EXPECT_EQ(row(r, "t_u").operands, (std::vector<double>{200, 0.43, 0.015, r.T_u}));
+    EXPECT_EQ(row(r, "t_u").operands, (std::vector<double>{200, 0.4625, 0.3675, r.T_u}));
     EXPECT_NEAR(r.T_n, 753.9822368615503, 1e-9);
     EXPECT_NEAR(row(r, "bolt_tension").design.value(), 678.5840131753953, 1e-9);
     EXPECT_TRUE(ok(row(r, "bolt_tension")));
@@ -208,49 +210,84 @@ TEST(PrequalifiedEndPlate, ThreadsExcludedAndStrengthLimits)
     EXPECT_FALSE(ok(row(check_end_plate(in), "bolt_shear_bearing")));
 }
 
-// The bolts in tension take the flange force M_u/(d_b - t_bf). Rows on each
-// side of 0.9 T_n where the lever arm decides: between M_u = 678.584*0.415
-// = 281.61 and 678.584*0.430 = 291.79 kN·m the full depth would pass a
-// connection whose flange force exceeds the bolts' design strength.
-TEST(PrequalifiedEndPlate, FlangeForceOnTheLeverArmBetweenFlangeCentres)
+// The bolts in tension resist M_u about the centre of the compression flange,
+// each row at its own distance: phi 2 P_t (h0 + h1) for four bolts, phi 2 P_t
+// (h1 + h2 + h3 + h4) for eight, shown as T_u = M_u/h_mean against phi T_n.
+// h_mean = d_b - t_bf + (p_fo - p_fi)/2, so only unequal pitches move it off
+// the distance between the flange centres. Rows on each side of phi T_n for
+// p_fi = p_fo, p_fi > p_fo and p_fi < p_fo.
+// Four bolts M20 A325: 0.9 T_n = 0.9*600*4*pi*0.0004/4*1000 = 678.584 kN; eight: 1357.168 kN.
+//  Equal pitches 40 (arms 462.5, 367.5): 281.5/0.415 = 678.313 OK, 281.7/0.415 = 678.795 NG;
+//    290/0.415 = 698.80 NG, though 290/0.430 = 674.42 on the full depth would pass.
+//  BSEEP-4Bolt, h_w 500, t_bf 25 (d_b 550), equal pitches (577.5, 472.5): mean 525; 356/0.525 = 678.095 OK,
+//    356.4/0.525 = 678.857 NG.
+//  p_fi 100 > p_fo 45: h0 = 430 - 7.5 + 45 = 467.5, h1 = 430 - 22.5 - 100 = 307.5, mean 387.5:
+//    270/0.3875 = 696.774 NG (270/0.415 = 650.60 would pass); 262.9/0.3875 = 678.452 OK,
+//    263.0/0.3875 = 678.710 NG (phi M_np = 0.9*2*188.496*0.775 = 262.95 kN.m).
+//  p_fi 45 < p_fo 100: h0 522.5, h1 362.5, mean 442.5: 300.2/0.4425 = 678.418 OK (300.2/0.415
+//    = 723.37 would fail), 300.3/0.4425 = 678.644 NG.
+//  BSEEP-4Bolt t_bf 25, p_fi 60 > p_fo 50: h0 = 550 - 12.5 + 50 = 587.5, h1 = 550 - 37.5 - 60
+//    = 452.5, mean 520: 352.8/0.52 = 678.462 OK, 352.9/0.52 = 678.654 NG.
+//  Eight bolts, h_w 600, t_bf 20 (d_b 640), p_b 60:
+//    equal pitches 40: h1..h4 = 730, 670, 570, 510, mean 620: 841/0.62 = 1356.45 OK,
+//      841.5/0.62 = 1357.26 NG;
+//    p_fi 100 > p_fo 50: 740, 680, 510, 450, mean 595: 807.5/0.595 = 1357.143 OK,
+//      807.6/0.595 = 1357.311 NG (807.6/0.62 = 1302.58 would pass);
+//    p_fi 50 < p_fo 100, p_b 80: 810, 730, 560, 480, mean 645: 875.3/0.645 = 1357.054 OK,
+//      875.4/0.645 = 1357.209 NG.
+TEST(PrequalifiedEndPlate, BoltRowsResistTheMomentAboutTheCompressionFlange)
 {
     struct Case {
         const char* name;
         EndPlateType type;
-        double h_w, t_bf, M_u;
-        double T_u;  // expected, kN
+        double h_w, t_bf, p_fi, p_fo, p_b, M_u;
+        std::vector<double> arms;  // expected, mm
+        double T_u;                // expected, kN
         bool ok;
     };
-    // Four bolts M20 A325: 0.9 T_n = 0.9*600*4*pi*0.0004/4*1000 = 678.584 kN;
-    // eight: 1357.168 kN.
-    const Case cases[] = {
-        // 430 - 15 = 415: 281.5/0.415 = 678.313 <= 678.584.
-        {"4E just inside", EndPlateType::Unstiffened, 400, 15, 281.5, 281.5 / 0.415, true},
-        // 281.7/0.415 = 678.795 > 678.584 (281.7/0.430 = 655.12 would pass).
-        {"4E just outside", EndPlateType::Unstiffened, 400, 15, 281.7, 281.7 / 0.415, false},
-        // 290/0.415 = 698.80: NG, though 290/0.430 = 674.42 is below 678.58.
-        {"4E where the depth would pass", EndPlateType::Unstiffened, 400, 15, 290, 290 / 0.415, false},
-        // Stiffened, thick flange: d_b = 500 + 50 = 550, arm 525; 356/0.525 = 678.095 OK,
-        // 356.4/0.525 = 678.857 NG.
-        {"BSEEP-4Bolt t_bf 25 inside", EndPlateType::Stiffened4Bolt, 500, 25, 356, 356 / 0.525, true},
-        {"BSEEP-4Bolt t_bf 25 outside", EndPlateType::Stiffened4Bolt, 500, 25, 356.4, 356.4 / 0.525, false},
-        // Eight bolts: 1357.168 kN; d_b = 600 + 40 = 640, arm 620; 841/0.62 = 1356.45 OK,
-        // 841.5/0.62 = 1357.26 NG.
-        {"BSEEP-8Bolt inside", EndPlateType::Stiffened8Bolt, 600, 20, 841, 841 / 0.62, true},
-        {"BSEEP-8Bolt outside", EndPlateType::Stiffened8Bolt, 600, 20, 841.5, 841.5 / 0.62, false},
+    const EndPlateType U = EndPlateType::Unstiffened, S4 = EndPlateType::Stiffened4Bolt,
+                       S8 = EndPlateType::Stiffened8Bolt;
+    const std::vector<Case> cases = {
+        {"4E equal, just inside", U, 400, 15, 40, 40, 0, 281.5, {462.5, 367.5}, 281.5 / 0.415, true},
+        {"4E equal, just outside", U, 400, 15, 40, 40, 0, 281.7, {462.5, 367.5}, 281.7 / 0.415, false},
+        {"4E equal, where the depth would pass", U, 400, 15, 40, 40, 0, 290, {462.5, 367.5}, 290 / 0.415, false},
+        {"BSEEP-4Bolt t_bf 25 equal, inside", S4, 500, 25, 40, 40, 0, 356, {577.5, 472.5}, 356 / 0.525, true},
+        {"BSEEP-4Bolt t_bf 25 equal, outside", S4, 500, 25, 40, 40, 0, 356.4, {577.5, 472.5}, 356.4 / 0.525, false},
+        {"4E p_fi > p_fo, M_u 270", U, 400, 15, 100, 45, 0, 270, {467.5, 307.5}, 270 / 0.3875, false},
+        {"4E p_fi > p_fo, inside", U, 400, 15, 100, 45, 0, 262.9, {467.5, 307.5}, 262.9 / 0.3875, true},
+        {"4E p_fi > p_fo, outside", U, 400, 15, 100, 45, 0, 263.0, {467.5, 307.5}, 263.0 / 0.3875, false},
+        {"4E p_fi < p_fo, inside", U, 400, 15, 45, 100, 0, 300.2, {522.5, 362.5}, 300.2 / 0.4425, true},
+        {"4E p_fi < p_fo, outside", U, 400, 15, 45, 100, 0, 300.3, {522.5, 362.5}, 300.3 / 0.4425, false},
+        {"BSEEP-4Bolt p_fi > p_fo, inside", S4, 500, 25, 60, 50, 0, 352.8, {587.5, 452.5}, 352.8 / 0.52, true},
+        {"BSEEP-4Bolt p_fi > p_fo, outside", S4, 500, 25, 60, 50, 0, 352.9, {587.5, 452.5}, 352.9 / 0.52, false},
+        {"8E equal, inside", S8, 600, 20, 40, 40, 60, 841, {730, 670, 570, 510}, 841 / 0.62, true},
+        {"8E equal, outside", S8, 600, 20, 40, 40, 60, 841.5, {730, 670, 570, 510}, 841.5 / 0.62, false},
+        {"8E p_fi > p_fo, inside", S8, 600, 20, 100, 50, 60, 807.5, {740, 680, 510, 450}, 807.5 / 0.595, true},
+        {"8E p_fi > p_fo, outside", S8, 600, 20, 100, 50, 60, 807.6, {740, 680, 510, 450}, 807.6 / 0.595, false},
+        {"8E p_fi < p_fo, inside", S8, 600, 20, 50, 100, 80, 875.3, {810, 730, 560, 480}, 875.3 / 0.645, true},
+        {"8E p_fi < p_fo, outside", S8, 600, 20, 50, 100, 80, 875.4, {810, 730, 560, 480}, 875.4 / 0.645, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EndPlateInput in = base();
         in.type = c.type;
-        in.p_b = 60;
         in.h_w = c.h_w;
         in.t_bf = c.t_bf;
+        in.p_fi = c.p_fi;
+        in.p_fo = c.p_fo;
+        in.p_b = c.p_b;
         in.M_u = c.M_u;
         const EndPlateResult r = check_end_plate(in);
+        EXPECT_EQ(r.row_arms, c.arms);
         EXPECT_NEAR(r.T_u, c.T_u, 1e-9);
         EXPECT_EQ(ok(row(r, "bolt_tension")), c.ok);
-        EXPECT_NEAR(row(r, "t_u").nominal, c.T_u, 1e-9);
+        const bool eight = c.type == S8;
+        const DesignCheckRow& force = row(r, eight ? "t_u_eight" : "t_u");
+        EXPECT_NEAR(force.nominal, c.T_u, 1e-9);
+        std::vector<double> operands{c.M_u};
+        for (double h : c.arms) operands.push_back(h / 1000.0);
+        operands.push_back(r.T_u);
+        EXPECT_EQ(force.operands, operands);
     }
 }
 
@@ -270,8 +307,16 @@ TEST(PrequalifiedEndPlate, Refusals)
         {"NaN gauge", [](EndPlateInput& in) { in.g = std::nan(""); }, "g_not_positive"},
         {"slip with no slip planes", [](EndPlateInput& in) { in.shear = EndPlateShear::SlipClassB; in.n_s = 0; },
          "n_s_not_positive"},
-        {"huge moment overflows", [](EndPlateInput& in) { in.M_u = 1e308; in.h_w = 1e-300; in.t_bf = 1e-300; },
-         "result_not_finite"},
+        {"huge moment overflows", [](EndPlateInput& in) { in.M_u = 1e308; }, "result_not_finite"},
+        // d_b - 1.5 t_bf = 407.5: the inner bolts at p_fi 407.5 sit on the compression flange's centre.
+        {"inner bolts on the compression flange", [](EndPlateInput& in) { in.p_fi = 407.5; },
+         "bolt_row_below_compression_flange"},
+        {"inner bolts just above it", [](EndPlateInput& in) { in.p_fi = 407.4; }, "none"},
+        {"eight bolts, the last row on it",
+         [](EndPlateInput& in) { in.type = EndPlateType::Stiffened8Bolt; in.p_b = 367.5; },
+         "bolt_row_below_compression_flange"},
+        {"eight bolts, the last row just above it",
+         [](EndPlateInput& in) { in.type = EndPlateType::Stiffened8Bolt; in.p_b = 367.4; }, "none"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

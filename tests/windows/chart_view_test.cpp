@@ -62,6 +62,13 @@ bool any_meet(const std::vector<QRectF>& b)
     return false;
 }
 
+// Whether a text's box stands centred on `p`: its box is whole pixels, so a
+// text of an odd width or height in pixels stands half a pixel off.
+bool centred_on(const QRectF& box, QPointF p)
+{
+    return std::abs(box.center().x() - p.x()) <= 0.5 && std::abs(box.center().y() - p.y()) <= 0.5;
+}
+
 }  // namespace
 
 class ChartViewTest : public QObject {
@@ -89,9 +96,9 @@ private Q_SLOTS:
         // The first and the one away stay where they were put; the other two
         // are moved up and down, each by its own height and the gaps.
         const QPointF centre(view.plot->xAxis->coordToPixel(50), view.plot->yAxis->coordToPixel(50));
-        QCOMPARE(b[0].center(), centre);
-        QCOMPARE(b[3].center(), QPointF(view.plot->xAxis->coordToPixel(10), view.plot->yAxis->coordToPixel(10)));
-        QCOMPARE(b[1].center().x(), centre.x());
+        QVERIFY(centred_on(b[0], centre));
+        QVERIFY(centred_on(b[3], QPointF(view.plot->xAxis->coordToPixel(10), view.plot->yAxis->coordToPixel(10))));
+        QVERIFY(std::abs(b[1].center().x() - centre.x()) <= 0.5);
         QVERIFY(b[1].center().y() < centre.y());
         QVERIFY(b[2].center().y() > centre.y());
         for (int i : {1, 2}) QVERIFY(std::abs(b[i].center().y() - centre.y()) <= b[i].height() + 4);
@@ -102,8 +109,7 @@ private Q_SLOTS:
         view.redraw();
         b = boxes(view.plot);
         QVERIFY(!any_meet(b));
-        QCOMPARE(b[0].center(),
-                 QPointF(view.plot->xAxis->coordToPixel(50), view.plot->yAxis->coordToPixel(50)));
+        QVERIFY(centred_on(b[0], QPointF(view.plot->xAxis->coordToPixel(50), view.plot->yAxis->coordToPixel(50))));
     }
 
     // Hundreds of texts piled in three columns, two of them overlapping, as

@@ -6,6 +6,7 @@
 // comments.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -194,9 +195,9 @@ private Q_SLOTS:
         const Case cases[] = {
             {kFree, {"V", "Invert V", "Modify Brace"}, "Brace Type:"},
             {kV, {"V"}, "Brace Type:"},
-            // The default storey's input type is none of the four, so the
-            // refresh leaves the label as built.
-            {kInvertV, {"Invert V"}, QString::fromUtf8("نوع مهاربند:")},
+            // The default storey's input type is none of the four: the label
+            // is the English-only window's own from the start.
+            {kInvertV, {"Invert V"}, "Brace Type:"},
         };
         for (const Case& c : cases) {
             auto w = open(c.key);
@@ -298,6 +299,103 @@ private Q_SLOTS:
                                             .arg(room).arg(table->rowHeight(r))));
                 }
         }
+    }
+
+    // Every Calculate lays the results table out alike. In each of the three
+    // designers, with two storeys (the upper storey's brace terms are the
+    // longest texts), under both launcher themes, on a laptop screen and a
+    // wide one: Calculate, Select All and Apply three times over. After each
+    // round no cell's text is cut (every line within its column, all lines
+    // within its row, measured with the cell's font as the table draws it),
+    // and every round has the first one's widths and heights. Arial is the
+    // shipped Arimo; the same holds with the table in another face.
+    void every_calculate_lays_the_results_out_alike()
+    {
+        DialogRecorder dialogs;
+        const QString before = qApp->styleSheet();
+        struct Case {
+            UnitKey key;
+            Theme theme;
+            QSize size;
+            QString table_face;  // empty: the designer's own (Arial)
+        };
+        const Case cases[] = {
+            {kFree, Theme::Dark, {1366, 749}, {}},     {kInvertV, Theme::Dark, {1366, 749}, {}},
+            {kV, Theme::Dark, {1366, 749}, {}},        {kV, Theme::Light, {1366, 749}, {}},
+            {kInvertV, Theme::Light, {1920, 1061}, {}}, {kFree, Theme::Light, {1920, 1061}, {}},
+            {kFree, Theme::Dark, {1366, 749}, "Vazirmatn"}, {kV, Theme::Light, {1920, 1061}, "Vazirmatn"},
+        };
+        for (const Case& c : cases) {
+            const QString where = QString("%1 %2 %3x%4 %5")
+                                      .arg(c.key.class_name + "/" + c.key.file_name, theme_name(c.theme))
+                                      .arg(c.size.width()).arg(c.size.height()).arg(c.table_face);
+            apply_theme(*qApp, c.theme);
+            auto w = open(c.key);
+            dialogs.integer_answers = {1};
+            test::click(w.get(), "add_floor_button");
+            auto* table = w->findChild<QTableWidget*>("results_table");
+            if (!c.table_face.isEmpty())
+                table->setStyleSheet(QString("QTableWidget, QHeaderView::section { font-family: \"%1\"; }").arg(c.table_face));
+            w->setWindowState(Qt::WindowNoState);
+            w->resize(c.size);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            QTRY_COMPARE(w->size(), c.size);
+            // Settled: the input pane as wide as its pages need.
+            QTRY_VERIFY(w->input_module->width() >= std::max(300, w->input_module->minimumSizeHint().width()));
+            // The face the table's cells are drawn in: Arial is the shipped
+            // Arimo wherever the system has no Arial of its own.
+            const QString arial =
+                QFont::substitutes("Arial").contains(arial_metric_family(), Qt::CaseInsensitive) ? arial_metric_family() : QString("Arial");
+            const QString face = c.table_face.isEmpty() ? arial : c.table_face;
+            QVERIFY2(QFontInfo(table->font()).family() == face, qPrintable(where + ": " + QFontInfo(table->font()).family()));
+            QVector<int> first_widths, first_heights;
+            for (int round = 1; round <= 3; ++round) {
+                const QString at = where + QString(", round %1").arg(round);
+                test::click(w.get(), "calculate_button");
+                QWidget* filter = top_level("filter_window");
+                QVERIFY2(filter, qPrintable(at));
+                test::click(filter, "select_all_button");
+                test::click(filter, "apply_button");
+                QTest::qWait(20);
+                QVERIFY2(table->rowCount() > 20, qPrintable(at));
+                QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+                QVector<int> widths, heights;
+                for (int col = 0; col < table->columnCount(); ++col) widths << table->columnWidth(col);
+                for (int r = 0; r < table->rowCount(); ++r) heights << table->rowHeight(r);
+                int cut = 0;
+                QString first_cut;
+                for (int r = 0; r < table->rowCount(); ++r)
+                    for (int col = 0; col < table->columnCount(); ++col) {
+                        const QTableWidgetItem* item = table->item(r, col);
+                        const QVariant own = item->data(Qt::FontRole);
+                        const QFontMetrics metrics(own.isValid() ? own.value<QFont>() : table->font());
+                        // The style's text margins: 3 px on each side.
+                        const int room = table->columnWidth(col) - 6;
+                        const QString drawn = ui::with_name_breaks(ui::with_operator_breaks(item->text()));
+                        const QRect used = metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, drawn);
+                        if (used.width() <= room && used.height() <= table->rowHeight(r)) continue;
+                        if (cut++ == 0)
+                            first_cut = QString("(%1, %2) '%3': %4 x %5 in %6 x %7")
+                                            .arg(r).arg(col).arg(item->text()).arg(used.width()).arg(used.height())
+                                            .arg(room).arg(table->rowHeight(r));
+                    }
+                QVERIFY2(cut == 0, qPrintable(QString("%1: %2 cells cut, first %3").arg(at).arg(cut).arg(first_cut)));
+                if (round == 1) {
+                    first_widths = widths;
+                    first_heights = heights;
+                } else {
+                    const auto list = [](const QVector<int>& v) {
+                        QStringList out;
+                        for (int x : v) out << QString::number(x);
+                        return out.join(' ');
+                    };
+                    QVERIFY2(widths == first_widths, qPrintable(at + ": " + list(widths) + " against " + list(first_widths)));
+                    QVERIFY2(heights == first_heights, qPrintable(at));
+                }
+            }
+        }
+        qApp->setStyleSheet(before);
     }
 
     // Under the launcher's dark theme the designer keeps its own light look:
@@ -541,11 +639,24 @@ private Q_SLOTS:
     {
         DialogRecorder dialogs;
         auto w = open(kFree);
-        // The default storey's input type is none of the four.
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(1366, 749);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        // The default storey's section is given by its properties ("Manual"),
+        // none of the four shapes: the selector picks no item and reads
+        // "Manual", no section field is shown, and the guide is the general
+        // one of the four shapes.
+        auto* input_type = w->findChild<QComboBox*>("InputType_combo");
+        QCOMPARE(input_type->currentIndex(), -1);
+        QCOMPARE(input_type->placeholderText(), QString("Manual"));
+        QVERIFY(!w->findChild<QWidget*>("brace_variable_area")->findChild<QLineEdit*>("Fy_edit")->isVisibleTo(w.get()));
         test::click(w.get(), "show_section_guide_button");
         QWidget* guide = top_level("section_guide_window");
         QVERIFY(guide);
-        QCOMPARE(guide->findChild<QLabel*>("guide_picture")->text(), QString("Image not found: section_guide.png"));
+        const QPixmap general = guide->findChild<QLabel*>("guide_picture")->pixmap(Qt::ReturnByValue);
+        QVERIFY(!general.isNull());
+        QCOMPARE(general.size(), QSize(500, 500));
         guide->close();
         QTest::qWait(0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -686,6 +797,8 @@ private Q_SLOTS:
         QCOMPARE(table_column(table, 2),
                  (QStringList{"24.70", "0.00", "92.62", "173.67", "92.62", "5630.50", "Automatic"}));
         QCOMPARE(table->horizontalHeaderItem(6)->text(), QString("Formula"));
+        // The window is English only: qu's description too.
+        QCOMPARE(table_rows(table)[0][8], QString("Distributed load on beam"));
 
         // Export: nine columns, Unit before Criteria.
         QTemporaryDir dir;
@@ -700,6 +813,8 @@ private Q_SLOTS:
         QCOMPARE(rows[0], (QStringList{"Floor", "Parameter", "Value", "Unit", "Criteria", "Status", "Formula",
                                        "Formula Values", "Description"}));
         QCOMPARE(rows[4].mid(0, 5), (QStringList{"1", "Mb_req", "173.67", "kNm", "Check against phiMn"}));
+        QCOMPARE(rows[1][1], QString("qu"));
+        QCOMPARE(rows[1][8], QString("Distributed load on beam"));
         QCOMPARE(int(rows.size()), 8);
 
         // A file that cannot be written: a box says so.

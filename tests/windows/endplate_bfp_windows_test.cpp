@@ -169,11 +169,13 @@ private Q_SLOTS:
                                         "40.0 mm ≥ 1.5 * 20.0 mm = 30.0 mm", "Edge Distance (p_fi)",
                                         "AISC Table J3.4"}));
         QCOMPARE(rows[12][kDesign], QString("53.4"));
-        // The flange force on the distance between the flange centres:
-        // T_u = 200/(0.430 - 0.015) = 481.93; 0.9 * 600 * 0.0012566 * 1000 = 678.58 of 753.98.
+        // The bolt rows at h_0 = 430 - 7.5 + 40 = 462.5 and h_1 = 430 - 22.5 - 40 = 367.5 mm
+        // from the compression flange's centre, mean 415 = d_b - t_bf with equal pitches:
+        // T_u = 200/0.415 = 481.93; 0.9 * 600 * 0.0012566 * 1000 = 678.58 of 753.98.
         QCOMPARE(rows[13][kNominal], QString("481.93"));
-        QCOMPARE(rows[13][kFormula], QString("M_u / (d_b - t_bf)"));
-        QCOMPARE(rows[13][kValues], QString("200.00 kN·m / (0.4300 m - 0.0150 m) = 481.93 kN"));
+        QCOMPARE(rows[13][kFormula],
+                 QString("M_u / ((h_0 + h_1) / 2), h_0 = d_b - t_bf/2 + p_fo, h_1 = d_b - 3 * t_bf/2 - p_fi"));
+        QCOMPARE(rows[13][kValues], QString("200.00 kN·m / ((0.4625 m + 0.3675 m) / 2) = 481.93 kN"));
         QCOMPARE(rows[14][kNominal], QString("753.98"));
         QCOMPARE(rows[14][kDesign], QString("678.58"));
         QCOMPARE(rows[14][kStatus], QString("OK"));
@@ -191,6 +193,79 @@ private Q_SLOTS:
         type_all(w, {{"l_st", "150"}, {"h_st", "100"}, {"t_s", "10"}, {"f_ys_stiff", "240"}});
         QTest::mouseClick(w.calculate_button, Qt::LeftButton);
         QCOMPARE(table_rows(w.results_table), rows);
+    }
+
+    // Unequal pitches: BUEEP, M20 A325, h_w 400, t_bf 15, p_fi 100, p_fo 45, M_u 270.
+    //   h_0 = 430 - 7.5 + 45 = 467.5, h_1 = 430 - 22.5 - 100 = 307.5, mean 387.5:
+    //   T_u = 270/0.3875 = 696.77 > 678.58, NG (on d_b - t_bf = 415 it would be 650.60, OK).
+    //   Equal pitches 40 give 270/0.415 = 650.60, OK. Eight bolts, p_b 60: h_1..h_4 = 527.5,
+    //   467.5, 307.5, 247.5, the same mean: 696.77 of 1357.17, OK; p_b 400 puts the last row
+    //   at 307.5 - 400 = -92.5 mm, below the compression flange: refused, the table kept.
+    void end_plate_bolt_rows_take_their_own_distances()
+    {
+        DialogRecorder dialogs;
+        EndPlateWindow w;
+        to_english(w);
+        Values values = end_plate_example();
+        values["p_fi"] = "100";
+        values["p_fo"] = "45";
+        values["m_u"] = "270";
+        type_all(w, values);
+        choose(&w, "bolt_diameter_combo", 1);  // M20
+        QTest::mouseClick(w.calculate_button, Qt::LeftButton);
+        QVERIFY(dialogs.messages.empty());
+        const QString four = "M_u / ((h_0 + h_1) / 2), h_0 = d_b - t_bf/2 + p_fo, h_1 = d_b - 3 * t_bf/2 - p_fi";
+        auto rows = table_rows(w.results_table);
+        QCOMPARE(rows[13], (QStringList{"Tension Force", "696.77", "-", "kN", "-", four,
+                                        "270.00 kN·m / ((0.4675 m + 0.3075 m) / 2) = 696.77 kN", "Tension Force",
+                                        "AISC J3.6"}));
+        QCOMPARE(rows[14][kDesign], QString("678.58"));
+        QCOMPARE(rows[14][kStatus], QString("NG"));
+        // Equal pitches, second Calculate: the distance between the flange centres.
+        type_into(&w, "p_fi_edit", "45");
+        QTest::mouseClick(w.calculate_button, Qt::LeftButton);
+        rows = table_rows(w.results_table);
+        QCOMPARE(rows[13][kNominal], QString("650.60"));
+        QCOMPARE(rows[13][kValues], QString("270.00 kN·m / ((0.4675 m + 0.3625 m) / 2) = 650.60 kN"));
+        QCOMPARE(rows[14][kStatus], QString("OK"));
+        // In Persian the row has its Persian name and the same formula.
+        type_into(&w, "p_fi_edit", "100");
+        w.language_combo->setCurrentIndex(0);
+        QTest::mouseClick(w.calculate_button, Qt::LeftButton);
+        rows = table_rows(w.results_table);
+        QCOMPARE(rows[13][kParam], QString("نیروی کششی"));
+        QCOMPARE(rows[13][kFormula], four);
+        QCOMPARE(rows[13][kNominal], QString("696.77"));
+        QCOMPARE(rows[14][kStatus], QString("نامناسب"));
+        // Eight bolts: four rows, the same mean distance.
+        to_english(w);
+        choose(&w, "conn_type_combo", 2);
+        type_all(w, {{"l_st", "150"}, {"h_st", "100"}, {"t_s", "10"}, {"f_ys_stiff", "240"}, {"p_b", "60"}});
+        QTest::mouseClick(w.calculate_button, Qt::LeftButton);
+        QVERIFY(dialogs.messages.empty());
+        rows = table_rows(w.results_table);
+        QCOMPARE(rows.size(), std::size_t(19));
+        QCOMPARE(rows[14], (QStringList{"Tension Force", "696.77", "-", "kN", "-",
+                                        "M_u / ((h_1 + h_2 + h_3 + h_4) / 4), h_1 = d_b - t_bf/2 + p_fo + p_b, "
+                                        "h_2 = d_b - t_bf/2 + p_fo, h_3 = d_b - 3 * t_bf/2 - p_fi, h_4 = h_3 - p_b",
+                                        "270.00 kN·m / ((0.5275 m + 0.4675 m + 0.3075 m + 0.2475 m) / 4) = 696.77 kN",
+                                        "Tension Force", "AISC J3.6"}));
+        QCOMPARE(rows[15][kDesign], QString("1357.17"));
+        QCOMPARE(rows[15][kStatus], QString("OK"));
+        // The last row below the compression flange: refused in the window's
+        // language, the table as it was.
+        type_into(&w, "p_b_edit", "400");
+        QTest::mouseClick(w.calculate_button, Qt::LeftButton);
+        QCOMPARE(dialogs.last().kind, BoxKind::Critical);
+        QCOMPARE(dialogs.last().text,
+                 QString("The inner bolts must lie above the centre of the compression flange: their distance from "
+                         "it, d_b - 3 * t_bf/2 - p_fi (less p_b with eight bolts), is -92.50 mm."));
+        QCOMPARE(table_rows(w.results_table), rows);
+        w.language_combo->setCurrentIndex(0);
+        QTest::mouseClick(w.calculate_button, Qt::LeftButton);
+        QCOMPARE(dialogs.last().text, "پیچ" + kZwnj + "های داخلی باید بالاتر از مرکز بال فشاری باشند: فاصله آن" +
+                                          kZwnj + "ها از این مرکز، d_b - 3 * t_bf/2 - p_fi (با هشت پیچ منهای p_b)، "
+                                                  "برابر -92.50 mm است.");
     }
 
     void end_plate_slip_critical_cases_data()

@@ -360,8 +360,9 @@ private Q_SLOTS:
              "12.12)) = 191971.88"},
             {"Yield Moment (Mn_Yield)", "26.08", "kN.m", "Mn_Yield = min(Fy * Sxc, Fy * Sxt) / 1e6",
              "min(240.00 * 367535.31, 240.00 * 108683.43) / 1e6 = 26.08"},
-            {"Flange Compactness", "Compact", "", "", "200.00 / (2 * 15.00) = 6.67"},
-            {"Moment from Local Flange Buckling", "88.21", "kN.m", "Mn_lfb = Fy * Sxc / 1e6",
+            {"Flange Compactness", "Compact", "", "λf = bf / (2 * tf); λpf = 0.38 * √(E / Fy), λrf = 1.0 * √(E / Fy)",
+             "200.00 / (2 * 15.00) = 6.67; λpf = 10.97, λrf = 28.87"},
+            {"Moment from Local Flange Buckling", "88.21", "kN.m", "λf ≤ λpf: Mn_lfb = Fy * Sxc / 1e6",
              "240.00 * 367535.31 / 1e6 = 88.21"},
             {"Stem (Web Legs)", "In Tension", "", "", ""},
             {"Stem Compactness", "-", "", "", "-"},
@@ -404,7 +405,7 @@ private Q_SLOTS:
         const std::vector<QStringList> rows = table_rows(w.results_table);
         QCOMPARE(rows[16][1], QString("Slender"));
         QCOMPARE(rows[17], (QStringList{"Moment from Local Flange Buckling", "48.43", "kN.m",
-                                        "Mn_lfb = Fcr * Sxc / 1e6, Fcr = 0.7 * E / (λf²)",
+                                        "λf > λrf: Mn_lfb = Fcr * Sxc / 1e6, Fcr = 0.7 * E / (λf²)",
                                         "87.50 * 553451.48 / 1e6 = 48.43"}));
         QCOMPARE(rows[27][1], QString("Flange Local Buckling"));
         // Lb 1000 < Lp = 3527.79: Mn_ltb = min(114.66, 103.65).
@@ -414,6 +415,76 @@ private Q_SLOTS:
         QCOMPARE(rows[14][4],
                  QString("12.00 * ((295.00 - 64.17)²) / 2 + 12.00 * (64.17²) / 2 + (400.00 * 5.00) * (5.00/2 + "
                          "64.17) = 477741.67"));
+    }
+
+    // Tee bf 300, tf 5.4, d 300, tw 10, Lb 300 (E 200000, Fy 240): lambda 300/10.8 = 27.78
+    //   below lambda_rf = 1.0*sqrt(2e5/240) = 28.87 and above 0.38*28.87 = 10.97: non-compact.
+    //   Sxc 450624.25, My 53.65, Mp = min(Zx Fy, 1.6 My = 85.85) = 85.85 (Lb 300 < Lp: no
+    //   lateral buckling), 0.7 Fy Sxc = 75.70: Mn_lfb = 85.85 - 10.14*(27.78 - 10.97)/(28.87
+    //   - 10.97) = 76.32 governs (a slender flange at 0.7 E/lambda^2 would give 81.76).
+    void tee_non_compact_flange_interpolates_the_moment()
+    {
+        DialogRecorder dialogs;
+        Tee w;
+        choose(&w, "language_combo", 1);
+        type_all(&w, {{"bf", "300"}, {"tf", "5.4"}, {"d", "300"}, {"tw", "10"}, {"Lb", "300"}});
+        w.calculate_button->click();
+        QVERIFY(dialogs.messages.empty());
+        const QString limits = "λf = bf / (2 * tf); λpf = 0.38 * √(E / Fy), λrf = 1.0 * √(E / Fy)";
+        const QString moment =
+            "λpf < λf ≤ λrf: Mn_lfb = min(Mp - (Mp - 0.7 * Fy * Sxc / 1e6) * (λf - λpf) / (λrf - λpf), 1.6 * Mn_Yield)";
+        std::vector<QStringList> rows = table_rows(w.results_table);
+        QCOMPARE(rows[16], (QStringList{"Flange Compactness", "Non-compact", "", limits,
+                                        "300.00 / (2 * 5.40) = 27.78; λpf = 10.97, λrf = 28.87"}));
+        QCOMPARE(rows[17], (QStringList{"Moment from Local Flange Buckling", "76.32", "kN.m", moment,
+                                        "min(85.85 - (85.85 - 0.7 * 240.00 * 450624.25 / 1e6) * (27.78 - 10.97) / "
+                                        "(28.87 - 10.97), 1.6 * 53.65) = 76.32"}));
+        QCOMPARE(rows[27][1], QString("Flange Local Buckling"));
+        QCOMPARE(rows[28][1], QString("76.32"));
+        // The same in Persian: the class and the limit state in Persian, the formulas as they are.
+        choose(&w, "language_combo", 0);
+        type_all(&w, {{"bf", "300"}, {"tf", "5.4"}, {"d", "300"}, {"tw", "10"}, {"Lb", "300"}});
+        w.calculate_button->click();
+        rows = table_rows(w.results_table);
+        QCOMPARE(rows[16], (QStringList{"وضعیت فشردگی بال", "غیرفشرده", "", limits,
+                                        "300.00 / (2 * 5.40) = 27.78; λpf = 10.97, λrf = 28.87"}));
+        QCOMPARE(rows[17][3], moment);
+        QCOMPARE(rows[17][1], QString("76.32"));
+        QCOMPARE(rows[27][1], QString("کمانش موضعی بال"));
+        QCOMPARE(rows[28][1], QString("76.32"));
+    }
+
+    // Double angles 2L bf x 5, d 600, s 0, Lb 0, Fy 80 (r = 50): flange legs by the leg
+    //   rules of single angles, b/t against 0.54 r = 27 and 0.91 r = 45.5.
+    //   bf 227.5: 45.5 non-compact, Sxc 1474386.27, Mn_lfb = 80*1474386.27*(2.43 - 1.72*45.5/50)/1e6
+    //   = 102.00 below 1.6 My = 108.88; bf 228: 45.6 slender, Fcr = 0.71*2e5/45.6^2 = 68.29,
+    //   Mn_lfb = 68.29*1476345.13/1e6 = 100.82.
+    void double_angle_flange_legs_buckle_as_angle_legs()
+    {
+        DialogRecorder dialogs;
+        Tee w;
+        choose(&w, "language_combo", 1);
+        choose(&w, "section_type_combo", 1);
+        type_all(&w, {{"bf", "227.5"}, {"tf", "5"}, {"d", "600"}, {"s", "0"}, {"Lb", "0"}, {"Fy", "80"}});
+        w.calculate_button->click();
+        QVERIFY(dialogs.messages.empty());
+        std::vector<QStringList> rows = table_rows(w.results_table);
+        QCOMPARE(rows[16][1], QString("Non-compact"));
+        QCOMPARE(rows[16][4], QString("227.50 / 5.00 = 45.50; λpf = 27.00, λrf = 45.50"));
+        QCOMPARE(rows[17], (QStringList{"Moment from Local Flange Buckling", "102.00", "kN.m",
+                                        "λpf < λf ≤ λrf: Mn_lfb = Fy * Sxc * (2.43 - 1.72 * (bf / tf) * √(Fy / E)) / 1e6",
+                                        "80.00 * 1474386.27 * (2.43 - 1.72 * (227.50 / 5.00) * √(80.00 / 200000.00)) "
+                                        "/ 1e6 = 102.00"}));
+        QCOMPARE(rows[27][1], QString("Flange Local Buckling"));
+        QCOMPARE(rows[28][1], QString("102.00"));
+        type_into(&w, "bf_edit", "228");
+        w.calculate_button->click();
+        rows = table_rows(w.results_table);
+        QCOMPARE(rows[16][1], QString("Slender"));
+        QCOMPARE(rows[17], (QStringList{"Moment from Local Flange Buckling", "100.82", "kN.m",
+                                        "λf > λrf: Mn_lfb = Fcr * Sxc / 1e6, Fcr = 0.71 * E / (bf / tf)²",
+                                        "68.29 * 1476345.13 / 1e6 = 100.82"}));
+        QCOMPARE(rows[28][1], QString("100.82"));
     }
 
     // 2L 100x10, d 100, s 10: about the horizontal axis the tee 200 x 10 on a
@@ -457,7 +528,10 @@ private Q_SLOTS:
         QCOMPARE(rows[14][1], QString("90950.00"));
         QCOMPARE(rows[14][4], QString("2 * 100.00 * 9.50 * (9.50/2) + 2 * 100.00 * (10.00 - 9.50)²/2 + 2 * 90.00 * "
                                       "10.00 * (90.00/2 + (10.00 - 9.50)) = 90950.00"));
-        QCOMPARE(rows[16], (QStringList{"Flange Compactness", "Compact", "", "", "(100.00 - 10.00) / 10.00 = 9.00"}));
+        // The flange legs by the leg limits of single angles, on b/t = 100/10.
+        QCOMPARE(rows[16], (QStringList{"Flange Compactness", "Compact", "",
+                                        "λf = bf / tf; λpf = 0.54 * √(E / Fy), λrf = 0.91 * √(E / Fy)",
+                                        "100.00 / 10.00 = 10.00; λpf = 15.59, λrf = 26.27"}));
         QCOMPARE(rows[22], (QStringList{"Torsional Constant (J)", "126666.67", "mm⁴", "J = 2 * (bf + d - tf) * tf³ / 3",
                                         "2 * (100.00 + 100.00 - 10.00) * 10.00³ / 3 = 126666.67"}));
         QCOMPARE(rows[28], (QStringList{"Nominal Moment (Mn)", "19.38", "kN.m",

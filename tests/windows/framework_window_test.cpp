@@ -805,6 +805,29 @@ private Q_SLOTS:
         QCOMPARE(with_operator_breaks(text).replace(QChar(0x200B), '|'), shown);
     }
 
+    // Where a table lets names break, they break after "_" and "=" and
+    // between the words of a long camel-case name; short ones, numbers and
+    // units stay whole ("|" marks a break).
+    void names_break_at_their_joints_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("underscore and equals") << "L_beam=7500.00" << "L_|beam=|7500.00";
+        QTest::newRow("a long camel-case name") << "SystemBraceType" << "System|Brace|Type";
+        QTest::newRow("fourteen characters") << "ConnectionType" << "Connection|Type";
+        QTest::newRow("thirteen characters stay") << "phiPn_tension, ConnectionTyp" << "phiPn_|tension, ConnectionTyp";
+        QTest::newRow("a short camel-case name stays") << "Check against phiPn" << "Check against phiPn";
+        QTest::newRow("capitals together stay") << "KLr, Mb_req" << "KLr, Mb_|req";
+        QTest::newRow("a one-letter prefix stays") << "xPn, Fcr" << "xPn, Fcr";
+        QTest::newRow("a lone sign stays") << "_x = 5, 12.50 kN" << "_x = 5, 12.50 kN";
+    }
+    void names_break_at_their_joints()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(with_name_breaks(text).replace(QChar(0x200B), '|'), shown);
+    }
+
     // A formula column is as narrow as the longest piece between the breaks
     // of its formulas, the table draws the formulas broken there (its rows
     // are as high as its own layout makes them), and the cells keep their texts.
@@ -970,7 +993,14 @@ private Q_SLOTS:
         const int line = t->fontMetrics().height();
         QVector<int> ours;
         for (int r = 0; r < t->rowCount(); ++r) ours << t->rowHeight(r);
+        // The table's own layout wraps a text in its column's width, though
+        // the cell draws it inside the window's item padding (10 px on each
+        // side): it is asked for the room the text is drawn in.
+        QVector<int> widths;
+        for (int c = 0; c < t->columnCount(); ++c) widths << t->columnWidth(c);
+        for (int c = 0; c < t->columnCount(); ++c) t->setColumnWidth(c, widths[c] - 20);
         t->resizeRowsToContents();
+        for (int c = 0; c < t->columnCount(); ++c) t->setColumnWidth(c, widths[c]);
         for (int r = 0; r < t->rowCount(); ++r) {
             const int qt = t->rowHeight(r);
             QVERIFY2(ours[r] >= qt && ours[r] <= qt + line,

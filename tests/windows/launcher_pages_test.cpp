@@ -2,7 +2,9 @@
 // themes, search and the contact dialog.
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QLabel>
@@ -748,6 +750,41 @@ private slots:
             QApplication::processEvents();
             QVERIFY(others[i]->hasFocus());
             QVERIFY2(drawn(others[i]) != before[i], qPrintable(others[i]->objectName()));
+        }
+    }
+
+    // The windows ask for Arial (one for Helvetica); where the system has no
+    // face of that name, an alias to another face (fontconfig's Arial for
+    // Liberation Sans or DejaVu) being none, they get the shipped Arimo in
+    // each style, with Arimo's widths, so a text is as wide on every
+    // machine. Registering again adds nothing.
+    void arial_is_the_shipped_arimo_where_the_system_has_none()
+    {
+        QVERIFY(register_application_fonts());
+        const QString text("Fcr=215.17, Ag=8375.00");
+        for (const QString family : {"Arial", "Helvetica"}) {
+            // (the font database keeps the substitutes in lower case)
+            QCOMPARE(QFont::substitutes(family).count(arial_metric_family().toLower()),
+                     QFontDatabase().families().contains(family, Qt::CaseInsensitive) ? 0 : 1);
+            if (QFontDatabase().families().contains(family, Qt::CaseInsensitive)) continue;  // the system's own
+            for (const auto& [bold, italic] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+                QFont asked(family, 11);
+                asked.setBold(bold);
+                asked.setItalic(italic);
+                QFont arimo(arial_metric_family(), 11);
+                arimo.setBold(bold);
+                arimo.setItalic(italic);
+                const QFontInfo info(asked);
+                QCOMPARE(info.family(), QString("Arimo"));
+                QCOMPARE(info.bold(), bold);
+                QCOMPARE(info.italic(), italic);
+                QCOMPARE(QFontMetrics(asked).horizontalAdvance(text), QFontMetrics(arimo).horizontalAdvance(text));
+            }
+            // As a style sheet names it.
+            QLabel label(text);
+            label.setStyleSheet(QString("font-family: %1; font-size: 11pt;").arg(family));
+            label.ensurePolished();
+            QCOMPARE(QFontInfo(label.font()).family(), QString("Arimo"));
         }
     }
 

@@ -1224,40 +1224,6 @@ private Q_SLOTS:
         optimise::RandomEngine r3(8);
         QCOMPARE(rc::calculate_rbs_parameters(eq, "en", r3).rows.back().value, QString("Not Satisfied"));
     }
-
-    void calculations_shear_rows()
-    {
-        namespace rc = kelvaron::calc::prequalified::rbs::rbs_calculations;
-        // Rolled, d 430, tw 10, tf 15: 40, compact: Φ 1.0, ΦVn 890.10.
-        rc::ShearInput rolled{"Symmetric I-Section", 430, 10, 15, 0, false, 200000, 345};
-        const rc::Shear a = rc::calculate_shear_strength(rolled, "en");
-        QCOMPARE(a.status, QString("Compact (Rolled I-Shape)"));
-        QCOMPARE(a.rows[5].desc, QString("1.0 (Compact)"));
-        QCOMPARE(a.rows[7].desc, QString("Φ * Vn = 1.0 * 890.10"));
-        QCOMPARE(a.rows[7].value, QString("890.10"));
-        QCOMPARE(a.rows[2].desc, QString("5.34 (No stiffener)"));
-        QCOMPARE(a.rows[4].desc, QString("Equal to λ_p for rolled sections"));
-        // Built up, d 830, tw 8, tf 15: 100 > 61.20: Cv 0.6120, Φ 0.9,
-        // Vn 841.22, ΦVn 757.09.
-        rc::ShearInput built{"Asymmetric I-Section", 830, 8, 15, 0, false, 200000, 345};
-        const rc::Shear b = rc::calculate_shear_strength(built, "en");
-        QCOMPARE(b.status, QString("Non-Compact"));
-        QCOMPARE(b.rows[5].desc,
-                 QString("(1.1 * sqrt(kv * E/Fy)) / h_tw = (1.1 * sqrt(5.34 * 200000.00/345.00)) / 100.00"));
-        QCOMPARE(b.rows[6].value, QString("841.22"));
-        QCOMPARE(b.rows[7].desc, QString("Φ * Vn = 0.9 * 841.22"));
-        QCOMPARE(b.rows[8].desc, QString("Status based on h/tw: Non-Compact"));
-        // Stiffeners on h 400: a 800 counts (a/h 2, kv 6.25); 1300 (3.25) does not.
-        rc::ShearInput stiff{"Asymmetric I-Section", 430, 10, 15, 800, true, 200000, 345};
-        const rc::Shear c = rc::calculate_shear_strength(stiff, "fa");
-        QCOMPARE(c.rows[2].value, QString("6.25"));
-        QCOMPARE(c.rows[2].desc, QString("5 + 5/(a/h)^2 = 5 + 5/(800.00/400.00)^2"));
-        QCOMPARE(c.status, QString("فشرده"));
-        stiff.a = 1300;
-        const rc::Shear d = rc::calculate_shear_strength(stiff, "fa");
-        QCOMPARE(d.rows[2].value, QString("5.34"));
-        QCOMPARE(d.rows[2].desc, QString("5.34 (بدون سخت\u200cکننده)"));
-    }
 };
 
 QTEST_MAIN(RbsWindowsTest)

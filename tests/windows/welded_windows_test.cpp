@@ -760,6 +760,24 @@ private Q_SLOTS:
         QTest::newRow("L 800: beta") << Typed{{"weld_length", "800"}} << QStringList{}
                                      << QStringList{"31.57 MPa", "44.20 MPa", "54.32 MPa", "Safe"}
                                      << QStringList{"Weld length reduced by beta=0.93 due to L > 100a"};
+        // L 1800 = 300 a: beta = 1.2 - 0.002 300 = 0.60, Le 1080 = 180 a, reduced by the rule;
+        // sigma_v = 100000 / (4.242 1080) = 21.83; sigma_m = 2e7 900 / (4.242 1800³/12) = 8.73; 23.51
+        QTest::newRow("L 1800: beta 0.60") << Typed{{"weld_length", "1800"}} << QStringList{}
+                                           << QStringList{"21.83 MPa", "8.73 MPa", "23.51 MPa", "Safe"}
+                                           << QStringList{"Weld length reduced by beta=0.60 due to L > 100a"};
+        // L 1801 past 300 a: 0.6 1801 = 1080.6 held at 180 a = 1080 (Le/L = 1080/1801 = 0.5997);
+        // sigma_m = 2e7 900.5 / (4.242 1801³/12) = 8.72; 23.51. The length is warned, not "OK".
+        QTest::newRow("L 1801: capped at 180 a")
+            << Typed{{"weld_length", "1801"}} << QStringList{}
+            << QStringList{"21.83 MPa", "8.72 MPa", "23.51 MPa", "Safe"}
+            << QStringList{"Weld length reduced to the effective length 180a (Le/L = 180a/L = 0.60) due to L > 300a"};
+        // With a 8 the cap is 300 a = 2400 and Le 180 a = 1440: L 3000 gives
+        // Le/L = 0.48; te 5.656, sigma_v = 1e5 / (5.656 1440) = 12.28;
+        // sigma_m = 2e7 1500 / (5.656 3000³/12) = 2.36; 12.50
+        QTest::newRow("a 8, L 3000: capped at 180 a")
+            << Typed{{"weld_size", "8"}, {"weld_length", "3000"}} << QStringList{}
+            << QStringList{"12.28 MPa", "2.36 MPa", "12.50 MPa", "Safe"}
+            << QStringList{"Weld length reduced to the effective length 180a (Le/L = 180a/L = 0.48) due to L > 300a"};
         // d 0: no moment
         QTest::newRow("d 0") << Typed{{"distance", "0"}} << QStringList{}
                              << QStringList{"78.58 MPa", "0.00 MPa", "78.58 MPa", "Safe"} << QStringList{};
@@ -804,7 +822,9 @@ private Q_SLOTS:
         QCOMPARE(rows[0][2], QString(warned.filter("Weld size").isEmpty() ? "OK" : "Warning"));
         QCOMPARE(rows[1][2], QString(warned.filter("Weld length").isEmpty() ? "OK" : "Warning"));
         QCOMPARE(rows[2][2], QString(warned.filter("reduced").isEmpty() ? "OK" : "Warning"));
-        QCOMPARE(rows[2][3], QString(warned.filter("reduced").isEmpty() ? "L" : "β·L"));
+        QCOMPARE(rows[2][3], QString(!warned.filter("180a").isEmpty()      ? "180·a (L > 300a)"
+                                     : warned.filter("reduced").isEmpty() ? "L"
+                                                                          : "β·L"));
         // A fractional count is used as typed and shown rounded.
         if (typed.contains({"weld_lines", "1.5"})) {
             QCOMPARE(rows[6][1], QString("2"));
@@ -902,6 +922,18 @@ private Q_SLOTS:
         QCOMPARE(rows[10][4], QString("20000.0·1000·150.0/(1·4.24·300.0³/12)"));
         QCOMPARE(rows[11][1], QString("392.90 MPa"));
         QCOMPARE(rows[6], (QStringList{"Number of Weld Lines (n)", "1", "OK", "Input", "1"}));
+        // L 1801 past 300 a: Le held at 180 a = 1080, and the length is warned.
+        // sigma_t = 1e5 / (4.242 1080) = 21.83, sigma_m = 2e7 900.5 / (4.242 1801³/12)
+        // = 8.72; 8.72 + 21.83 = 30.55.
+        type_into(&w, "weld_length_edit", "1801");
+        click(&w, "calculate_button");
+        rows = table_rows(w.results_table);
+        QCOMPARE(rows[1], (QStringList{"Weld Length (L)", "1801.0 mm", "Warning", "Input", "1801.0"}));
+        QCOMPARE(rows[2], (QStringList{"Effective Length (Le)", "1080.0 mm", "Warning", "180·a (L > 300a)",
+                                       "1080.0"}));
+        QCOMPARE(rows[11][1], QString("30.55 MPa"));
+        QCOMPARE(warnings(w.results_table),
+                 QStringList{"Weld length reduced to the effective length 180a (Le/L = 180a/L = 0.60) due to L > 300a"});
     }
 
     void c_group_cases_data()

@@ -40,20 +40,31 @@ void tee_geometry(double b, double tf, double w, double hw, TeeResult& r)
 }
 
 // Flange local buckling of the flange; it limits Mn when the flange is in
-// compression and not compact.
-void flange_local_buckling(const TeeInput& in, double root, TeeResult& r)
+// compression and not compact. Mp_cap and My are set.
+void flange_local_buckling(const TeeInput& in, bool tee, double root, TeeResult& r)
 {
-    r.lambda_pf = kTeeLambdaP * root;
-    r.lambda_rf = kTeeLambdaR * root;
+    r.lambda_pf = (tee ? kTeeLambdaP : kLegLambdaP) * root;
+    r.lambda_rf = (tee ? kTeeLambdaR : kLegLambdaR) * root;
     r.flange = classify_element(r.lambda_f, r.lambda_pf, r.lambda_rf);
     switch (r.flange) {
     case ElementStatus::Compact: r.Fcr = in.Fy; break;
     case ElementStatus::NonCompact:
-        r.Fcr = in.Fy - (in.Fy - kTeeResidual * in.Fy) * (r.lambda_f - r.lambda_pf) / (r.lambda_rf - r.lambda_pf);
+        // A tee's flange interpolates the moment from Mp down to 0.7 Fy Sxc.
+        if (tee) {
+            r.Fcr = 0.0;
+            const double at_r = kNm_from_Nmm(kTeeResidual * in.Fy * r.Sxc);
+            const double moment =
+                r.Mp_cap - (r.Mp_cap - at_r) * (r.lambda_f - r.lambda_pf) / (r.lambda_rf - r.lambda_pf);
+            r.Mn_lfb = std::min(moment, kTeeYieldCap * r.My);
+        } else {
+            r.Fcr = (kLegInelasticA - kLegInelasticB * r.lambda_f / root) * in.Fy;
+        }
         break;
-    case ElementStatus::Slender: r.Fcr = kTeeSlenderFactor * in.E / (r.lambda_f * r.lambda_f); break;
+    case ElementStatus::Slender:
+        r.Fcr = (tee ? kTeeSlenderFactor : kLegElastic) * in.E / (r.lambda_f * r.lambda_f);
+        break;
     }
-    r.Mn_lfb = kNm_from_Nmm(r.Fcr * r.Sxc);
+    if (!(tee && r.flange == ElementStatus::NonCompact)) r.Mn_lfb = kNm_from_Nmm(r.Fcr * r.Sxc);
     r.flange_limits = in.stem == TeeStem::InTension && r.flange != ElementStatus::Compact;
 }
 
@@ -152,7 +163,7 @@ TeeResult calculate_tee_flexure(const TeeInput& in)
         r.x_bar = 2 * (bf * tf * (bf / 2) + hw * tf * (tf / 2)) / r.Ag;
         r.Iy = 2 * (tf * std::pow(bf, 3) / 12 + bf * tf * std::pow(bf / 2 + half_s, 2) + hw * std::pow(tf, 3) / 12 +
                     hw * tf * std::pow(tf / 2 + half_s, 2));
-        r.lambda_f = (bf - tf) / tf;
+        r.lambda_f = bf / tf;  // b/t of the flange leg
     }
 
     // y_bar < d for every section with d >= tf, and y_bar > 0.
@@ -163,16 +174,17 @@ TeeResult calculate_tee_flexure(const TeeInput& in)
     r.Mp = kNm_from_Nmm(in.Fy * r.Zx);
     r.My = kNm_from_Nmm(std::min(in.Fy * r.Sxc, in.Fy * r.Sxt));
     const double root = std::sqrt(in.E / in.Fy);
-    flange_local_buckling(in, root, r);
-    stem_local_buckling(in, tee, root, r);
-    r.J = tee ? (bf * std::pow(tf, 3) + hw * std::pow(in.tw, 3)) / 3 : 2 * (bf + hw) * std::pow(tf, 3) / 3;
-    r.ry = std::sqrt(r.Iy / r.Ag);
-    r.G = units::shear_modulus(in.E);
 
     // Yielding of the stem's case.
     const double capped = kTeeYieldCap * r.My;
     if (stem_in_tension) r.Mp_cap = std::min(r.Mp, capped);
     else r.Mp_cap = (tee ? kTeeStemCompressionCap : kPairLegsCompressionCap) * r.My;
+
+    flange_local_buckling(in, tee, root, r);
+    stem_local_buckling(in, tee, root, r);
+    r.J = tee ? (bf * std::pow(tf, 3) + hw * std::pow(in.tw, 3)) / 3 : 2 * (bf + hw) * std::pow(tf, 3) / 3;
+    r.ry = std::sqrt(r.Iy / r.Ag);
+    r.G = units::shear_modulus(in.E);
     lateral_torsional_buckling(in, tee, r);
 
     r.Mn = r.Mp_cap;

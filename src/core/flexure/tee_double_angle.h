@@ -37,12 +37,18 @@
 // Yielding (10-2-5-9, first part):
 //   stem in tension:      Mp = min(Fy Zx, 1.6 My);
 //   stem in compression:  Mp = My for a tee, 1.5 My for a double angle.
-// Flange local buckling, the flange in compression only (stem in tension),
-//   lambda_f = bf/(2 tf) for a tee and (bf - tf)/tf for a double angle,
-//   lambda_pf = 0.54 r, lambda_rf = 0.95 r:
-//     compact:     Mn_lfb = Fy Sxc (a compact flange does not limit Mn);
-//     non-compact: Fcr = Fy - 0.3 Fy (lambda_f - lambda_pf)/(lambda_rf - lambda_pf);
-//     slender:     Fcr = 0.7 E/lambda_f^2;  Mn_lfb = Fcr Sxc.
+// Flange local buckling, the flange in compression only (stem in tension);
+// a compact flange does not limit Mn (Mn_lfb = Fy Sxc is shown for it).
+//   Tee, lambda_f = bf/(2 tf), the limits of the flanges of tees in table
+//   10-2-2-3, lambda_pf = 0.38 r, lambda_rf = 1.0 r:
+//     non-compact: Mn_lfb = min(Mp - (Mp - 0.7 Fy Sxc)(lambda_f - lambda_pf)/(lambda_rf - lambda_pf), 1.6 My),
+//                  Mp the yielding strength of the stem's case (the moment is
+//                  interpolated, not a critical stress: Fcr is 0);
+//     slender:     Mn_lfb = Fcr Sxc, Fcr = 0.7 E/lambda_f^2.
+//   Double angle, the flange legs by the leg local buckling of single angles,
+//   lambda_f = bf/tf, lambda_pf = 0.54 r, lambda_rf = 0.91 r:
+//     non-compact: Mn_lfb = Fy Sxc (2.43 - 1.72 lambda_f/r), Fcr = Fy (2.43 - 1.72 lambda_f/r);
+//     slender:     Mn_lfb = Fcr Sxc, Fcr = 0.71 E/lambda_f^2.
 // Stem local buckling, the stem in compression only:
 //   tee, lambda_s = d/tw, limits 0.84 r and 1.52 r:
 //     Fcr = Fy; (1.43 - 0.515 lambda_s/r) Fy; 1.52 E/lambda_s^2;  Mn_slb = Fcr Sxc;
@@ -70,9 +76,9 @@
 namespace kelvaron::flexure {
 
 inline constexpr double kTeeYieldCap = 1.6;          // Mp <= 1.6 My, stem in tension
-inline constexpr double kTeeLambdaP = 0.54;          // x sqrt(E/Fy)
-inline constexpr double kTeeLambdaR = 0.95;          // x sqrt(E/Fy)
-inline constexpr double kTeeResidual = 0.7;          // Fcr = 0.7 Fy at lambda_rf
+inline constexpr double kTeeLambdaP = 0.38;          // x sqrt(E/Fy), bf/(2 tf)
+inline constexpr double kTeeLambdaR = 1.0;           // x sqrt(E/Fy)
+inline constexpr double kTeeResidual = 0.7;          // Mn_lfb = 0.7 Fy Sxc at lambda_rf
 inline constexpr double kTeeSlenderFactor = 0.7;     // Fcr = 0.7 E/lambda^2
 inline constexpr double kTeeStemCompressionCap = 1.0;     // tee stem in compression: Mp = My
 inline constexpr double kPairLegsCompressionCap = 1.5;    // double angle legs in compression: Mp = 1.5 My
@@ -81,7 +87,9 @@ inline constexpr double kTeeStemLambdaR = 1.52;           // x sqrt(E/Fy)
 inline constexpr double kTeeStemInelasticA = 1.43;        // Fcr = (1.43 - 0.515 (d/tw)/r) Fy
 inline constexpr double kTeeStemInelasticB = 0.515;
 inline constexpr double kTeeStemElastic = 1.52;           // Fcr = 1.52 E/(d/tw)^2
-inline constexpr double kLegLambdaP = 0.54;               // x sqrt(E/Fy), d/tf
+// The legs of a double angle, the upright legs (d/tf) with the stem in
+// compression and the flange legs (bf/tf) with the stem in tension.
+inline constexpr double kLegLambdaP = 0.54;               // x sqrt(E/Fy), b/t of the leg
 inline constexpr double kLegLambdaR = 0.91;               // x sqrt(E/Fy)
 inline constexpr double kLegInelasticA = 2.43;            // Mn = Fy Sc (2.43 - 1.72 (b/t)/r)
 inline constexpr double kLegInelasticB = 1.72;
@@ -123,7 +131,7 @@ struct TeeResult {
     double My = 0.0;                   // min(Fy Sxc, Fy Sxt)
     double lambda_f = 0.0, lambda_pf = 0.0, lambda_rf = 0.0;
     ElementStatus flange = ElementStatus::Compact;
-    double Fcr = 0.0;                  // Fy for a compact flange
+    double Fcr = 0.0;                  // Fy for a compact flange; 0 for a non-compact tee flange
     double Mn_lfb = 0.0;               // computed for both stems; limits Mn only with the stem in tension
     bool flange_limits = false;        // a non-compact or slender flange in compression
     double Mp_cap = 0.0;               // the yielding strength of the stem's case

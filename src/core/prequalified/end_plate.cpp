@@ -88,12 +88,22 @@ EndPlateResult check_end_plate(const EndPlateInput& in)
     if (eight)
         rows.check("p_b", in.p_b, r.s_min, CheckUnit::Millimetre, at_least(in.p_b, r.s_min), {in.p_b, r.d, r.s_min});
 
-    // Bolts in tension: the flange force, the moment over the distance
-    // between the flange centres, carried by the bolts of the tension flange.
-    const double d_bm = r.d_b / 1000.0, t_bfm = in.t_bf / 1000.0;
-    r.lever_arm = finite_result(r.d_b - in.t_bf);
+    // Bolts in tension, clause 10-3-7-3: the rows of bolts resist M_u about
+    // the centre of the compression flange, each row at its own distance.
+    const double outer = r.d_b - in.t_bf / 2.0 + in.p_fo;
+    const double inner = r.d_b - 1.5 * in.t_bf - in.p_fi;
+    if (eight) r.row_arms = {outer + in.p_b, outer, inner, inner - in.p_b};
+    else r.row_arms = {outer, inner};
+    const double innermost = r.row_arms.back();
+    if (!(innermost > 0.0)) throw RuleError("bolt_row_below_compression_flange", {innermost});
+    double sum = 0.0;
+    for (const double h : r.row_arms) sum += finite_result(h);
+    r.lever_arm = finite_result(sum / static_cast<double>(r.row_arms.size()));
     r.T_u = finite_result(in.M_u / (r.lever_arm / 1000.0));
-    rows.quantity("t_u", r.T_u, CheckUnit::Kilonewton, {in.M_u, d_bm, t_bfm, r.T_u});
+    std::vector<double> operands{in.M_u};
+    for (double h : r.row_arms) operands.push_back(h / 1000.0);
+    operands.push_back(r.T_u);
+    rows.quantity(eight ? "t_u_eight" : "t_u", r.T_u, CheckUnit::Kilonewton, std::move(operands));
     r.F_nt = kEndPlateTensionRatio * r.Fu;
     r.T_n = finite_result(r.F_nt * r.A_tension * 1000.0);
     const double phi_T_n = kPhiEndPlateBolt * r.T_n;

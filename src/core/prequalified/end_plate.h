@@ -12,8 +12,17 @@
 //   Areas              A = n pi d^2 / 4                                 (m^2)
 //   Layout             p_fi, p_fo >= 1.5 d;  g >= 2.67 d;  p_b >= 2.67 d
 //                      (eight bolts only; p_b must be given)
-//   Tension            T_u = M_u / (d_b - t_bf), the flange force on the
-//                      lever arm between the flange centres;
+//   Tension            the bolt rows resist the moment about the centre of
+//                      the compression flange, phi M_np = phi 2 P_t sum(h),
+//                      P_t = F_nt A_b, with the row distances
+//                        four bolts:  h0 = d_b - t_bf/2 + p_fo,
+//                                     h1 = d_b - 3 t_bf/2 - p_fi;
+//                        eight bolts: h1 = d_b - t_bf/2 + p_fo + p_b,
+//                                     h2 = d_b - t_bf/2 + p_fo,
+//                                     h3 = d_b - 3 t_bf/2 - p_fi, h4 = h3 - p_b.
+//                      Written as a force on all the bolts: T_u = M_u / h_mean,
+//                      h_mean the mean of the row distances (d_b - t_bf when
+//                      p_fi = p_fo), against
 //                      phi T_n = 0.9 (0.75 Fu) A_tension 1000 >= T_u    (kN)
 //   Bearing shear      F_nv = 0.45 Fu (threads in the shear plane),
 //                      0.55 Fu (threads excluded), the high-strength bolt
@@ -90,7 +99,8 @@ struct EndPlateInput {
 //   "p_fi", "p_fo"       the distance against e_min; operands distance, d, e_min
 //   "g"                  g against s_min; operands g, d, s_min
 //   "p_b"                (eight bolts) p_b against s_min; operands p_b, d, s_min
-//   "t_u"                T_u; operands M_u, d_b (m), t_bf (m), T_u
+//   "t_u"                (four bolts) T_u; operands M_u, h0 (m), h1 (m), T_u
+//   "t_u_eight"          (eight bolts) T_u; operands M_u, h1 .. h4 (m), T_u
 //   "bolt_tension"       T_n, design 0.9 T_n; operands F_nt, A_tension, 0.9 T_n
 //   "f_nt"               F_nt; operands Fu, F_nt
 // then by bearing:
@@ -103,7 +113,8 @@ struct EndPlateInput {
 struct EndPlateResult {
     EndPlateBolts bolts;
     double d_b = 0;        // mm
-    double lever_arm = 0;  // d_b - t_bf, mm
+    std::vector<double> row_arms;  // h0, h1 (four bolts) or h1 .. h4 (eight), mm
+    double lever_arm = 0;  // their mean, mm
     double d = 0;          // mm
     double Fu = 0;         // MPa
     double A_shear = 0;    // m^2
@@ -123,8 +134,10 @@ struct EndPlateResult {
 
 // Refuses with RuleError "<name>_not_positive" for h_w, t_bf, M_u, V_u, the
 // bolt diameter ("bolt_diameter"), p_fi, p_fo, g, n_s (slip only) and p_b
-// (eight bolts only) unless finite and greater than zero, and
-// "result_not_finite" on overflow.
+// (eight bolts only) unless finite and greater than zero,
+// "bolt_row_below_compression_flange" (value: its distance, mm) when the
+// innermost bolt row does not lie above the centre of the compression flange,
+// and "result_not_finite" on overflow.
 EndPlateResult check_end_plate(const EndPlateInput& in);
 
 }  // namespace kelvaron::prequalified

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 
 #include "framework/resources.h"
 
@@ -297,7 +298,23 @@ QString fill(const Colours& c, const char* templ)
 
 QString theme_name(Theme theme) { return theme == Theme::Dark ? QStringLiteral("dark") : QStringLiteral("light"); }
 
-bool register_application_fonts()
+namespace {
+
+// Whether the system has a face of its own named `family`: a fontconfig
+// alias ("Arial" drawn in Liberation Sans) is no such face, as the family
+// list names only the faces' own families and the face loaded for the
+// name reports the family it really has.
+bool system_has_own_face(const QString& family)
+{
+    if (!QFontDatabase().families().contains(family, Qt::CaseInsensitive)) return false;
+    return QFontInfo(QFont(family)).family().compare(family, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+QString arial_metric_family() { return QStringLiteral("Arimo"); }
+
+bool register_shipped_faces()
 {
     // Once per application object: a second registration would add the
     // faces again and make the font database match among duplicates.
@@ -306,8 +323,30 @@ bool register_application_fonts()
     if (registered_for && registered_for == QCoreApplication::instance()) return registered;
     ensure_resources();
     bool ok = true;
-    for (const char* file : {":/kelvaron/fonts/Vazirmatn-Regular.ttf", ":/kelvaron/fonts/Vazirmatn-Bold.ttf"})
+    for (const char* file : {":/kelvaron/fonts/Vazirmatn-Regular.ttf", ":/kelvaron/fonts/Vazirmatn-Bold.ttf",
+                             ":/kelvaron/fonts/Arimo-Regular.ttf", ":/kelvaron/fonts/Arimo-Bold.ttf",
+                             ":/kelvaron/fonts/Arimo-Italic.ttf", ":/kelvaron/fonts/Arimo-BoldItalic.ttf"})
         ok = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && ok;
+    // The windows ask for Arial (and one for Helvetica). Where the system has
+    // no such face, the name is taken for the shipped Arimo, whose widths are
+    // Arial's, and not for whatever the system puts in its place (another
+    // face on each machine, a serif one under Wine): every machine lays the
+    // windows out with Arial's widths.
+    for (const QString& family : {QStringLiteral("Arial"), QStringLiteral("Helvetica")})
+        if (!system_has_own_face(family) && !QFont::substitutes(family).contains(arial_metric_family(), Qt::CaseInsensitive))
+            QFont::insertSubstitution(family, arial_metric_family());
+    // Vazirmatn has no Greek and few signs (τ, Φ, ≥): they are drawn in
+    // Arimo, not in whatever face the system offers first.
+    if (!QFont::substitutes(QStringLiteral("Vazirmatn")).contains(arial_metric_family(), Qt::CaseInsensitive))
+        QFont::insertSubstitution(QStringLiteral("Vazirmatn"), arial_metric_family());
+    registered_for = QCoreApplication::instance();
+    registered = ok;
+    return ok;
+}
+
+bool register_application_fonts()
+{
+    const bool ok = register_shipped_faces();
     // The application's own font is the style sheets' first family: a widget
     // that lays out its text before the style sheet reaches it (a line edit
     // does so when it is made) then measures it in the face it is drawn in,
@@ -318,8 +357,6 @@ bool register_application_fonts()
         font.setFamily(QStringLiteral("Vazirmatn"));
         QGuiApplication::setFont(font);
     }
-    registered_for = QCoreApplication::instance();
-    registered = ok;
     return ok;
 }
 

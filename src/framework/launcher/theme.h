@@ -13,9 +13,21 @@ enum class Theme { Dark, Light };
 // "dark" or "light".
 QString theme_name(Theme theme);
 
-// Registers the bundled Vazirmatn fonts (regular and bold) so that the
-// themes' font family resolves. Returns false when one could not be loaded.
-// They are registered once: a later call returns the first one's result.
+// Registers the faces the program ships, Vazirmatn (regular and bold) and
+// Arimo (Arial's widths, in four styles), and takes "Arial" and "Helvetica"
+// for Arimo where the system has no face of that name (an alias to another
+// face does not count). Returns false when a face could not be loaded.
+// They are registered once per application: a later call returns the first
+// one's result.
+bool register_shipped_faces();
+
+// The shipped face with Arial's widths: "Arimo".
+QString arial_metric_family();
+
+// Registers the shipped faces and makes Vazirmatn the application's font,
+// so that the themes' font family resolves and a widget that lays out its
+// text before a style sheet reaches it measures it in the same face.
+// Returns false when a face could not be loaded.
 bool register_application_fonts();
 
 // The whole style sheet of a theme.

@@ -104,12 +104,24 @@ bool break_inside_run(QStringView text, int begin, int end, int i)
 }
 
 // Whether a name may break after position `h` of `text` ("L_|beam=|7500.00",
-// "phiVn_|column"): after "_" or "=" between a letter or digit and more text.
+// "phiVn_|column"): after "_" or "=" between a letter or digit and more text,
+// and inside a long name written in camel case (kLongRun characters or
+// more), between a small letter and the capital of the next word
+// ("System|Brace|Type"); a short one ("phiPn") stays whole.
 bool name_joint(QStringView text, int h)
 {
     const QChar c = text[h];
-    return (c == QLatin1Char('_') || c == QLatin1Char('=')) && h > 0 && h + 1 < int(text.size()) &&
-           text[h - 1].isLetterOrNumber() && !is_blank(text[h + 1]) && text[h + 1] != QLatin1Char('\n');
+    if (h + 1 >= int(text.size()) || h == 0) return false;
+    const QChar next = text[h + 1];
+    if (c.isLower() && next.isUpper() && text[h - 1].isLetter()) {
+        const auto in_name = [](QChar x) { return x.isLetterOrNumber() || x == QLatin1Char('_'); };
+        int begin = h, end = h + 1;
+        while (begin > 0 && in_name(text[begin - 1])) --begin;
+        while (end < int(text.size()) && in_name(text[end])) ++end;
+        return end - begin >= kLongRun;
+    }
+    return (c == QLatin1Char('_') || c == QLatin1Char('=')) && text[h - 1].isLetterOrNumber() && !is_blank(next) &&
+           next != QLatin1Char('\n');
 }
 
 // A zero-width space after every name joint: the table's line breaking
@@ -412,7 +424,10 @@ void TableFit::fit(QTableWidget& table, const QVector<int>& preferred, const QVe
     const bool same = measured_ && hash == cells_hash_ && font_ == table.font() && rows_ == table.rowCount() &&
                       columns_ == columns;
     const int width = table.viewport()->width();
-    if (same && width == fitted_width_) return;
+    // Fitted already, unless the table's rows were laid anew since: texts
+    // put back as they were (a second Calculate's same results) come in
+    // rows of the default height, which must be fitted again.
+    if (same && width == fitted_width_ && still_fitted(table)) return;
     if (!same) {
         measure(table, preferred, whole);
         cells_hash_ = hash;
@@ -457,6 +472,18 @@ void TableFit::fit(QTableWidget& table, const QVector<int>& preferred, const QVe
         if (table.columnWidth(c) != w[c]) table.setColumnWidth(c, w[c]);
     set_row_heights(table, w);
     set_header_height(table, w);
+    fitted_widths_ = w;
+}
+
+bool TableFit::still_fitted(const QTableWidget& table) const
+{
+    if (fitted_widths_.size() != table.columnCount() || int(fitted_heights_.size()) != table.rowCount()) return false;
+    for (int c = 0; c < fitted_widths_.size(); ++c)
+        if (table.columnWidth(c) != fitted_widths_[c]) return false;
+    const QHeaderView* header = table.verticalHeader();
+    for (int r = 0; r < int(fitted_heights_.size()); ++r)
+        if (header->sectionSize(r) != fitted_heights_[std::size_t(r)]) return false;
+    return true;
 }
 
 void TableFit::set_header_height(QTableWidget& table, const QVector<int>& widths) const
@@ -485,8 +512,9 @@ int TableFit::least_width() const
     return sum;
 }
 
-void TableFit::set_row_heights(QTableWidget& table, const QVector<int>& widths) const
+void TableFit::set_row_heights(QTableWidget& table, const QVector<int>& widths)
 {
+    fitted_heights_.assign(std::size_t(rows_), 0);
     if (rows_ == 0) return;
     QHeaderView* header = table.verticalHeader();
     const double line_height = QFontMetricsF(font_).height();
@@ -506,6 +534,7 @@ void TableFit::set_row_heights(QTableWidget& table, const QVector<int>& widths) 
         const int height = std::clamp(std::max(beyond + int(std::ceil(lines * line_height)), header_least),
                                       header->minimumSectionSize(), header->maximumSectionSize());
         if (header->sectionSize(r) != height) header->resizeSection(r, height);
+        fitted_heights_[std::size_t(r)] = header->sectionSize(r);
     }
 }
 

@@ -50,7 +50,9 @@ public:
 
 private:
     void measure(const QTableWidget& table, const QVector<int>& preferred, const QVector<int>& whole);
-    void set_row_heights(QTableWidget& table, const QVector<int>& widths) const;
+    void set_row_heights(QTableWidget& table, const QVector<int>& widths);
+    // Whether the table still has the widths and heights the last fit gave it.
+    bool still_fitted(const QTableWidget& table) const;
     void set_header_height(QTableWidget& table, const QVector<int>& widths) const;
 
     void measure_padding(const QTableWidget& table);
@@ -82,6 +84,9 @@ private:
     std::vector<std::vector<int>> header_words_;  // the header titles' words, column by column
     int header_space_ = 0;
     int fitted_width_ = -1;
+    // What the last fit gave the columns and the rows.
+    QVector<int> fitted_widths_;
+    std::vector<int> fitted_heights_;
 };
 
 // A table of a window's own look: the room beyond the texts from the

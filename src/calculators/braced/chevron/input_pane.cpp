@@ -184,9 +184,11 @@ void InputModule::add_text(QVBoxLayout* layout, QWidget* parent, const QString& 
         auto* t = new QPlainTextEdit(row);
         t->setObjectName(key + "_text");
         t->setReadOnly(true);
-        // Two lines high and fifty characters wide in the application's font
-        // for such a box.
-        const QFontMetrics metrics(QApplication::font(t));
+        // Two lines high and fifty characters wide in the box's own font (the
+        // designer's Arial 11), not the application's: the launcher's
+        // Vazirmatn would make the pane too wide for a laptop screen.
+        t->ensurePolished();
+        const QFontMetrics metrics(t->font());
         t->setFixedHeight(2 * metrics.lineSpacing() + 12);
         t->setFixedWidth(50 * metrics.averageCharWidth());
         return t;
@@ -206,10 +208,12 @@ void InputModule::build_brace_tab(QWidget* page)
     add_combo(layout, page, "SystemBraceType", "Brace System Type:", texts::system_items());
     const QStringList type_items =
         fixed_type ? QStringList{texts::text_of(*fixed_type)} : texts::brace_type_items();
-    add_combo(layout, page, "BraceType",
-              fixed_type == BraceType::InvertV ? QString::fromUtf8("نوع مهاربند:") : QStringLiteral("Brace Type:"),
-              type_items);
+    add_combo(layout, page, "BraceType", "Brace Type:", type_items);
     add_combo(layout, page, "InputType", "Input Type:", texts::input_type_items());
+    // A storey whose section is given by its properties (Ag, r) and not by
+    // one of the four shapes ("Manual", as a new storey holds) picks none of
+    // the items: the selector then reads "Manual".
+    combo("InputType")->setPlaceholderText(texts::text_of(InputType::Manual));
     add_combo(layout, page, "SectionType", "Section Type (Ry):", texts::section_type_items());
     for (const char* key : {"SupportType", "SystemBraceType", "BraceType", "InputType", "SectionType"})
         connect(combo(key), qOverload<int>(&QComboBox::activated), this, &InputModule::on_combobox_select);
@@ -381,7 +385,6 @@ void InputModule::update_brace_variable_fields()
             labels["tw"]->setText("tw (mm):");
             labels["tf"]->setText("tf (mm):");
         }
-        if (!shown.isEmpty()) labels["BraceType"]->setText("Brace Type:");
         if (type->currentText() == "Modify Brace") shown << "modify_brace_role";
         // The area's order is that of the fields shown: a new layout over the
         // same rows, the shown ones first.

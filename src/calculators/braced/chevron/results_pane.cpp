@@ -199,7 +199,7 @@ OutputRow force_row(const kelvaron::braced::FloorResult& r, const QString& p)
     if (p == "qu") {
         row.criteria = ">= 0";
         row.formula = row.formula_values = "N/A";
-        row.description = QString::fromUtf8("بار گسترده");
+        row.description = "Distributed load on beam";
     } else if (p == "Mb_req") {
         row.criteria = "Check against phiMn";
         row.formula = "Mb_req = F * L_beam / 4 + qu * L_beam^2 / 8";

@@ -70,9 +70,18 @@ const Formula kFormulas[] = {
      "(hw * tf)/(2 * bf); اگر Af ≤ Aw: Zx = 2 * tf * ((hw - e)²)/2 + 2 * tf * e²/2 + (2 * bf * tf) * (tf/2 + e), "
      "e = (hw - bf)/2"},
     {"Mn_Yield", "Mn_Yield = min(Fy * Sxc, Fy * Sxt) / 1e6", nullptr},
-    {"Mn_lfb_compact", "Mn_lfb = Fy * Sxc / 1e6", nullptr},
-    {"Mn_lfb_non_compact", "Mn_lfb = Fcr * Sxc / 1e6, Fcr = Fy - (Fy - 0.7*Fy) * (λf - λpf) / (λrf - λpf)", nullptr},
-    {"Mn_lfb_slender", "Mn_lfb = Fcr * Sxc / 1e6, Fcr = 0.7 * E / (λf²)", nullptr},
+    // Flange local buckling: the flanges of tees by their own limits, the
+    // flange legs of a double angle as the legs of single angles.
+    {"lambda_f_tee", "λf = bf / (2 * tf); λpf = 0.38 * √(E / Fy), λrf = 1.0 * √(E / Fy)", nullptr},
+    {"lambda_f_double_angle", "λf = bf / tf; λpf = 0.54 * √(E / Fy), λrf = 0.91 * √(E / Fy)", nullptr},
+    {"Mn_lfb_compact", "λf ≤ λpf: Mn_lfb = Fy * Sxc / 1e6", nullptr},
+    {"Mn_lfb_tee_non_compact",
+     "λpf < λf ≤ λrf: Mn_lfb = min(Mp - (Mp - 0.7 * Fy * Sxc / 1e6) * (λf - λpf) / (λrf - λpf), 1.6 * Mn_Yield)",
+     nullptr},
+    {"Mn_lfb_tee_slender", "λf > λrf: Mn_lfb = Fcr * Sxc / 1e6, Fcr = 0.7 * E / (λf²)", nullptr},
+    {"Mn_lfb_double_angle_non_compact",
+     "λpf < λf ≤ λrf: Mn_lfb = Fy * Sxc * (2.43 - 1.72 * (bf / tf) * √(Fy / E)) / 1e6", nullptr},
+    {"Mn_lfb_double_angle_slender", "λf > λrf: Mn_lfb = Fcr * Sxc / 1e6, Fcr = 0.71 * E / (bf / tf)²", nullptr},
     {"Mn_slb_tee_compact", "Mn_slb = Fcr * Sxc / 1e6, Fcr = Fy", nullptr},
     {"Mn_slb_tee_non_compact", "Mn_slb = Fcr * Sxc / 1e6, Fcr = (1.43 - 0.515 * (d / tw) * √(Fy / E)) * Fy", nullptr},
     {"Mn_slb_tee_slender", "Mn_slb = Fcr * Sxc / 1e6, Fcr = 1.52 * E / (d / tw)²", nullptr},
@@ -253,8 +262,9 @@ std::vector<ResultRow> NominalMomentCalcTeeDoubleAngle::compute(const Inputs& in
     auto absent = [&](int i, const QString& unit) { return result("param_names", i, not_applicable(), unit, {"", "-"}); };
     // A word of the calculation (a chosen item, a class, a state) keeps its
     // language on the screen at a switch, as the formulas beside it do.
-    auto word = [&](int i, const RowValue& value, const QString& filled = QString()) {
-        return result("param_names", i, stays_on_screen(value), "", {"", filled});
+    auto word = [&](int i, const RowValue& value, const QString& filled = QString(),
+                    const QString& formula = QString()) {
+        return result("param_names", i, stays_on_screen(value), "", {formula, filled});
     };
 
     std::vector<ResultRow> rows;
@@ -277,13 +287,26 @@ std::vector<ResultRow> NominalMomentCalcTeeDoubleAngle::compute(const Inputs& in
                          : (r.axis_in_flange ? kZxFlangePair : kZxStemPair);
     rows.push_back(computed(14, r.Zx, "mm³", "Zx" + kind, zx));
     rows.push_back(computed(15, r.My, "kN.m", "Mn_Yield"));
-    const QString slenderness = tee ? "bf / (2 * tf)" : "(bf - tf) / tf";
-    rows.push_back(word(16, element_status_value(r.flange), fill_symbols(slenderness, symbols) + " = " + num(r.lambda_f)));
+    // The flange's class with the limits it was held to.
+    const QString slenderness = tee ? "bf / (2 * tf)" : "bf / tf";
+    rows.push_back(word(16, element_status_value(r.flange),
+                        fill_symbols(slenderness, symbols) + " = " + num(r.lambda_f) + "; λpf = " + num(r.lambda_pf) +
+                            ", λrf = " + num(r.lambda_rf),
+                        t("formula_lambda_f" + kind)));
     const bool compact = r.flange == fx::ElementStatus::Compact;
     const char* const status_key[] = {"compact", "non_compact", "slender"};
     if (in_tension) {
-        const QString lfb_key = QString("Mn_lfb_") + status_key[static_cast<int>(r.flange)];
-        rows.push_back(computed(17, r.Mn_lfb, "kN.m", lfb_key, compact ? "Fy * Sxc / 1e6" : "Fcr * Sxc / 1e6"));
+        QString lfb_key = "Mn_lfb_compact", lfb_expression = "Fy * Sxc / 1e6";
+        if (!compact) lfb_key = "Mn_lfb" + kind + "_" + status_key[static_cast<int>(r.flange)];
+        if (r.flange == fx::ElementStatus::Slender) {
+            lfb_expression = "Fcr * Sxc / 1e6";
+        } else if (r.flange == fx::ElementStatus::NonCompact) {
+            lfb_expression = tee ? QString("min(Mp - (Mp - 0.7 * Fy * Sxc / 1e6) * (%1 - %2) / (%3 - %2), 1.6 * "
+                                           "Mn_Yield)")
+                                       .arg(num(r.lambda_f), num(r.lambda_pf), num(r.lambda_rf))
+                                 : QString("Fy * Sxc * (2.43 - 1.72 * (bf / tf) * √(Fy / E)) / 1e6");
+        }
+        rows.push_back(computed(17, r.Mn_lfb, "kN.m", lfb_key, lfb_expression));
     } else {
         rows.push_back(absent(17, "kN.m"));  // the flange is in tension
     }

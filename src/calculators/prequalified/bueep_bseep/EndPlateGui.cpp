@@ -62,8 +62,15 @@ const std::vector<ConnectionRowText>& row_texts()
          "AISC Table J3.4"},
         {"g", "param_g", "mm", 1, 1, "g ≥ 2.67 * d_bolt", "{0:1} mm ≥ 2.67 * {1:1} mm = {2:1} mm", "AISC J3.3"},
         {"p_b", "param_p_b", "mm", 1, 1, "p_b ≥ 2.67 * d_bolt", "{0:1} mm ≥ 2.67 * {1:1} mm = {2:1} mm", "AISC J3.3"},
-        {"t_u", "param_t_u", "kN", 2, kDash, "M_u / (d_b - t_bf)", "{0} kN·m / ({1:4} m - {2:4} m) = {3} kN",
-         "AISC J3.6"},
+        // The moment the bolt rows resist about the compression flange's
+        // centre, as a force on all the bolts: M_u over the rows' mean distance.
+        {"t_u", "param_t_u", "kN", 2, kDash,
+         "M_u / ((h_0 + h_1) / 2), h_0 = d_b - t_bf/2 + p_fo, h_1 = d_b - 3 * t_bf/2 - p_fi",
+         "{0} kN·m / (({1:4} m + {2:4} m) / 2) = {3} kN", "AISC J3.6"},
+        {"t_u_eight", "param_t_u", "kN", 2, kDash,
+         "M_u / ((h_1 + h_2 + h_3 + h_4) / 4), h_1 = d_b - t_bf/2 + p_fo + p_b, h_2 = d_b - t_bf/2 + p_fo, "
+         "h_3 = d_b - 3 * t_bf/2 - p_fi, h_4 = h_3 - p_b",
+         "{0} kN·m / (({1:4} m + {2:4} m + {3:4} m + {4:4} m) / 4) = {5} kN", "AISC J3.6"},
         {"bolt_tension", "param_bolt_tension", "kN", 2, 2, "Phi_t * F_nt * A_nb_tension",
          "0.9 * {0} MPa * {1:4} m^2 * 1000 = {2} kN", "AISC J3.6"},
         {"f_nt", "param_f_nt", "MPa", 2, kDash, "0.75 * F_u", "0.75 * {0:0} MPa = {1} MPa", "AISC J3.2"},
@@ -92,6 +99,11 @@ void add_texts(TextTable& t)
     t.add("bolts_tab", "Bolts", "پیچ\u200cها");
     t.add("stiffener_tab", "Stiffener", "سخت\u200cکننده");
     t.add("general_tab", "General", "عمومی");
+    t.add("error_bolt_row_below_compression_flange",
+          "The inner bolts must lie above the centre of the compression flange: their distance from it, "
+          "d_b - 3 * t_bf/2 - p_fi (less p_b with eight bolts), is {} mm.",
+          "پیچ\u200cهای داخلی باید بالاتر از مرکز بال فشاری باشند: فاصله آن\u200cها از این مرکز، "
+          "d_b - 3 * t_bf/2 - p_fi (با هشت پیچ منهای p_b)، برابر {} mm است.");
     t.add("stiffener_default_label", "Please select a BSEEP connection type.",
           "لطفاً نوع اتصال BSEEP را انتخاب کنید.");
     t.add("bolt_type_combo", QStringList{"A325/8.8", "A490/10.9"}, QStringList{"A325/8.8", "A490/10.9"});
@@ -259,8 +271,11 @@ std::vector<ResultRow> EndPlateGui::compute(const Inputs& in)
         }
         return rows;
     } catch (const RuleError& err) {
-        calc::prequalified::refuse_keeping_table(*this, err,
-                                                 err.code() == "p_b_not_positive" ? t("error_invalid_input") : "");
+        QString own;
+        if (err.code() == "p_b_not_positive") own = t("error_invalid_input");
+        else if (err.code() == "bolt_row_below_compression_flange")
+            own = fill(t("error_bolt_row_below_compression_flange"), num(err.values().at(0)));
+        calc::prequalified::refuse_keeping_table(*this, err, own);
     } catch (const std::exception& err) {
         calc::prequalified::refuse_keeping_table(*this, err, "");
     }

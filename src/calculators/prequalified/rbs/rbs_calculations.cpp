@@ -7,7 +7,6 @@
 #include "core/common/rule_error.h"
 #include "core/prequalified/rbs_genetic.h"
 #include "core/prequalified/wuf_w.h"
-#include "core/shear/web_without_tension_field.h"
 
 namespace kelvaron::calc::prequalified::rbs::rbs_calculations {
 
@@ -219,69 +218,6 @@ Parameters calculate_rbs_parameters(const ParametersInput& x, const QString& lan
     out.c_top = cut.c_top;
     out.c_bot = cut.c_bot;
     out.Zx_rbs = s.Zx;
-    return out;
-}
-
-Shear calculate_shear_strength(const ShearInput& x, const QString& language)
-{
-    const bool en = english(language);
-    const bool rolled = x.section_type == pick(en, "Symmetric I-Section", "مقطع I شکل متقارن");
-    shear::WebShearInput w;
-    w.kind = rolled ? shear::WebSectionKind::RolledI : shear::WebSectionKind::OtherIOrChannel;
-    w.d = x.d;
-    w.tw = x.tw;
-    w.tf = x.tf;
-    w.has_stiffeners = x.has_stiffener;
-    w.a = x.a;
-    w.E = x.E;
-    w.Fy = x.Fy;
-    const shear::WebShearResult r = shear::web_shear_without_tension_field(w);
-    const bool compact_rolled = r.cv.branch == shear::Cv1Branch::CompactRolledI;
-    const double phi = compact_rolled ? core::kRbsPhiShearCompactRolled : core::kRbsPhiShear;
-
-    Shear out;
-    out.Aw = r.Aw;
-    out.h_tw = r.h_tw;
-    out.kv = r.kv.kv;
-    out.lambda_p = r.cv.shown_lambda_p;
-    out.lambda_r = r.cv.shown_lambda_r;
-    out.Cv = r.cv.cv1;
-    out.Vn = r.Vn;
-    out.PhiVn = phi * r.Vn;
-    const bool buckling = r.cv.branch == shear::Cv1Branch::Buckling;
-    if (rolled)
-        out.status = buckling        ? pick(en, "Slender (Rolled I-Shape)", "لاغر (مقطع I نوردشده)")
-                     : compact_rolled ? pick(en, "Compact (Rolled I-Shape)", "فشرده (مقطع I نوردشده)")
-                                      : pick(en, "Compact (Rolled I-Shape, general criteria)",
-                                             "فشرده (مقطع I نوردشده، ضوابط عمومی)");
-    else
-        out.status = buckling ? pick(en, "Non-Compact", "غیرفشرده") : pick(en, "Compact", "فشرده");
-
-    const QString kv_desc = r.kv.kv_case == shear::WebKvCase::StiffenedPanel
-                                ? QString("5 + 5/(a/h)^2 = 5 + 5/(%1/%2)^2").arg(f2(x.a), f2(r.h))
-                                : pick(en, "5.34 (No stiffener)", "5.34 (بدون سخت\u200cکننده)");
-    const QString sqrt_terms = QString("%1 * %2/%3").arg(f2(r.kv.kv), f2(x.E), f2(x.Fy));
-    out.rows = {
-        {pick(en, "Shear Area (Aw)", "سطح مقطع برشی (Aw)"), f2(r.Aw), "mm²", QString("d * tw = %1 * %2").arg(f2(x.d), f2(x.tw))},
-        {pick(en, "Web Slenderness Ratio (h/tw)", "نسبت لاغری جان (h/tw)"), f2(r.h_tw), "",
-         QString("h / tw = %1 / %2").arg(f2(r.h), f2(x.tw))},
-        {pick(en, "Shear Buckling Coefficient (kv)", "ضریب کمانش برشی (kv)"), f2(r.kv.kv), "", kv_desc},
-        {pick(en, "Compactness Limit (λ_p)", "حد فشردگی (λ_p)"), f2(out.lambda_p), "",
-         compact_rolled ? QString("2.24 * sqrt(E/Fy) = 2.24 * sqrt(%1/%2)").arg(f2(x.E), f2(x.Fy))
-                : "1.1 * sqrt(kv * E/Fy) = 1.1 * sqrt(" + sqrt_terms + ")"},
-        {pick(en, "Non-Compact Limit (λ_r)", "حد غیرفشرده (λ_r)"), f2(out.lambda_r), "",
-         compact_rolled ? pick(en, "Equal to λ_p for rolled sections", "برابر با λ_p برای مقاطع نوردشده")
-                : "1.37 * sqrt(kv * E/Fy) = 1.37 * sqrt(" + sqrt_terms + ")"},
-        {pick(en, "Shear Coefficient (Cv)", "ضریب برش (Cv)"), f2(r.cv.cv1), "",
-         buckling ? QString("(1.1 * sqrt(kv * E/Fy)) / h_tw = (1.1 * sqrt(%1)) / %2").arg(sqrt_terms, f2(r.h_tw))
-                  : pick(en, "1.0 (Compact)", "1.0 (فشرده)")},
-        {pick(en, "Nominal Shear Strength (Vn)", "ظرفیت برشی اسمی (Vn)"), f2(r.Vn), "kN",
-         QString("0.6 * Fy * Aw * Cv / 1e3 = 0.6 * %1 * %2 * %3 / 1e3").arg(f2(x.Fy), f2(r.Aw), f2(r.cv.cv1))},
-        {pick(en, "Design Shear Strength (ΦVn)", "ظرفیت برشی طراحی (ΦVn)"), f2(out.PhiVn), "kN",
-         QString("Φ * Vn = %1 * %2").arg(f1(phi), f2(r.Vn))},
-        {pick(en, "Section Status", "وضعیت مقطع"), out.status, "",
-         pick(en, "Status based on h/tw: %1", "وضعیت بر اساس h/tw: %1").arg(out.status)},
-    };
     return out;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The reduced beam section design as plain functions for a caller without a
 // window: the input check against positivity and the prequalification
-// limits, the cut dimensions by the genetic search (core/prequalified/
-// rbs_genetic.h) and the web shear, each returning rows of four texts in
-// Persian ("fa") or English ("en"). Nothing in the program calls it.
+// limits and the cut dimensions by the genetic search (core/prequalified/
+// rbs_genetic.h), each returning rows of four texts in Persian ("fa") or
+// English ("en"). Nothing in the program calls it. The web shear of the
+// beam has one rule, prequalified::rbs_shear (rbs_design.h), which both RBS
+// windows show.
 #include <QString>
 #include <optional>
 #include <vector>
@@ -59,21 +61,5 @@ struct Parameters {
 
 Parameters calculate_rbs_parameters(const ParametersInput& in, const QString& language = "fa",
                                     optimise::RandomEngine& random = optimise::process_random());
-
-struct ShearInput {
-    QString section_type;
-    double d = 0, tw = 0, tf = 0, a = 0;
-    bool has_stiffener = false;
-    double E = 0, Fy = 0;
-};
-
-struct Shear {
-    double Aw = 0, h_tw = 0, kv = 0, lambda_p = 0, lambda_r = 0, Cv = 0, Vn = 0;
-    QString status;
-    std::vector<Row> rows;
-    double PhiVn = 0;
-};
-
-Shear calculate_shear_strength(const ShearInput& in, const QString& language = "fa");
 
 }  // namespace kelvaron::calc::prequalified::rbs::rbs_calculations

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Draws the chevron designer's section guides (SingleAngle, BoxGuide,
 ISection, Channel) as SVG sources NAME.png.svg beside this script: each
-section with a dimension line and label for every input of the Brace tab."""
+section with a dimension line and label for every input of the Brace tab;
+and the general guide (section_guide), the four sections side by side under
+their Input Type names, for a storey whose section is given by its
+properties (Ag, r) rather than by one of the four."""
 import os
 
 W = H = 500
@@ -121,3 +124,40 @@ p += hdim(x0 + tw, x0 + tw + bf, y0 + h + 40, "bf", ext_from=y0 + h + 4, above=F
 p += thickness_h(x0, x0 + tw, y0 + h / 2 + 60, "tw")
 p += thickness_v(y0, y0 + tf, x0 + tw + bf - 30, "tf")
 write("Channel", p)
+
+# The general guide: the four sections, small, each under its Input Type.
+def small(cx, cy, shape):
+    s = 0.32
+    def pts(points):
+        return [(cx + x * s, cy + y * s) for x, y in points]
+    if shape == "Single Angle":
+        bl, bs, t = 320, 220, 34
+        x, y = -bs / 2, -bl / 2
+        return [poly(pts([(x, y), (x + t, y), (x + t, y + bl - t), (x + bs, y + bl - t), (x + bs, y + bl), (x, y + bl)]))]
+    if shape == "Box-HSS":
+        B, t = 280, 30
+        x = y = -B / 2
+        return [poly(pts([(x, y), (x + B, y), (x + B, y + B), (x, y + B)])),
+                poly(pts([(x + t, y + t), (x + B - t, y + t), (x + B - t, y + B - t), (x + t, y + B - t)]), "#FFFFFF")]
+    if shape == "I-Section":
+        d, bf, tw, tf = 320, 240, 22, 30
+        xl, xr, y = -bf / 2, bf / 2, -d / 2
+        return [poly(pts([(xl, y), (xr, y), (xr, y + tf), (tw / 2, y + tf), (tw / 2, y + d - tf), (xr, y + d - tf),
+                          (xr, y + d), (xl, y + d), (xl, y + d - tf), (-tw / 2, y + d - tf), (-tw / 2, y + tf), (xl, y + tf)]))]
+    hw, tw, bf, tf = 240, 26, 200, 30
+    h = hw + 2 * tf
+    x, y = -(tw + bf) / 2, -h / 2
+    return [poly(pts([(x, y), (x + tw + bf, y), (x + tw + bf, y + tf), (x + tw, y + tf), (x + tw, y + tf + hw),
+                      (x + tw + bf, y + tf + hw), (x + tw + bf, y + h), (x, y + h)]))]
+
+
+p = head("Section Guide")
+p.append(f'  <text x="{W/2}" y="62" {FONT} font-size="15" text-anchor="middle" fill="#374151">'
+         'Section given by its properties (Ag, r): choose an Input Type</text>')
+p.append(f'  <text x="{W/2}" y="82" {FONT} font-size="15" text-anchor="middle" fill="#374151">'
+         'to give it by its dimensions instead.</text>')
+for i, shape in enumerate(["Single Angle", "Box-HSS", "I-Section", "Channel"]):
+    cx, cy = 130 + 240 * (i % 2), 190 + 200 * (i // 2)
+    p += small(cx, cy, shape)
+    p.append(f'  <text x="{cx}" y="{cy + 85}" {FONT} font-size="18" text-anchor="middle" fill="#111827">{shape}</text>')
+write("section_guide", p)
