@@ -31,11 +31,18 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # A locale with a comma as its decimal point, for the tests that export under
-# one; made from the sources the package "locales" installs.
-if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
+# one. It is enabled in /etc/locale.gen and made by locale-gen, so that the
+# archive the package "locales" rebuilds from that list at an upgrade keeps it.
+if ! grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null ||
+   ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
   SUDO=""
   [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
+  if grep -qE '^#[[:space:]]*de_DE.UTF-8 UTF-8[[:space:]]*$' /etc/locale.gen 2>/dev/null; then
+    $SUDO sed -i -E 's/^#[[:space:]]*(de_DE.UTF-8 UTF-8)[[:space:]]*$/\1/' /etc/locale.gen
+  elif ! grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+    echo 'de_DE.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen > /dev/null
+  fi
+  $SUDO locale-gen > /dev/null
 fi
 
 # Fonts and icons, pinned. Only the files the program uses are kept.

@@ -15,6 +15,41 @@ log() { printf '[windows-test] %s\n' "$*" >&2; }
 bash scripts/windows.sh
 source build/win/wine-env.sh
 
+# --- The zip as it is handed on ---------------------------------------------------
+# It holds the licence of everything in it and the notice of the sources, and
+# no binary in it names a folder of this machine (the library cache, the
+# clone), in 8-bit or 16-bit text.
+log "the zip's licences and the folders named in its binaries"
+unzipped=$root/build/win/unzipped
+rm -rf "$unzipped" && mkdir -p "$unzipped"
+unzip -q build/win/Kelvaron-win64.zip -d "$unzipped"
+for f in README.txt SOURCES.txt GPL-3.0.txt Vazirmatn-OFL.txt Arimo-OFL.txt FontAwesome-LICENSE.txt \
+         qtbase-opensource-src/LICENSE.LGPL3 qtbase-opensource-src/LICENSE.GPL3 \
+         qtbase-opensource-src/third-party/ATTRIBUTIONS.txt qtsvg-opensource-src/LICENSE.LGPL3 \
+         qcustomplot/GPL.txt gsl/COPYING libxlsxwriter/License.txt fmtlib/LICENSE.rst \
+         libz-mingw-w64/debian-copyright mingw-w64-x86-64-dev/debian-copyright \
+         gcc-mingw-w64-x86-64-posix-runtime/debian-copyright gcc-mingw-w64-x86-64-posix-runtime/GPL-3; do
+  [ -s "$unzipped/Kelvaron/licenses/$f" ] || { log "the zip lacks licenses/$f"; exit 1; }
+done
+grep -q "GCC RUNTIME LIBRARY EXCEPTION" "$unzipped/Kelvaron/licenses/gcc-mingw-w64-x86-64-posix-runtime/debian-copyright" ||
+  { log "the zip lacks the GCC Runtime Library Exception"; exit 1; }
+for name in qtbase-opensource-src qtsvg-opensource-src libxlsxwriter gsl fmtlib qcustomplot \
+            gcc-mingw-w64 mingw-w64 libz-mingw-w64; do
+  grep -qE "(^| |\()$name +[0-9]" "$unzipped/Kelvaron/licenses/SOURCES.txt" ||
+    { log "licenses/SOURCES.txt names no version of $name"; cat "$unzipped/Kelvaron/licenses/SOURCES.txt" >&2; exit 1; }
+done
+leaks=$(find "$unzipped/Kelvaron" -type f \( -iname '*.exe' -o -iname '*.dll' \) | sort | while read -r f; do
+  { strings -a "$f"; strings -a -e l "$f"; } |
+    { grep -F -e "$KELVARON_WIN_PREFIX" -e "$(dirname "$KELVARON_WIN_PREFIX")" -e "$root" || true; } |
+    sort -u | sed "s|^|${f#"$unzipped/"}: |"
+done)
+if [ -n "$leaks" ]; then
+  log "binaries of the zip name folders of this machine ($(printf '%s\n' "$leaks" | wc -l) strings):"
+  printf '%s\n' "$leaks" | head -n 40 >&2
+  exit 1
+fi
+rm -rf "$unzipped"
+
 command -v xwdtopnm > /dev/null 2>&1 && command -v openbox > /dev/null 2>&1 || {
   SUDO=""
   [ "$(id -u)" -ne 0 ] && SUDO="sudo"
@@ -62,10 +97,21 @@ screens=$root/build/win/screens
 rm -rf "$run" "$screens"
 mkdir -p "$run" "$screens"
 
-xvfb-run -a -s "-screen 0 1366x768x24" bash tests/wine/drive_launcher.sh "$root" "$run" "$screens" || true
+# The least screen the program is made for; the launcher and the calculator
+# open maximised on it.
+screen=1366x768
+xvfb-run -a -s "-screen 0 ${screen}x24" bash tests/wine/drive_launcher.sh "$root" "$run" "$screens" || true
 cat "$run/drive.txt"
 # The drive writes Windows line ends.
 tr -d '\r' < "$run/drive.txt" | grep -qx done || { log "the drive did not finish"; exit 1; }
+for stage in launcher calculator; do
+  line=$(tr -d '\r' < "$run/drive.txt" | grep "^geometry $stage " || true)
+  [[ $line == "geometry $stage screen $screen available "*" maximised 1" ]] ||
+    { log "the $stage was not maximised on a $screen screen: ${line:-no geometry}"; exit 1; }
+  size=$(python3 -c 'import struct, sys; print("%dx%d" % struct.unpack(">II", open(sys.argv[1], "rb").read(24)[16:24]))' \
+         "$screens/$stage.png")
+  [ "$size" = "$screen" ] || { log "the picture of the $stage is $size, not $screen"; exit 1; }
+done
 [ "$(cat "$run/exit-code")" = 0 ] || { log "kelvaron.exe ended with $(cat "$run/exit-code")"; exit 1; }
 
 # The workbook, read back on this side. Box 200 x 10 mm:

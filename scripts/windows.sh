@@ -209,14 +209,129 @@ build_gsl() {
   logged "$work/gsl-build" install make install
 }
 
+# --- The licences and the sources of what the package holds ------------------
+# Kept in the cache beside the libraries ($prefix/licenses): for each source
+# package built here its upstream licence files and Debian's copyright file,
+# with the third-party notices of the parts Qt bundles; for the compiler's
+# runtime and zlib, which come as Debian's own Windows DLLs, those packages'
+# copyright files; and SOURCES.txt, naming each source package and its exact
+# version. A cache made before this step gets it by itself, from the source
+# packages fetched again: raise LICENSES (not RECIPE) when what it takes
+# changes.
+LICENSES=1
+# The Qt parts built into the package (qt_attribution.json beneath each).
+QT_PARTS=(src/corelib src/gui/painting src/gui/text
+          src/3rdparty/zlib src/3rdparty/libpng src/3rdparty/libjpeg src/3rdparty/pcre2
+          src/3rdparty/harfbuzz-ng src/3rdparty/freetype src/3rdparty/double-conversion
+          src/3rdparty/md4c src/3rdparty/easing src/3rdparty/icc src/3rdparty/md4 src/3rdparty/md5
+          src/3rdparty/sha1 src/3rdparty/sha3 src/3rdparty/rfc6234 src/3rdparty/tinycbor
+          src/3rdparty/pixman src/3rdparty/freebsd)
+licenses_done() { [ -f "$prefix/licenses/.complete-$LICENSES" ]; }
+
+# The fetched source package NAME: its files' common start in $work/src
+# ("qtsvg-opensource-src_5.15.8-3", say), for the pinned upstream version.
+fetched() {
+  local s dsc
+  for s in "${SOURCES[@]}"; do
+    set -- $s
+    [ "$1" = "$name" ] || continue
+    dsc=$(ls "$work/src/${name}_$3"*.dsc | head -n1)
+    basename "$dsc" .dsc
+  done
+}
+
+# Copies the members given (paths under the top folder) of source package
+# $name's upstream tarball into DEST.
+upstream_files() {  # dest, member...
+  local dest=$1 base tarball top m
+  shift
+  base=$(fetched)
+  tarball=$(ls "$work/src/${base%-*}".orig.tar.* | head -n1)
+  top=$(tar -tf "$tarball" | sed -n "1s|/.*||p")
+  mkdir -p "$dest"
+  for m in "$@"; do tar -xOf "$tarball" "$top/$m" > "$dest/$(basename "$m")"; done
+}
+
+collect_licenses() {
+  log "collecting the licences of the libraries"
+  fetch_sources
+  local out=$prefix/licenses.part s name base qt=$work/licenses-qt p
+  rm -rf "$out" && mkdir -p "$out"
+  {
+    echo "Kelvaron for Windows: the sources of what this package holds"
+    echo
+    echo "The libraries were built from these Debian 12 source packages (each as"
+    echo "'apt-get source NAME=VERSION' fetches it from the Debian archive or its"
+    echo "snapshot archive), with Kelvaron's scripts/windows.sh:"
+    echo
+  } > "$out/SOURCES.txt"
+  for s in "${SOURCES[@]}"; do
+    set -- $s
+    name=$1
+    [ "$name" = googletest ] && continue  # the tests' framework: not in the package
+    base=$(fetched)
+    mkdir -p "$out/$name"
+    tar -xOf "$(ls "$work/src/$base".debian.tar.* | head -n1)" debian/copyright > "$out/$name/debian-copyright"
+    printf '  %-24s %s\n' "$name" "${base#"${name}_"}" >> "$out/SOURCES.txt"
+    case $name in
+      qtbase-opensource-src|qtsvg-opensource-src)
+        upstream_files "$out/$name" LICENSE.LGPL3 LICENSE.GPL3 LICENSE.GPL2
+        # The notices of the parts Qt bundles, as its qt_attribution.json files give them.
+        rm -rf "$qt" && mkdir -p "$qt"
+        local tarball
+        tarball=$(ls "$work/src/${base%-*}".orig.tar.* | head -n1)
+        tar -tf "$tarball" | grep -iE '^[^/]+/src/(.*/)?(qt_attribution\.json|[^/]*(licen[cs]e|copying)[^/]*)$' > "$qt.list"
+        tar -xf "$tarball" -C "$qt" --strip-components=1 -T "$qt.list"
+        rm -f "$qt.list"
+        if [ "$name" = qtbase-opensource-src ]; then
+          python3 "$root/scripts/qt-attributions.py" "$qt" "$out/$name/third-party" "${QT_PARTS[@]}"
+        else
+          python3 "$root/scripts/qt-attributions.py" "$qt" "$out/$name/third-party" src/svg
+        fi
+        rm -rf "$qt" ;;
+      libxlsxwriter) upstream_files "$out/$name" License.txt ;;  # with the parts it bundles
+      gsl) upstream_files "$out/$name" COPYING ;;
+      fmtlib) upstream_files "$out/$name" LICENSE.rst ;;
+      qcustomplot) upstream_files "$out/$name" GPL.txt ;;
+    esac
+  done
+  # Debian's own Windows DLLs: the compiler's runtime (GPL-3.0 with the GCC
+  # Runtime Library Exception, whose text its copyright file holds),
+  # winpthreads and zlib.
+  {
+    echo
+    echo "The package holds the Windows DLLs of these Debian 12 packages (source"
+    echo "package and version in brackets; 'built using': the sources they were"
+    echo "compiled from):"
+    echo
+  } >> "$out/SOURCES.txt"
+  for p in gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev libz-mingw-w64; do
+    mkdir -p "$out/$p"
+    cp "/usr/share/doc/$p/copyright" "$out/$p/debian-copyright"
+    dpkg-query -W -f='  ${Package} ${Version} (${source:Package} ${source:Version})' "$p" >> "$out/SOURCES.txt"
+    s=$(dpkg-query -W -f='${Built-Using}' "$p")
+    if [ -n "$s" ]; then echo ", built using $s" >> "$out/SOURCES.txt"; else echo >> "$out/SOURCES.txt"; fi
+  done
+  cp /usr/share/common-licenses/GPL-3 "$out/gcc-mingw-w64-x86-64-posix-runtime/GPL-3"
+  rm -rf "$prefix/licenses"
+  mv "$out" "$prefix/licenses"
+  touch "$prefix/licenses/.complete-$LICENSES"
+}
+
 # One run at a time builds into the cache; another waits for it.
 exec 9> "$cache/.lock"
 flock 9
+work=$prefix/work
 if [ -f "$prefix/.complete" ]; then
   log "libraries for Windows: $prefix (cached)"
+  if ! licenses_done; then
+    work=$prefix/work-licenses
+    rm -rf "$work" && mkdir -p "$work"
+    collect_licenses
+    rm -rf "$work"
+  fi
 else
   log "building the libraries for Windows into $prefix"
-  work=$prefix/work
   # Source file names compiled into the libraries (assertions, error
   # reports) are written relative to their source folder.
   nopath="-ffile-prefix-map=$work/="
@@ -230,6 +345,7 @@ else
   step googletest build_googletest
   step qcustomplot build_qcustomplot
   step gsl build_gsl
+  licenses_done || collect_licenses
   rm -rf "$work"
   touch "$prefix/.complete"
 fi
@@ -261,7 +377,12 @@ log "the picture renderer (Linux)"
 bash scripts/build.sh build/app --target kelvaron-render > /dev/null
 
 log "cross-building Kelvaron"
+# File names compiled into the program (its own sources', and the headers of
+# the libraries such as {fmt}'s) are written relative to the clone and the
+# library folder: no folder of this machine goes into the package.
+nopath="-ffile-prefix-map=$root/= -ffile-prefix-map=$prefix/="
 cmake -S . -B "$out/build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DKELVARON_WIN_PREFIX="$prefix" \
+  -DCMAKE_C_FLAGS="$nopath" -DCMAKE_CXX_FLAGS="$nopath" \
   -DCMAKE_BUILD_TYPE=Release -DKELVARON_BENCH=OFF -DKELVARON_TESTS="${KELVARON_WIN_TESTS:-ON}" \
   -DKELVARON_HOST_RENDER="$root/build/app/tools/kelvaron-render" > /dev/null
 cmake --build "$out/build" -j "$jobs"
@@ -297,6 +418,46 @@ for f in "$out/Kelvaron"/lib{stdc++-6,gcc_s_seh-1,winpthread-1}.dll; do
 done
 # Licences of what is shipped beside the program.
 mkdir -p "$out/Kelvaron/licenses"
-cp build/deps/fonts/Vazirmatn-OFL.txt build/deps/icons/FontAwesome-LICENSE.txt "$out/Kelvaron/licenses/"
+cp build/deps/fonts/Vazirmatn-OFL.txt build/deps/fonts/Arimo-OFL.txt build/deps/icons/FontAwesome-LICENSE.txt \
+  "$out/Kelvaron/licenses/"
+# The libraries' and the compiler runtime's licences and the notice naming
+# their sources, from the cache; the terms of the package as a whole.
+cp -r "$prefix/licenses/." "$out/Kelvaron/licenses/"
+rm -f "$out/Kelvaron/licenses"/.complete-*
+cp /usr/share/common-licenses/GPL-3 "$out/Kelvaron/licenses/GPL-3.0.txt"
+commit=$(git -C "$root" rev-parse HEAD 2> /dev/null || echo "(not a git clone)")
+cat >> "$out/Kelvaron/licenses/SOURCES.txt" <<EOF
+
+Kelvaron itself (kelvaron.exe, kelvaron-calculator.exe, kelvaron-windows.dll and
+the program folder's files): the source tree of commit $commit, built by
+scripts/windows.sh of that tree.
+EOF
+cat > "$out/Kelvaron/licenses/README.txt" <<'EOF'
+Kelvaron for Windows: licences
+
+The package as a whole is distributed under the GNU General Public License,
+version 3 (GPL-3.0.txt): it links GSL and QCustomPlot, which are under that
+licence. Whoever passes it on passes it on under those terms, with the
+sources that SOURCES.txt names.
+
+Its parts keep their own licences, in the folder of each source package:
+  qtbase-opensource-src, qtsvg-opensource-src  Qt 5.15 under the GNU LGPL,
+      version 3 (LICENSE.LGPL3, with LICENSE.GPL3 that it supplements); the
+      code Qt bundles in third-party/ (ATTRIBUTIONS.txt lists each part)
+  qcustomplot         GPL-3.0 (GPL.txt)
+  gsl                 GPL-3.0 (COPYING), linked into kelvaron-windows.dll
+  libxlsxwriter       BSD-2-Clause, with the parts it bundles (License.txt)
+  fmtlib              {fmt}, MIT with its binary exception (LICENSE.rst)
+  libz-mingw-w64      zlib (debian-copyright)
+  gcc-mingw-w64-x86-64-posix-runtime  the GCC runtime (libstdc++, libgcc):
+      GPL-3.0 with the GCC Runtime Library Exception (debian-copyright holds
+      the exception, GPL-3 the licence)
+  mingw-w64-x86-64-dev  winpthreads (debian-copyright)
+Debian's copyright file of each package (debian-copyright) states the
+copyright and licence of every file in it.
+Vazirmatn-OFL.txt, Arimo-OFL.txt: the Vazirmatn and Arimo fonts (SIL Open
+Font License 1.1).
+FontAwesome-LICENSE.txt: the Font Awesome icons.
+EOF
 (cd "$out" && zip -qr -9 Kelvaron-win64.zip Kelvaron)
 log "done: $out/Kelvaron-win64.zip ($(du -h "$out/Kelvaron-win64.zip" | cut -f1))"

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QUuid>
 #include <algorithm>
 #include <cmath>
@@ -64,6 +65,15 @@ void click(QWidget* window, const QString& button_name)
     QVERIFY2(button, qPrintable("no button " + button_name));
     QVERIFY2(button->isEnabled(), qPrintable("button disabled: " + button_name));
     button->click();
+}
+
+void run_out(QTimer* timer)
+{
+    QVERIFY2(timer, "no timer");
+    QVERIFY2(timer->isActive(), "the timer is not running");
+    timer->stop();
+    // timeout() is private to QTimer: it is emitted through the meta-object.
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
 }
 
 bool enabled(QWidget* window, const QString& widget_name)

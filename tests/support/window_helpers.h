@@ -11,6 +11,7 @@
 
 class QWidget;
 class QTableWidget;
+class QTimer;
 
 namespace kelvaron::test {
 
@@ -61,6 +62,11 @@ void show_on_small_screen(QWidget* window);
 // Clicks the push button with this objectName.
 void click(QWidget* window, const QString& button_name);
 bool enabled(QWidget* window, const QString& widget_name);
+// Lets a running timer's interval pass at once: stops it and emits its
+// timeout, as the event loop would when the time is up. Fails the test when
+// the timer is not running. A test checks what a timer will do this way
+// rather than by waiting, which a busy machine stretches.
+void run_out(QTimer* timer);
 
 // The texts of the table: rows of cells (an absent item reads as "").
 std::vector<QStringList> table_rows(const QTableWidget* table);

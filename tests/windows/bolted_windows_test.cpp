@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QTest>
@@ -38,6 +40,7 @@ using kelvaron::test::bolted::save_shot;
 using kelvaron::test::bolted::to_english;
 using kelvaron::test::click;
 using kelvaron::test::DialogRecorder;
+using kelvaron::test::run_out;
 using kelvaron::test::table_rows;
 using kelvaron::test::type_into;
 using kelvaron::ui::BoxKind;
@@ -740,21 +743,26 @@ private Q_SLOTS:
                                                                   "Fnv = 0.45 × 400 = 180.00 MPa"}));
         QCOMPARE(sheets[0].rows().size(), std::size_t(3));
         QCOMPARE(w->save_button->text(), QString("✓ Save to Excel"));
-        // The tick stands for three seconds; a loaded machine may hand the
-        // timer its event a little late, so the end is waited for.
-        QTest::qWait(2500);
-        QCOMPARE(w->save_button->text(), QString("✓ Save to Excel"));
-        QTRY_COMPARE_WITH_TIMEOUT(w->save_button->text(), QString("Save to Excel"), 5000);
-        // A cancelled save writes nothing and keeps the caption.
+        // The tick stands for three seconds: the window's single-shot timer
+        // runs, and the caption comes back when it runs out.
+        QTimer* tick = w->save_tick_timer();
+        QVERIFY(tick && tick->isActive() && tick->isSingleShot());
+        QCOMPARE(tick->interval(), 3000);
+        run_out(tick);
+        QCOMPARE(w->save_button->text(), QString("Save to Excel"));
+        // A cancelled save writes nothing, keeps the caption and starts no tick.
         click(w, "export_excel_button");
         QCOMPARE(dialogs.last().text, QString("Save operation cancelled."));
         QCOMPARE(w->save_button->text(), QString("Save to Excel"));
-        // Closing the window during a tick is safe.
+        QVERIFY(!tick->isActive());
+        // Closing the window during a tick is safe: the timer goes with it.
         dialogs.save_answers << path;
         click(w, "export_excel_button");
         QCOMPARE(w->save_button->text(), QString("✓ Save to Excel"));
+        QPointer<QTimer> pending(w->save_tick_timer());
+        QVERIFY(pending && pending->isActive());
         delete w;
-        QTest::qWait(3100);
+        QVERIFY(!pending);
     }
 
     // ------------------------------------------------------ the other variants
@@ -891,9 +899,12 @@ private Q_SLOTS:
         QCOMPARE(sheets[1].rows().at(0), (QStringList{"Bolt", "Status"}));
         QCOMPARE(w.save_button->text(), QString("✓ Export to Excel"));
         QVERIFY(w.save_button->styleSheet().contains("#00FF00"));
-        QTest::qWait(2500);
-        QCOMPARE(w.save_button->text(), QString("✓ Export to Excel"));
-        QTRY_COMPARE_WITH_TIMEOUT(w.save_button->text(), QString("Save to Excel"), 5000);
+        // Three seconds of the tick, then the caption in its normal look.
+        QTimer* tick = w.save_tick_timer();
+        QVERIFY(tick && tick->isActive() && tick->isSingleShot());
+        QCOMPARE(tick->interval(), 3000);
+        run_out(tick);
+        QCOMPARE(w.save_button->text(), QString("Save to Excel"));
         QVERIFY(w.save_button->styleSheet().isEmpty());
         // A write failure: the window's box.
         dialogs.save_answers << out_.filePath("missing/folder/x.xlsx");

@@ -27,8 +27,10 @@
 #include "framework/launcher/main_menu.h"
 #include "framework/launcher/theme.h"
 #include "support/dialog_recorder.h"
+#include "support/window_helpers.h"
 
 using namespace kelvaron;
+using kelvaron::test::run_out;
 
 namespace {
 
@@ -338,10 +340,20 @@ private slots:
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(&card, &enter);
         QCOMPARE(card.saved_geometry(), QRect(100, 100, 220, 190));
-        QTRY_COMPARE_WITH_TIMEOUT(card.geometry(), QRect(95, 95, 230, 200), 1000);
+        // The animation runs towards the grown card; its 200 ms are let pass
+        // at once (a busy machine stretches a wait, not the animation's end).
+        QPropertyAnimation* animation = card.hover_animation();
+        QCOMPARE(animation->state(), QAbstractAnimation::Running);
+        QCOMPARE(animation->endValue().toRect(), QRect(95, 95, 230, 200));
+        animation->setCurrentTime(animation->duration());
+        QCOMPARE(animation->state(), QAbstractAnimation::Stopped);
+        QCOMPARE(card.geometry(), QRect(95, 95, 230, 200));
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(&card, &leave);
-        QTRY_COMPARE_WITH_TIMEOUT(card.geometry(), QRect(100, 100, 220, 190), 1000);
+        QCOMPARE(animation->state(), QAbstractAnimation::Running);
+        QCOMPARE(animation->endValue().toRect(), QRect(100, 100, 220, 190));
+        animation->setCurrentTime(animation->duration());
+        QCOMPARE(card.geometry(), QRect(100, 100, 220, 190));
     }
 
     void card_shadow_looks_as_the_live_drop_shadow_data()
@@ -515,19 +527,35 @@ private slots:
             QVERIFY(!programs.contains(missing));
     }
 
+    // The pause is the search timer's: each key starts it again, and only
+    // its end searches. Its time is let pass through the timer rather than
+    // waited for, which a busy machine would stretch past the pause.
     void quick_typing_runs_one_search_after_the_pause()
     {
-        QSignalSpy fired(menu->search_timer(), &QTimer::timeout);
-        QCOMPARE(menu->search_timer()->interval(), 300);
-        QVERIFY(menu->search_timer()->isSingleShot());
+        QTimer* pause = menu->search_timer();
+        QSignalSpy fired(pause, &QTimer::timeout);
+        QCOMPARE(pause->interval(), 300);
+        QVERIFY(pause->isSingleShot());
         QWidget* before = menu->page();
-        QTest::keyClicks(menu->search_field(), "bol", Qt::NoModifier, 50);
+        QTest::keyClick(menu->search_field(), 'b');
+        QVERIFY(pause->isActive());
+        for (char key : {'o', 'l'}) {
+            // A key typed during the pause starts it afresh: here a pause
+            // stretched to a minute comes back to its 300 ms (which a coarse
+            // timer may round up by a few).
+            pause->start(60000);
+            QTest::keyClick(menu->search_field(), key);
+            QVERIFY(pause->isActive());
+            QCOMPARE(pause->interval(), 300);
+            QVERIFY2(pause->remainingTime() <= 2 * 300, qPrintable(QString::number(pause->remainingTime())));
+        }
         QCOMPARE(fired.count(), 0);
         QCOMPARE(menu->page(), before);
-        QTRY_COMPARE_WITH_TIMEOUT(fired.count(), 1, 2000);
-        QCOMPARE(menu->page_title(), search_title("bol"));
-        QTest::qWait(400);
+        // Its end: one search, for the whole text, and nothing more to come.
+        run_out(pause);
         QCOMPARE(fired.count(), 1);
+        QCOMPARE(menu->page_title(), search_title("bol"));
+        QVERIFY(!pause->isActive());
         QVERIFY(menu->search_field()->hasFocus() || !QApplication::focusWindow());
     }
 
@@ -535,9 +563,11 @@ private slots:
     {
         // From the root page.
         menu->search_field()->setText("plate");
-        QTRY_COMPARE_WITH_TIMEOUT(menu->page_title(), search_title("plate"), 2000);
+        run_out(menu->search_timer());
+        QCOMPARE(menu->page_title(), search_title("plate"));
         menu->search_field()->clear();
-        QTRY_COMPARE_WITH_TIMEOUT(menu->page_title(), QString("Main Menu"), 2000);
+        run_out(menu->search_timer());
+        QCOMPARE(menu->page_title(), QString("Main Menu"));
         QVERIFY(!menu->back_button());
 
         // From a folder page: it comes back with its navigation row.

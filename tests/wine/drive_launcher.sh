@@ -5,9 +5,14 @@
 # screenshot into SCREENS at each stage the driver announces. kelvaron.exe's
 # exit code goes into RUN/exit-code; the Wine processes of the prefix are
 # ended before the display goes. A window manager runs on the display, as on
-# a desktop, so the launcher opens maximised as it does there.
+# a desktop, so the launcher opens maximised as it does there; the driver
+# reports the screen and the windows' geometry into RUN/drive.txt.
 set -u
 root=$1 run=$2 screens=$3
+# The prefix's Wine server starts anew on this display: one kept running from
+# an earlier display goes on telling programs that display's screen size.
+wineserver -k 2> /dev/null
+wineserver -w 2> /dev/null
 openbox > /dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2> /dev/null' EXIT

@@ -14,7 +14,9 @@
 #include <QFile>
 #include <QGenericPlugin>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextStream>
 #include <QTimer>
 #include <functional>
@@ -43,7 +45,9 @@ public:
             [](QDialog*) { return 0; },
             [](const ui::IntegerRequest&) { return std::optional<int>(); }});
         wait_for([this] { return launcher() && launcher()->isVisible() && !registered_windows().empty(); },
-                 "the launcher with its calculator windows", [this] { stage("launcher", [this] { open(); }); });
+                 "the launcher with its calculator windows", [this] {
+                     maximised(launcher(), "launcher", [this] { stage("launcher", [this] { open(); }); });
+                 });
     }
 
 private:
@@ -72,8 +76,10 @@ private:
         QCoreApplication::exit(1);
     }
 
-    // Calls `then` once `ready` holds, checking every kPollMs.
-    void wait_for(std::function<bool()> ready, const QString& what, std::function<void()> then)
+    // Calls `then` once `ready` holds, checking every kPollMs; a failure
+    // names `what` and what `state` says at the time.
+    void wait_for(std::function<bool()> ready, const QString& what, std::function<void()> then,
+                  std::function<QString()> state = {})
     {
         const qint64 until = QDateTime::currentMSecsSinceEpoch() + kStageTimeoutMs;
         auto* timer = new QTimer(this);
@@ -85,10 +91,46 @@ private:
                 then();
             } else if (QDateTime::currentMSecsSinceEpoch() > until) {
                 timer->stop();
-                fail("timed out waiting for " + what);
+                fail("timed out waiting for " + what + (state ? ": " + state() : QString()));
             }
         });
         timer->start();
+    }
+
+    // "<what> screen WxH available WxH window WxH at X,Y maximised 0|1": the
+    // screen the window is on, the part of it left to windows and the
+    // window's frame.
+    static QString geometry(const QString& what, QWidget* w)
+    {
+        const QScreen* screen = w->screen();
+        const QRect frame = w->frameGeometry();
+        const auto size = [](const QSize& s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); };
+        return QStringLiteral("%1 screen %2 available %3 window %4 at %5,%6 maximised %7")
+            .arg(what, size(screen->geometry().size()), size(screen->availableGeometry().size()), size(frame.size()))
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(w->isMaximized() ? 1 : 0);
+    }
+
+    // Goes on once `w` is maximised over the whole room its screen leaves to
+    // windows (the window manager maximises it a little after it shows), and
+    // reports its geometry; the script checks the screen's size.
+    void maximised(QWidget* w, const QString& what, std::function<void()> then)
+    {
+        QPointer<QWidget> window(w);
+        wait_for(
+            [window] {
+                if (!window) return false;
+                const QRect room = window->screen()->availableGeometry();
+                return window->isMaximized() && window->frameGeometry().width() >= room.width() &&
+                       window->frameGeometry().height() >= room.height() - 1;
+            },
+            "the " + what + " maximised to its screen",
+            [=] {
+                report(geometry("geometry " + what, window));
+                then();
+            },
+            [=] { return window ? geometry(what, window) : what + " closed"; });
     }
 
     // Announces a stage and goes on when the script has taken its picture.
@@ -133,9 +175,11 @@ private:
             if (messages_.empty()) return fail("no message after the save");
             report(QStringLiteral("save %1: %2: %3").arg(round).arg(messages_.back().title, messages_.back().text));
         }
-        stage("calculator", [this] {
-            report("done");
-            QCoreApplication::exit(0);
+        maximised(window_, "calculator", [this] {
+            stage("calculator", [this] {
+                report("done");
+                QCoreApplication::exit(0);
+            });
         });
     }
 };

@@ -53,6 +53,7 @@ class QScrollArea;
 class QTabWidget;
 class QTableWidget;
 class QTableWidgetItem;
+class QTimer;
 class QVBoxLayout;
 class QFrame;
 
@@ -712,6 +713,11 @@ public:
     QComboBox* combo(OptionField f) const;
     QCheckBox* check_box(CheckField f) const;
     void set_text(TextField f, const QString& text);
+    // The save tick's timer (config.save_check_caption): single-shot, 3000
+    // ms, started by each written file; its timeout restores the caption.
+    // A child of the window, so a window closed during the tick takes it
+    // along. Null until the first written file.
+    QTimer* save_tick_timer() const { return save_tick_; }
 
 public Q_SLOTS:
     virtual void change_language(int index);
@@ -965,6 +971,7 @@ private:
     void change_language_refilling(int index);
     void restore_save_caption();
     bool save_caption_marked_ = false;
+    QTimer* save_tick_ = nullptr;
     bool calculating_ = false;  // read_inputs() runs for Calculate
     bool save_enabled(bool valid) const;
     QScrollArea* left_scroll_ = nullptr;  // the fields' vertical scrolling

@@ -247,10 +247,17 @@ void CalculatorWindow::save_results()
                      written);
         if (config.save_check_caption && save_button) {
             // The timer belongs to the window: closing it during the tick drops the restore.
+            // A second file written during the tick starts it again.
+            if (!save_tick_) {
+                save_tick_ = new QTimer(this);
+                save_tick_->setSingleShot(true);
+                save_tick_->setInterval(3000);
+                connect(save_tick_, &QTimer::timeout, this, [this] { restore_save_caption(); });
+            }
             save_caption_marked_ = true;
             update_ui_texts();
             if (!config.save_check_style.isEmpty()) save_button->setStyleSheet(config.save_check_style);
-            QTimer::singleShot(3000, this, [this] { restore_save_caption(); });
+            save_tick_->start();
         }
     } catch (const std::exception& e) {
         save_error_box(fill(t(st.error_key), QString::fromStdString(e.what())));
