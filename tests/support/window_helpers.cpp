@@ -67,6 +67,19 @@ void click(QWidget* window, const QString& button_name)
     button->click();
 }
 
+void on_next_modal_widget(const char* class_name, std::function<void(QWidget*)> look)
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, class_name, look] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || !m->isVisible() || !m->inherits(class_name)) return;
+        timer->stop();
+        timer->deleteLater();
+        look(m);
+    });
+    timer->start(20);
+}
+
 void run_out(QTimer* timer)
 {
     QVERIFY2(timer, "no timer");

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <type_traits>
 #include <utility>
@@ -67,6 +68,16 @@ bool enabled(QWidget* window, const QString& widget_name);
 // the timer is not running. A test checks what a timer will do this way
 // rather than by waiting, which a busy machine stretches.
 void run_out(QTimer* timer);
+
+// Runs `look` on the next shown modal widget of this class (a dialog or a
+// message box) once its event loop runs; the call that opened it returns
+// afterwards.
+void on_next_modal_widget(const char* class_name, std::function<void(QWidget*)> look);
+template <typename T>
+void on_next_modal(std::function<void(T*)> look)
+{
+    on_next_modal_widget(T::staticMetaObject.className(), [look](QWidget* w) { look(static_cast<T*>(w)); });
+}
 
 // The texts of the table: rows of cells (an absent item reads as "").
 std::vector<QStringList> table_rows(const QTableWidget* table);

@@ -43,6 +43,7 @@
 #include "support/window_walk.h"
 
 using namespace kelvaron;
+using kelvaron::test::on_next_modal;
 
 namespace {
 
@@ -149,21 +150,6 @@ QStringList unreadable_lists(QWidget* top, const QString& where)
     return out;
 }
 
-// Runs `look` on the next modal widget of type T once it is shown and its
-// event loop runs.
-template <typename T>
-void on_next_modal(std::function<void(T*)> look)
-{
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, look] {
-        auto* m = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!m || !m->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        look(m);
-    });
-    timer->start(20);
-}
 
 }  // namespace
 

@@ -33,24 +33,10 @@
 #include "support/window_helpers.h"
 
 using namespace kelvaron;
+using kelvaron::test::on_next_modal;
 
 namespace {
 
-// Runs `look` on the next modal widget of type T once it has been shown and
-// its event loop runs; the caller's call that opens it returns afterwards.
-template <typename T>
-void on_next_modal(std::function<void(T*)> look)
-{
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, look] {
-        auto* m = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!m || !m->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        look(m);
-    });
-    timer->start(20);
-}
 
 const ProgramEntry& box_section_entry()
 {
