@@ -3,6 +3,7 @@
 // the worked layout with its summary and two-sheet workbook, choices kept
 // across a language switch, the plate button, and the plate window's
 // sample plate, zig-zag, consumed section and failed search.
+#include <QDir>
 #include <QComboBox>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsRectItem>
@@ -258,7 +259,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.save_requests.size(), std::size_t(1));
         QVERIFY(dialogs.save_requests[0].proposed_path.endsWith("BoltConnectionResults.xlsx"));
         QCOMPARE(dialogs.save_requests[0].filter, QString("Excel Files (*.xlsx)"));
-        QCOMPARE(dialogs.last().text, "Data exported to " + en_path + ".");
+        QCOMPARE(dialogs.last().text, "Data exported to " + QDir::toNativeSeparators(en_path) + ".");
         auto book = read_workbook(en_path);
         QCOMPARE(book.size(), std::size_t(2));
         QCOMPARE(book[0].name, QString("Spacing Checks"));

@@ -694,7 +694,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.save_requests.back().title, QString("Save Excel File"));
         QVERIFY(dialogs.save_requests.back().proposed_path.isEmpty());
         QCOMPARE(dialogs.last().title, QString("Export Status"));
-        QCOMPARE(dialogs.last().text, QString("داده\u200cها با موفقیت به فایل %1 خروجی شدند.").arg(QChar(0x2066) + path + QChar(0x2069)));
+        QCOMPARE(dialogs.last().text, QString("داده\u200cها با موفقیت به فایل %1 خروجی شدند.").arg(QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069)));
         const auto book = read_workbook(path);
         QCOMPARE(book.size(), std::size_t(2));
         QCOMPARE(book[0].name, QString("Spacing Checks"));

@@ -1,6 +1,7 @@
 // The slip-critical and the two torsion bolt-group windows, driven as a user
 // drives them: the worked cases, the separated joint, the group at one
 // point, the refusals, the language switch and the two-sheet workbooks.
+#include <QDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -276,7 +277,7 @@ private Q_SLOTS:
         dialogs.save_answers << path;
         click(&w, "export_excel_button");
         QCOMPARE(dialogs.save_requests.back().proposed_path, QString());
-        QCOMPARE(dialogs.last().text, QString("داده\u200cها با موفقیت به %1 ذخیره شدند!").arg(QChar(0x2066) + path + QChar(0x2069)));
+        QCOMPARE(dialogs.last().text, QString("داده\u200cها با موفقیت به %1 ذخیره شدند!").arg(QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069)));
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.size(), std::size_t(2));
         QCOMPARE(sheets[1].name, QString("Bolt Resistances"));
@@ -419,7 +420,7 @@ private Q_SLOTS:
         const QString path = out_.filePath("tos_one_point.xlsx");
         dialogs.save_answers << path;
         click(&w, "export_excel_button");
-        QCOMPARE(dialogs.last().text, QString("Data successfully saved to %1!").arg(path));
+        QCOMPARE(dialogs.last().text, QString("Data successfully saved to %1!").arg(QDir::toNativeSeparators(path)));
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.size(), std::size_t(2));
         QCOMPARE(sheets[1].rows().size(), std::size_t(1));
@@ -530,7 +531,7 @@ private Q_SLOTS:
         const QString path = out_.filePath("to.xlsx");
         dialogs.save_answers << path;
         click(&w, "export_excel_button");
-        QCOMPARE(dialogs.last().text, QString("داده\u200cها با موفقیت به %1 ذخیره شدند!").arg(QChar(0x2066) + path + QChar(0x2069)));
+        QCOMPARE(dialogs.last().text, QString("داده\u200cها با موفقیت به %1 ذخیره شدند!").arg(QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069)));
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.size(), std::size_t(2));
         const auto& cells = sheets[1].cells;

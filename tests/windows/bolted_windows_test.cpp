@@ -2,6 +2,7 @@
 // table, the two-sheet export, and the bearing-bolt window under tension and
 // shear, driven as a user drives them. The editor's other variants run in
 // small test windows of their own.
+#include <QDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -731,7 +732,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.save_requests.back().proposed_path.section('/', -1), QString("ShearTension_Results.xlsx"));
         QCOMPARE(dialogs.save_requests.back().title, QString("Save Results"));
         QCOMPARE(dialogs.last().title, QString("Success"));
-        QCOMPARE(dialogs.last().text, QString("Results saved to file %1.").arg(path));
+        QCOMPARE(dialogs.last().text, QString("Results saved to file %1.").arg(QDir::toNativeSeparators(path)));
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.size(), std::size_t(2));
         QCOMPARE(sheets[0].name, QString("Spacing Checks"));
@@ -890,7 +891,7 @@ private Q_SLOTS:
         dialogs.save_answers << path;
         click(&w, "export_excel_button");
         QCOMPARE(dialogs.save_requests.back().proposed_path, QString());
-        QCOMPARE(dialogs.last().text, success.arg(path));
+        QCOMPARE(dialogs.last().text, success.arg(QDir::toNativeSeparators(path)));
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.size(), std::size_t(2));
         // The current language's headers over the rows, calculated again in it.

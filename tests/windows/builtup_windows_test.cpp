@@ -168,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.last().kind, BoxKind::Critical);
         QCOMPARE(dialogs.last().text,
                  QString("تصویر در مسیر \u2066%1\u2069 یافت نشد.")
-                     .arg(QDir(empty.path()).absoluteFilePath("Compression/Bast-page80/Guide-Pic/DoubleISection.png")));
+                     .arg(QDir::toNativeSeparators(QDir(empty.path()).absoluteFilePath("Compression/Bast-page80/Guide-Pic/DoubleISection.png"))));
         QVERIFY(!w.guide_image->isHidden());
         QVERIFY(w.guide_image->pixmap(Qt::ReturnByValue).isNull());
         // The window works without its picture.

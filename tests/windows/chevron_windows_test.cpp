@@ -4,6 +4,7 @@
 // results table, filter and export, the frame drawing, and the
 // load-combination window. Expected figures are worked by hand in the
 // comments.
+#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
@@ -843,7 +844,7 @@ private Q_SLOTS:
         const QString path = dir.filePath("chevron.xlsx");
         dialogs.save_answers << path;
         test::click(w.get(), "save_excel_button");
-        QCOMPARE(dialogs.last().text, "Results saved to " + path);
+        QCOMPARE(dialogs.last().text, "Results saved to " + QDir::toNativeSeparators(path));
         const auto book = test::read_workbook(path);
         QCOMPARE(int(book.size()), 1);
         QCOMPARE(book[0].name, QString("Sheet1"));

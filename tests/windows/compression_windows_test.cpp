@@ -226,7 +226,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.save_requests.back().title, QString("Save Excel File"));
         QCOMPARE(dialogs.save_requests.back().proposed_path,
                  QString("CompressiveStrengthResults.xlsx"));
-        QCOMPARE(dialogs.last().text, QString("Results saved to file %1.").arg(path));
+        QCOMPARE(dialogs.last().text, QString("Results saved to file %1.").arg(QDir::toNativeSeparators(path)));
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.size(), std::size_t(1));
         QCOMPARE(sheets[0].name, QString("Sheet1"));

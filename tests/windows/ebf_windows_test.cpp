@@ -462,7 +462,7 @@ private Q_SLOTS:
         dialogs.save_answers = QStringList{path};
         click(&w, "save_excel_button");
         QCOMPARE(int(dialogs.messages.size()), 1);
-        QCOMPARE(dialogs.messages[0].text, QString("Results saved to %1.").arg(path));
+        QCOMPARE(dialogs.messages[0].text, QString("Results saved to %1.").arg(QDir::toNativeSeparators(path)));
         const auto sheets = test::read_workbook(path);
         QCOMPARE(int(sheets.size()), 1);
         QCOMPARE(sheets[0].name, QString("Sheet1"));

@@ -467,7 +467,7 @@ private Q_SLOTS:
         dialogs.save_answers << path;
         QTest::mouseClick(w.save_button, Qt::LeftButton);
         QCOMPARE(dialogs.last().title, QString("Success"));
-        QCOMPARE(dialogs.last().text, QString("Results saved to file %1.").arg(path));
+        QCOMPARE(dialogs.last().text, QString("Results saved to file %1.").arg(QDir::toNativeSeparators(path)));
         const auto book = read_workbook(path);
         QCOMPARE(book.size(), std::size_t(1));
         QCOMPARE(book[0].name, QString("Sheet1"));
@@ -489,7 +489,7 @@ private Q_SLOTS:
         kelvaron::set_program_folder(KELVARON_TEST_PROGRAM_DIR);
         QCOMPARE(dialogs.last().kind, BoxKind::Critical);
         QVERIFY(dialogs.last().text.startsWith("تصویر در مسیر "));
-        QVERIFY(dialogs.last().text.contains("Guide-Pic/BUEEP.png"));
+        QVERIFY(dialogs.last().text.contains(QDir::toNativeSeparators("Guide-Pic/BUEEP.png")));
         QVERIFY(!w.guide_image->isVisibleTo(&w));
         type_all(w, end_plate_example());
         QVERIFY(w.calculate_button->isEnabled());

@@ -446,7 +446,7 @@ private Q_SLOTS:
         dialogs.save_answers << path;
         w.save_button->click();
         QCOMPARE(dialogs.last().title, QString("Success"));
-        QCOMPARE(dialogs.last().text, "Results saved to " + path + ".");
+        QCOMPARE(dialogs.last().text, "Results saved to " + QDir::toNativeSeparators(path) + ".");
         const auto book = read_workbook(path);
         QCOMPARE(int(book.size()), 1);
         QCOMPARE(book[0].name, QString("Sheet1"));

@@ -324,7 +324,7 @@ private Q_SLOTS:
         QCOMPARE(sheets[0].rows()[1][1], QString("7.00"));  // 3 + 4, not 30 + 4
         QCOMPARE(dialogs.last().title, QString("موفقیت"));
         // The path keeps its left-to-right order inside the Persian text.
-        QCOMPARE(dialogs.last().text, QString("نتایج در فایل %1 ذخیره شد.").arg(QChar(0x2066) + path + QChar(0x2069)));
+        QCOMPARE(dialogs.last().text, QString("نتایج در فایل %1 ذخیره شد.").arg(QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069)));
         QCOMPARE(dialogs.save_requests.back().title, QString("ذخیره نتایج"));
         QCOMPARE(dialogs.save_requests.back().filter, QString("Excel Files (*.xlsx)"));
         QCOMPARE(dialogs.save_requests.back().proposed_path, QString("TestResults.xlsx"));
@@ -650,7 +650,7 @@ private Q_SLOTS:
         QCOMPARE(sheets[0].name, QString("Sheet1"));
         QCOMPARE(sheets[0].rows()[0], (QStringList{"Parameter", "Value", "Unit"}));
         QCOMPARE(sheets[0].rows()[1], (QStringList{"Area", "100.00", "mm²"}));
-        QCOMPARE(dialogs.last().text, QString("Results saved to file %1.").arg(path));
+        QCOMPARE(dialogs.last().text, QString("Results saved to file %1.").arg(QDir::toNativeSeparators(path)));
         w.language_combo->setCurrentIndex(1);  // "فارسی"
         QCOMPARE(w.language, QString("fa"));
         QCOMPARE(w.language_combo->itemText(0), QString("فارسی"));
@@ -1126,7 +1126,7 @@ private Q_SLOTS:
             TableWindow w;
             w.picture = "Missing.png";
             w.update_guide_image();
-            QCOMPARE(dialogs.last().text, QString("تصویر در مسیر \u2066%1\u2069 یافت نشد.").arg(guide("Missing.png")));
+            QCOMPARE(dialogs.last().text, QString("تصویر در مسیر \u2066%1\u2069 یافت نشد.").arg(QDir::toNativeSeparators(guide("Missing.png"))));
             QVERIFY(w.guide_image->isHidden());
             // A window without options changes only its texts on a switch.
             dialogs.clear();

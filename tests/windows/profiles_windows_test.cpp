@@ -136,7 +136,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.save_requests[0].proposed_path, QString("ChannelResults.xlsx"));
         QCOMPARE(dialogs.save_requests[0].filter, QString("Excel Files (*.xlsx)"));
         QCOMPARE(dialogs.last().title, QString("موفقیت"));
-        QCOMPARE(dialogs.last().text, QString("نتایج در فایل %1 ذخیره شد.").arg(QChar(0x2066) + path + QChar(0x2069)));
+        QCOMPARE(dialogs.last().text, QString("نتایج در فایل %1 ذخیره شد.").arg(QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069)));
 
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.size(), std::size_t(1));

@@ -614,7 +614,7 @@ private Q_SLOTS:
         dialogs.save_answers << path;
         w.save_to_excel_button_pushed();
         QCOMPARE(dialogs.last().title, QString("Success"));
-        QCOMPARE(dialogs.last().text, QString("Results saved to file %1.").arg(path));
+        QCOMPARE(dialogs.last().text, QString("Results saved to file %1.").arg(QDir::toNativeSeparators(path)));
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(int(sheets.size()), 1);
         const auto rows = sheets[0].rows();

@@ -393,7 +393,7 @@ private Q_SLOTS:
         const QString path = out_.filePath("box-after-switch.xlsx");
         dialogs.save_answers << path;
         w->save_button->click();
-        QCOMPARE(dialogs.last().text, QString("Results saved to file %1.").arg(path));
+        QCOMPARE(dialogs.last().text, QString("Results saved to file %1.").arg(QDir::toNativeSeparators(path)));
         const auto saved = kelvaron::test::read_workbook(path).at(0).rows();
         // The held result in the language of the save.
         QCOMPARE(saved[0], (QStringList{"Parameter", "Value", "Unit", "Calculation Details", "Status"}));

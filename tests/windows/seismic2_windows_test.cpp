@@ -2,6 +2,7 @@
 // plate window and the panel-zone check driven as a user would. Expected
 // figures are worked by hand in the comments (the core tests hold the longer
 // calculations).
+#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -340,7 +341,7 @@ private Q_SLOTS:
         dialogs.save_answers << path;
         w->save_button->click();
         QCOMPARE(dialogs.last().title, QString("Success"));
-        QCOMPARE(dialogs.last().text, "Results successfully exported to " + path);
+        QCOMPARE(dialogs.last().text, "Results successfully exported to " + QDir::toNativeSeparators(path));
         const auto sheets = read_workbook(path);
         QCOMPARE(sheets.size(), std::size_t(1));
         QCOMPARE(sheets[0].name, QString("Results"));

@@ -343,7 +343,7 @@ private Q_SLOTS:
         w.save_button->click();
         QCOMPARE(dialogs.last().kind, BoxKind::Information);
         QCOMPARE(dialogs.last().title, QString("Success"));
-        QCOMPARE(dialogs.last().text, QString("Results saved to %1.").arg(path));
+        QCOMPARE(dialogs.last().text, QString("Results saved to %1.").arg(QDir::toNativeSeparators(path)));
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.size(), std::size_t(1));
         QCOMPARE(sheets[0].name, QString("Sheet1"));
@@ -746,7 +746,7 @@ private Q_SLOTS:
             QCOMPARE(dialogs.messages.size(), std::size_t(1));
             QCOMPARE(dialogs.last().kind, BoxKind::Critical);
             const QString path = QDir(empty.path()).absoluteFilePath("SeismicChapter/Moment Frame10-3-3/Guide-Pic/OMF.png");
-            QCOMPARE(dialogs.last().text, QString("تصویر راهنما (\u2066%1\u2069) یافت نشد!").arg(path));
+            QCOMPARE(dialogs.last().text, QString("تصویر راهنما (\u2066%1\u2069) یافت نشد!").arg(QDir::toNativeSeparators(path)));
             QVERIFY(w.guide_image->pixmap(Qt::ReturnByValue).isNull());
             for (const char* n : {"mp1", "lcf", "d_load", "l_load", "s_load"}) type_into(&w, QString(n) + "_edit", "10");
             w.calculate_button->click();
@@ -780,7 +780,7 @@ private Q_SLOTS:
         w.save_button->click();
         QCOMPARE(dialogs.last().kind, BoxKind::Information);
         QCOMPARE(dialogs.last().title, QString("Success"));
-        QCOMPARE(dialogs.last().text, QString("Results successfully exported to %1.").arg(path));
+        QCOMPARE(dialogs.last().text, QString("Results successfully exported to %1.").arg(QDir::toNativeSeparators(path)));
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.size(), std::size_t(1));
         const auto rows = sheets[0].rows();

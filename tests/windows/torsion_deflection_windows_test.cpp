@@ -187,7 +187,7 @@ private Q_SLOTS:
         const QString path = QDir(dir.path()).absoluteFilePath("Torsion/Guide-Pic/HSS.png");
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QCOMPARE(dialogs.last().kind, BoxKind::Critical);
-        QCOMPARE(dialogs.last().text, "تصویر در مسیر \u2066" + path + "\u2069 یافت نشد.");
+        QCOMPARE(dialogs.last().text, "تصویر در مسیر \u2066" + QDir::toNativeSeparators(path) + "\u2069 یافت نشد.");
         QVERIFY(!w->guide_images[0]->isHidden());
         QVERIFY(w->guide_images[1]->isHidden());
         choose(w.get(), "language_combo", 1);

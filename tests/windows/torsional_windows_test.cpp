@@ -288,7 +288,7 @@ private Q_SLOTS:
         w.save_button->click();
         QCOMPARE(dialogs.save_requests.back().title, QString("Save Excel File"));
         QCOMPARE(dialogs.save_requests.back().proposed_path, QString("TorsionalBucklingResults.xlsx"));
-        QCOMPARE(dialogs.last().text, QString("Results saved to file %1.").arg(path));
+        QCOMPARE(dialogs.last().text, QString("Results saved to file %1.").arg(QDir::toNativeSeparators(path)));
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.size(), std::size_t(1));
         QCOMPARE(sheets[0].name, QString("Sheet1"));
@@ -363,7 +363,7 @@ private Q_SLOTS:
             DialogRecorder dialogs;
             TorsionalBucklingCalc w;
             const QString path = QDir(empty.path()).absoluteFilePath("Compression/Guide-Pic/ISection.png");
-            QCOMPARE(dialogs.last().text, QString("تصویر در مسیر \u2066%1\u2069 یافت نشد.").arg(path));
+            QCOMPARE(dialogs.last().text, QString("تصویر در مسیر \u2066%1\u2069 یافت نشد.").arg(QDir::toNativeSeparators(path)));
             QVERIFY(!w.guide_image->isHidden());
             QVERIFY(w.guide_image->pixmap(Qt::ReturnByValue).isNull());
             dialogs.clear();
@@ -538,7 +538,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.save_requests.back().title, QString("Save Results"));
         QCOMPARE(dialogs.save_requests.back().proposed_path, QString("SingleAngleResults.xlsx"));
         QCOMPARE(dialogs.last().title, QString("Success"));
-        QCOMPARE(dialogs.last().text, QString("Results saved to file %1.").arg(path));
+        QCOMPARE(dialogs.last().text, QString("Results saved to file %1.").arg(QDir::toNativeSeparators(path)));
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.size(), std::size_t(1));
         QCOMPARE(sheets[0].name, QString("Sheet1"));

@@ -374,7 +374,7 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(upper));
         QVERIFY(QFileInfo::exists(upper + ".xlsx"));
         QCOMPARE(dialogs.last().title, QString("Success"));
-        QCOMPARE(dialogs.last().text, "Table exported successfully to " + upper + ".xlsx");
+        QCOMPARE(dialogs.last().text, "Table exported successfully to " + QDir::toNativeSeparators(upper) + ".xlsx");
         const auto sheets = kelvaron::test::read_workbook(upper + ".xlsx");
         QCOMPARE(sheets.size(), std::size_t(1));
         QCOMPARE(sheets[0].name, QString("Sheet1"));
@@ -671,7 +671,7 @@ private Q_SLOTS:
         click(&w, "save_excel_button");
         QCOMPARE(dialogs.save_requests.at(0).title, QString("Save Excel File"));
         QCOMPARE(dialogs.last().title, QString("Success"));
-        QCOMPARE(dialogs.last().text, "Table exported successfully to " + path + ".xlsx");
+        QCOMPARE(dialogs.last().text, "Table exported successfully to " + QDir::toNativeSeparators(path) + ".xlsx");
         const auto rows = kelvaron::test::read_workbook(path + ".xlsx").at(0).rows();
         QCOMPARE(rows.at(0), (QStringList{"Parameter", "Value", "Status", "Formula", "Formula Values"}));
         QCOMPARE(rows.at(1).value(0), QString("Weld Size (a)"));
@@ -1226,7 +1226,7 @@ private Q_SLOTS:
         const QString path = QDir(out_.path()).filePath("BasePlateDesignResults.xlsx");
         dialogs.save_answers << path;
         click(&w, "save_excel_button");
-        QCOMPARE(dialogs.last().text, "Results saved to file " + path + ".");
+        QCOMPARE(dialogs.last().text, "Results saved to file " + QDir::toNativeSeparators(path) + ".");
         const auto sheets = kelvaron::test::read_workbook(path);
         QCOMPARE(sheets.at(0).name, QString("BasePlateResults"));
         const auto saved = sheets.at(0).rows();
