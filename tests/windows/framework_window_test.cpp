@@ -1136,7 +1136,7 @@ private Q_SLOTS:
             w.language = "en";
             w.update_guide_image();
             QCOMPARE(dialogs.last().title, QString("Error"));
-            QCOMPARE(dialogs.last().text, QString("Image not found at path %1.").arg(guide("Missing.png")));
+            QCOMPARE(dialogs.last().text, QString("Image not found at path %1.").arg(QDir::toNativeSeparators(guide("Missing.png"))));
         }
         {
             QFile text(guide("Text.png"));

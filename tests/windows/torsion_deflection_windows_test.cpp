@@ -192,7 +192,7 @@ private Q_SLOTS:
         QVERIFY(w->guide_images[1]->isHidden());
         choose(w.get(), "language_combo", 1);
         QCOMPARE(dialogs.messages.size(), std::size_t(2));
-        QCOMPARE(dialogs.last().text, "Image not found at path " + path + ".");
+        QCOMPARE(dialogs.last().text, "Image not found at path " + QDir::toNativeSeparators(path) + ".");
         QCOMPARE(dialogs.last().title, QString("Error"));
         // The window still calculates.
         type_all(w.get(), "D=100 t=5 L=1000");
