@@ -88,7 +88,9 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         return run_console_command(app.arguments().mid(1));
     }
+    use_shipped_text_engine();
     QApplication app(argc, argv);
+    use_one_widget_style();
     // The faces the launcher registers, so that a window looks the same
     // started here as inside the launcher.
     use_launcher_fonts(app);

@@ -26,6 +26,7 @@ QString default_window_library()
 int start_launcher(int& argc, char** argv, const StartOptions& options)
 {
     ignore_file_size_signal();
+    use_shipped_text_engine();
     QApplication app(argc, argv);
     const QString library = options.window_library.isEmpty() ? default_window_library() : options.window_library;
     set_window_library([library] {
@@ -36,6 +37,7 @@ int start_launcher(int& argc, char** argv, const StartOptions& options)
         return windows.load() ? QString() : windows.errorString();
     });
     register_application_fonts();
+    use_one_widget_style();
     apply_theme(app, Theme::Dark);
     MainMenu menu;
     if (options.quit_after_first_paint) report_first_paint_and_quit(&menu);

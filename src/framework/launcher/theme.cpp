@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include "framework/resources.h"
 
@@ -342,6 +344,27 @@ bool register_shipped_faces()
     registered_for = QCoreApplication::instance();
     registered = ok;
     return ok;
+}
+
+void use_shipped_text_engine()
+{
+#ifdef Q_OS_WIN
+    // Windows' own font engine rounds every glyph's advance to whole pixels
+    // with its hinting, so the same face lays out wider there than on Linux
+    // (a braced designer grew past 1366 px). FreeType, which Qt carries with
+    // it, measures the shipped faces alike on every system. A platform the
+    // user names keeps its own settings.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
+}
+
+void use_one_widget_style()
+{
+    // Qt's own Fusion style, which Linux gives by default: Windows' native
+    // style and a desktop's theme style have margins of their own.
+    if (QApplication::style() && QApplication::style()->objectName().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0)
+        return;
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
 }
 
 bool register_application_fonts()

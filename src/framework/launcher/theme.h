@@ -30,6 +30,15 @@ QString arial_metric_family();
 // Returns false when a face could not be loaded.
 bool register_application_fonts();
 
+// Before the application object exists: on Windows, glyphs are measured by
+// the FreeType engine Qt carries, as on Linux, unless QT_QPA_PLATFORM names
+// a platform. Elsewhere nothing.
+void use_shipped_text_engine();
+
+// Gives the application Qt's Fusion style, whatever the system's or the
+// desktop's own style, so that widgets have the same margins everywhere.
+void use_one_widget_style();
+
 // The whole style sheet of a theme.
 QString theme_style_sheet(Theme theme);
 

@@ -2,7 +2,8 @@
 // exists, the faces the program ships are registered and Vazirmatn made the
 // application's font, as the launcher and the stand-alone starter do. Texts
 // are then measured with Vazirmatn and, for "Arial", with the shipped Arimo,
-// whichever fonts the machine has.
+// whichever fonts the machine has; widgets take the program's one style.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -13,6 +14,7 @@ namespace {
 void use_shipped_faces()
 {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) kelvaron::register_application_fonts();
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) kelvaron::use_one_widget_style();
 }
 
 }  // namespace
