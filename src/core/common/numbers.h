@@ -81,8 +81,8 @@ inline bool too_long_to_show(double value) { return !(value > -1e18 && value < 1
 std::optional<double> read_number(std::string_view utf8);
 
 // Reads a typed whole number (a count, a number of storeys) as read_number
-// reads any number, the digits of every script included: "12", "۱۲", "+12"
-// and "12.0" read 12. A number with a fraction, or one beyond 2^53 in size,
+// reads any number, the digits of every script included: "12", the
+// Extended Arabic-Indic digits U+06F1 U+06F2, "+12" and "12.0" read 12. A number with a fraction, or one beyond 2^53 in size,
 // is no whole number. Returns nothing for those and for any text that is no
 // number.
 std::optional<long long> read_whole_number(std::string_view utf8);
